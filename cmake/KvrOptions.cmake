@@ -1,0 +1,15 @@
+# One interface target carries the language level, warnings and defines of every project target.
+add_library(kvr_options INTERFACE)
+target_compile_features(kvr_options INTERFACE cxx_std_20)
+target_compile_options(kvr_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+if(KVR_WERROR)
+    target_compile_options(kvr_options INTERFACE -Werror)
+endif()
+if(KVR_ASAN)
+    target_compile_options(kvr_options INTERFACE -fsanitize=address -fno-omit-frame-pointer)
+    target_link_options(kvr_options INTERFACE -fsanitize=address)
+endif()
+target_compile_definitions(kvr_options INTERFACE
+    QT_NO_FOREACH
+    KVR_VERSION_TEXT="${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.${PROJECT_VERSION_TWEAK}")

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The settings store: string values of the current user, kept with QSettings under the
+// organisation Norvale and application KVR. The key argument names the historical settings
+// key that every caller passes; values live in one flat store whatever it says.
+inline const QString SettingsKey = QStringLiteral("Software\\Norvale\\KVR\\");
+
+// A value that was never written reads as empty text.
+QString ReadRegValue(const QString &key, const QString &valueName);
+void WriteRegValue(const QString &key, const QString &valueName, const QString &value);
+
+// Settings with a default, for the values the program itself needs.
+QString settingOr(const QString &valueName, const QString &defaultValue);
+
+// The password of backup archives; a setting whose default is the historical built-in value.
+QString DatabasePassword();
+// The publisher's addresses shown by the about window and the error-log notice.
+QString PublisherWebAddress();
+QString SupportEmailAddress();

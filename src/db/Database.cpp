@@ -1,0 +1,158 @@
+#include "db/Database.h"
+
+#include "db/DbError.h"
+#include "db/Schema.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+QString errorText(const QSqlError &error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.trimmed();
+}
+} // namespace
+
+Database::Database(const QString &connectionName) : m_connectionName(connectionName) {}
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::open(const QString &filePath)
+{
+    close();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(filePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            const QString message = errorText(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connectionName);
+            throw DbError(message, QStringLiteral("open ") + filePath);
+        }
+    }
+    m_filePath = filePath;
+    exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    applySchema(*this);
+}
+
+void Database::close()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (m_inTransaction)
+            db.rollback();
+        db.close();
+    }
+    m_inTransaction = false;
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_filePath.clear();
+}
+
+bool Database::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName) && connection().isOpen();
+}
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+QSqlQuery Database::prepare(const QString &sql)
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DbError(errorText(query.lastError()), sql);
+    return query;
+}
+
+void Database::run(QSqlQuery &query, const QString &sql)
+{
+    if (!query.exec())
+        throw DbError(errorText(query.lastError()), sql);
+}
+
+QSqlQuery Database::exec(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery query = prepare(sql);
+    for (const QVariant &value : params)
+        query.addBindValue(value);
+    run(query, sql);
+    return query;
+}
+
+QSqlQuery Database::exec(const QString &sql, const QVariantMap &params)
+{
+    QSqlQuery query = prepare(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query.bindValue(it.key().startsWith(u':') ? it.key() : u':' + it.key(), it.value());
+    run(query, sql);
+    return query;
+}
+
+void Database::startTransaction()
+{
+    if (m_inTransaction)
+        throw DbError(QStringLiteral("Transaction is already active"), QStringLiteral("start transaction"));
+    if (!connection().transaction())
+        throw DbError(errorText(connection().lastError()), QStringLiteral("start transaction"));
+    m_inTransaction = true;
+}
+
+void Database::commit()
+{
+    if (!m_inTransaction)
+        throw DbError(QStringLiteral("No active transaction"), QStringLiteral("commit"));
+    if (!connection().commit())
+        throw DbError(errorText(connection().lastError()), QStringLiteral("commit"));
+    m_inTransaction = false;
+}
+
+void Database::rollback()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    if (!connection().rollback())
+        throw DbError(errorText(connection().lastError()), QStringLiteral("rollback"));
+}
+
+QStringList Database::tableNames()
+{
+    QStringList names;
+    QSqlQuery query = exec(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"));
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+DbTransaction::DbTransaction(Database &db) : m_db(db)
+{
+    m_db.startTransaction();
+}
+
+DbTransaction::~DbTransaction()
+{
+    if (!m_open)
+        return;
+    try {
+        m_db.rollback();
+    } catch (const DbError &) {
+        // Nothing more can be done from a destructor; the connection drops the transaction anyway.
+    }
+}
+
+void DbTransaction::commit()
+{
+    m_db.commit();
+    m_open = false;
+}

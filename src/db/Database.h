@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+// The one connection of the process to the SQLite file KVDB.db. Every statement runs through
+// exec(), which binds every value as a parameter and throws DbError on failure, so no failure
+// can be ignored. At most one database transaction is open at a time.
+class Database
+{
+public:
+    explicit Database(const QString &connectionName = QStringLiteral("KVDB"));
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens the file, creating it and its tables when it is new. Throws DbError.
+    void open(const QString &filePath);
+    void close();
+    bool isOpen() const;
+    QString filePath() const { return m_filePath; }
+    QSqlDatabase connection() const;
+
+    // Positional parameters ("?") bound in order.
+    QSqlQuery exec(const QString &sql, const QVariantList &params = {});
+    // Named parameters (":AccID"); a name used several times is bound once.
+    QSqlQuery exec(const QString &sql, const QVariantMap &params);
+
+    // One transaction at a time: starting while one is open throws DbError.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    // Names of all tables of the database, in the order they were created.
+    QStringList tableNames();
+
+private:
+    QSqlQuery prepare(const QString &sql);
+    static void run(QSqlQuery &query, const QString &sql);
+
+    QString m_connectionName;
+    QString m_filePath;
+    bool m_inTransaction = false;
+};
+
+// Rolls the transaction back unless commit() was called: the engine's writers open one of
+// these, run their statements and commit; any exception on the way leaves nothing behind.
+class DbTransaction
+{
+public:
+    explicit DbTransaction(Database &db);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction &) = delete;
+    DbTransaction &operator=(const DbTransaction &) = delete;
+
+    void commit();
+
+private:
+    Database &m_db;
+    bool m_open = true;
+};

@@ -1,0 +1,144 @@
+#include "db/Schema.h"
+
+#include "db/Database.h"
+#include "db/PostRestoreUpgrade.h"
+
+#include <QStringList>
+
+namespace {
+
+// Version 1: the tables of the program. Amounts are REAL (exact for whole rials below 2^53),
+// dates are the ten-character Solar Hijri text, flags and codes are text.
+const QStringList &schemaVersion1()
+{
+    static const QStringList statements = {
+        QStringLiteral(R"(CREATE TABLE Transactions (
+            TransId INTEGER PRIMARY KEY,
+            TransTitle TEXT,
+            TransDate TEXT,
+            TransAmount REAL,
+            AccIDPayer INTEGER,
+            AccIdReceiver INTEGER,
+            GrpCode INTEGER,
+            BudgetID INTEGER,
+            TransType TEXT,
+            FamilyId TEXT,
+            TagId TEXT,
+            KharjType TEXT,
+            IsAuto TEXT))"),
+        QStringLiteral("CREATE INDEX ixTransactionsDate ON Transactions (TransDate, TransId)"),
+        QStringLiteral("CREATE INDEX ixTransactionsPayer ON Transactions (AccIDPayer, TransDate)"),
+        QStringLiteral("CREATE INDEX ixTransactionsReceiver ON Transactions (AccIdReceiver, TransDate)"),
+        QStringLiteral("CREATE INDEX ixTransactionsGroup ON Transactions (GrpCode)"),
+        QStringLiteral("CREATE TABLE PayeeTrans (TransId INTEGER, PayeeId INTEGER)"),
+        QStringLiteral("CREATE INDEX ixPayeeTransTrans ON PayeeTrans (TransId)"),
+        QStringLiteral("CREATE INDEX ixPayeeTransPayee ON PayeeTrans (PayeeId)"),
+        QStringLiteral(R"(CREATE TABLE Payees (
+            PayeeID INTEGER PRIMARY KEY,
+            Name TEXT,
+            "Desc" TEXT,
+            AccType TEXT))"),
+        QStringLiteral(R"(CREATE TABLE "Groups" (
+            GrpCode INTEGER PRIMARY KEY,
+            GrpTitle TEXT,
+            GrpType TEXT,
+            Parent INTEGER))"),
+        QStringLiteral(R"(CREATE INDEX ixGroupsParent ON "Groups" (Parent))"),
+        QStringLiteral("CREATE TABLE Tags (TagId INTEGER PRIMARY KEY, TagTitle TEXT, TagIcon INTEGER)"),
+        QStringLiteral("CREATE TABLE Family (FamilyId INTEGER PRIMARY KEY, FamilyName TEXT, FamilyIcon INTEGER)"),
+        QStringLiteral(R"(CREATE TABLE CheckBooks (
+            ID INTEGER PRIMARY KEY,
+            AccId TEXT,
+            CreateDate TEXT,
+            StartNo TEXT,
+            Qty TEXT,
+            EndNo TEXT))"),
+        QStringLiteral(R"(CREATE TABLE Checks (
+            ChkID INTEGER PRIMARY KEY,
+            ChkDate TEXT,
+            ChkNo TEXT,
+            ChkAccId TEXT,
+            ChkBabat TEXT,
+            ChkDarVajh TEXT,
+            ChkAmount REAL,
+            ChkTransId INTEGER,
+            ChkReceiverID TEXT,
+            ChkStatus INTEGER,
+            ChkIsReminder TEXT,
+            ChkRemiderDay TEXT,
+            ChkGrpCode TEXT))"),
+        QStringLiteral(R"(CREATE TABLE Loans (
+            LoanId INTEGER PRIMARY KEY,
+            Title TEXT,
+            LoanDate TEXT,
+            TotalValue REAL,
+            InterestRate REAL,
+            Term REAL,
+            AccID TEXT,
+            DownPayment REAL,
+            TotalPayBack REAL,
+            TransId INTEGER,
+            FirstTerm TEXT,
+            ReminderDay TEXT,
+            IsReminder TEXT))"),
+        QStringLiteral(R"(CREATE TABLE LoanTerms (
+            LoanId INTEGER,
+            TermNo INTEGER,
+            DueDate TEXT,
+            TermValue REAL,
+            PayDate TEXT,
+            AccId TEXT,
+            TransId INTEGER,
+            PRIMARY KEY (LoanId, TermNo)))"),
+        QStringLiteral(R"(CREATE TABLE Reminders (
+            RemId INTEGER PRIMARY KEY,
+            RemTitle TEXT,
+            RemType TEXT,
+            RemRefrence TEXT,
+            RemDate TEXT,
+            RemTime TEXT,
+            RemDueDate TEXT))"),
+        QStringLiteral("CREATE TABLE BudgetYears (bgyId INTEGER PRIMARY KEY, bgyYear TEXT)"),
+        QStringLiteral(R"(CREATE TABLE Budget (
+            bgID INTEGER PRIMARY KEY,
+            bgyId INTEGER,
+            GrpId INTEGER,
+            BudgetType TEXT,
+            BudgetValue REAL))"),
+        QStringLiteral("CREATE UNIQUE INDEX ixBudgetYearGroup ON Budget (bgyId, GrpId)"),
+        QStringLiteral(R"(CREATE TABLE Feeds (FileName TEXT PRIMARY KEY, "Text" TEXT, UserRead TEXT))"),
+        QStringLiteral("CREATE TABLE Hafez (IndexId INTEGER PRIMARY KEY, Title TEXT, FullText TEXT)"),
+        QStringLiteral("CREATE TABLE UserPrivate (IsPasswordCheck TEXT, Pass TEXT)"),
+    };
+    return statements;
+}
+
+int readUserVersion(Database &db)
+{
+    QSqlQuery query = db.exec(QStringLiteral("PRAGMA user_version"));
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+} // namespace
+
+int currentSchemaVersion()
+{
+    return 1;
+}
+
+void applySchema(Database &db)
+{
+    const int version = readUserVersion(db);
+    if (version >= currentSchemaVersion())
+        return;
+
+    DbTransaction transaction(db);
+    if (version < 1) {
+        for (const QString &statement : schemaVersion1())
+            db.exec(statement);
+        // A new user starts with the same default tags a restore of tag-less data gets.
+        addDefaultTags(db);
+    }
+    db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
+    transaction.commit();
+}

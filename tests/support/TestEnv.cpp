@@ -1,0 +1,39 @@
+#include "TestEnv.h"
+
+#include "core/DataFolder.h"
+#include "db/Database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+TestEnv::TestEnv()
+{
+    setApplicationIdentity();
+    qputenv("KVR_DATA_DIR", m_dir.path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+    clearSettings();
+}
+
+TestEnv::~TestEnv()
+{
+    clearSettings();
+}
+
+void TestEnv::openDatabase(Database &db) const
+{
+    db.open(databaseFilePath());
+}
+
+void TestEnv::clearSettings() const
+{
+    QSettings settings(QStringLiteral("Norvale"), QStringLiteral("KVR"));
+    settings.clear();
+    settings.sync();
+}
+
+QString sharedDataPath(const QString &relative)
+{
+    return QDir(QStringLiteral(KVR_SHARED_DATA_DIR)).filePath(relative);
+}
