@@ -1,0 +1,111 @@
+#include "app/MainMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct MenuEntry
+{
+    const char *name;
+    QString caption;   // "-" is a separator
+    const char *parent; // "" for the menu bar
+    bool submenu;
+};
+
+// In menu order, as the user sees it from the right.
+const QList<MenuEntry> &menuTable()
+{
+    static const QList<MenuEntry> table = {
+        {"N1", u"&پرونده"_s, "", true},
+        {"N16", u"تراكنش"_s, "N1", true},
+        {"N12", QString(), "N16", false},
+        {"N13", QString(), "N16", false},
+        {"N14", QString(), "N16", false},
+        {"N50", u"وام ها و اقساط"_s, "N1", false},
+        {"N53", u"عملیات چک و بانک"_s, "N1", false},
+        {"N52", u"-"_s, "N1", false},
+        {"N40", u"ايجاد سال بودجه"_s, "N1", false},
+        {"N37", u"بودجه"_s, "N1", true},
+        {"N2", u"-"_s, "N1", false},
+        {"N17", u"ارسال اطلاعات"_s, "N1", false},
+        {"N18", u"دريافت اطلاعات"_s, "N1", false},
+        {"N15", u"-"_s, "N1", false},
+        {"N3", u"خروج"_s, "N1", false},
+        {"N4", u"&اطلاعات پايه"_s, "", true},
+        {"N5", u"گروه هاي هزينه"_s, "N4", false},
+        {"N6", u"گروه هاي درآمد"_s, "N4", false},
+        {"N8", u"گروه هاي بودجه"_s, "N4", false},
+        {"N7", u"-"_s, "N4", false},
+        {"N9", u"طرف حساب ها"_s, "N4", false},
+        {"N10", u"حساب های بانکی"_s, "N4", true},
+        {"N11", u"تعریف دسته چک"_s, "N10", false},
+        {"N49", u"-"_s, "N4", false},
+        {"N38", u"افراد خانواده"_s, "N4", false},
+        {"N48", u"برچسب ها"_s, "N4", false},
+        {"N19", u"&گزارشات"_s, "", true},
+        {"N20", u"وضعيت حساب ها"_s, "N19", true},
+        {"N24", u"گزارش از پرداخي و دريافتي حساب ها"_s, "N20", false},
+        {"N51", u"گزارش از تراز کل طرف حساب ها"_s, "N20", false},
+        {"N35", u"نمودار مقايسه اي دريافت ها و پرداخت هاي يك حساب"_s, "N20", false},
+        {"N21", u"گزارش از درآمد ها"_s, "N19", true},
+        {"N25", u"گزارش از درآمد ها به تفكيك گروه"_s, "N21", false},
+        {"N26", u"نمودار مقايسه اي درآمد ها به تفكيك گروه"_s, "N21", false},
+        {"N27", u"نمودار مقايسه اي درآمد هاي ماهانه"_s, "N21", false},
+        {"N23", u"گزارش از هزينه ها"_s, "N19", true},
+        {"N28", u"گزارش از هزينه ها به تفكيك گروه"_s, "N23", false},
+        {"N29", u"نمودار مقايسه اي هزينه ها به تفكيك گروه"_s, "N23", false},
+        {"N30", u"نمودار مقايسه اي هزينه هاي ماهانه"_s, "N23", false},
+        {"N54", u"گزارش از برچسب ها"_s, "N19", false},
+        {"N55", u"گزارش از اعضای خانواده"_s, "N19", false},
+        {"N56", u"گزارش از خرچ های اضافه/صحیح"_s, "N19", false},
+        {"N32", u"نمودار مقايسه اي هزينه ها و درآمد ها"_s, "N19", false},
+        {"N22", u"را&هبري"_s, "", true},
+        {"N31", u"تنظيمات"_s, "N22", false},
+        {"N47", u"خبرنامه نرم افزار"_s, "N22", true},
+        {"N34", u"نمایش خبرنامه ها"_s, "N47", false},
+        {"N36", u"دریافت خبرنامه های جدید"_s, "N47", false},
+        {"N33", u"-"_s, "N22", false},
+        {"N39", u"حذف تمامي دريافت و پرداخت ها"_s, "N22", false},
+        {"N42", u"&راهنما"_s, "", true},
+        {"N43", u"راهنماي كلي"_s, "N42", false},
+        {"N44", u"درباره"_s, "N42", false},
+        {"N45", u"-"_s, "N42", false},
+        {"N46", u"سايت نرم افزار"_s, "N42", false},
+    };
+    return table;
+}
+
+} // namespace
+
+void MainMenu::build(QMenuBar *bar, QWidget *owner)
+{
+    bar->setObjectName(u"MainMenu1"_s);
+    for (const MenuEntry &entry : menuTable()) {
+        const QString name = QString::fromLatin1(entry.name);
+        const QString parentName = QString::fromLatin1(entry.parent);
+        QMenu *parent = parentName.isEmpty() ? nullptr : submenus.value(parentName);
+        if (entry.submenu) {
+            QMenu *menu = parent ? parent->addMenu(entry.caption) : bar->addMenu(entry.caption);
+            menu->setObjectName(name);
+            submenus.insert(name, menu);
+            continue;
+        }
+        if (entry.caption == u"-"_s) {
+            parent->addSeparator()->setObjectName(name);
+            continue;
+        }
+        auto *action = new QAction(entry.caption, owner);
+        action->setObjectName(name);
+        action->setEnabled(false);
+        parent->addAction(action);
+        items.insert(name, action);
+    }
+    // Hidden in the shipped menu: the budget-group tree and the newsletter submenu.
+    items.value(u"N8"_s)->setVisible(false);
+    submenus.value(u"N47"_s)->menuAction()->setVisible(false);
+    items.value(u"N43"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class Database;
+class TMyGlobalClass;
+class TMyHandleException;
+struct Preferences;
+
+// What the main window owns and every other window uses: the one database connection, the
+// standard actions and settings, the exception handler and the preference values. Each window
+// takes it in its constructor; nothing reaches these through globals.
+struct AppContext
+{
+    Database &db;
+    TMyGlobalClass &globalClass;
+    TMyHandleException &exceptionHandler;
+    Preferences &preferences;
+};
