@@ -1,2 +1,20 @@
+#include "cli/CalendarCommands.h"
+#include "cli/CliIo.h"
+#include "cli/CommandRegistry.h"
+#include "core/DataFolder.h"
+
 #include <QCoreApplication>
-int main(int argc, char **argv) { QCoreApplication app(argc, argv); return 0; }
+
+// kelvaro-cli: the engine without windows, for scripts and for checking its answers.
+// Each group of commands registers itself here with one line (see CommandRegistry.h).
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    setApplicationIdentity();
+
+    CommandRegistry registry;
+    registerCalendarCommands(registry);
+
+    CliIo io;
+    return registry.run(QCoreApplication::arguments().mid(1), io);
+}

@@ -1,0 +1,56 @@
+#include "calendar/PeriodRanges.h"
+
+#include "calendar/Clock.h"
+#include "calendar/SolarHijriCalendar.h"
+
+namespace {
+
+QString today()
+{
+    return DateToSolarHijriText(Clock::today());
+}
+
+// "/01" to the month's last day, appended to "YYYY/MM".
+DateTextRange wholeMonth(const QString &yearAndMonth, int year, int month)
+{
+    return {yearAndMonth + QStringLiteral("/01"),
+            yearAndMonth + u'/' + QString::number(DaysInMonth(year, month, true))};
+}
+
+} // namespace
+
+DateTextRange TodayRange()
+{
+    const QString text = today();
+    return {text, text};
+}
+
+DateTextRange ThisWeekRange()
+{
+    const QDate now = Clock::today();
+    const int position = WeekPosition(now);
+    return {DateToSolarHijriText(AddDays(now, 1 - position)),
+            DateToSolarHijriText(AddDays(now, 7 - position))};
+}
+
+DateTextRange ThisMonthRange()
+{
+    const QString text = today();
+    return wholeMonth(text.left(7), text.left(4).toInt(), text.mid(5, 2).toInt());
+}
+
+DateTextRange ThisYearRange()
+{
+    const QString year = today().left(4);
+    return {year + QStringLiteral("/01/01"),
+            year + (IsLeapYear(year.toInt(), true) ? QStringLiteral("/12/30") : QStringLiteral("/12/29"))};
+}
+
+DateTextRange MonthRange(int month)
+{
+    if (month < 1 || month > 12)
+        return {};
+    const QString year = today().left(4);
+    return wholeMonth(year + u'/' + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')), year.toInt(),
+                      month);
+}

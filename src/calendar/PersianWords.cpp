@@ -1,0 +1,151 @@
+#include "calendar/PersianWords.h"
+
+#include "calendar/SolarHijriCalendar.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace {
+
+// Follows a word whose last letter would otherwise join the "و" after it.
+constexpr QChar NonJoiner(0x200C);
+constexpr QChar And(u'و');
+
+QString joinable(const QString &word)
+{
+    return word + NonJoiner;
+}
+
+// Indexed by the digit; the empty entries are the digits that add no word in that position.
+const std::array<QString, 10> &hundredsWords()
+{
+    static const std::array<QString, 10> words = {QString(),
+                                                  QStringLiteral("صد"),
+                                                  joinable(QStringLiteral("دويست")),
+                                                  QStringLiteral("سيصد"),
+                                                  QStringLiteral("چهارصد"),
+                                                  QStringLiteral("پانصد"),
+                                                  QStringLiteral("ششصد"),
+                                                  QStringLiteral("هفتصد"),
+                                                  QStringLiteral("هشتصد"),
+                                                  QStringLiteral("نهصد")};
+    return words;
+}
+
+// Tens digits 2-9; a tens digit of 1 reads the ten-plus-units words instead.
+const std::array<QString, 10> &tensWords()
+{
+    static const std::array<QString, 10> words = {QString(),
+                                                  QString(),
+                                                  joinable(QStringLiteral("بيست")),
+                                                  joinable(QStringLiteral("سى")),
+                                                  joinable(QStringLiteral("چهل")),
+                                                  joinable(QStringLiteral("پنجاه")),
+                                                  joinable(QStringLiteral("شصت")),
+                                                  QStringLiteral("هفتاد"),
+                                                  QStringLiteral("هشتاد"),
+                                                  QStringLiteral("نود")};
+    return words;
+}
+
+const std::array<QString, 10> &unitsWords()
+{
+    static const std::array<QString, 10> words = {QString(),
+                                                  joinable(QStringLiteral("يك")),
+                                                  QStringLiteral("دو"),
+                                                  joinable(QStringLiteral("سه")),
+                                                  QStringLiteral("چهار"),
+                                                  joinable(QStringLiteral("پنج")),
+                                                  joinable(QStringLiteral("شش")),
+                                                  joinable(QStringLiteral("هفت")),
+                                                  joinable(QStringLiteral("هشت")),
+                                                  joinable(QStringLiteral("نه"))};
+    return words;
+}
+
+const std::array<QString, 10> &tenPlusUnitsWords()
+{
+    static const std::array<QString, 10> words = {
+        QStringLiteral("ده"),     QStringLiteral("يازده"),  QStringLiteral("دوازده"), QStringLiteral("سيزده"),
+        QStringLiteral("چهارده"), QStringLiteral("پانزده"), QStringLiteral("شانزده"), QStringLiteral("هفده"),
+        QStringLiteral("هجده"),   QStringLiteral("نوزده")};
+    return words;
+}
+
+int digitAt(const QString &digits, qsizetype i)
+{
+    const int value = digits.at(i).digitValue();
+    return value < 0 || value > 9 ? 0 : value;
+}
+
+} // namespace
+
+QString GroupToWords(const QString &group)
+{
+    const QString padded = group.rightJustified(3, u'0');
+    const int hundreds = digitAt(padded, 0);
+    const int tens = digitAt(padded, 1);
+    const int units = digitAt(padded, 2);
+    QString words = hundredsWords()[hundreds];
+    if (hundreds != 0 && tens != 0)
+        words += And;
+    if (tens == 1)
+        return words + tenPlusUnitsWords()[units];
+    words += tensWords()[tens];
+    if (units != 0 && (tens != 0 || hundreds != 0))
+        words += And;
+    return words + unitsWords()[units];
+}
+
+QString NumberToWords(const QString &digits)
+{
+    const QString number = digits.left(12);
+    const qsizetype length = number.size();
+    if (number == QStringLiteral("0"))
+        return QStringLiteral("صفر");
+    QString words;
+    QString rest = number;
+    if (length >= 10) {
+        words = GroupToWords(number.left(length - 9)) + QStringLiteral("ميليارد");
+        rest = number.right(9);
+    }
+    // Whether a group is joined with "و" follows from the length of the whole number: in a number
+    // without leading zeros the leading group always has words, so every later group is joined.
+    if (rest.size() > 6) {
+        const QString millions = GroupToWords(rest.left(rest.size() - 6));
+        if (!millions.isEmpty()) {
+            if (length > 9)
+                words += And;
+            words += millions + joinable(QStringLiteral("ميليون"));
+        }
+        rest = rest.right(6);
+    }
+    if (rest.size() > 3) {
+        const QString thousands = GroupToWords(rest.left(rest.size() - 3));
+        if (!thousands.isEmpty()) {
+            if (length > 6)
+                words += And;
+            words += thousands + QStringLiteral("هزار");
+        }
+        rest = rest.right(3);
+    }
+    const QString units = GroupToWords(rest);
+    if (!units.isEmpty()) {
+        if (length > 3)
+            words += And;
+        words += units;
+    }
+    return words;
+}
+
+bool SolarHijriDateInWords(const QString &dateText, QString &words, QString &error)
+{
+    QString normalized;
+    if (!NormalizeSolarHijriText(dateText, normalized, error))
+        return false;
+    const QStringList parts = normalized.split(u'/');
+    words = DayOrdinalWord(parts.at(2).toInt()) + u' ' + SolarHijriMonthName(parts.at(1).toInt()) +
+            QStringLiteral(" ماه  ") + NumberToWords(QString::number(parts.at(0).toInt()));
+    return true;
+}

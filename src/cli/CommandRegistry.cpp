@@ -1,0 +1,49 @@
+#include "cli/CommandRegistry.h"
+
+#include "cli/CliIo.h"
+
+#include <algorithm>
+
+void CommandRegistry::add(const CliCommand &command)
+{
+    const auto same = [&](const CliCommand &known) { return known.name == command.name; };
+    m_commands.erase(std::remove_if(m_commands.begin(), m_commands.end(), same), m_commands.end());
+    m_commands.append(command);
+}
+
+int CommandRegistry::run(const QStringList &arguments, CliIo &io) const
+{
+    if (arguments.isEmpty()) {
+        printHelp(io.err());
+        return UsageError;
+    }
+    const QString &name = arguments.first();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        printHelp(io.out());
+        return Success;
+    }
+    for (const CliCommand &command : m_commands) {
+        if (command.name == name)
+            return command.run(arguments.mid(1), io);
+    }
+    io.err() << "kelvaro-cli: unknown command \"" << name << "\"; try kelvaro-cli --help\n";
+    return UsageError;
+}
+
+void CommandRegistry::printHelp(QTextStream &stream) const
+{
+    stream << "Usage: kelvaro-cli COMMAND [ARGUMENT...]\n\nCommands:\n";
+    qsizetype width = 0;
+    for (const CliCommand &command : m_commands)
+        width = std::max(width, command.name.size() + 1 + command.arguments.size());
+    for (const CliCommand &command : m_commands) {
+        const QString synopsis = command.name + u' ' + command.arguments;
+        stream << "  " << synopsis.leftJustified(width) << "  " << command.description << '\n';
+    }
+    stream
+        << "  --help" << QString().leftJustified(width - 6) << "  show this list\n"
+        << "\nCommands taking [ARGUMENT...] answer each argument on its own line, or each line of standard\n"
+           "input when there is none; a refused input gives an empty line.\n"
+        << "\nExit status: " << Success << " all answered, " << UsageError << " missing or unknown command, "
+        << InvalidInput << " some input was not valid (reported on standard error).\n";
+}

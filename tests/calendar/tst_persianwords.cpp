@@ -1,0 +1,116 @@
+#include "calendar/PersianWords.h"
+
+#include <QTest>
+
+// Amounts and dates in words. Expected texts are written with "Z" for the zero-width non-joiner
+// (U+200C), which is invisible in the source.
+class tst_PersianWords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numbers_data();
+    void numbers();
+    void groups();
+    void dateInWords_data();
+    void dateInWords();
+    void dateInWordsFailure();
+};
+
+namespace {
+QString withNonJoiners(QString text)
+{
+    return text.replace(u'Z', QChar(0x200C));
+}
+
+const QString Words1389 = QStringLiteral("يكZهزاروسيصدوهشتادونهZ");
+} // namespace
+
+void tst_PersianWords::numbers_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("0") << "0"
+                       << "صفر";
+    QTest::newRow("5") << "5"
+                       << "پنجZ";
+    QTest::newRow("12") << "12"
+                        << "دوازده";
+    QTest::newRow("21") << "21"
+                        << "بيستZويكZ";
+    QTest::newRow("30") << "30"
+                        << "سىZ";
+    QTest::newRow("105") << "105"
+                         << "صدوپنجZ";
+    QTest::newRow("110") << "110"
+                         << "صدوده";
+    QTest::newRow("220") << "220"
+                         << "دويستZوبيستZ";
+    QTest::newRow("1000") << "1000"
+                          << "يكZهزار";
+    QTest::newRow("1389") << "1389" << Words1389;
+    QTest::newRow("250000") << "250000"
+                            << "دويستZوپنجاهZهزار";
+    QTest::newRow("2000000") << "2000000"
+                             << "دوميليونZ";
+    QTest::newRow("1000500") << "1000500"
+                             << "يكZميليونZوپانصد";
+    QTest::newRow("1000000000") << "1000000000"
+                                << "يكZميليارد";
+    QTest::newRow("one billion and one thousand") << "1000001000"
+                                                  << "يكZميلياردويكZهزار";
+    const QString nines = QStringLiteral("نهصدونودونهZ");
+    QTest::newRow("twelve nines") << "999999999999"
+                                  << nines + QStringLiteral("ميليارد") + QStringLiteral("و") + nines +
+                                         QStringLiteral("ميليونZ") + QStringLiteral("و") + nines +
+                                         QStringLiteral("هزار") + QStringLiteral("و") + nines;
+    QTest::newRow("only the first twelve digits") << "1000000000009"
+                                                  << "صدميليارد";
+}
+
+void tst_PersianWords::numbers()
+{
+    QFETCH(QString, digits);
+    QFETCH(QString, words);
+    QCOMPARE(NumberToWords(digits), withNonJoiners(words));
+}
+
+void tst_PersianWords::groups()
+{
+    QCOMPARE(GroupToWords(QStringLiteral("000")), QString());
+    QCOMPARE(GroupToWords(QStringLiteral("7")), QStringLiteral("هفت") + QChar(0x200C));
+    QCOMPARE(GroupToWords(QStringLiteral("019")), QStringLiteral("نوزده"));
+    QCOMPARE(GroupToWords(QStringLiteral("340")), withNonJoiners(QStringLiteral("سيصدوچهلZ")));
+}
+
+void tst_PersianWords::dateInWords_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("stored text") << "1389/01/05" << QStringLiteral("پنجم فروردين ماه  ") + Words1389;
+    QTest::newRow("typed text") << "89/1/5" << QStringLiteral("پنجم فروردين ماه  ") + Words1389;
+    QTest::newRow("leap day") << "1403/12/30"
+                              << QStringLiteral("سي ام اسفند ماه  ") + QStringLiteral("يكZهزاروچهارصدوسهZ");
+}
+
+void tst_PersianWords::dateInWords()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, words);
+    QString result;
+    QString error;
+    QVERIFY2(SolarHijriDateInWords(date, result, error), qPrintable(error));
+    QCOMPARE(result, withNonJoiners(words));
+}
+
+void tst_PersianWords::dateInWordsFailure()
+{
+    QString result = QStringLiteral("untouched");
+    QString error;
+    QVERIFY(!SolarHijriDateInWords(QStringLiteral("1389/7/31"), result, error));
+    QCOMPARE(error, QStringLiteral("تاريخ وارد شده معتبر نمي باشد"));
+    QCOMPARE(result, QStringLiteral("untouched"));
+}
+
+QTEST_GUILESS_MAIN(tst_PersianWords)
+#include "tst_persianwords.moc"
