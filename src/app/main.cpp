@@ -1,2 +1,55 @@
-#include <QApplication>
-int main(int argc, char **argv) { QApplication app(argc, argv); return 0; }
+#include "app/TfrmMain.h"
+#include "app/TfrmSplash.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "ui/KvrApplication.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/Preferences.h"
+#include "ui/TMyGlobalClass.h"
+#include "ui/TMyHandleException.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char **argv)
+{
+    // Persian is the default locale of every window; dates are Solar Hijri texts made by the
+    // calendar library, never by the locale.
+    QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
+    KvrApplication app(argc, argv);
+    setApplicationIdentity();
+    KvrApplication::setLayoutDirection(Qt::RightToLeft);
+    // There is no Tahoma here: Noto Sans Arabic shapes Persian best at window sizes.
+    KvrApplication::setFont(QFont(u"Noto Sans Arabic"_s, 9));
+    KvrApplication::setWindowIcon(QIcon(u":/pictures/icon.png"_s));
+
+    // Creating the handler installs it for the exceptions that no window catches.
+    TMyHandleException exceptionHandler;
+
+    Database db;
+    TMyGlobalClass globalClass;
+    Preferences preferences;
+    AppContext context{db, globalClass, exceptionHandler, preferences};
+    InstanceLock lock(dataFolder());
+
+    {
+        TfrmSplash splash;
+        splash.exec();
+    }
+
+    TfrmMain frmMain(context, lock);
+    setMessageDlgMainWindow(&frmMain);
+    try {
+        frmMain.FormCreate();
+    } catch (const DbError &) {
+        exceptionHandler.ReportError();
+        return 1;
+    }
+    frmMain.show();
+    return app.exec();
+}

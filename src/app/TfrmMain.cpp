@@ -1,0 +1,182 @@
+#include "app/TfrmMain.h"
+
+#include "app/TfrmAbout.h"
+#include "app/TfrmHelp.h"
+#include "calendar/Clock.h"
+#include "calendar/SolarHijriCalendar.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
+#include "core/Settings.h"
+#include "db/Database.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/Preferences.h"
+#include "ui/TMyGlobalClass.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+TfrmMain::TfrmMain(AppContext &context, InstanceLock &lock, QWidget *parent)
+    : QMainWindow(parent), m_context(context), m_lock(lock)
+{
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(productTitle());
+    m_menu.build(menuBar(), this);
+    buildStatusBar();
+    setCentralWidget(new QWidget(this));
+    resize(864, 593);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    connectMenu();
+    connectReferenceMenu();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+QString TfrmMain::productTitle()
+{
+    return u"كنترل و مديريت پول Kelvaro"_s;
+}
+
+QString TfrmMain::captionText()
+{
+    return productTitle() + u" - نسخه: "_s + TMyGlobalClass::VersionText();
+}
+
+void TfrmMain::buildStatusBar()
+{
+    statusBar()->setObjectName(u"StatusBar1"_s);
+    m_statusDate = new QLabel(this);
+    m_statusDate->setObjectName(u"StatusBar1Date"_s);
+    m_statusDate->setAlignment(Qt::AlignCenter);
+    m_statusDate->setFixedWidth(80);
+    m_statusTime = new QLabel(this);
+    m_statusTime->setObjectName(u"StatusBar1Time"_s);
+    m_statusTime->setAlignment(Qt::AlignCenter);
+    m_statusTime->setFixedWidth(85);
+    // Added in reading order: panel 0 (the date) sits at the right edge.
+    statusBar()->addWidget(m_statusDate);
+    statusBar()->addWidget(m_statusTime);
+    m_timer1.setObjectName(u"Timer1"_s);
+    m_timer1.setInterval(1000);
+    connect(&m_timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    Timer1Timer();
+    m_timer1.start();
+}
+
+void TfrmMain::Timer1Timer()
+{
+    const QDateTime now = Clock::now();
+    m_statusDate->setText(DateToSolarHijriText(now.date()));
+    m_statusTime->setText(now.time().toString(u"hh:mm:ss"_s));
+}
+
+TfrmMain::StartResult TfrmMain::FormCreate()
+{
+    switch (m_lock.acquire()) {
+    case InstanceLock::Result::Acquired:
+        break;
+    case InstanceLock::Result::HeldByOther:
+    case InstanceLock::Result::FolderNotWritable:
+        m_databaseAvailable = false;
+        return StartResult::DatabaseUnavailable;
+    }
+    if (QFile::exists(databaseFilePath()) && !QFileInfo(databaseFilePath()).isWritable()) {
+        m_databaseAvailable = false;
+        return StartResult::DatabaseUnavailable;
+    }
+    m_context.db.open(databaseFilePath());
+    m_databaseAvailable = true;
+    showErrorLogNotice();
+    return StartResult::Ready;
+}
+
+void TfrmMain::showErrorLogNotice()
+{
+    if (ReadRegValue(SettingsKey, u"ErrorLog"_s) == u"1"_s)
+        return;
+    const QString logPath = dataFilePath(u"ErrorLog.log"_s);
+    if (!QFile::exists(logPath))
+        return;
+    const QStringList lines = {
+        u"کاربر گرامی!"_s,
+        u"در هنگام استفاده شما از نرم افزار خطایی رخ داده است که ما اطلاعات مربوط به آن را در آدرس:"_s + logPath,
+        u"ذخیره کرده ایم. جهت کمک به توسعه این نرم افزار، فایل فوق را به آدرس پشتیبانی نرم افزار ارسال کنید."_s,
+        u"با تشکر."_s,
+        SupportEmailAddress(),
+    };
+    MessageDlgRtl(lines.join(u'\n'), mtInformation, mbOK, 0);
+    WriteRegValue(SettingsKey, u"ErrorLog"_s, u"1"_s);
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_firstShowDone)
+        return;
+    m_firstShowDone = true;
+    FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    m_context.globalClass.SetupFormActions(this);
+    if (m_databaseAvailable) {
+        ReadPreferences();
+    }
+    setWindowTitle(captionText());
+    if (!m_databaseAvailable)
+        refuseUnavailableDatabase();
+}
+
+void TfrmMain::refuseUnavailableDatabase()
+{
+    const QStringList lines = {
+        u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s,
+        u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s,
+        u"[*] دسترسی کاربر شما در ویندوز کامل نیست! به صفحه سوال و جواب راهنما مراجعه کنید"_s,
+    };
+    MessageDlgRtl(lines.join(u'\n'), mtError, mbOK, 0);
+    // The event loop may not run yet: end it as soon as it does.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    hide();
+}
+
+void TfrmMain::ReadPreferences()
+{
+    ::ReadPreferences(m_context.preferences, palette().color(QPalette::Base));
+}
+
+void TfrmMain::connectMenu()
+{
+    QAction *exitItem = m_menu.item(u"N3"_s);
+    exitItem->setEnabled(true);
+    connect(exitItem, &QAction::triggered, this, &QWidget::close);
+
+    QAction *help = m_menu.item(u"N43"_s);
+    help->setEnabled(true);
+    connect(help, &QAction::triggered, this, [this] {
+        TfrmHelp window(this);
+        window.exec();
+    });
+
+    QAction *about = m_menu.item(u"N44"_s);
+    about->setEnabled(true);
+    connect(about, &QAction::triggered, this, [this] {
+        TfrmAbout window(this);
+        window.exec();
+    });
+
+    QAction *site = m_menu.item(u"N46"_s);
+    site->setEnabled(true);
+    connect(site, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(PublisherWebAddress())); });
+}

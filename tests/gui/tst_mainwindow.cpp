@@ -1,0 +1,189 @@
+// The main window's start-up: the database, the refusal of a second copy, the error-log
+// notice, the caption and the menu.
+#include "TestEnv.h"
+
+#include "app/TfrmMain.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
+#include "core/Settings.h"
+#include "db/Database.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/Preferences.h"
+#include "ui/TMyGlobalClass.h"
+#include "ui/TMyHandleException.h"
+
+#include <QAction>
+#include "calendar/Clock.h"
+#include <QRegularExpression>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The pieces main() owns, for one window under test.
+struct Shell
+{
+    Database db;
+    TMyGlobalClass globalClass;
+    TMyHandleException exceptionHandler;
+    Preferences preferences;
+    AppContext context{db, globalClass, exceptionHandler, preferences};
+};
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { MessageDlgRtlSeam::reset(); }
+    void firstStartOpensNewDatabase();
+    void secondCopyIsRefused();
+    void errorLogNoticeShownOnce();
+    void menuIsComplete_data();
+    void menuIsComplete();
+    void menuHasEveryNumberedItem();
+    void statusBarShowsSolarHijriDate();
+};
+
+void tst_MainWindow::firstStartOpensNewDatabase()
+{
+    TestEnv env;
+    Shell shell;
+    InstanceLock lock(dataFolder());
+    TfrmMain window(shell.context, lock);
+    QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
+    QVERIFY(QFile::exists(databaseFilePath()));
+    window.show();
+    QCOMPARE(window.windowTitle(), u"كنترل و مديريت پول Kelvaro - نسخه: "_s + TMyGlobalClass::VersionText());
+    QVERIFY(TMyGlobalClass::VersionText().contains(QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s)));
+    QCOMPARE(window.size(), QSize(864, 593));
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+}
+
+void tst_MainWindow::secondCopyIsRefused()
+{
+    TestEnv env;
+    InstanceLock running(dataFolder());
+    QCOMPARE(running.acquire(), InstanceLock::Result::Acquired);
+
+    Shell shell;
+    InstanceLock lock(dataFolder());
+    TfrmMain window(shell.context, lock);
+    QCOMPARE(window.FormCreate(), TfrmMain::StartResult::DatabaseUnavailable);
+    QVERIFY(!shell.db.isOpen());
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    window.show();
+    const QStringList shown = MessageDlgRtlSeam::shownTexts();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().split(u'\n'),
+             (QStringList{u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s,
+                          u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s,
+                          u"[*] دسترسی کاربر شما در ویندوز کامل نیست! به صفحه سوال و جواب راهنما مراجعه کنید"_s}));
+    QVERIFY(!window.isVisible());
+}
+
+void tst_MainWindow::errorLogNoticeShownOnce()
+{
+    TestEnv env;
+    {
+        Shell shell;
+        InstanceLock lock(dataFolder());
+        TfrmMain window(shell.context, lock);
+        QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
+        QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+        QVERIFY(ReadRegValue(SettingsKey, u"ErrorLog"_s).isEmpty());
+    }
+    QFile log(dataFilePath(u"ErrorLog.log"_s));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write("x\n");
+    log.close();
+    for (int start = 0; start < 2; ++start) {
+        Shell shell;
+        InstanceLock lock(dataFolder());
+        TfrmMain window(shell.context, lock);
+        if (start == 0)
+            MessageDlgRtlSeam::queueAnswer(mrOk);
+        QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
+    }
+    const QStringList shown = MessageDlgRtlSeam::shownTexts();
+    QCOMPARE(shown.size(), 1);
+    const QStringList lines = shown.first().split(u'\n');
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), u"کاربر گرامی!"_s);
+    QVERIFY(lines.at(1).endsWith(dataFilePath(u"ErrorLog.log"_s)));
+    QCOMPARE(lines.at(3), u"با تشکر."_s);
+    QCOMPARE(lines.at(4), SupportEmailAddress());
+    QCOMPARE(ReadRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
+}
+
+void tst_MainWindow::menuIsComplete_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("N1") << u"N1"_s << u"&پرونده"_s;
+    QTest::newRow("N16") << u"N16"_s << u"تراكنش"_s;
+    QTest::newRow("N50") << u"N50"_s << u"وام ها و اقساط"_s;
+    QTest::newRow("N3") << u"N3"_s << u"خروج"_s;
+    QTest::newRow("N4") << u"N4"_s << u"&اطلاعات پايه"_s;
+    QTest::newRow("N11") << u"N11"_s << u"تعریف دسته چک"_s;
+    QTest::newRow("N24") << u"N24"_s << u"گزارش از پرداخي و دريافتي حساب ها"_s;
+    QTest::newRow("N56") << u"N56"_s << u"گزارش از خرچ های اضافه/صحیح"_s;
+    QTest::newRow("N22") << u"N22"_s << u"را&هبري"_s;
+    QTest::newRow("N39") << u"N39"_s << u"حذف تمامي دريافت و پرداخت ها"_s;
+    QTest::newRow("N43") << u"N43"_s << u"راهنماي كلي"_s;
+    QTest::newRow("N46") << u"N46"_s << u"سايت نرم افزار"_s;
+}
+
+void tst_MainWindow::menuIsComplete()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    TestEnv env;
+    Shell shell;
+    InstanceLock lock(dataFolder());
+    TfrmMain window(shell.context, lock);
+    const MainMenu &menu = window.mainMenu();
+    const QString actual = menu.item(name) ? menu.item(name)->text() : menu.submenu(name)->title();
+    QCOMPARE(actual, caption);
+    if (name == u"N43"_s)
+        QCOMPARE(menu.item(name)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+}
+
+void tst_MainWindow::menuHasEveryNumberedItem()
+{
+    TestEnv env;
+    Shell shell;
+    InstanceLock lock(dataFolder());
+    TfrmMain window(shell.context, lock);
+    // N1 to N56 as items, submenus or separators; the numbering has no N41.
+    for (int n = 1; n <= 56; ++n) {
+        const QString itemName = u"N%1"_s.arg(n);
+        QCOMPARE(window.findChild<QObject *>(itemName) != nullptr, n != 41);
+    }
+    const MainMenu &menu = window.mainMenu();
+    QVERIFY(!menu.item(u"N8"_s)->isVisible());
+    QVERIFY(!menu.submenu(u"N47"_s)->menuAction()->isVisible());
+}
+
+void tst_MainWindow::statusBarShowsSolarHijriDate()
+{
+    TestEnv env;
+    Clock::setFixedNow(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 7)));
+    Shell shell;
+    InstanceLock lock(dataFolder());
+    TfrmMain window(shell.context, lock);
+    auto *date = window.findChild<QLabel *>(u"StatusBar1Date"_s);
+    auto *time = window.findChild<QLabel *>(u"StatusBar1Time"_s);
+    QVERIFY(date && time);
+    QTRY_COMPARE(date->text(), u"1405/10/01"_s);
+    QTRY_COMPARE(time->text(), u"09:05:07"_s);
+    Clock::setFixedNow(QDateTime());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
