@@ -30,6 +30,7 @@ int main(int argc, char **argv)
 
     // Creating the handler installs it for the exceptions that no window catches.
     TMyHandleException exceptionHandler;
+    exceptionHandler.setExceptionBeep(false);
 
     Database db;
     TMyGlobalClass globalClass;

@@ -1,5 +1,7 @@
 #include "ui/ColorText.h"
 
+#include <QRegularExpression>
+
 QString ColorToHexText(const QColor &color)
 {
     return QStringLiteral("%1%2%3")
@@ -11,7 +13,8 @@ QString ColorToHexText(const QColor &color)
 
 QColor HexTextToColor(const QString &text)
 {
-    if (text.size() != 6)
+    static const QRegularExpression sixHexDigits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    if (!sixHexDigits.match(text).hasMatch())
         return {};
     bool okR = false, okG = false, okB = false;
     const int r = text.mid(0, 2).toInt(&okR, 16);

@@ -1,0 +1,32 @@
+#include "ui/KvrApplication.h"
+
+#include "ui/TMyHandleException.h"
+
+#include <QtDebug>
+
+KvrApplication::KvrApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool KvrApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        // Reporting may fail in turn (the log cannot be written); that must not escape either.
+        try {
+            if (m_handler)
+                m_handler->HandleApplicationException(error);
+            else
+                qWarning("Unhandled exception: %s", qPrintable(TMyHandleException::ExceptionMessage(error)));
+        } catch (...) {
+            qWarning("Reporting an exception failed: %s",
+                     qPrintable(TMyHandleException::ExceptionMessage(std::current_exception())));
+        }
+    }
+    return false;
+}
+
+KvrApplication *KvrApplication::instance()
+{
+    return qobject_cast<KvrApplication *>(QCoreApplication::instance());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+
+class TMyHandleException;
+
+// The program's application object. Exceptions must never cross Qt's event loop: notify()
+// catches every exception an event handler lets escape and hands it to the exception handler
+// (a TMyHandleException installs itself when created).
+class KvrApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    KvrApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    void setExceptionHandler(TMyHandleException *handler) { m_handler = handler; }
+    TMyHandleException *exceptionHandler() const { return m_handler; }
+
+    // The running application object, or nullptr when it is not a KvrApplication.
+    static KvrApplication *instance();
+
+private:
+    TMyHandleException *m_handler = nullptr;
+};

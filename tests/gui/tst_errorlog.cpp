@@ -1,0 +1,242 @@
+#include "TestEnv.h"
+
+#include "calendar/Clock.h"
+#include "db/DbError.h"
+#include "ui/KvrApplication.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/TMyHandleException.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+class tst_ErrorLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void reportsAppendOneRecordEach();
+    void reportErrorShowsHeadingAndMessage();
+    void unhandledExceptionInSlotIsLoggedAndShown();
+    void unhandledExceptionFromAClickIsCaught();
+    void reportedAndRethrownIsReportedOnce();
+    void inactiveHandlerDropsUnhandled();
+    void unwritableLogPropagatesAndShowsNothing();
+    void withoutHandlerTheExceptionIsStillStopped();
+
+private:
+    QByteArray logBytes() const;
+    void showActiveWindow(const QString &caption);
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TMyHandleException> m_handler;
+    std::unique_ptr<QWidget> m_window;
+};
+
+namespace {
+// 5 April 2010 is 16 Farvardin 1389.
+const QDateTime fixedNow(QDate(2010, 4, 5), QTime(14, 5, 9));
+} // namespace
+
+void tst_ErrorLog::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    Clock::setFixedNow(fixedNow);
+    MessageDlgRtlSeam::reset();
+    m_handler = std::make_unique<TMyHandleException>();
+    m_handler->setExceptionBeep(false);
+}
+
+void tst_ErrorLog::cleanup()
+{
+    m_window.reset();
+    m_handler.reset();
+    MessageDlgRtlSeam::reset();
+    Clock::setFixedNow(QDateTime());
+    m_env.reset();
+}
+
+QByteArray tst_ErrorLog::logBytes() const
+{
+    QFile file(m_env->filePath(u"ErrorLog.log"_s));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void tst_ErrorLog::showActiveWindow(const QString &caption)
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->setWindowTitle(caption);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void tst_ErrorLog::reportsAppendOneRecordEach()
+{
+    QCOMPARE(TMyHandleException::LogFilePath(), m_env->filePath(u"ErrorLog.log"_s));
+    QVERIFY(!QFile::exists(TMyHandleException::LogFilePath()));
+    showActiveWindow(u"ثبت تراكنش"_s);
+
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    try {
+        throw DbError(u"UNIQUE constraint failed: Transactions.TransId"_s, u"insert"_s);
+    } catch (const DbError &) {
+        m_handler->ReportException(u"خطا در ذخيره تراكنش"_s, false);
+    }
+    const QByteArray first =
+        u"UNIQUE constraint failed: Transactions.TransId; 1389/01/16; 14:05:09; ثبت تراكنش\r\n"_s.toUtf8();
+    QCOMPARE(logBytes(), first);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
+
+    // The file is appended to, never rewritten.
+    Clock::setFixedNow(fixedNow.addSecs(3600));
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    try {
+        throw std::runtime_error("دیسک پر است");
+    } catch (const std::exception &) {
+        m_handler->ReportException(u"بروز خطا در ذخیره اطلاعات"_s, true);
+    }
+    QCOMPARE(logBytes(), first + u"دیسک پر است; 1389/01/16; 15:05:09; ثبت تراكنش\r\n"_s.toUtf8());
+    QCOMPARE(MessageDlgRtlSeam::shownTexts().last(), u"بروز خطا در ذخیره اطلاعات\nدیسک پر است"_s);
+}
+
+void tst_ErrorLog::reportErrorShowsHeadingAndMessage()
+{
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    try {
+        throw DbError(u"no such table: Payees"_s);
+    } catch (...) {
+        m_handler->ReportError();
+    }
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"شرح خطاي رخ داده:\nno such table: Payees"_s});
+    // No window is active: the caption field is empty.
+    QCOMPARE(logBytes(), "no such table: Payees; 1389/01/16; 14:05:09; \r\n"_ba);
+}
+
+void tst_ErrorLog::unhandledExceptionInSlotIsLoggedAndShown()
+{
+    showActiveWindow(u"فهرست حساب ها"_s);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QTimer::singleShot(0, m_window.get(), [] { throw DbError(u"disk I/O error"_s); });
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا! \ndisk I/O error"_s});
+    QCOMPARE(logBytes(), u"disk I/O error; 1389/01/16; 14:05:09; فهرست حساب ها\r\n"_s.toUtf8());
+    // The event loop goes on.
+    bool later = false;
+    QTimer::singleShot(0, this, [&later] { later = true; });
+    QTRY_VERIFY(later);
+}
+
+void tst_ErrorLog::unhandledExceptionFromAClickIsCaught()
+{
+    showActiveWindow(u"تنظيمات"_s);
+    auto *button = new QPushButton(u"اجرا"_s, m_window.get());
+    button->show();
+    connect(button, &QPushButton::clicked, this, [] { throw std::logic_error("bad state"); });
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا! \nbad state"_s});
+    QVERIFY(logBytes().startsWith("bad state; "));
+}
+
+void tst_ErrorLog::reportedAndRethrownIsReportedOnce()
+{
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QTimer::singleShot(0, this, [this] {
+        try {
+            throw DbError(u"database is locked"_s);
+        } catch (const DbError &) {
+            m_handler->ReportException(u"خطا در حذف اطلاعات تراكنش"_s, false);
+            throw;
+        }
+    });
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
+    QTest::qWait(20);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در حذف اطلاعات تراكنش"_s});
+    QCOMPARE(logBytes().count('\n'), 1);
+
+    // A later, different exception that no window caught is reported again.
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QTimer::singleShot(0, this, [] { throw DbError(u"disk I/O error"_s); });
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts().size(), 2);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts().last(), u"خطا! \ndisk I/O error"_s);
+    QCOMPARE(logBytes().count('\n'), 2);
+}
+
+void tst_ErrorLog::inactiveHandlerDropsUnhandled()
+{
+    m_handler->setActive(false);
+    bool thrown = false;
+    QTimer::singleShot(0, this, [&thrown] {
+        thrown = true;
+        throw DbError(u"disk I/O error"_s);
+    });
+    QTRY_VERIFY(thrown);
+    QTest::qWait(20);
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    QVERIFY(!QFile::exists(TMyHandleException::LogFilePath()));
+
+    // Reports that a window makes itself still go through.
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    try {
+        throw DbError(u"disk I/O error"_s);
+    } catch (...) {
+        m_handler->ReportException(u"خطا در ذخيره تراكنش"_s, false);
+    }
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
+    QCOMPARE(logBytes().count('\n'), 1);
+}
+
+void tst_ErrorLog::unwritableLogPropagatesAndShowsNothing()
+{
+    // A folder in the place of the log file cannot be opened for writing.
+    QVERIFY(QDir(m_env->path()).mkdir(u"ErrorLog.log"_s));
+    bool propagated = false;
+    try {
+        throw DbError(u"disk I/O error"_s);
+    } catch (...) {
+        try {
+            m_handler->ReportException(u"خطا در ذخيره تراكنش"_s, false);
+        } catch (const std::runtime_error &) {
+            propagated = true;
+        }
+    }
+    QVERIFY(propagated);
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+}
+
+void tst_ErrorLog::withoutHandlerTheExceptionIsStillStopped()
+{
+    m_handler.reset();
+    QVERIFY(!KvrApplication::instance()->exceptionHandler());
+    QTest::ignoreMessage(QtWarningMsg, "Unhandled exception: disk I/O error");
+    bool thrown = false;
+    QTimer::singleShot(0, this, [&thrown] {
+        thrown = true;
+        throw DbError(u"disk I/O error"_s);
+    });
+    QTRY_VERIFY(thrown);
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+}
+
+// The exceptions under test must reach the program's own application object.
+int main(int argc, char **argv)
+{
+    KvrApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_ErrorLog test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_errorlog.moc"

@@ -1,0 +1,241 @@
+#include "ModalWatchdog.h"
+
+#include "ui/MessageDlgRtl.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class tst_MessageDlgRtl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void keysAndCloseBox_data();
+    void keysAndCloseBox();
+    void buttonsRightToLeftAndCentred();
+    void titleAndIconPerKind_data();
+    void titleAndIconPerKind();
+    void longTextWrapsAtHalfTheScreen();
+    void shortTextIsAsWideAsTheButtons();
+    void helpButtonKeepsTheBoxOpen();
+    void seamAnswersWithoutShowing();
+};
+
+namespace {
+enum class Press
+{
+    Enter,
+    Esc,
+    CloseBox
+};
+
+// Builds the box, shows it and presses as a person would; the result is what exec() returns.
+int answer(int kind, int buttons, Press press)
+{
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"آيا مطمئن هستيد؟"_s, kind, buttons));
+    int result = -1;
+    ModalWatchdog watchdog;
+    watchdog.whenModal([press](QWidget *modal) {
+        QWidget *target = modal->focusWidget() ? modal->focusWidget() : modal;
+        switch (press) {
+        case Press::Enter:
+            QTest::keyClick(target, Qt::Key_Return);
+            break;
+        case Press::Esc:
+            QTest::keyClick(target, Qt::Key_Escape);
+            break;
+        case Press::CloseBox:
+            modal->close();
+            break;
+        }
+    });
+    result = dialog->exec();
+    return result;
+}
+
+QPushButton *button(QDialog *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+} // namespace
+
+void tst_MessageDlgRtl::init()
+{
+    MessageDlgRtlSeam::reset();
+}
+
+void tst_MessageDlgRtl::keysAndCloseBox_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("OK Enter") << mtInformation << mbOK << Press::Enter << mrOk;
+    QTest::newRow("OK Esc") << mtInformation << mbOK << Press::Esc << mrOk;
+    QTest::newRow("OK close box") << mtInformation << mbOK << Press::CloseBox << mrCancel;
+    QTest::newRow("YesNo Enter") << mtConfirmation << mbYesNo << Press::Enter << mrYes;
+    QTest::newRow("YesNo Esc is No") << mtConfirmation << mbYesNo << Press::Esc << mrNo;
+    QTest::newRow("YesNo close box") << mtConfirmation << mbYesNo << Press::CloseBox << mrCancel;
+    QTest::newRow("YesNoCancel Enter") << mtConfirmation << mbYesNoCancel << Press::Enter << mrYes;
+    QTest::newRow("YesNoCancel Esc") << mtConfirmation << mbYesNoCancel << Press::Esc << mrCancel;
+    QTest::newRow("YesNoCancel close box") << mtConfirmation << mbYesNoCancel << Press::CloseBox << mrCancel;
+    QTest::newRow("Retry Enter, no Esc button")
+        << mtWarning << (mbRetry | mbIgnore) << Press::Enter << mrRetry;
+}
+
+void tst_MessageDlgRtl::keysAndCloseBox()
+{
+    QFETCH(int, kind);
+    QFETCH(int, buttons);
+    QFETCH(Press, press);
+    QFETCH(int, expected);
+    QCOMPARE(answer(kind, buttons, press), expected);
+}
+
+void tst_MessageDlgRtl::buttonsRightToLeftAndCentred()
+{
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"حذف شود؟"_s, mtConfirmation, mbYesNoCancel));
+    QPushButton *yes = button(dialog.get(), "Yes");
+    QPushButton *no = button(dialog.get(), "No");
+    QPushButton *cancel = button(dialog.get(), "Cancel");
+    QVERIFY(yes && no && cancel);
+    QVERIFY(!button(dialog.get(), "OK"));
+    QCOMPARE(yes->text(), u"بله"_s);
+    QCOMPARE(no->text(), u"خير"_s);
+    QCOMPARE(cancel->text(), u"انصراف"_s);
+
+    QVERIFY(yes->x() > no->x());
+    QVERIFY(no->x() > cancel->x());
+    QCOMPARE(yes->y(), cancel->y());
+    const int groupCentre = (cancel->geometry().left() + yes->geometry().right() + 1) / 2;
+    QVERIFY(qAbs(groupCentre - dialog->width() / 2) <= 1);
+    QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+    QVERIFY(yes->isDefault());
+}
+
+void tst_MessageDlgRtl::titleAndIconPerKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("icon");
+
+    QTest::newRow("warning") << mtWarning << u"اخطار"_s << true;
+    QTest::newRow("error") << mtError << u"خطا"_s << true;
+    QTest::newRow("information") << mtInformation << u"پيام"_s << true;
+    QTest::newRow("confirmation") << mtConfirmation << u"تائيديه"_s << true;
+    QTest::newRow("custom") << mtCustom << u"كنترل و مديريت پول Kelvaro"_s << false;
+}
+
+void tst_MessageDlgRtl::titleAndIconPerKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(bool, icon);
+
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(u"كنترل و مديريت پول Kelvaro"_s);
+    setMessageDlgMainWindow(&mainWindow);
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"پيام آزمايشي"_s, kind, mbOK));
+    setMessageDlgMainWindow(nullptr);
+
+    QCOMPARE(dialog->windowTitle(), title);
+    auto *image = dialog->findChild<QLabel *>(u"Image"_s);
+    QCOMPARE(image != nullptr, icon);
+    auto *message = dialog->findChild<QLabel *>(u"Message"_s);
+    QVERIFY(message);
+    if (image) {
+        // The icon is at the right, the text to its left.
+        QVERIFY(image->geometry().left() > message->geometry().right());
+        QCOMPARE(image->pixmap().size(), QSize(32, 32));
+    }
+}
+
+void tst_MessageDlgRtl::longTextWrapsAtHalfTheScreen()
+{
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words << u"تراكنش"_s;
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(words.join(u' '), mtWarning, mbOK));
+    auto *message = dialog->findChild<QLabel *>(u"Message"_s);
+    QVERIFY(message);
+
+    const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
+    const int lineHeight = QFontMetrics(dialog->font()).height();
+    QVERIFY(message->width() <= halfScreen);
+    QVERIFY(message->width() > halfScreen * 3 / 4);
+    QVERIFY(message->height() >= 3 * lineHeight);
+    QVERIFY(message->wordWrap());
+    // The label wraps the text the way it was measured: all of it fits.
+    QVERIFY(message->heightForWidth(message->width()) <= message->height());
+    QVERIFY(dialog->width() < QGuiApplication::primaryScreen()->geometry().width());
+}
+
+void tst_MessageDlgRtl::shortTextIsAsWideAsTheButtons()
+{
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"ذخيره؟"_s, mtConfirmation, mbYesNoCancel));
+    QPushButton *yes = button(dialog.get(), "Yes");
+    QPushButton *cancel = button(dialog.get(), "Cancel");
+    // Three buttons are wider than a word and its icon, so the margins are equal on both sides.
+    const int leftMargin = cancel->geometry().left();
+    const int rightMargin = dialog->width() - yes->geometry().right() - 1;
+    QVERIFY(leftMargin > 0);
+    QVERIFY(qAbs(leftMargin - rightMargin) <= 1);
+    QCOMPARE(yes->width(), cancel->width());
+}
+
+void tst_MessageDlgRtl::helpButtonKeepsTheBoxOpen()
+{
+    int askedContext = -1;
+    setMessageDlgHelpHandler([&askedContext](int context) { askedContext = context; });
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"راهنما"_s, mtInformation, mbOK | mbHelp, 12));
+    dialog->show();
+    QPushButton *help = button(dialog.get(), "Help");
+    QVERIFY(help);
+    QCOMPARE(help->text(), u"راهنما"_s);
+    // Help is placed after OK, to its left.
+    QVERIFY(help->x() < button(dialog.get(), "OK")->x());
+    help->click();
+    setMessageDlgHelpHandler(nullptr);
+    QCOMPARE(askedContext, 12);
+    QVERIFY(dialog->isVisible());
+}
+
+void tst_MessageDlgRtl::seamAnswersWithoutShowing()
+{
+    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    QCOMPARE(MessageDlgRtl(u"اول"_s, mtConfirmation, mbYesNo), mrNo);
+    QCOMPARE(MessageDlgRtl(u"دوم"_s, mtConfirmation, mbYesNo), mrYes);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // With the queue empty the real box comes up again.
+    ModalWatchdog watchdog;
+    QString shownTitle;
+    watchdog.whenModal([&shownTitle](QWidget *modal) {
+        shownTitle = modal->windowTitle();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QCOMPARE(MessageDlgRtl(u"سوم"_s, mtError, mbOK), mrOk);
+    QVERIFY(watchdog.fired());
+    QCOMPARE(shownTitle, u"خطا"_s);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{u"اول"_s, u"دوم"_s, u"سوم"_s}));
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::reset();
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    watchdog.whenModal([](QWidget *modal) { modal->close(); });
+    QCOMPARE(MessageDlgRtl(u"چهارم"_s, mtError, mbOK), mrCancel);
+}
+
+QTEST_MAIN(tst_MessageDlgRtl)
+#include "tst_messagedlgrtl.moc"
