@@ -1,0 +1,14 @@
+#include "core/reference/Family.h"
+
+namespace Family {
+
+const PictureListTable &table()
+{
+    static const PictureListTable family({QStringLiteral("Family"), QStringLiteral("FamilyId"),
+                                          QStringLiteral("FamilyName"), QStringLiteral("FamilyIcon"),
+                                          QStringLiteral("FamilyId"), PictureCount,
+                                          QStringLiteral("نام نمی تواند خالی باشد")});
+    return family;
+}
+
+} // namespace Family

@@ -1,0 +1,336 @@
+#include "TestEnv.h"
+#include "calendar/Clock.h"
+#include "core/AccountBalance.h"
+#include "core/reference/Accounts.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+// The account rules: opening balances (sign, sides, link, date kept on edit), the refusal to
+// delete an account in use, the picker's search and the editor's validation.
+class TestAccounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newAccountWritesOpeningBalance_data();
+    void newAccountWritesOpeningBalance();
+    void openingBalanceCountsWithItsSign();
+    void editCreatesThenUpdatesTheSameOpeningBalance();
+    void editWithoutAmountLeavesOpeningBalance();
+    void failedSaveLeavesNothing();
+    void deleteRefusedWhileInUse_data();
+    void deleteRefusedWhileInUse();
+    void searchKeepsBankOnlyAndTakesTextLiterally_data();
+    void searchKeepsBankOnlyAndTakesTextLiterally();
+    void validationOrder_data();
+    void validationOrder();
+    void kindCaptions_data();
+    void kindCaptions();
+
+private:
+    struct TransRow
+    {
+        QString transId, title, date;
+        double amount = 0;
+        QVariant payer, receiver;
+        QString type;
+    };
+    QList<TransRow> transactions();
+    QStringList payeeTransLinks();
+    void addTransaction(const QVariant &payer, const QVariant &receiver);
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Database> m_db;
+};
+
+void TestAccounts::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_db = std::make_unique<Database>();
+    m_env->openDatabase(*m_db);
+    // 1 Farvardin 1400.
+    Clock::setFixedNow(QDateTime(QDate(2021, 3, 21), QTime(10, 0)));
+}
+
+void TestAccounts::cleanup()
+{
+    Clock::setFixedNow({});
+    m_db.reset();
+    m_env.reset();
+}
+
+QList<TestAccounts::TransRow> TestAccounts::transactions()
+{
+    QList<TransRow> rows;
+    QSqlQuery query =
+        m_db->exec(QStringLiteral("SELECT TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
+                                  "AccIdReceiver, TransType FROM Transactions ORDER BY TransId"));
+    while (query.next())
+        rows << TransRow{query.value(0).toString(),
+                         query.value(1).toString(),
+                         query.value(2).toString(),
+                         query.value(3).toDouble(),
+                         query.value(4),
+                         query.value(5),
+                         query.value(6).toString()};
+    return rows;
+}
+
+QStringList TestAccounts::payeeTransLinks()
+{
+    QStringList links;
+    QSqlQuery query = m_db->exec(QStringLiteral("SELECT TransId, PayeeId FROM PayeeTrans ORDER BY TransId"));
+    while (query.next())
+        links << query.value(0).toString() + u'>' + query.value(1).toString();
+    return links;
+}
+
+void TestAccounts::addTransaction(const QVariant &payer, const QVariant &receiver)
+{
+    m_db->exec(QStringLiteral("INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
+                              "AccIdReceiver, TransType) VALUES ('x', '1400/02/01', 10, ?, ?, '2')"),
+               {payer, receiver});
+}
+
+void TestAccounts::newAccountWritesOpeningBalance_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("accountPays");
+
+    QTest::newRow("none") << 0.0 << false << false << QString() << false;
+    QTest::newRow("negative is an expense paid by the account") << 1500000.0 << true << true << "0" << true;
+    QTest::newRow("positive is income received by the account") << 2500.0 << false << true << "1" << false;
+}
+
+void TestAccounts::newAccountWritesOpeningBalance()
+{
+    QFETCH(double, amount);
+    QFETCH(bool, negative);
+    QFETCH(bool, written);
+    QFETCH(QString, type);
+    QFETCH(bool, accountPays);
+
+    m_db->exec(QStringLiteral("INSERT INTO Transactions (TransId, TransTitle) VALUES (6, 'earlier')"));
+    const QString id = Accounts::insertAccount(
+        *m_db, {QStringLiteral("بانک ملی 'مرکزی'"), QStringLiteral("شعبه"), 2, amount, negative});
+    QCOMPARE(id, QStringLiteral("1"));
+
+    const Accounts::AccountRow row = Accounts::account(*m_db, id);
+    QCOMPARE(row.Name, QStringLiteral("بانک ملی 'مرکزی'"));
+    QCOMPARE(row.Desc, QStringLiteral("شعبه"));
+    QCOMPARE(row.AccType, QStringLiteral("2"));
+
+    const QList<TransRow> rows = transactions();
+    QCOMPARE(rows.size(), written ? 2 : 1);
+    QCOMPARE(payeeTransLinks(), written ? QStringList{QStringLiteral("7>1")} : QStringList{});
+    if (!written)
+        return;
+    const TransRow &opening = rows.last();
+    QCOMPARE(opening.transId, QStringLiteral("7"));
+    QCOMPARE(opening.title, QStringLiteral("مانده از قبل"));
+    QCOMPARE(opening.date, QStringLiteral("1400/01/01"));
+    QCOMPARE(opening.amount, amount);
+    QCOMPARE(opening.type, type);
+    // The side the account is not on stays NULL, never an empty text.
+    const QVariant &accountSide = accountPays ? opening.payer : opening.receiver;
+    const QVariant &otherSide = accountPays ? opening.receiver : opening.payer;
+    QCOMPARE(accountSide.toString(), id);
+    QVERIFY(otherSide.isNull());
+}
+
+void TestAccounts::openingBalanceCountsWithItsSign()
+{
+    const QString plus = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 700, false});
+    const QString minus = Accounts::insertAccount(*m_db, {QStringLiteral("بدهی"), {}, 0, 300, true});
+    QCOMPARE(AccountBalanceBefore(*m_db, plus, QStringLiteral("1400/01/02")), 700.0);
+    QCOMPARE(AccountBalanceBefore(*m_db, minus, QStringLiteral("1400/01/02")), -300.0);
+}
+
+void TestAccounts::editCreatesThenUpdatesTheSameOpeningBalance()
+{
+    const QString id = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 0, false});
+    QVERIFY(!Accounts::openingBalance(*m_db, id).exists);
+
+    Accounts::updateAccount(*m_db, id, {QStringLiteral("صندوق خانه"), QStringLiteral("نقد"), 1, 5000, false});
+    QCOMPARE(transactions().size(), 1);
+    const TransRow first = transactions().first();
+    QCOMPARE(first.date, QStringLiteral("1400/01/01"));
+    QCOMPARE(first.type, QStringLiteral("1"));
+
+    // A later day: the amount, sides and type change, the date it was first written stays.
+    Clock::setFixedNow(QDateTime(QDate(2021, 4, 21), QTime(9, 0)));
+    Accounts::updateAccount(*m_db, id, {QStringLiteral("صندوق خانه"), QStringLiteral("نقد"), 1, 1200, true});
+    const QList<TransRow> rows = transactions();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().transId, first.transId);
+    QCOMPARE(rows.first().date, QStringLiteral("1400/01/01"));
+    QCOMPARE(rows.first().title, QStringLiteral("مانده از قبل"));
+    QCOMPARE(rows.first().amount, 1200.0);
+    QCOMPARE(rows.first().type, QStringLiteral("0"));
+    QCOMPARE(rows.first().payer.toString(), id);
+    QVERIFY(rows.first().receiver.isNull());
+    QCOMPARE(payeeTransLinks(), QStringList{first.transId + QStringLiteral(">1")});
+
+    const Accounts::OpeningBalance balance = Accounts::openingBalance(*m_db, id);
+    QVERIFY(balance.exists);
+    QCOMPARE(balance.amount, 1200.0);
+    QVERIFY(balance.negative);
+    QCOMPARE(Accounts::account(*m_db, id).Name, QStringLiteral("صندوق خانه"));
+}
+
+void TestAccounts::editWithoutAmountLeavesOpeningBalance()
+{
+    const QString id = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 900, false});
+    Accounts::updateAccount(*m_db, id, {QStringLiteral("صندوق"), {}, 0, 0, true});
+    const QList<TransRow> rows = transactions();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().amount, 900.0);
+    QCOMPARE(rows.first().type, QStringLiteral("1"));
+    QCOMPARE(Accounts::account(*m_db, id).AccType, QStringLiteral("0"));
+}
+
+void TestAccounts::failedSaveLeavesNothing()
+{
+    // The link table is gone: the account row and its transaction must both be rolled back.
+    m_db->exec(QStringLiteral("DROP TABLE PayeeTrans"));
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 900, false}));
+    QVERIFY(Accounts::listAccounts(*m_db).isEmpty());
+    QVERIFY(transactions().isEmpty());
+    QVERIFY(!m_db->inTransaction());
+}
+
+void TestAccounts::deleteRefusedWhileInUse_data()
+{
+    QTest::addColumn<double>("openingAmount");
+    QTest::addColumn<bool>("asPayer");
+    QTest::addColumn<bool>("asReceiver");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("unused") << 0.0 << false << false << false;
+    QTest::newRow("opening balance") << 10.0 << false << false << true;
+    QTest::newRow("payer") << 0.0 << true << false << true;
+    QTest::newRow("receiver") << 0.0 << false << true << true;
+}
+
+void TestAccounts::deleteRefusedWhileInUse()
+{
+    QFETCH(double, openingAmount);
+    QFETCH(bool, asPayer);
+    QFETCH(bool, asReceiver);
+    QFETCH(bool, refused);
+
+    const QString other = Accounts::insertAccount(*m_db, {QStringLiteral("دیگری"), {}, 0, 0, false});
+    const QString id = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, openingAmount, false});
+    if (asPayer)
+        addTransaction(id, other);
+    if (asReceiver)
+        addTransaction(other, id);
+
+    const Accounts::DeleteOutcome outcome = Accounts::deleteAccount(*m_db, id);
+    QCOMPARE(outcome, refused ? Accounts::DeleteOutcome::InUse : Accounts::DeleteOutcome::Deleted);
+    QCOMPARE(Accounts::account(*m_db, id).PayeeId.isEmpty(), !refused);
+    QCOMPARE(Accounts::listAccounts(*m_db).size(), refused ? 2 : 1);
+}
+
+void TestAccounts::searchKeepsBankOnlyAndTakesTextLiterally_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bankOnly");
+    QTest::addColumn<QStringList>("names");
+
+    const QString bank = QStringLiteral("بانک ملی");
+    const QString apostrophe = QStringLiteral("O'Brien bank");
+    const QString cash = QStringLiteral("صندوق ملي");
+    const QString percent = QStringLiteral("سود 5% بانک");
+    QTest::newRow("all") << QString() << false << QStringList{bank, apostrophe, cash, percent};
+    QTest::newRow("bank only") << QString() << true << QStringList{bank, apostrophe, percent};
+    QTest::newRow("search keeps bank only") << QStringLiteral("مل") << true << QStringList{bank};
+    QTest::newRow("Persian yeh finds Arabic yeh")
+        << QStringLiteral("ملی") << false << QStringList{bank, cash};
+    QTest::newRow("Arabic kaf finds Persian keheh")
+        << QStringLiteral("بانك") << false << QStringList{bank, percent};
+    QTest::newRow("apostrophe is a letter") << QStringLiteral("o'b") << false << QStringList{apostrophe};
+    QTest::newRow("percent is no wildcard") << QStringLiteral("5%") << false << QStringList{percent};
+    QTest::newRow("underscore is no wildcard") << QStringLiteral("_") << false << QStringList{};
+}
+
+void TestAccounts::searchKeepsBankOnlyAndTakesTextLiterally()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bankOnly);
+    QFETCH(QStringList, names);
+
+    Accounts::insertAccount(*m_db, {QStringLiteral("بانک ملی"), {}, 2, 0, false});
+    Accounts::insertAccount(*m_db, {QStringLiteral("O'Brien bank"), {}, 2, 0, false});
+    Accounts::insertAccount(*m_db, {QStringLiteral("صندوق ملي"), {}, 1, 0, false});
+    Accounts::insertAccount(*m_db, {QStringLiteral("سود 5% بانک"), {}, 2, 0, false});
+
+    QStringList found;
+    for (const Accounts::AccountRow &row : Accounts::searchAccounts(*m_db, text, bankOnly))
+        found << row.Name;
+    QCOMPARE(found, names);
+}
+
+void TestAccounts::validationOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("descLength");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("valid") << QStringLiteral("صندوق") << 200 << QString();
+    QTest::newRow("empty name") << QString() << 0 << Accounts::NameField;
+    QTest::newRow("blank name") << QStringLiteral("   ") << 0 << Accounts::NameField;
+    QTest::newRow("name before description") << QString() << 201 << Accounts::NameField;
+    QTest::newRow("description too long") << QStringLiteral("صندوق") << 201 << Accounts::DescField;
+}
+
+void TestAccounts::validationOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(int, descLength);
+    QFETCH(QString, field);
+
+    const ValidationResult result = Accounts::validate({name, QString(descLength, u'ت'), 0, 0, false});
+    QCOMPARE(result.field, field);
+    QCOMPARE(result.ok(), field.isEmpty());
+    if (field == Accounts::NameField)
+        QCOMPARE(result.message, QStringLiteral("عنوان طرف حساب حتما بايد وارد شده باشد"));
+    if (field == Accounts::DescField)
+        QVERIFY(result.message.contains(QStringLiteral("201")));
+}
+
+void TestAccounts::kindCaptions_data()
+{
+    QTest::addColumn<QString>("accType");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("general") << "0" << QStringLiteral("عمومی") << 0;
+    QTest::newRow("cash") << "1" << QStringLiteral("حساب نقدی") << 1;
+    QTest::newRow("bank") << "2" << QStringLiteral("حساب بانکی") << 2;
+    QTest::newRow("empty") << "" << QString() << 0;
+    QTest::newRow("unknown") << "3" << QString() << 0;
+    QTest::newRow("padded") << " 1" << QString() << 0;
+}
+
+void TestAccounts::kindCaptions()
+{
+    QFETCH(QString, accType);
+    QFETCH(QString, caption);
+    QFETCH(int, index);
+    QCOMPARE(Accounts::kindCaption(accType), caption);
+    QCOMPARE(Accounts::kindIndex(accType), index);
+}
+
+QTEST_GUILESS_MAIN(TestAccounts)
+#include "tst_accounts.moc"

@@ -1,0 +1,247 @@
+#include "ModalWatchdog.h"
+#include "ReferenceGuiFixture.h"
+#include "core/reference/Groups.h"
+#include "forms/reference/TfrmGroups.h"
+#include "forms/reference/TfrmGroupsAdv.h"
+#include "ui/TMyEdit.h"
+#include "ui/TRowView.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+// The group tree with its editor: what the placement choices offer and say, where a new group
+// lands, renames that never move, deletes refused while a group has sub-groups, and a failed
+// save that keeps the editor open.
+class TestGroupsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstGroupGoesToTheRoot();
+    void newGroupPlacement_data();
+    void newGroupPlacement();
+    void renameKeepsThePlace();
+    void deleteRefusedWithSubGroupsThenSelectsParent();
+    void failedSaveKeepsTheEditorOpen();
+    void treeIsMirrored();
+
+private:
+    void addGroup(int code, const QString &title, int parent);
+    // Runs the editor that the action opens through `drive`, then returns.
+    void withEditor(QAction *action, const std::function<void(TfrmGroupsAdv *)> &drive);
+
+    std::unique_ptr<ReferenceGuiFixture> m_fixture;
+};
+
+void TestGroupsWindow::initTestCase()
+{
+    ReferenceGuiFixture::setUpApplication();
+}
+
+void TestGroupsWindow::init()
+{
+    m_fixture = std::make_unique<ReferenceGuiFixture>();
+}
+
+void TestGroupsWindow::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestGroupsWindow::addGroup(int code, const QString &title, int parent)
+{
+    m_fixture->db.exec(
+        QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, '0', ?))"),
+        {code, title, parent});
+}
+
+void TestGroupsWindow::withEditor(QAction *action, const std::function<void(TfrmGroupsAdv *)> &drive)
+{
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&drive](QWidget *modal) {
+        auto *editor = qobject_cast<TfrmGroupsAdv *>(modal);
+        QVERIFY(editor);
+        drive(editor);
+        if (editor->isVisible())
+            editor->ActionCancel->trigger();
+    });
+    action->trigger();
+    QVERIFY(watchdog.fired());
+}
+
+void TestGroupsWindow::firstGroupGoesToTheRoot()
+{
+    TfrmGroups window(m_fixture->context);
+    window.GroupType = QStringLiteral("0");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("گروه هاي هزينه"));
+    QVERIFY(!window.ActionEdit->isEnabled());
+
+    withEditor(window.ActionNew, [](TfrmGroupsAdv *editor) {
+        QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي هزينه [ جديد ] "));
+        QVERIFY(editor->rbRoot->isChecked());
+        QVERIFY(!editor->rbParent->isEnabled());
+        QCOMPARE(editor->lblRootStatus->text(), QStringLiteral("در سطح ريشه ايجاد شود."));
+        typeText(editor->edtName, QStringLiteral("خوراک"));
+        editor->ActionSave->trigger();
+    });
+    QCOMPARE(window.view()->currentKey(), QStringLiteral("1"));
+    QVERIFY(window.ActionEdit->isEnabled());
+    QCOMPARE(Groups::listGroups(m_fixture->db, QStringLiteral("0")).first().Parent, QStringLiteral("0"));
+}
+
+void TestGroupsWindow::newGroupPlacement_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<bool>("underOffered");
+    QTest::addColumn<bool>("chooseUnder");
+    QTest::addColumn<QString>("rootStatus");
+    QTest::addColumn<QString>("parentStatus");
+    QTest::addColumn<QString>("parent");
+
+    QTest::newRow("beside a root group")
+        << "1" << true << false << QStringLiteral("در سطح ريشه ايجاد شود.") << QString() << "0";
+    QTest::newRow("under a root group")
+        << "1" << true << true << QString() << QStringLiteral("ايحاد شود در: خوراک") << "1";
+    QTest::newRow("beside a sub-group")
+        << "2" << false << false << QStringLiteral("ايحاد شود در: خوراک") << QString() << "1";
+}
+
+void TestGroupsWindow::newGroupPlacement()
+{
+    QFETCH(QString, selected);
+    QFETCH(bool, underOffered);
+    QFETCH(bool, chooseUnder);
+    QFETCH(QString, rootStatus);
+    QFETCH(QString, parentStatus);
+    QFETCH(QString, parent);
+
+    addGroup(1, QStringLiteral("خوراک"), 0);
+    addGroup(2, QStringLiteral("نان"), 1);
+    TfrmGroups window(m_fixture->context);
+    window.GroupType = QStringLiteral("0");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.view()->locate(selected));
+
+    withEditor(window.ActionNew, [&](TfrmGroupsAdv *editor) {
+        QCOMPARE(editor->rbParent->isEnabled(), underOffered);
+        if (chooseUnder)
+            editor->rbParent->setChecked(true);
+        QCOMPARE(editor->lblRootStatus->text(), rootStatus);
+        QCOMPARE(editor->lblParentStatus->text(), parentStatus);
+        typeText(editor->edtName, QStringLiteral("میوه"));
+        editor->ActionSave->trigger();
+    });
+    QCOMPARE(window.view()->currentKey(), QStringLiteral("3"));
+    QCOMPARE(window.view()->currentRow().parentKey, parent == QLatin1String("0") ? QString() : parent);
+}
+
+void TestGroupsWindow::renameKeepsThePlace()
+{
+    addGroup(1, QStringLiteral("خوراک"), 0);
+    addGroup(2, QStringLiteral("نان"), 1);
+    addGroup(3, QStringLiteral("سفر"), 0);
+    TfrmGroups window(m_fixture->context);
+    window.GroupType = QStringLiteral("0");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.view()->locate(QStringLiteral("2")));
+
+    withEditor(window.ActionEdit, [](TfrmGroupsAdv *editor) {
+        QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي هزينه [ ويرايش ] "));
+        QVERIFY(!editor->gbPlacement->isEnabled());
+        QVERIFY(editor->lblRootStatus->text().isEmpty());
+        QVERIFY(editor->lblParentStatus->text().isEmpty());
+        QCOMPARE(editor->edtName->text(), QStringLiteral("نان"));
+        editor->rbParent->setChecked(true);
+        editor->edtName->setText(QStringLiteral("نان و شیرینی"));
+        editor->ActionSave->trigger();
+    });
+    QCOMPARE(window.view()->currentKey(), QStringLiteral("2"));
+    QCOMPARE(window.view()->currentRow().parentKey, QStringLiteral("1"));
+    QCOMPARE(window.view()->currentItem()->text(0), QStringLiteral("نان و شیرینی"));
+    QCOMPARE(Groups::listGroups(m_fixture->db, QStringLiteral("0")).size(), 3);
+}
+
+void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
+{
+    addGroup(1, QStringLiteral("خوراک"), 0);
+    addGroup(2, QStringLiteral("سفر"), 0);
+    addGroup(3, QStringLiteral("قطار"), 2);
+    TfrmGroups window(m_fixture->context);
+    window.GroupType = QStringLiteral("0");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(window.view()->locate(QStringLiteral("2")));
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    window.ActionDel->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             (QStringList{QStringLiteral("آيا مي خواهيد \"سفر\" را حذف کنيد؟"),
+                          QStringLiteral(
+                              "به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!")}));
+    QCOMPARE(window.view()->rowCount(), 3);
+
+    QVERIFY(window.view()->locate(QStringLiteral("3")));
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    window.ActionDel->trigger();
+    QCOMPARE(window.view()->rowCount(), 2);
+    QCOMPARE(window.view()->currentKey(), QStringLiteral("2"));
+    QCOMPARE(window.focusWidget(), window.view());
+}
+
+void TestGroupsWindow::failedSaveKeepsTheEditorOpen()
+{
+    TfrmGroups window(m_fixture->context);
+    window.GroupType = QStringLiteral("1");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_fixture->db.exec(QStringLiteral(R"(ALTER TABLE "Groups" RENAME TO GroupsGone)"));
+
+    withEditor(window.ActionNew, [](TfrmGroupsAdv *editor) {
+        QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي درآمد [ جديد ] "));
+        // A blank title is refused first, as a warning.
+        editor->edtName->setText(QStringLiteral("  "));
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+        editor->ActionSave->trigger();
+        typeText(editor->edtName, QStringLiteral("حقوق"));
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+        editor->ActionSave->trigger();
+        QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{QStringLiteral("عنوان نمي تواند خالي باشد"),
+                                                               QStringLiteral("خطا در ذخیره اطلاعات")}));
+        QVERIFY(editor->isVisible());
+        QVERIFY(!editor->Saved);
+        QCOMPARE(editor->edtName->text().trimmed(), QStringLiteral("حقوق"));
+    });
+}
+
+void TestGroupsWindow::treeIsMirrored()
+{
+    addGroup(1, QStringLiteral("خوراک"), 0);
+    addGroup(2, QStringLiteral("نان"), 1);
+    TfrmGroups window(m_fixture->context);
+    window.GroupType = QStringLiteral("0");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.view()->locate(QStringLiteral("2")));
+
+    // Sub-groups are indented from the right.
+    TRowView *tree = window.view();
+    const QRect root = tree->visualItemRect(tree->topLevelItem(0));
+    const QRect child = tree->visualItemRect(tree->topLevelItem(0)->child(0));
+    QCOMPARE(tree->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(root.right() - child.right(), tree->indentation());
+}
+
+QTEST_MAIN(TestGroupsWindow)
+#include "tst_groupswindow.moc"

@@ -1,0 +1,194 @@
+#include "ModalWatchdog.h"
+#include "ReferenceGuiFixture.h"
+#include "core/reference/Family.h"
+#include "core/reference/Tags.h"
+#include "forms/reference/TfrmFamily.h"
+#include "forms/reference/TfrmFamilyAdv.h"
+#include "forms/reference/TfrmTagAdv.h"
+#include "forms/reference/TfrmTags.h"
+#include "ui/TMyEdit.h"
+#include "ui/TRowView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QSqlQuery>
+#include <QTest>
+
+// The tag and family lists with their editors: the pictures offered and shown, the new row
+// selected by the key the table gave it, editing, a delete that clears the transactions, and a
+// failed save that keeps the editor open.
+class TestPictureListWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newTagIsSelectedByItsKey();
+    void firstFamilyMemberShowsItsPicture();
+    void editKeepsTheKey();
+    void deleteTagClearsItsTransactions();
+    void failedSaveKeepsTheEditorOpen();
+
+private:
+    std::unique_ptr<ReferenceGuiFixture> m_fixture;
+};
+
+void TestPictureListWindows::initTestCase()
+{
+    ReferenceGuiFixture::setUpApplication();
+}
+
+void TestPictureListWindows::init()
+{
+    m_fixture = std::make_unique<ReferenceGuiFixture>();
+}
+
+void TestPictureListWindows::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestPictureListWindows::newTagIsSelectedByItsKey()
+{
+    // Keys need not follow the row count: the list finds the key the table really gave.
+    m_fixture->db.exec(QStringLiteral("INSERT INTO Tags (TagId, TagTitle, TagIcon) VALUES (120, 'x', 0)"));
+    TfrmTags list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.windowTitle(), QStringLiteral("برچسب ها"));
+    QCOMPARE(list.view()->rowCount(), 6);
+    QVERIFY(!list.view()->topLevelItem(0)->icon(0).isNull());
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<TfrmTagAdv *>(modal);
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("برچسب ها [ جدید ]"));
+        QCOMPARE(editor->cbIcon->count(), 5);
+        QCOMPARE(editor->cbIcon->currentIndex(), 0);
+        QVERIFY(editor->titleEdit()->hasFocus());
+        typeText(editor->titleEdit(), QStringLiteral("گروه نارنجی"));
+        editor->cbIcon->setCurrentIndex(3);
+        editor->ActionSave->trigger();
+    });
+    list.ActionNew->trigger();
+    QVERIFY(watchdog.fired());
+
+    QCOMPARE(list.view()->currentKey(), QStringLiteral("121"));
+    QCOMPARE(list.view()->currentItem()->text(1), QStringLiteral("گروه نارنجی"));
+    QCOMPARE(Tags::table().row(m_fixture->db, QStringLiteral("121")).picture, 3);
+}
+
+void TestPictureListWindows::firstFamilyMemberShowsItsPicture()
+{
+    TfrmFamily list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.view()->rowCount(), 0);
+    QVERIFY(!list.ActionEdit->isEnabled());
+    QVERIFY(!list.ActionDel->isEnabled());
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<TfrmFamilyAdv *>(modal);
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("افراد خانواده [ جدید ] "));
+        QCOMPARE(editor->cbIcon->count(), 6);
+        editor->cbIcon->setCurrentIndex(5);
+        editor->titleEdit()->setFocus();
+        typeText(editor->titleEdit(), QStringLiteral("مادربزرگ"));
+        editor->ActionSave->trigger();
+    });
+    list.ActionNew->trigger();
+    QVERIFY(watchdog.fired());
+
+    QCOMPARE(list.view()->rowCount(), 1);
+    QCOMPARE(list.view()->currentKey(), QStringLiteral("1"));
+    QVERIFY(!list.view()->currentItem()->icon(0).isNull());
+    QVERIFY(list.ActionEdit->isEnabled());
+    QCOMPARE(list.focusWidget(), list.view());
+}
+
+void TestPictureListWindows::editKeepsTheKey()
+{
+    const QString id = Family::table().insert(m_fixture->db, QStringLiteral("علی"), 2);
+    Family::table().insert(m_fixture->db, QStringLiteral("سارا"), 3);
+    TfrmFamily list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(list.view()->locate(id));
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<TfrmFamilyAdv *>(modal);
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("افراد خانواده [ ویرایش ] "));
+        QCOMPARE(editor->titleEdit()->text(), QStringLiteral("علی"));
+        QCOMPARE(editor->cbIcon->currentIndex(), 2);
+        editor->titleEdit()->setText(QStringLiteral("علی آقا"));
+        editor->cbIcon->setCurrentIndex(0);
+        editor->ActionSave->trigger();
+    });
+    list.ActionEdit->trigger();
+    QVERIFY(watchdog.fired());
+
+    QCOMPARE(list.view()->currentKey(), id);
+    const PictureListRow row = Family::table().row(m_fixture->db, id);
+    QCOMPARE(row.title, QStringLiteral("علی آقا"));
+    QCOMPARE(row.picture, 0);
+}
+
+void TestPictureListWindows::deleteTagClearsItsTransactions()
+{
+    m_fixture->db.exec(QStringLiteral("INSERT INTO Transactions (TransTitle, TagId) VALUES ('x', '4')"));
+    TfrmTags list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(list.view()->locate(QStringLiteral("4")));
+    QCOMPARE(list.view()->currentItem()->text(1), QStringLiteral("گروه قرمز"));
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    list.ActionDel->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟")});
+    QCOMPARE(list.view()->rowCount(), 4);
+    QVERIFY(!list.view()->locate(QStringLiteral("4")));
+    QSqlQuery query = m_fixture->db.exec(QStringLiteral("SELECT TagId FROM Transactions"));
+    QVERIFY(query.next());
+    QVERIFY(query.value(0).isNull());
+}
+
+void TestPictureListWindows::failedSaveKeepsTheEditorOpen()
+{
+    TfrmTags list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    m_fixture->db.exec(QStringLiteral("DROP TABLE Tags"));
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<TfrmTagAdv *>(modal);
+        QVERIFY(editor);
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+        editor->ActionSave->trigger();
+        typeText(editor->titleEdit(), QStringLiteral("سفر"));
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+        editor->ActionSave->trigger();
+        QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+                 (QStringList{QStringLiteral("عنوان برچسب حتما باید وارد شده باشد"),
+                              QStringLiteral("بروز خطا در ذخیره اطلاعات")}));
+        QVERIFY(editor->isVisible());
+        QVERIFY(!editor->Saved);
+        QCOMPARE(editor->titleEdit()->text(), QStringLiteral("سفر"));
+        editor->ActionCancel->trigger();
+    });
+    list.ActionNew->trigger();
+    QVERIFY(watchdog.fired());
+    QCOMPARE(list.view()->rowCount(), 5);
+}
+
+QTEST_MAIN(TestPictureListWindows)
+#include "tst_picturelistwindows.moc"

@@ -1,0 +1,83 @@
+#include "ModalWatchdog.h"
+#include "ReferenceGuiFixture.h"
+#include "app/TfrmMain.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
+
+#include <QAction>
+#include <QTest>
+
+// The main menu opens each reference window: the three group trees by their type, the
+// accounts, the family members and the tags.
+class TestReferenceMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void itemOpensItsWindow_data();
+    void itemOpensItsWindow();
+};
+
+void TestReferenceMenu::initTestCase()
+{
+    ReferenceGuiFixture::setUpApplication();
+}
+
+void TestReferenceMenu::itemOpensItsWindow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("windowClass");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("expense groups") << "N5"
+                                    << "TfrmGroups" << QStringLiteral("گروه هاي هزينه") << true;
+    QTest::newRow("income groups") << "N6"
+                                   << "TfrmGroups" << QStringLiteral("گروه هاي درآمد") << true;
+    QTest::newRow("budget groups") << "N8"
+                                   << "TfrmGroups" << QStringLiteral("گروه هاي بودجه") << false;
+    QTest::newRow("accounts") << "N9"
+                              << "TfrmPayees" << QStringLiteral("طرف حساب ها") << true;
+    QTest::newRow("family") << "N38"
+                            << "TfrmFamily" << QStringLiteral("افراد خانواده") << true;
+    QTest::newRow("tags") << "N48"
+                          << "TfrmTags" << QStringLiteral("برچسب ها") << true;
+}
+
+void TestReferenceMenu::itemOpensItsWindow()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, windowClass);
+    QFETCH(QString, caption);
+    QFETCH(bool, visible);
+
+    TestEnv env;
+    Database db;
+    TMyGlobalClass globalClass;
+    TMyHandleException exceptionHandler;
+    Preferences preferences;
+    AppContext context{db, globalClass, exceptionHandler, preferences};
+    InstanceLock lock(dataFolder());
+    TfrmMain window(context, lock);
+    QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QAction *action = window.mainMenu().item(item);
+    // A hidden item cannot be chosen (Qt reports it disabled), but it is wired all the same.
+    QCOMPARE(action->isVisible(), visible);
+    QCOMPARE(action->isEnabled(), visible);
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&](QWidget *modal) {
+        QCOMPARE(QString::fromLatin1(modal->metaObject()->className()), windowClass);
+        QCOMPARE(modal->windowTitle(), caption);
+        modal->close();
+    });
+    action->trigger();
+    QVERIFY(watchdog.fired());
+}
+
+QTEST_MAIN(TestReferenceMenu)
+#include "tst_referencemenu.moc"
