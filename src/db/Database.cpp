@@ -101,7 +101,7 @@ QSqlQuery Database::exec(const QString &sql, const QVariantMap &params)
 void Database::startTransaction()
 {
     if (m_inTransaction)
-        throw DbError(QStringLiteral("Transaction is already active"), QStringLiteral("start transaction"));
+        throw DbError(QStringLiteral("Database is already within a transaction"), QStringLiteral("start transaction"));
     if (!connection().transaction())
         throw DbError(errorText(connection().lastError()), QStringLiteral("start transaction"));
     m_inTransaction = true;

@@ -1,0 +1,96 @@
+#include "db/DataHelpers.h"
+
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+namespace {
+
+QString scalarSql(const QString &table, const QString &expression, const QString &condition)
+{
+    QString sql = QStringLiteral("Select ") + expression + QStringLiteral(" From ") + table;
+    if (!condition.isEmpty())
+        sql += QStringLiteral("\nWhere ") + condition;
+    return sql;
+}
+
+QString firstValueText(QSqlQuery &query)
+{
+    return query.next() ? sqlValueText(query.value(0)) : QString();
+}
+
+} // namespace
+
+QString sqlValueText(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::Double) {
+        // Amounts are whole rials held as REAL; "1250000" reads better than "1.25e+06".
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15)
+            return QString::number(static_cast<qlonglong>(number));
+        return QString::number(number, 'g', 15);
+    }
+    return value.toString();
+}
+
+void ExecSql(Database &db, const QString &sql, const QVariantList &params)
+{
+    db.exec(sql, params);
+}
+
+void ExecSql(Database &db, const QString &sql, const QVariantMap &params)
+{
+    db.exec(sql, params);
+}
+
+QString SelectScalar(Database &db, const QString &table, const QString &expression, const QString &condition,
+                     const QVariantList &params)
+{
+    QSqlQuery query = db.exec(scalarSql(table, expression, condition), params);
+    return firstValueText(query);
+}
+
+QString SelectScalar(Database &db, const QString &table, const QString &expression, const QString &condition,
+                     const QVariantMap &params)
+{
+    QSqlQuery query = db.exec(scalarSql(table, expression, condition), params);
+    return firstValueText(query);
+}
+
+QString LookupField(Database &db, const QString &table, const QString &keyColumn, const QString &resultColumn,
+                    const QVariant &keyValue)
+{
+    return SelectScalar(db, table, resultColumn, keyColumn + QStringLiteral(" = ?"), QVariantList{keyValue});
+}
+
+QString NextId(Database &db, const QString &table, const QString &column, int increment)
+{
+    QString largest = SelectScalar(db, table, QStringLiteral("Max(") + column + u')');
+    if (largest.isEmpty())
+        largest = QStringLiteral("0");
+    bool ok = false;
+    const qlonglong value = largest.toLongLong(&ok);
+    if (!ok)
+        throw DbError(QStringLiteral("'%1' is not a valid integer value").arg(largest),
+                      QStringLiteral("next id of %1.%2").arg(table, column));
+    return QString::number(value + increment);
+}
+
+void StartDbTransaction(Database &db)
+{
+    db.startTransaction();
+}
+
+void CommitDbTransaction(Database &db)
+{
+    db.commit();
+}
+
+void RollbackDbTransaction(Database &db)
+{
+    db.rollback();
+}

@@ -1,0 +1,19 @@
+#include "ui/DigitsValidator.h"
+
+#include "ui/PersianDigits.h"
+
+DigitsValidator::DigitsValidator(const QString &extraCharacters, QObject *parent)
+    : QValidator(parent), m_extraCharacters(extraCharacters)
+{
+}
+
+QValidator::State DigitsValidator::validate(QString &input, int &) const
+{
+    input = ToAsciiDigits(input);
+    for (const QChar ch : std::as_const(input)) {
+        const bool digit = ch >= u'0' && ch <= u'9';
+        if (!digit && !m_extraCharacters.contains(ch))
+            return Invalid;
+    }
+    return Acceptable;
+}

@@ -1,0 +1,458 @@
+#include "TestEnv.h"
+#include "core/AccountBalance.h"
+#include "core/AddReminder.h"
+#include "core/GroupPath.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+class tst_DataHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nextId_data();
+    void nextId();
+    void selectScalarOverEmptyTable();
+    void selectScalarBindsConditionValues();
+    void lookupField();
+    void hostileTextRoundTrip_data();
+    void hostileTextRoundTrip();
+    void addReminderStoresEmptyAsNull();
+    void groupPath_data();
+    void groupPath();
+    void groupPathStopsOnALoop();
+    void balance_data();
+    void balance();
+    void balanceMatchesSeparateSumsThroughChanges();
+    void balanceOfAnIdThatIsNotANumber();
+    void balanceReadsThroughIndexes();
+    void transactionsOneAtATime();
+    void rollbackDiscardsAndCommitKeeps();
+
+private:
+    void addTransaction(const QString &type, double amount, const QVariant &payer, const QVariant &receiver,
+                        const QString &date);
+    void addGroup(int code, const QString &title, int parent);
+    void addRandomTransactions(QRandomGenerator &random, int count);
+    double separateSums(const QString &account, const QString &date);
+    void compareWithSeparateSums(const char *stage);
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Database> m_db;
+};
+
+void tst_DataHelpers::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_db = std::make_unique<Database>();
+    m_env->openDatabase(*m_db);
+}
+
+void tst_DataHelpers::cleanup()
+{
+    m_db.reset();
+    m_env.reset();
+}
+
+void tst_DataHelpers::addTransaction(const QString &type, double amount, const QVariant &payer,
+                                     const QVariant &receiver, const QString &date)
+{
+    ExecSql(*m_db,
+            QStringLiteral("Insert Into Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
+                           "AccIdReceiver, TransType, IsAuto) Values ('t', ?, ?, ?, ?, ?, '0')"),
+            {date, amount, payer, receiver, type});
+}
+
+void tst_DataHelpers::addGroup(int code, const QString &title, int parent)
+{
+    ExecSql(
+        *m_db,
+        QStringLiteral(R"(Insert Into "Groups" (GrpCode, GrpTitle, GrpType, Parent) Values (?, ?, '0', ?))"),
+        {code, title, parent});
+}
+
+void tst_DataHelpers::nextId_data()
+{
+    QTest::addColumn<QList<int>>("existing");
+    QTest::addColumn<int>("increment");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty table") << QList<int>{} << 1 << "1";
+    QTest::newRow("gap is not reused") << QList<int>{1, 2, 7} << 1 << "8";
+    QTest::newRow("increment 0 on empty") << QList<int>{} << 0 << "0";
+    QTest::newRow("increment 0 returns the largest") << QList<int>{3, 9} << 0 << "9";
+}
+
+void tst_DataHelpers::nextId()
+{
+    QFETCH(QList<int>, existing);
+    QFETCH(int, increment);
+    QFETCH(QString, expected);
+
+    for (int id : existing)
+        ExecSql(*m_db, QStringLiteral("Insert Into Transactions (TransId, TransTitle) Values (?, 'x')"),
+                {id});
+    DbTransaction transaction(*m_db);
+    QCOMPARE(NextId(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransId"), increment), expected);
+}
+
+void tst_DataHelpers::selectScalarOverEmptyTable()
+{
+    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Checks"), QStringLiteral("Count(*)")), QStringLiteral("0"));
+    const QString none = SelectScalar(*m_db, QStringLiteral("Checks"), QStringLiteral("ChkNo"));
+    QVERIFY(none.isEmpty());
+    QVERIFY(SelectScalar(*m_db, QStringLiteral("Checks"), QStringLiteral("Max(ChkID)")).isEmpty());
+}
+
+void tst_DataHelpers::selectScalarBindsConditionValues()
+{
+    addTransaction(QStringLiteral("0"), 1250000, 1, QVariant(), QStringLiteral("1389/05/10"));
+    addTransaction(QStringLiteral("1"), 7, 2, QVariant(), QStringLiteral("1389/05/11"));
+    ExecSql(*m_db, QStringLiteral("Update Transactions Set TransTitle = NULL Where TransId = 2"));
+
+    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransAmount"),
+                          QStringLiteral("TransId = ?"), {QStringLiteral("1")}),
+             QStringLiteral("1250000"));
+    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("Count(*)"),
+                          QStringLiteral("TransDate >= :From And TransType = :Type"),
+                          QVariantMap{{QStringLiteral(":From"), QStringLiteral("1389/05/11")},
+                                      {QStringLiteral(":Type"), QStringLiteral("1")}}),
+             QStringLiteral("1"));
+    // NULL reads as the empty text, like no row at all.
+    QVERIFY(SelectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransTitle"),
+                         QStringLiteral("TransId = ?"), {2})
+                .isEmpty());
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             SelectScalar(*m_db, QStringLiteral("NoSuchTable"), QStringLiteral("1")));
+}
+
+void tst_DataHelpers::lookupField()
+{
+    ExecSql(*m_db, QStringLiteral("Insert Into Payees (PayeeID, Name, AccType) Values (4, ?, '1')"),
+            {QStringLiteral("بانك ملت")});
+    QCOMPARE(LookupField(*m_db, QStringLiteral("Payees"), QStringLiteral("PayeeID"), QStringLiteral("Name"),
+                         QStringLiteral("4")),
+             QStringLiteral("بانك ملت"));
+    QVERIFY(LookupField(*m_db, QStringLiteral("Payees"), QStringLiteral("PayeeID"), QStringLiteral("Name"),
+                        QStringLiteral("5"))
+                .isEmpty());
+}
+
+void tst_DataHelpers::hostileTextRoundTrip_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("apostrophe") << QStringLiteral("O'Brien's shop");
+    QTest::newRow("closing literal and statement") << QStringLiteral("x'); Delete From Reminders; --");
+    QTest::newRow("comment and quotes") << QStringLiteral("-- \"quoted\" /* not a comment */");
+    QTest::newRow("persian with apostrophe") << QStringLiteral("قسط 'وام' مسكن");
+}
+
+void tst_DataHelpers::hostileTextRoundTrip()
+{
+    QFETCH(QString, title);
+    AddReminder(*m_db, QStringLiteral("first"), QStringLiteral("1"), QStringLiteral("3"),
+                QStringLiteral("2010/03/25"), QStringLiteral("10:00:00"), QStringLiteral("1389/01/05"));
+    AddReminder(*m_db, title, QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("2010/03/25"),
+                QStringLiteral("10:00:00"), QStringLiteral("1389/01/05"));
+
+    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Reminders"), QStringLiteral("Count(*)")),
+             QStringLiteral("2"));
+    QCOMPARE(LookupField(*m_db, QStringLiteral("Reminders"), QStringLiteral("RemTitle"),
+                         QStringLiteral("RemTitle"), title),
+             title);
+    QCOMPARE(LookupField(*m_db, QStringLiteral("Reminders"), QStringLiteral("RemRefrence"),
+                         QStringLiteral("RemTitle"), QStringLiteral("12")),
+             title);
+
+    ExecSql(*m_db, QStringLiteral("Insert Into Tags (TagTitle, TagIcon) Values (?, 0)"), {title});
+    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Tags"), QStringLiteral("Count(*)"),
+                          QStringLiteral("TagTitle = ?"), {title}),
+             QStringLiteral("1"));
+}
+
+void tst_DataHelpers::addReminderStoresEmptyAsNull()
+{
+    AddReminder(*m_db, QStringLiteral("چك 12"), QStringLiteral("2"), QString(), QStringLiteral("2010/03/25"),
+                QStringLiteral("08:30:00"), QStringLiteral("1389/01/05"));
+    QSqlQuery query = m_db->exec(QStringLiteral(
+        "Select RemTitle, RemType, RemRefrence Is Null, RemDate, RemTime, RemDueDate From Reminders"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("چك 12"));
+    QCOMPARE(query.value(1).toString(), QStringLiteral("2"));
+    QCOMPARE(query.value(2).toInt(), 1);
+    QCOMPARE(query.value(3).toString(), QStringLiteral("2010/03/25"));
+    QCOMPARE(query.value(4).toString(), QStringLiteral("08:30:00"));
+    QCOMPARE(query.value(5).toString(), QStringLiteral("1389/01/05"));
+}
+
+void tst_DataHelpers::groupPath_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("top level") << "10" << QStringLiteral("خوراك");
+    QTest::newRow("second level") << "11" << QStringLiteral("خوراك/ميوه");
+    QTest::newRow("third level") << "12" << QStringLiteral("خوراك/ميوه/سيب");
+    QTest::newRow("missing code") << "99" << QString();
+    QTest::newRow("missing parent keeps the path so far") << "21" << QStringLiteral("يتيم");
+}
+
+void tst_DataHelpers::groupPath()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    addGroup(10, QStringLiteral("خوراك"), 0);
+    addGroup(11, QStringLiteral("ميوه"), 10);
+    addGroup(12, QStringLiteral("سيب"), 11);
+    addGroup(21, QStringLiteral("يتيم"), 20);
+    QCOMPARE(GroupPath(*m_db, code), expected);
+}
+
+void tst_DataHelpers::groupPathStopsOnALoop()
+{
+    addGroup(1, QStringLiteral("A"), 2);
+    addGroup(2, QStringLiteral("B"), 1);
+    // Each group of the loop appears once and the walk ends.
+    QCOMPARE(GroupPath(*m_db, QStringLiteral("1")), QStringLiteral("B/A"));
+}
+
+struct Movement
+{
+    QString type;
+    double amount;
+    QVariant payer;
+    QVariant receiver;
+    QString date;
+};
+Q_DECLARE_METATYPE(Movement)
+
+void tst_DataHelpers::balance_data()
+{
+    QTest::addColumn<QList<Movement>>("movements");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<double>("expected");
+
+    const QString day = QStringLiteral("1389/05/10");
+    const QList<Movement> payment{{QStringLiteral("0"), 500, 5, QVariant(), day}};
+    QTest::newRow("payment before the date") << payment << QStringLiteral("1389/05/11") << -500.0;
+    QTest::newRow("payment on the date is excluded") << payment << day << 0.0;
+    QTest::newRow("payment on the receiver side counts minus")
+        << QList<Movement>{{QStringLiteral("0"), 500, 7, 5, day}} << QStringLiteral("1389/05/11") << -500.0;
+    QTest::newRow("receipt counts plus on either side")
+        << QList<Movement>{{QStringLiteral("1"), 300, 5, QVariant(), day},
+                           {QStringLiteral("1"), 40, 8, 5, day}}
+        << QStringLiteral("1389/06/01") << 340.0;
+    QTest::newRow("transfers by side")
+        << QList<Movement>{{QStringLiteral("2"), 1000, 5, 9, day}, {QStringLiteral("2"), 250, 9, 5, day}}
+        << QStringLiteral("1390/01/01") << -750.0;
+    QTest::newRow("payment from and to the same account counts once")
+        << QList<Movement>{{QStringLiteral("0"), 500, 5, 5, day}} << QStringLiteral("1389/05/11") << -500.0;
+    QTest::newRow("transfer to itself adds nothing")
+        << QList<Movement>{{QStringLiteral("2"), 500, 5, 5, day}} << QStringLiteral("1389/05/11") << 0.0;
+    QTest::newRow("other accounts and unknown types are ignored")
+        << QList<Movement>{{QStringLiteral("0"), 500, 6, 7, day},
+                           {QStringLiteral("3"), 900, 5, QVariant(), day},
+                           {QStringLiteral("1"), 10, 5, QVariant(), QStringLiteral("1388/12/29")}}
+        << QStringLiteral("1389/05/11") << 10.0;
+    QTest::newRow("no movement") << QList<Movement>{} << QStringLiteral("1389/05/11") << 0.0;
+}
+
+void tst_DataHelpers::balance()
+{
+    QFETCH(QList<Movement>, movements);
+    QFETCH(QString, date);
+    QFETCH(double, expected);
+    for (const Movement &m : movements)
+        addTransaction(m.type, m.amount, m.payer, m.receiver, m.date);
+    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), date), expected);
+}
+
+double tst_DataHelpers::separateSums(const QString &account, const QString &date)
+{
+    // The three sums of the balance's definition, run literally with bound values.
+    double total = 0;
+    for (const char *sql :
+         {"Select sum(Suma) as S1 from ( Select case transType when 0 then TransAmount * -1 when 1 then "
+          "TransAmount "
+          "end as Suma from Transactions where (AccIDPayer = :AccID or AccIdReceiver = :AccID) and TransType "
+          "<> 2 "
+          "And TransDate < :Date )",
+          "Select (Sum(TransAmount) * -1) as sum1 from Transactions Where AccIDPayer = :AccID and TransType "
+          "= 2 "
+          "And TransDate < :Date",
+          "Select sum(TransAmount) as sum1 from Transactions Where AccIDReceiver = :AccID and TransType = 2 "
+          "And TransDate < :Date"}) {
+        QSqlQuery query =
+            m_db->exec(QString::fromLatin1(sql),
+                       QVariantMap{{QStringLiteral(":AccID"), account}, {QStringLiteral(":Date"), date}});
+        if (query.next())
+            total += query.value(0).toDouble();
+    }
+    return total;
+}
+
+void tst_DataHelpers::compareWithSeparateSums(const char *stage)
+{
+    // Bounds inside and between months, and texts that are not whole dates.
+    static const QStringList bounds{
+        QStringLiteral("1388/12/29"), QStringLiteral("1389/01/01"), QStringLiteral("1389/05/01"),
+        QStringLiteral("1389/05/10"), QStringLiteral("1389/05/11"), QStringLiteral("1389/05/31"),
+        QStringLiteral("1389/06/01"), QStringLiteral("1390/07/30"), QStringLiteral("1400/01/01"),
+        QStringLiteral("1389/05"),    QStringLiteral("1389"),       QString(),
+        QStringLiteral("1389/5/3"),   QStringLiteral("1389/05/10 ")};
+    for (int account = 1; account <= 4; ++account) {
+        const QString id = QString::number(account);
+        for (const QString &date : bounds)
+            QVERIFY2(
+                AccountBalanceBefore(*m_db, id, date) == separateSums(id, date),
+                qPrintable(QStringLiteral("%1: account %2 before '%3'").arg(QLatin1String(stage), id, date)));
+    }
+}
+
+void tst_DataHelpers::addRandomTransactions(QRandomGenerator &random, int count)
+{
+    static const QStringList dates{QStringLiteral("1388/12/29"), QStringLiteral("1389/01/01"),
+                                   QStringLiteral("1389/05/01"), QStringLiteral("1389/05/10"),
+                                   QStringLiteral("1389/05/11"), QStringLiteral("1389/05/31"),
+                                   QStringLiteral("1389/06/01"), QStringLiteral("1390/07/30"),
+                                   QStringLiteral("1389/5/3"),   QString()};
+    // One transaction for the lot (unless the test has one open): a commit per row is slow.
+    std::optional<DbTransaction> transaction;
+    if (!m_db->inTransaction())
+        transaction.emplace(*m_db);
+    for (int i = 0; i < count; ++i) {
+        const int payer = random.bounded(0, 5);
+        const int receiver = random.bounded(0, 5);
+        addTransaction(QString::number(random.bounded(0, 4)), random.bounded(1, 100000),
+                       payer == 0 ? QVariant() : QVariant(payer),
+                       receiver == 0 ? QVariant() : QVariant(receiver),
+                       dates.at(random.bounded(dates.size())));
+    }
+    if (transaction)
+        transaction->commit();
+}
+
+// The monthly totals must give what the plain sums give, also after the rows change under them
+// in every way a writer can change them, after a rollback and on a new connection.
+void tst_DataHelpers::balanceMatchesSeparateSumsThroughChanges()
+{
+    QRandomGenerator random(1389);
+    addRandomTransactions(random, 400);
+    compareWithSeparateSums("first build");
+
+    addRandomTransactions(random, 100);
+    compareWithSeparateSums("after inserts");
+
+    ExecSql(*m_db,
+            QStringLiteral("Update Transactions Set TransAmount = TransAmount * 3 Where TransId % 7 = 0"));
+    ExecSql(*m_db, QStringLiteral("Update Transactions Set TransType = '2' Where TransId % 11 = 0"));
+    ExecSql(*m_db,
+            QStringLiteral("Update Transactions Set AccIDPayer = AccIdReceiver, AccIdReceiver = AccIDPayer "
+                           "Where TransId % 5 = 0"));
+    ExecSql(*m_db, QStringLiteral("Update Transactions Set TransDate = '1389/05/11' Where TransId % 13 = 0"));
+    ExecSql(*m_db, QStringLiteral("Update Transactions Set AccIDPayer = NULL Where TransId % 17 = 0"));
+    compareWithSeparateSums("after updates");
+
+    ExecSql(*m_db, QStringLiteral("Delete From Transactions Where TransId % 3 = 0"));
+    compareWithSeparateSums("after deletes");
+
+    StartDbTransaction(*m_db);
+    addRandomTransactions(random, 50);
+    ExecSql(*m_db, QStringLiteral("Delete From Transactions Where TransId % 4 = 0"));
+    compareWithSeparateSums("inside a transaction");
+    RollbackDbTransaction(*m_db);
+    compareWithSeparateSums("after a rollback");
+
+    m_db->close();
+    m_env->openDatabase(*m_db);
+    addRandomTransactions(random, 20);
+    compareWithSeparateSums("on a new connection");
+
+    ExecSql(*m_db, QStringLiteral("Delete From Transactions"));
+    compareWithSeparateSums("after emptying the table");
+}
+
+void tst_DataHelpers::balanceOfAnIdThatIsNotANumber()
+{
+    addTransaction(QStringLiteral("0"), 500, 5, QVariant(), QStringLiteral("1389/05/10"));
+    QCOMPARE(AccountBalanceBefore(*m_db, QString(), QStringLiteral("1389/05/11")), 0.0);
+    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("x"), QStringLiteral("1389/05/11")), 0.0);
+    // Digits with a leading zero name the same account, as in the plain sums.
+    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("05"), QStringLiteral("1389/05/11")), -500.0);
+}
+
+void tst_DataHelpers::balanceReadsThroughIndexes()
+{
+    addTransaction(QStringLiteral("0"), 500, 5, 6, QStringLiteral("1389/05/10"));
+    AccountBalanceBefore(*m_db, QStringLiteral("5"), QStringLiteral("1389/05/11"));
+    const QVariantMap params{{QStringLiteral(":AccID"), 5},
+                             {QStringLiteral(":Month"), QStringLiteral("1389/05")},
+                             {QStringLiteral(":Date"), QStringLiteral("1389/05/11")}};
+    for (const QString &sql : {accountBalanceByMonthsSql(), accountBalanceSql()}) {
+        QVariantMap bound = params;
+        if (!sql.contains(QStringLiteral(":Month")))
+            bound.remove(QStringLiteral(":Month"));
+        QSqlQuery plan = m_db->exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, bound);
+        QStringList details;
+        while (plan.next())
+            details << plan.value(3).toString();
+        const QString text = details.join(u'\n');
+        QVERIFY2(text.contains(QStringLiteral("USING INDEX ixTransactionsPayer (AccIDPayer=? AND TransDate")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(
+                     QStringLiteral("USING INDEX ixTransactionsReceiver (AccIdReceiver=? AND TransDate")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("SCAN Transactions")), qPrintable(text));
+    }
+    QSqlQuery plan = m_db->exec(QStringLiteral("EXPLAIN QUERY PLAN ") + accountBalanceByMonthsSql(), params);
+    QStringList details;
+    while (plan.next())
+        details << plan.value(3).toString();
+    QVERIFY2(details.contains(
+                 QStringLiteral("SEARCH temp.kvrBalanceMonths USING PRIMARY KEY (AccId=? AND Month<?)")),
+             qPrintable(details.join(u'\n')));
+}
+
+void tst_DataHelpers::transactionsOneAtATime()
+{
+    StartDbTransaction(*m_db);
+    try {
+        StartDbTransaction(*m_db);
+        QFAIL("a second transaction was started");
+    } catch (const DbError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Database is already within a transaction"));
+    }
+    RollbackDbTransaction(*m_db);
+    QVERIFY(!m_db->inTransaction());
+}
+
+void tst_DataHelpers::rollbackDiscardsAndCommitKeeps()
+{
+    StartDbTransaction(*m_db);
+    ExecSql(*m_db, QStringLiteral("Insert Into Family (FamilyName, FamilyIcon) Values (?, 1)"),
+            {QStringLiteral("a")});
+    RollbackDbTransaction(*m_db);
+    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Family"), QStringLiteral("Count(*)")), QStringLiteral("0"));
+
+    StartDbTransaction(*m_db);
+    ExecSql(*m_db, QStringLiteral("Insert Into Family (FamilyId, FamilyName, FamilyIcon) Values (?, ?, 1)"),
+            {NextId(*m_db, QStringLiteral("Family"), QStringLiteral("FamilyId"), 1), QStringLiteral("b")});
+    CommitDbTransaction(*m_db);
+    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Family"), QStringLiteral("FamilyName"),
+                          QStringLiteral("FamilyId = ?"), {1}),
+             QStringLiteral("b"));
+}
+
+QTEST_GUILESS_MAIN(tst_DataHelpers)
+#include "tst_datahelpers.moc"
