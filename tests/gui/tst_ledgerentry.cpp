@@ -1,0 +1,230 @@
+#include "../core/LedgerFixture.h"
+#include "ModalWatchdog.h"
+#include "TestEnv.h"
+#include "app/LedgerModel.h"
+#include "app/LedgerPanel.h"
+#include "app/TfrmTransactions.h"
+#include "calendar/Clock.h"
+#include "core/ledger/Ledger.h"
+#include "db/Database.h"
+#include "ui/AppContext.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/Preferences.h"
+#include "ui/SearchableTableView.h"
+#include "ui/TMyDatePicker.h"
+#include "ui/TMyEdit.h"
+#include "ui/TMyGlobalClass.h"
+#include "ui/TMyHandleException.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace LedgerFixture;
+using namespace Qt::StringLiterals;
+
+// The ledger's New and Edit through the transaction dialog: after a save the ledger follows the
+// transaction to its account and month and selects it; a cancelled dialog changes nothing.
+// The household of LedgerFixture, today 1403/05/15.
+class TestLedgerEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandsFollowTheRows();
+    void newTransactionIsShownWhereItBelongs_data();
+    void newTransactionIsShownWhereItBelongs();
+    void editShowsTheMonthAsSaved();
+    void cancelledNewChangesNothing();
+
+private:
+    // Runs the action; fill drives the transaction dialog it opens.
+    void runDialog(QAction *action, const std::function<void(TfrmTransactions *)> &fill);
+    qint64 currentTransId() const;
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<TMyGlobalClass> m_globalClass;
+    std::unique_ptr<TMyHandleException> m_handler;
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<QWidget> m_window;
+    LedgerPanel *m_panel = nullptr;
+};
+
+void TestLedgerEntry::initTestCase()
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QApplication::setFont(QFont(u"Noto Sans Arabic"_s, 9));
+}
+
+void TestLedgerEntry::init()
+{
+    Clock::setFixedNow(today());
+    m_env = std::make_unique<TestEnv>();
+    m_db = std::make_unique<Database>();
+    m_env->openDatabase(*m_db);
+    fill(*m_db);
+    m_globalClass = std::make_unique<TMyGlobalClass>();
+    m_handler = std::make_unique<TMyHandleException>();
+    m_handler->setExceptionBeep(false);
+    m_preferences = std::make_unique<Preferences>();
+    m_preferences->DefaultAccount = AccountA;
+    m_context = std::make_unique<AppContext>(AppContext{*m_db, *m_globalClass, *m_handler, *m_preferences});
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(900, 600);
+    m_panel = new LedgerPanel(*m_context, m_window.get(), m_window.get());
+    (new QVBoxLayout(m_window.get()))->addWidget(m_panel);
+    m_globalClass->SetupFormActions(m_window.get());
+    MessageDlgRtlSeam::reset();
+
+    // The main window's show: the current month, then the accounts.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_panel->selectCurrentMonthSilently();
+    m_panel->LoadAccounts();
+}
+
+void TestLedgerEntry::cleanup()
+{
+    MessageDlgRtlSeam::reset();
+    m_window.reset();
+    m_context.reset();
+    m_preferences.reset();
+    m_handler.reset();
+    m_globalClass.reset();
+    m_db.reset();
+    m_env.reset();
+    Clock::setFixedNow({});
+}
+
+void TestLedgerEntry::runDialog(QAction *action, const std::function<void(TfrmTransactions *)> &fill)
+{
+    ModalWatchdog watchdog;
+    watchdog.whenModal([fill](QWidget *modal) {
+        auto *dialog = qobject_cast<TfrmTransactions *>(modal);
+        QVERIFY(dialog);
+        fill(dialog);
+        // Whatever the checks above found, the dialog must not stay open.
+        if (dialog->isVisible())
+            dialog->ActionCancel->trigger();
+    });
+    QVERIFY(action->isEnabled());
+    action->trigger();
+    QVERIFY(watchdog.fired());
+}
+
+qint64 TestLedgerEntry::currentTransId() const
+{
+    const int row = m_panel->currentRow();
+    return row < 0 ? -1 : m_panel->model().row(row).TransId;
+}
+
+void TestLedgerEntry::commandsFollowTheRows()
+{
+    QVERIFY(m_panel->ActionNew->isEnabled());
+    QVERIFY(m_panel->ActionEdit->isEnabled());
+    // Mehr has no transactions of A: nothing to edit, a new one can always be written.
+    m_panel->rgMonthsButtons->button(6)->click();
+    QCOMPARE(m_panel->model().rowCount(), 0);
+    QVERIFY(m_panel->ActionNew->isEnabled());
+    QVERIFY(!m_panel->ActionEdit->isEnabled());
+}
+
+void TestLedgerEntry::newTransactionIsShownWhereItBelongs_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("payer");
+    QTest::addColumn<QString>("receiver");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("dateFrom");
+    QTest::addColumn<bool>("selected");
+
+    QTest::newRow("payment by another account, in another month")
+        << 0 << AccountB << CounterpartyC << u"1403/03/07"_s << NameB << u"1403/03/01"_s << true;
+    QTest::newRow("receipt goes to the receiver")
+        << 1 << CounterpartyC << AccountB << u"1403/05/11"_s << NameB << u"1403/05/01"_s << true;
+    QTest::newRow("transfer goes to the payer")
+        << 2 << AccountB << AccountA << u"1403/12/29"_s << NameB << u"1403/12/01"_s << true;
+    QTest::newRow("another year: the month of this year, nothing selected")
+        << 0 << CounterpartyC << QString() << u"1402/02/10"_s << NameC << u"1403/02/01"_s << false;
+}
+
+void TestLedgerEntry::newTransactionIsShownWhereItBelongs()
+{
+    QFETCH(int, type);
+    QFETCH(QString, payer);
+    QFETCH(QString, receiver);
+    QFETCH(QString, date);
+    QFETCH(QString, account);
+    QFETCH(QString, dateFrom);
+    QFETCH(bool, selected);
+
+    QString newId;
+    runDialog(m_panel->ActionNew, [&](TfrmTransactions *dialog) {
+        QVERIFY(!dialog->IsEdit);
+        dialog->setTypeIndex(type);
+        dialog->PayerId = payer;
+        dialog->ReceiverId = receiver;
+        dialog->edtTransDate->setText(date);
+        dialog->edtTransAmount->setText(u"80,000"_s);
+        dialog->ActionSave->trigger();
+        QVERIFY(dialog->Saved);
+        newId = dialog->CurrentTransId;
+    });
+
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    QCOMPARE(m_panel->cbAccounts->currentText(), account);
+    QCOMPARE(m_panel->edtDateFrom->Text(), dateFrom);
+    QCOMPARE(m_panel->rgMonthsButtons->checkedId() + 1, dateFrom.mid(5, 2).toInt());
+    QCOMPARE(currentTransId(), selected ? newId.toLongLong() : -1);
+}
+
+void TestLedgerEntry::editShowsTheMonthAsSaved()
+{
+    m_panel->RxDBGrid1->goToRow(int(FindLedgerRow(m_panel->model().rows(), Salary)));
+    runDialog(m_panel->ActionEdit, [](TfrmTransactions *dialog) {
+        QVERIFY(dialog->IsEdit);
+        QCOMPARE(dialog->CurrentTransId, QString::number(Salary));
+        QCOMPARE(dialog->edtTransAmount->text(), u"2,000,000"_s);
+        dialog->edtTransDate->setText(u"1403/07/01"_s);
+        dialog->edtTransTitle->setPlainText(u"حقوق مهر"_s);
+        dialog->ActionSave->trigger();
+        QVERIFY(dialog->Saved);
+    });
+
+    QCOMPARE(m_panel->cbAccounts->currentText(), NameA);
+    QCOMPARE(m_panel->edtDateFrom->Text(), u"1403/07/01"_s);
+    QCOMPARE(currentTransId(), Salary);
+    QCOMPARE(m_panel->model().row(m_panel->currentRow()).TransTitle, u"حقوق مهر"_s);
+}
+
+void TestLedgerEntry::cancelledNewChangesNothing()
+{
+    m_panel->RxDBGrid1->goToRow(2);
+    const qint64 before = currentTransId();
+    const int rows = m_panel->model().rowCount();
+    runDialog(m_panel->ActionNew, [](TfrmTransactions *dialog) {
+        dialog->PayerId = AccountB;
+        dialog->edtTransAmount->setText(u"5"_s);
+        dialog->ActionCancel->trigger();
+    });
+    QCOMPARE(m_panel->cbAccounts->currentText(), NameA);
+    QCOMPARE(m_panel->model().rowCount(), rows);
+    QCOMPARE(currentTransId(), before);
+}
+
+QTEST_MAIN(TestLedgerEntry)
+#include "tst_ledgerentry.moc"
