@@ -2,6 +2,7 @@
 
 #include "app/TfrmAbout.h"
 #include "app/TfrmHelp.h"
+#include "app/LedgerPanel.h"
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/DataFolder.h"
@@ -32,12 +33,14 @@ TfrmMain::TfrmMain(AppContext &context, InstanceLock &lock, QWidget *parent)
     setWindowTitle(productTitle());
     m_menu.build(menuBar(), this);
     buildStatusBar();
-    setCentralWidget(new QWidget(this));
+    m_ledger = new LedgerPanel(m_context, this, this);
+    setCentralWidget(m_ledger);
     resize(864, 593);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     connectMenu();
     connectReferenceMenu();
+    connectTransactionMenu();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -132,6 +135,8 @@ void TfrmMain::FormShow()
     m_context.globalClass.SetupFormActions(this);
     if (m_databaseAvailable) {
         ReadPreferences();
+        m_ledger->selectCurrentMonthSilently();
+        m_ledger->LoadAccounts();
     }
     setWindowTitle(captionText());
     if (!m_databaseAvailable)
@@ -154,6 +159,26 @@ void TfrmMain::refuseUnavailableDatabase()
 void TfrmMain::ReadPreferences()
 {
     ::ReadPreferences(m_context.preferences, palette().color(QPalette::Base));
+}
+
+void TfrmMain::connectTransactionMenu()
+{
+    // The menu items stand for the ledger's own actions: same caption, state and command. The
+    // short-cut stays on the ledger's action (two actions with one short-cut would cancel each
+    // other) and is only shown in the menu.
+    const auto mirror = [](QAction *item, QAction *source) {
+        const auto follow = [item, source] {
+            item->setText(source->text() + u'\t' + source->shortcut().toString(QKeySequence::NativeText));
+            item->setEnabled(source->isEnabled());
+            item->setVisible(source->isVisible());
+        };
+        follow();
+        QObject::connect(source, &QAction::changed, item, follow);
+        QObject::connect(item, &QAction::triggered, source, &QAction::trigger);
+    };
+    mirror(m_menu.item(u"N12"_s), m_ledger->actionNew());
+    mirror(m_menu.item(u"N13"_s), m_ledger->actionEdit());
+    mirror(m_menu.item(u"N14"_s), m_ledger->actionDel());
 }
 
 void TfrmMain::connectMenu()

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class LedgerPanel;
 class QLabel;
 class InstanceLock;
 
@@ -31,6 +32,7 @@ public:
     void ReadPreferences();
 
     const MainMenu &mainMenu() const { return m_menu; }
+    LedgerPanel *ledger() const { return m_ledger; }
     AppContext &context() { return m_context; }
 
     static QString productTitle();
@@ -45,12 +47,14 @@ private:
     void showErrorLogNotice();
     void refuseUnavailableDatabase();
     void connectMenu();
+    void connectTransactionMenu();
     // Implemented next to the reference-data windows they open.
     void connectReferenceMenu();
 
     AppContext &m_context;
     InstanceLock &m_lock;
     MainMenu m_menu;
+    LedgerPanel *m_ledger = nullptr;
     QTimer m_timer1;
     QLabel *m_statusDate = nullptr;
     QLabel *m_statusTime = nullptr;

@@ -4,6 +4,7 @@
 #include "core/InstanceLock.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "ui/CashSound.h"
 #include "ui/KvrApplication.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/Preferences.h"
@@ -35,7 +36,8 @@ int main(int argc, char **argv)
     Database db;
     TMyGlobalClass globalClass;
     Preferences preferences;
-    AppContext context{db, globalClass, exceptionHandler, preferences};
+    CashSound cashSound;
+    AppContext context{db, globalClass, exceptionHandler, preferences, &cashSound};
     InstanceLock lock(dataFolder());
 
     {

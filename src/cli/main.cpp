@@ -1,6 +1,7 @@
 #include "cli/CalendarCommands.h"
 #include "cli/CliIo.h"
 #include "cli/CommandRegistry.h"
+#include "cli/LedgerCommands.h"
 #include "core/DataFolder.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
 
     CommandRegistry registry;
     registerCalendarCommands(registry);
+    registerLedgerCommands(registry);
 
     CliIo io;
     return registry.run(QCoreApplication::arguments().mid(1), io);

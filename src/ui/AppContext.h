@@ -1,5 +1,6 @@
 #pragma once
 
+class CashSound;
 class Database;
 class TMyGlobalClass;
 class TMyHandleException;
@@ -14,4 +15,6 @@ struct AppContext
     TMyGlobalClass &globalClass;
     TMyHandleException &exceptionHandler;
     Preferences &preferences;
+    // The cash sound of saved payments and receipts; windows under test may run without one.
+    CashSound *cashSound = nullptr;
 };

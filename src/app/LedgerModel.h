@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/ledger/LedgerRow.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+struct Preferences;
+
+// The rows of the ledger grid: the eight shown fields of the loaded ledger rows, right to left
+// date, payer, receiver, title, group, paid, received and balance, with the amounts in "#,#" and
+// each row's background from the user's colour preferences, read as each row is painted so that
+// changed preferences show at once. Read-only.
+class LedgerModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        TransDateColumn,
+        PayeerNameColumn,
+        ReceiverNameColumn,
+        TransTitleColumn,
+        GrpTitleColumn,
+        DbAmountColumn,
+        crAmountColumn,
+        Remain1Column,
+        ColumnCount,
+    };
+
+    explicit LedgerModel(const Preferences &preferences, QObject *parent = nullptr);
+
+    void setRows(const QList<LedgerRow> &rows);
+    const QList<LedgerRow> &rows() const { return m_rows; }
+    const LedgerRow &row(int index) const { return m_rows.at(index); }
+
+    // The grid's starting width of each column.
+    static int defaultColumnWidth(int column);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    QVariant displayText(const LedgerRow &row, int column) const;
+    QVariant background(const LedgerRow &row) const;
+
+    const Preferences &m_preferences;
+    QList<LedgerRow> m_rows;
+};

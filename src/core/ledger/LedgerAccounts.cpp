@@ -1,0 +1,34 @@
+#include "core/ledger/LedgerAccounts.h"
+
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+
+#include <QSqlQuery>
+
+QList<LedgerAccount> LoadLedgerAccounts(Database &db)
+{
+    QSqlQuery query = db.exec(QStringLiteral("Select PayeeId, Name From Payees Order by Name"));
+    QList<LedgerAccount> accounts;
+    while (query.next())
+        accounts.append({sqlValueText(query.value(0)), query.value(1).toString()});
+    return accounts;
+}
+
+qsizetype DefaultLedgerAccountIndex(const QList<LedgerAccount> &accounts, const QString &defaultAccount)
+{
+    if (!defaultAccount.isEmpty()) {
+        const qsizetype found = FindLedgerAccount(accounts, defaultAccount);
+        if (found >= 0)
+            return found;
+    }
+    return accounts.size() - 1;
+}
+
+qsizetype FindLedgerAccount(const QList<LedgerAccount> &accounts, const QString &accountId)
+{
+    for (qsizetype i = 0; i < accounts.size(); ++i) {
+        if (accounts.at(i).AccId == accountId)
+            return i;
+    }
+    return -1;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Database;
+
+// One entry of the ledger's account choice.
+struct LedgerAccount
+{
+    QString AccId;
+    QString AccName;
+};
+
+// Every account and counterparty in name order, as the ledger offers them. Throws DbError.
+QList<LedgerAccount> LoadLedgerAccounts(Database &db);
+
+// The entry the ledger opens on: the one whose AccId is defaultAccount, else the last in name
+// order; -1 for an empty list.
+qsizetype DefaultLedgerAccountIndex(const QList<LedgerAccount> &accounts, const QString &defaultAccount);
+
+// The entry with that AccId, or -1.
+qsizetype FindLedgerAccount(const QList<LedgerAccount> &accounts, const QString &accountId);

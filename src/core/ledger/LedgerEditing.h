@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class Database;
+struct LedgerRow;
+
+// What the ledger lets the user change in a row, and the delete it runs.
+
+inline const QString DeleteTransactionQuestion = QStringLiteral("آيا مايل به حذف تراكنش انتخاب شده هستيد!؟");
+inline const QString OpeningBalanceEditRefusalMessage =
+    QStringLiteral("این تراکنش مربوط به مانده از قبل طرف حساب می باشد. شما نمی توانید آن را ویرایش کنید. ") +
+    u'\n' + QStringLiteral("برای ویرایش این تراکنش از منوی اطلاعات پایه، اطلاعات طرف حساب ها را انتخاب کنید");
+inline const QString AutomaticEditRefusalMessage =
+    QStringLiteral("این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را ویرایش کنید");
+inline const QString AutomaticDeleteRefusalMessage =
+    QStringLiteral("این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را حذف کنید");
+inline const QString DeleteTransactionErrorMessage = QStringLiteral("خطا در حذف اطلاعات تراكنش");
+
+// Why a row cannot be edited in the transaction dialog.
+enum class LedgerEditRefusal
+{
+    None,
+    OpeningBalance, // written and kept by the account editor
+    Automatic,      // written and kept by the cheque and loan windows
+};
+
+// The transaction is an account's opening balance: a PayeeTrans row links it. Throws DbError.
+bool IsOpeningBalanceTransaction(Database &db, qint64 transId);
+
+// An opening balance first, then an automatic row. Throws DbError.
+LedgerEditRefusal ledgerEditRefusal(Database &db, const LedgerRow &row);
+QString ledgerEditRefusalMessage(LedgerEditRefusal refusal);
+
+// Automatic rows cannot be deleted from the ledger; an opening balance can, with its link.
+bool ledgerDeleteRefused(const LedgerRow &row);
+
+// Deletes the transaction and its PayeeTrans link in one database transaction: both go, or on a
+// failure (DbError) neither does.
+void DeleteLedgerTransaction(Database &db, qint64 transId);

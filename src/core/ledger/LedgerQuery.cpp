@@ -1,0 +1,92 @@
+#include "core/ledger/LedgerQuery.h"
+
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+
+#include <QSqlQuery>
+
+// Four selects rather than one OR over both sides, so that each reads one index
+// (ixTransactionsPayer or ixTransactionsReceiver) over the range instead of scanning the table.
+// Payments and receipts come in two halves: the first takes those the account paid, also
+// counting what it received in the same row when it is on both sides; the second takes those it
+// only received. Transfers come out and in separately, so a transfer from an account to itself
+// shows twice, once on each side. `Side` keeps those two lines in a fixed order.
+const QString &ledgerSql()
+{
+    static const QString sql = QStringLiteral(R"(
+Select T1.TransId, T1.TransTitle, T1.TransDate, T1.crAmount, T1.DbAmount, T1.Remain,
+       P2.Name As PayeerName, P3.Name As ReceiverName, G.GrpTitle, B.GrpTitle As BudgetName,
+       T1.TransType, T1.AccIDPayer, T1.AccIdReceiver, T1.IsAuto
+  From (Select TransId, TransTitle, TransDate, IsAuto, TransAmount As DbAmount,
+               Case AccIdReceiver When :AccID Then TransAmount Else 0 End As crAmount,
+               Case AccIdReceiver When :AccID Then 0 Else -TransAmount End As Remain,
+               AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0 As Side
+          From Transactions
+         Where AccIDPayer = :AccID And TransType <> '2'
+           And TransDate Between :DateFrom And :DateTo
+        Union All
+        Select TransId, TransTitle, TransDate, IsAuto, 0, TransAmount, TransAmount,
+               AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0
+          From Transactions
+         Where AccIdReceiver = :AccID And AccIDPayer Is Not :AccID And TransType <> '2'
+           And TransDate Between :DateFrom And :DateTo
+        Union All
+        Select TransId, TransTitle, TransDate, IsAuto, TransAmount, 0, -TransAmount,
+               AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0
+          From Transactions
+         Where AccIDPayer = :AccID And TransType = '2'
+           And TransDate Between :DateFrom And :DateTo
+        Union All
+        Select TransId, TransTitle, TransDate, IsAuto, 0, TransAmount, TransAmount,
+               AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 1
+          From Transactions
+         Where AccIdReceiver = :AccID And TransType = '2'
+           And TransDate Between :DateFrom And :DateTo) T1
+  Left Outer Join Payees P2 On P2.PayeeID = T1.AccIDPayer
+  Left Outer Join Payees P3 On P3.PayeeID = T1.AccIdReceiver
+  Left Outer Join "Groups" G On G.GrpCode = T1.GrpCode
+  Left Outer Join "Groups" B On B.GrpCode = T1.BudgetID
+ Order By T1.TransDate, T1.TransId, T1.Side)");
+    return sql;
+}
+
+namespace {
+
+// The account columns are INTEGER: an id of digits is bound as a number so that it meets the
+// indexes without a conversion per row.
+QVariant accountValue(const QString &accountId)
+{
+    bool ok = false;
+    const qint64 number = accountId.toLongLong(&ok);
+    return ok ? QVariant(number) : QVariant(accountId);
+}
+
+} // namespace
+
+QList<LedgerRow> QueryLedgerRows(Database &db, const QString &accountId, const QString &dateFrom,
+                                 const QString &dateTo)
+{
+    QSqlQuery query = db.exec(ledgerSql(), QVariantMap{{QStringLiteral(":AccID"), accountValue(accountId)},
+                                                       {QStringLiteral(":DateFrom"), dateFrom},
+                                                       {QStringLiteral(":DateTo"), dateTo}});
+    QList<LedgerRow> rows;
+    while (query.next()) {
+        LedgerRow row;
+        row.TransId = query.value(0).toLongLong();
+        row.TransTitle = query.value(1).toString();
+        row.TransDate = query.value(2).toString();
+        row.crAmount = query.value(3).toDouble();
+        row.DbAmount = query.value(4).toDouble();
+        row.Remain = query.value(5).toDouble();
+        row.PayeerName = query.value(6).toString();
+        row.ReceiverName = query.value(7).toString();
+        row.GrpTitle = query.value(8).toString();
+        row.BudgetName = query.value(9).toString();
+        row.TransType = query.value(10).toString();
+        row.accIdPayer = sqlValueText(query.value(11));
+        row.AccIdReceiver = sqlValueText(query.value(12));
+        row.IsAuto = query.value(13).toString();
+        rows.append(row);
+    }
+    return rows;
+}

@@ -1,0 +1,19 @@
+#include "core/ledger/LedgerRowColor.h"
+
+#include "core/ledger/LedgerRow.h"
+
+LedgerRowColor ledgerRowColor(const LedgerRow &row, const LedgerColorThresholds &thresholds)
+{
+    if (row.TransType == TransferTransType)
+        return LedgerRowColor::Normal;
+    LedgerRowColor color = LedgerRowColor::Normal;
+    if (row.DbAmount != 0)
+        color = LedgerRowColor::Payee;
+    if (row.crAmount != 0)
+        color = LedgerRowColor::Receive;
+    if (thresholds.PayeeMoreValue != 0 && row.DbAmount > thresholds.PayeeMoreValue)
+        color = LedgerRowColor::PayeeMore;
+    if (thresholds.ReceiveMoreValue != 0 && row.crAmount > thresholds.ReceiveMoreValue)
+        color = LedgerRowColor::ReceiveMore;
+    return color;
+}

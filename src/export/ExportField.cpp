@@ -1,0 +1,50 @@
+#include "export/ExportField.h"
+
+bool isExportableField(ExportFieldType type)
+{
+    switch (type) {
+    case ExportFieldType::Memo:
+    case ExportFieldType::Blob:
+    case ExportFieldType::Graphic:
+    case ExportFieldType::Nested:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool isTextField(ExportFieldType type)
+{
+    return type == ExportFieldType::String || type == ExportFieldType::WideString;
+}
+
+bool isNumericField(ExportFieldType type)
+{
+    switch (type) {
+    case ExportFieldType::SmallInt:
+    case ExportFieldType::Integer:
+    case ExportFieldType::Word:
+    case ExportFieldType::LargeInt:
+    case ExportFieldType::AutoInc:
+    case ExportFieldType::Float:
+    case ExportFieldType::Currency:
+    case ExportFieldType::BCD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isSummableField(ExportFieldType type)
+{
+    switch (type) {
+    case ExportFieldType::SmallInt:
+    case ExportFieldType::Integer:
+    case ExportFieldType::Word:
+    case ExportFieldType::Float:
+    case ExportFieldType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}

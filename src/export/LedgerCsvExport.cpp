@@ -1,0 +1,61 @@
+#include "export/LedgerCsvExport.h"
+
+#include "core/Settings.h"
+#include "db/DataHelpers.h"
+#include "export/ExcelExportError.h"
+#include "export/LedgerExport.h"
+
+#include <QSaveFile>
+#include <QStringList>
+
+namespace {
+
+QString csvField(const QString &text, const QString &delimiter)
+{
+    if (!text.contains(delimiter) && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString csvLine(const QStringList &fields, const QString &delimiter)
+{
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString &field : fields)
+        quoted.append(csvField(field, delimiter));
+    return quoted.join(delimiter) + QStringLiteral("\r\n");
+}
+
+QString amountText(double amount)
+{
+    return sqlValueText(QVariant(amount));
+}
+
+} // namespace
+
+void ExportLedgerCsv(const QList<LedgerRow> &rows, const QString &filePath, const QString &delimiter)
+{
+    const QString separator = delimiter.isEmpty() ? QStringLiteral(",") : delimiter;
+    QString text = csvLine(LedgerExportTitles(), separator);
+    for (const LedgerRow &row : rows) {
+        text += csvLine({row.TransDate, row.PayeerName, row.ReceiverName, row.TransTitle, row.GrpTitle,
+                         amountText(row.DbAmount), amountText(row.crAmount), amountText(row.Remain1)},
+                        separator);
+    }
+    // Written beside the target and renamed over it, so a failed export never leaves half a file.
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ExcelExportError(file.errorString());
+    file.write("\xEF\xBB\xBF");
+    file.write(text.toUtf8());
+    if (!file.commit())
+        throw ExcelExportError(file.errorString());
+}
+
+QString LedgerCsvDelimiter()
+{
+    const QString stored = ReadRegValue(SettingsKey, QStringLiteral("CVSDelimeter"));
+    return stored.isEmpty() ? QStringLiteral(",") : stored;
+}

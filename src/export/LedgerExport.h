@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/ledger/LedgerRow.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TMyExcelExport;
+
+// The ledger's spreadsheet: one sheet "لیست تراکنش ها" with the eight shown fields under
+// their titles on row 2, the rows from row 3, fitted columns, and the program's Persian font.
+inline const QString LedgerWorksheetName = QStringLiteral("لیست تراکنش ها");
+// The typeface of the exports: it has the Persian letters and reads well at 11 and 12 points.
+inline const QString LedgerExportFontName = QStringLiteral("Noto Sans Arabic");
+// Header and titles fill: red 179, green 201, blue 253.
+inline constexpr quint32 LedgerExportTitleFill = 0xB3C9FD;
+
+// The eight column titles, in the grid's order.
+QStringList LedgerExportTitles();
+
+// Puts the ledger's settings into an exporter (everything else keeps the exporter's defaults).
+void ConfigureLedgerExport(TMyExcelExport &exporter);
+
+// Writes the rows to a new workbook at filePath. Throws ExcelExportError.
+void ExportLedgerWorkbook(const QList<LedgerRow> &rows, const QString &filePath);

@@ -1,0 +1,114 @@
+#include "export/LedgerExportDataSet.h"
+
+namespace {
+
+enum LedgerField
+{
+    TransIdField,
+    TransDateField,
+    PayeerNameField,
+    ReceiverNameField,
+    TransTitleField,
+    GrpTitleField,
+    DbAmountField,
+    crAmountField,
+    RemainField,
+    BudgetNameField,
+    TransTypeField,
+    accIdPayerField,
+    AccIdReceiverField,
+    Remain1Field,
+    IsAutoField,
+};
+
+const QString AmountFormat = QStringLiteral("#,#");
+
+ExportField field(const QString &name, ExportFieldType type, bool visible, int dataSize = 0,
+                  const QString &displayFormat = {})
+{
+    ExportField result;
+    result.name = name;
+    result.type = type;
+    result.visible = visible;
+    result.dataSize = dataSize;
+    result.displayWidth = dataSize;
+    result.displayFormat = displayFormat;
+    return result;
+}
+
+QVariant idValue(const QString &id)
+{
+    bool ok = false;
+    const qint64 number = id.toLongLong(&ok);
+    return ok ? QVariant(number) : QVariant();
+}
+
+} // namespace
+
+LedgerExportDataSet::LedgerExportDataSet(const QList<LedgerRow> &rows) : m_rows(rows) {}
+
+QString LedgerExportDataSet::name() const
+{
+    return QStringLiteral("mt1");
+}
+
+QList<ExportField> LedgerExportDataSet::fields() const
+{
+    using Type = ExportFieldType;
+    return {
+        field(QStringLiteral("TransId"), Type::Integer, false),
+        field(QStringLiteral("TransDate"), Type::WideString, true, 10),
+        field(QStringLiteral("PayeerName"), Type::WideString, true, 50),
+        field(QStringLiteral("ReceiverName"), Type::WideString, true, 50),
+        field(QStringLiteral("TransTitle"), Type::WideString, true, 2000),
+        field(QStringLiteral("GrpTitle"), Type::WideString, true, 40),
+        field(QStringLiteral("DbAmount"), Type::Float, true, 0, AmountFormat),
+        field(QStringLiteral("crAmount"), Type::Float, true, 0, AmountFormat),
+        field(QStringLiteral("Remain"), Type::Float, false),
+        field(QStringLiteral("BudgetName"), Type::WideString, false, 40),
+        field(QStringLiteral("TransType"), Type::WideString, false, 1),
+        field(QStringLiteral("accIdPayer"), Type::Integer, false),
+        field(QStringLiteral("AccIdReceiver"), Type::Integer, false),
+        field(QStringLiteral("Remain1"), Type::Float, true, 0, AmountFormat),
+        field(QStringLiteral("IsAuto"), Type::WideString, false, 1),
+    };
+}
+
+QVariant LedgerExportDataSet::value(int row, int field) const
+{
+    const LedgerRow &line = m_rows.at(row);
+    switch (field) {
+    case TransIdField:
+        return line.TransId;
+    case TransDateField:
+        return line.TransDate;
+    case PayeerNameField:
+        return line.PayeerName;
+    case ReceiverNameField:
+        return line.ReceiverName;
+    case TransTitleField:
+        return line.TransTitle;
+    case GrpTitleField:
+        return line.GrpTitle;
+    case DbAmountField:
+        return line.DbAmount;
+    case crAmountField:
+        return line.crAmount;
+    case RemainField:
+        return line.Remain;
+    case BudgetNameField:
+        return line.BudgetName;
+    case TransTypeField:
+        return line.TransType;
+    case accIdPayerField:
+        return idValue(line.accIdPayer);
+    case AccIdReceiverField:
+        return idValue(line.AccIdReceiver);
+    case Remain1Field:
+        return line.Remain1;
+    case IsAutoField:
+        return line.IsAuto;
+    default:
+        return QVariant();
+    }
+}

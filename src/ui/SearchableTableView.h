@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTableView>
+
+class GridFindDialog;
+
+// A read-only grid of whole rows that finds rows the way a person looks for them: typing
+// jumps to the next row whose cell in the current column starts with what was typed so far,
+// and Ctrl+F opens a find box that looks for a text anywhere in the rows. Both treat the
+// Arabic and Persian forms of ي/ی and ك/ک as the same letter.
+class SearchableTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit SearchableTableView(QWidget *parent = nullptr);
+
+    // Selects the first row after the current one (wrapping round) with a cell containing text;
+    // false, selection unchanged, when no row has it.
+    bool findNext(const QString &text);
+
+    // Opens (or raises) the find box; nullptr before it was first opened.
+    void showFindDialog();
+    GridFindDialog *findDialog() const { return m_findDialog; }
+
+    // Makes the row current and selected and scrolls it into view.
+    void goToRow(int row);
+
+    void keyboardSearch(const QString &search) override;
+
+private:
+    QString m_typed;
+    QElapsedTimer m_typedTimer;
+    GridFindDialog *m_findDialog = nullptr;
+};

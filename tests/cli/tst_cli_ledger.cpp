@@ -1,0 +1,218 @@
+#include "../core/LedgerFixture.h"
+#include "TestEnv.h"
+#include "calendar/SolarHijriCalendar.h"
+#include "core/DataFolder.h"
+#include "core/Settings.h"
+#include "core/ledger/Ledger.h"
+#include "db/Database.h"
+#include "export/LedgerCsvExport.h"
+#include "export/LedgerExport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+using namespace LedgerFixture;
+
+// The ledger commands of the built kelvaro-cli, run on a data folder as a script would.
+class TestCliLedger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void balance_data();
+    void balance();
+    void ledgerRows_data();
+    void ledgerRows();
+    void exportsMatchTheWindow();
+    void refusals_data();
+    void refusals();
+    void createsTheDatabaseWhenMissing();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Run runCli(const QStringList &arguments) const;
+    QByteArray dumpWorkbook(const QString &path) const;
+
+    std::unique_ptr<TestEnv> m_env;
+};
+
+void TestCliLedger::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    Database db;
+    m_env->openDatabase(db);
+    fill(db);
+}
+
+void TestCliLedger::cleanup()
+{
+    m_env.reset();
+}
+
+TestCliLedger::Run TestCliLedger::runCli(const QStringList &arguments) const
+{
+    QProcess process;
+    // The same data folder and settings store as this test.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KVR_DATA_DIR"), m_env->path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env->filePath(QStringLiteral("settings")));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray TestCliLedger::dumpWorkbook(const QString &path) const
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(KVR_SOURCE_DIR "/tests/export/xlsx_dump.py"), path});
+    python.waitForFinished(30000);
+    return python.readAllStandardOutput();
+}
+
+void TestCliLedger::balance_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("printed");
+
+    QTest::newRow("A before the month") << AccountA << MonthFrom << "4700000\n";
+    QTest::newRow("C counts the payment to it as minus") << CounterpartyC << MonthFrom << "-300000\n";
+    QTest::newRow("nothing before") << AccountB << MonthFrom << "0\n";
+    QTest::newRow("a typed date") << AccountA << "1403/6/1"
+                                  << "5050000\n";
+}
+
+void TestCliLedger::balance()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, date);
+    QFETCH(QString, printed);
+
+    const Run run = runCli({QStringLiteral("balance"), account, date});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, printed);
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestCliLedger::ledgerRows_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("A")
+        << AccountA << MonthFrom << MonthTo
+        << QStringList{"balance-before\t4700000",
+                       "5\t1403/05/03\t\t" + NameA + "\tحقوق مرداد\tحقوق\t0\t2000000\t6700000",
+                       "3\t1403/05/10\t" + NameA + "\t" + NameC + "\tخرید میوه\tخوراک\t250000\t0\t6450000",
+                       "4\t1403/05/10\t" + NameA + "\t" + NameB + "\tانتقال به صندوق\t\t1000000\t0\t5450000",
+                       "6\t1403/05/20\t" + NameA + "\t" + NameC + "\tقسط وام\t\t400000\t0\t5050000"};
+    QTest::newRow("B") << AccountB << MonthFrom << MonthTo
+                       << QStringList{"balance-before\t0",
+                                      "4\t1403/05/10\t" + NameA + "\t" + NameB +
+                                          "\tانتقال به صندوق\t\t0\t1000000\t1000000",
+                                      "7\t1403/05/12\t" + NameB + "\t" + NameC +
+                                          "\tنان\tخوراک\t50000\t0\t950000"};
+    QTest::newRow("empty range") << AccountA << "1403/07/01"
+                                 << "1403/07/30" << QStringList{"balance-before\t4950000"};
+}
+
+void TestCliLedger::ledgerRows()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, lines);
+
+    const Run run = runCli({QStringLiteral("ledger"), account, from, to});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, lines.join(u'\n') + u'\n');
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestCliLedger::exportsMatchTheWindow()
+{
+    WriteRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), QStringLiteral(";"));
+    Database db;
+    m_env->openDatabase(db);
+    const Ledger ledger = LoadLedger(db, AccountA, MonthFrom, MonthTo);
+
+    const QString csv = m_env->filePath(QStringLiteral("cli.csv"));
+    const QString expectedCsv = m_env->filePath(QStringLiteral("window.csv"));
+    Run run = runCli({QStringLiteral("export-csv"), AccountA, MonthFrom, MonthTo, csv});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    ExportLedgerCsv(ledger.rows, expectedCsv, LedgerCsvDelimiter());
+    QFile written(csv);
+    QFile expected(expectedCsv);
+    QVERIFY(written.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes, expected.readAll());
+    QVERIFY(bytes.contains(";"));
+
+    const QString xlsx = m_env->filePath(QStringLiteral("cli.xlsx"));
+    const QString expectedXlsx = m_env->filePath(QStringLiteral("window.xlsx"));
+    run = runCli({QStringLiteral("export-xlsx"), AccountA, MonthFrom, MonthTo, xlsx});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    ExportLedgerWorkbook(ledger.rows, expectedXlsx);
+    const QByteArray dump = dumpWorkbook(xlsx);
+    QVERIFY(dump.contains("\"maxRow\": 6"));
+    QCOMPARE(dump, dumpWorkbook(expectedXlsx));
+}
+
+void TestCliLedger::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown account") << QStringList{"ledger", "99", MonthFrom, MonthTo} << 2
+                                     << "99: طرف حسابی با کد 99 وجود ندارد\n";
+    QTest::newRow("bad date") << QStringList{"balance", AccountA, "1403/13/01"} << 2
+                              << "1403/13/01: " + InvalidDateTextMessage + "\n";
+    QTest::newRow("not a date") << QStringList{"export-csv", AccountA, MonthFrom, "tomorrow", "x.csv"} << 2
+                                << "tomorrow: " + InvalidDateTextMessage + "\n";
+    QTest::newRow("missing argument") << QStringList{"ledger", AccountA, MonthFrom} << 1
+                                      << "usage: kelvaro-cli ledger ACCOUNT_ID FROM TO\n";
+}
+
+void TestCliLedger::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    const Run run = runCli(arguments);
+    QCOMPARE(run.err, message);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(!QFile::exists(m_env->filePath(QStringLiteral("x.csv"))));
+}
+
+void TestCliLedger::createsTheDatabaseWhenMissing()
+{
+    QVERIFY(QFile::remove(databaseFilePath()));
+    const Run run = runCli({QStringLiteral("balance"), AccountA, MonthFrom});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(QFile::exists(databaseFilePath()));
+    // A new database has its tables: the account is simply unknown.
+    QVERIFY2(run.err.contains(QStringLiteral("وجود ندارد")), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(TestCliLedger)
+#include "tst_cli_ledger.moc"

@@ -1,0 +1,330 @@
+#include "LedgerFixture.h"
+#include "TestEnv.h"
+#include "core/ledger/Ledger.h"
+#include "core/ledger/LedgerAccounts.h"
+#include "core/ledger/LedgerEditing.h"
+#include "core/ledger/LedgerQuery.h"
+#include "core/ledger/LedgerRowColor.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace LedgerFixture;
+
+// The ledger of one account: which rows, on which side, in which order, with which running
+// balance; the colour rules; and what the ledger lets the user edit and delete.
+class TestLedger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rowsAndRunningBalance_data();
+    void rowsAndRunningBalance();
+    void rowsCarryNamesAndGroups();
+    void accountOnBothSides_data();
+    void accountOnBothSides();
+    void readsThroughTheSideIndexes();
+    void accountsInNameOrderWithDefault_data();
+    void accountsInNameOrderWithDefault();
+    void rowColour_data();
+    void rowColour();
+    void editRefusals_data();
+    void editRefusals();
+    void deleteTakesTheLinkAlong();
+    void failedDeleteLeavesBoth();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Database> m_db;
+};
+
+void TestLedger::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_db = std::make_unique<Database>();
+    m_env->openDatabase(*m_db);
+    fill(*m_db);
+}
+
+void TestLedger::cleanup()
+{
+    m_db.reset();
+    m_env.reset();
+}
+
+// Each row as "TransId paid received balance".
+static QStringList describe(const QList<LedgerRow> &rows)
+{
+    QStringList lines;
+    for (const LedgerRow &row : rows)
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(row.TransId)
+                     .arg(row.DbAmount, 0, 'f', 0)
+                     .arg(row.crAmount, 0, 'f', 0)
+                     .arg(row.Remain1, 0, 'f', 0);
+    return lines;
+}
+
+void TestLedger::rowsAndRunningBalance_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("opening");
+    QTest::addColumn<QStringList>("rows");
+
+    // Same day: the payment (TransId 3) before the transfer (4), although written after it.
+    QTest::newRow("A's month") << AccountA << MonthFrom << MonthTo << 4700000.0
+                               << QStringList{"5 0 2000000 6700000", "3 250000 0 6450000",
+                                              "4 1000000 0 5450000", "6 400000 0 5050000"};
+    QTest::newRow("the transfer is received by B")
+        << AccountB << MonthFrom << MonthTo << 0.0 << QStringList{"4 0 1000000 1000000", "7 50000 0 950000"};
+    // The counterparty receives the payments, while its balance before the month counts the
+    // earlier payment to it as minus.
+    QTest::newRow("C receives the payments")
+        << CounterpartyC << MonthFrom << MonthTo << -300000.0
+        << QStringList{"3 0 250000 -50000", "7 0 50000 0", "6 0 400000 400000"};
+    QTest::newRow("one day holds both ends")
+        << AccountA << QStringLiteral("1403/05/10") << QStringLiteral("1403/05/10") << 6700000.0
+        << QStringList{"3 250000 0 6450000", "4 1000000 0 5450000"};
+    QTest::newRow("only earlier rows: empty, balance kept")
+        << AccountA << QStringLiteral("1403/07/01") << QStringLiteral("1403/07/30") << 4950000.0
+        << QStringList{};
+    QTest::newRow("the opening balance is a row of its day")
+        << AccountA << QStringLiteral("1403/01/01") << QStringLiteral("1403/01/31") << 0.0
+        << QStringList{"1 0 5000000 5000000"};
+    QTest::newRow("unknown account") << QStringLiteral("99") << MonthFrom << MonthTo << 0.0 << QStringList{};
+}
+
+void TestLedger::rowsAndRunningBalance()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, opening);
+    QFETCH(QStringList, rows);
+
+    const Ledger ledger = LoadLedger(*m_db, account, from, to);
+    QCOMPARE(ledger.opening, opening);
+    QCOMPARE(describe(ledger.rows), rows);
+}
+
+void TestLedger::rowsCarryNamesAndGroups()
+{
+    const QList<LedgerRow> rows = QueryLedgerRows(*m_db, AccountA, MonthFrom, MonthTo);
+    QCOMPARE(rows.size(), 4);
+
+    const LedgerRow &salary = rows.at(0);
+    QCOMPARE(salary.TransDate, QStringLiteral("1403/05/03"));
+    QCOMPARE(salary.TransTitle, QStringLiteral("حقوق مرداد"));
+    QCOMPARE(salary.PayeerName, QString());
+    QCOMPARE(salary.accIdPayer, QString());
+    QCOMPARE(salary.ReceiverName, NameA);
+    QCOMPARE(salary.GrpTitle, QStringLiteral("حقوق"));
+    QCOMPARE(salary.TransType, QStringLiteral("1"));
+    QCOMPARE(salary.Remain, 2000000.0);
+
+    const LedgerRow &payment = rows.at(1);
+    QCOMPARE(payment.PayeerName, NameA);
+    QCOMPARE(payment.ReceiverName, NameC);
+    QCOMPARE(payment.accIdPayer, AccountA);
+    QCOMPARE(payment.AccIdReceiver, CounterpartyC);
+    QCOMPARE(payment.GrpTitle, QStringLiteral("خوراک"));
+    QCOMPARE(payment.BudgetName, QStringLiteral("بودجه خانه"));
+    QCOMPARE(payment.Remain, -250000.0);
+    QCOMPARE(payment.IsAuto, QStringLiteral("0"));
+
+    const LedgerRow &transfer = rows.at(2);
+    QCOMPARE(transfer.TransType, TransferTransType);
+    QCOMPARE(transfer.ReceiverName, NameB);
+    QCOMPARE(transfer.GrpTitle, QString());
+
+    QCOMPARE(rows.at(3).IsAuto, QStringLiteral("1"));
+}
+
+void TestLedger::accountOnBothSides_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("rows");
+
+    // A payment or receipt with the account on both sides is one row, paid and received.
+    QTest::newRow("payment") << QStringLiteral("0") << QStringList{"9 70000 70000 4700000"};
+    QTest::newRow("receipt") << QStringLiteral("1") << QStringList{"9 70000 70000 4700000"};
+    // A transfer to itself shows once on each side, out first.
+    QTest::newRow("transfer") << QStringLiteral("2") << QStringList{"9 70000 0 4630000", "9 0 70000 4700000"};
+}
+
+void TestLedger::accountOnBothSides()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, rows);
+
+    addTransaction(*m_db, 9, QStringLiteral("جابجایی"), QStringLiteral("1403/05/01"), 70000, 1, 1, type);
+    const Ledger ledger = LoadLedger(*m_db, AccountA, MonthFrom, QStringLiteral("1403/05/01"));
+    QCOMPARE(describe(ledger.rows), rows);
+}
+
+void TestLedger::readsThroughTheSideIndexes()
+{
+    // A month of one account must not scan every transaction.
+    QSqlQuery plan = m_db->exec(QStringLiteral("EXPLAIN QUERY PLAN ") + ledgerSql(),
+                                QVariantMap{{QStringLiteral(":AccID"), 1},
+                                            {QStringLiteral(":DateFrom"), MonthFrom},
+                                            {QStringLiteral(":DateTo"), MonthTo}});
+    QStringList details;
+    while (plan.next())
+        details << plan.value(3).toString();
+    const QString text = details.join(u'\n');
+    QVERIFY2(text.contains(QStringLiteral("ixTransactionsPayer")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("ixTransactionsReceiver")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("SCAN Transactions")), qPrintable(text));
+}
+
+void TestLedger::accountsInNameOrderWithDefault_data()
+{
+    QTest::addColumn<QString>("defaultAccount");
+    QTest::addColumn<QString>("opensOn");
+
+    QTest::newRow("the default account") << AccountB << AccountB;
+    // "فروشگاه" sorts after the other two names.
+    QTest::newRow("no default: the last by name") << QString() << CounterpartyC;
+    QTest::newRow("a default no longer there") << QStringLiteral("42") << CounterpartyC;
+}
+
+void TestLedger::accountsInNameOrderWithDefault()
+{
+    QFETCH(QString, defaultAccount);
+    QFETCH(QString, opensOn);
+
+    const QList<LedgerAccount> accounts = LoadLedgerAccounts(*m_db);
+    QStringList names;
+    for (const LedgerAccount &account : accounts)
+        names << account.AccName;
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(names, sorted);
+    QCOMPARE(names.size(), 3);
+
+    const qsizetype index = DefaultLedgerAccountIndex(accounts, defaultAccount);
+    QCOMPARE(accounts.at(index).AccId, opensOn);
+    QCOMPARE(DefaultLedgerAccountIndex({}, defaultAccount), qsizetype(-1));
+}
+
+void TestLedger::rowColour_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("paid");
+    QTest::addColumn<double>("received");
+    QTest::addColumn<double>("payeeMore");
+    QTest::addColumn<double>("receiveMore");
+    QTest::addColumn<LedgerRowColor>("color");
+
+    QTest::newRow("payment") << "0" << 100.0 << 0.0 << 0.0 << 0.0 << LedgerRowColor::Payee;
+    QTest::newRow("receipt") << "1" << 0.0 << 100.0 << 0.0 << 0.0 << LedgerRowColor::Receive;
+    QTest::newRow("transfer out is never coloured")
+        << "2" << 100.0 << 0.0 << 50.0 << 0.0 << LedgerRowColor::Normal;
+    QTest::newRow("transfer in is never coloured")
+        << "2" << 0.0 << 100.0 << 0.0 << 50.0 << LedgerRowColor::Normal;
+    QTest::newRow("paid more than the threshold")
+        << "0" << 101.0 << 0.0 << 100.0 << 0.0 << LedgerRowColor::PayeeMore;
+    QTest::newRow("paid exactly the threshold")
+        << "0" << 100.0 << 0.0 << 100.0 << 0.0 << LedgerRowColor::Payee;
+    QTest::newRow("received more than the threshold")
+        << "1" << 0.0 << 101.0 << 0.0 << 100.0 << LedgerRowColor::ReceiveMore;
+    QTest::newRow("received exactly the threshold")
+        << "1" << 0.0 << 100.0 << 0.0 << 100.0 << LedgerRowColor::Receive;
+    QTest::newRow("a zero threshold is off") << "0" << 100.0 << 0.0 << 0.0 << 0.0 << LedgerRowColor::Payee;
+    // On both sides the later rules win: received over paid, received-more over paid-more.
+    QTest::newRow("both sides") << "0" << 100.0 << 100.0 << 0.0 << 0.0 << LedgerRowColor::Receive;
+    QTest::newRow("both sides, both thresholds")
+        << "0" << 100.0 << 100.0 << 50.0 << 50.0 << LedgerRowColor::ReceiveMore;
+    QTest::newRow("both sides, paid more")
+        << "0" << 100.0 << 100.0 << 50.0 << 0.0 << LedgerRowColor::PayeeMore;
+    QTest::newRow("nothing paid or received") << "0" << 0.0 << 0.0 << 0.0 << 0.0 << LedgerRowColor::Normal;
+}
+
+void TestLedger::rowColour()
+{
+    QFETCH(QString, type);
+    QFETCH(double, paid);
+    QFETCH(double, received);
+    QFETCH(double, payeeMore);
+    QFETCH(double, receiveMore);
+    QFETCH(LedgerRowColor, color);
+
+    LedgerRow row;
+    row.TransType = type;
+    row.DbAmount = paid;
+    row.crAmount = received;
+    QCOMPARE(ledgerRowColor(row, {payeeMore, receiveMore}), color);
+}
+
+void TestLedger::editRefusals_data()
+{
+    QTest::addColumn<qint64>("transId");
+    QTest::addColumn<LedgerEditRefusal>("refusal");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("deleteRefused");
+
+    QTest::newRow("opening balance") << OpeningTrans << LedgerEditRefusal::OpeningBalance
+                                     << OpeningBalanceEditRefusalMessage << false;
+    QTest::newRow("automatic") << AutomaticInstalment << LedgerEditRefusal::Automatic
+                               << AutomaticEditRefusalMessage << true;
+    QTest::newRow("ordinary") << PaymentSameDay << LedgerEditRefusal::None << QString() << false;
+}
+
+void TestLedger::editRefusals()
+{
+    QFETCH(qint64, transId);
+    QFETCH(LedgerEditRefusal, refusal);
+    QFETCH(QString, message);
+    QFETCH(bool, deleteRefused);
+
+    const QList<LedgerRow> rows = QueryLedgerRows(*m_db, AccountA, QStringLiteral("1403/01/01"), MonthTo);
+    const qsizetype index = FindLedgerRow(rows, transId);
+    QVERIFY(index >= 0);
+    QCOMPARE(ledgerEditRefusal(*m_db, rows.at(index)), refusal);
+    QCOMPARE(ledgerEditRefusalMessage(refusal), message);
+    QCOMPARE(ledgerDeleteRefused(rows.at(index)), deleteRefused);
+}
+
+static int count(Database &db, const QString &sql, qint64 transId)
+{
+    QSqlQuery query = db.exec(sql, {transId});
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+void TestLedger::deleteTakesTheLinkAlong()
+{
+    const QString transactions = QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?");
+    const QString links = QStringLiteral("SELECT COUNT(*) FROM PayeeTrans WHERE TransId = ?");
+
+    DeleteLedgerTransaction(*m_db, OpeningTrans);
+    QCOMPARE(count(*m_db, transactions, OpeningTrans), 0);
+    QCOMPARE(count(*m_db, links, OpeningTrans), 0);
+    QVERIFY(!m_db->inTransaction());
+    // Nothing else went.
+    QCOMPARE(
+        count(*m_db, QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId <> ?"), OpeningTrans),
+        7);
+    QCOMPARE(LoadLedger(*m_db, AccountA, MonthFrom, MonthTo).opening, -300000.0);
+}
+
+void TestLedger::failedDeleteLeavesBoth()
+{
+    // The second statement fails: the first must be rolled back with it.
+    m_db->exec(QStringLiteral("DROP TABLE PayeeTrans"));
+    QVERIFY_THROWS_EXCEPTION(DbError, DeleteLedgerTransaction(*m_db, PaymentSameDay));
+    QCOMPARE(
+        count(*m_db, QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"), PaymentSameDay),
+        1);
+    QVERIFY(!m_db->inTransaction());
+}
+
+QTEST_GUILESS_MAIN(TestLedger)
+#include "tst_ledger.moc"
