@@ -107,5 +107,7 @@ void MainMenu::build(QMenuBar *bar, QWidget *owner)
     // Hidden in the shipped menu: the budget-group tree and the newsletter submenu.
     items.value(u"N8"_s)->setVisible(false);
     submenus.value(u"N47"_s)->menuAction()->setVisible(false);
+    // The budget years fill this submenu; until there are any it has nothing to open.
+    submenus.value(u"N37"_s)->menuAction()->setEnabled(false);
     items.value(u"N43"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
 }

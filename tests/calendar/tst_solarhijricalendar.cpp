@@ -184,7 +184,10 @@ void tst_SolarHijriCalendar::crossCheckedVectors_data()
 {
     QTest::addColumn<QDate>("gregorian");
     QTest::addColumn<QString>("solarHijri");
-    QFile file(sharedDataPath(QStringLiteral("calendar/vectors.csv")));
+    const QString path = sharedDataPath(QStringLiteral("calendar/vectors.csv"));
+    if (path.isEmpty())
+        QSKIP("the shared calendar vectors are not on this machine (set KVR_SHARED_DATA_DIR)");
+    QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
     QCOMPARE(file.readLine().trimmed(), QByteArray("gregorian,solar_hijri"));
     int rows = 0;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 TestEnv::TestEnv()
@@ -35,5 +36,13 @@ void TestEnv::clearSettings() const
 
 QString sharedDataPath(const QString &relative)
 {
-    return QDir(QStringLiteral(KVR_SHARED_DATA_DIR)).filePath(relative);
+    // The shared test data sits beside the checkout; KVR_SHARED_DATA_DIR names it for a
+    // checkout kept elsewhere.
+    const QStringList folders = {qEnvironmentVariable("KVR_SHARED_DATA_DIR"), QStringLiteral(KVR_SHARED_DATA_DIR),
+                                 QStringLiteral("/work/shared/data")};
+    for (const QString &folder : folders) {
+        if (!folder.isEmpty() && QFile::exists(QDir(folder).filePath(relative)))
+            return QDir(folder).filePath(relative);
+    }
+    return QString();
 }

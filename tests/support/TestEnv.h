@@ -26,5 +26,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Path of a file under ../shared/data (calendar vectors, the Divan text).
+// Path of a file of the shared test data (calendar vectors, the Divan text) beside the checkout;
+// empty when this machine has no copy of it.
 QString sharedDataPath(const QString &relative);
