@@ -28,7 +28,7 @@ struct ButtonSpec
 // In layout order: the first is placed at the right.
 const QList<ButtonSpec> &buttonSpecs()
 {
-    static const QList<ButtonSpec> specs = {
+    static const QList<ButtonSpec> entries = {
         {mbYes, u"Yes"_s, u"بله"_s, mrYes},
         {mbNo, u"No"_s, u"خير"_s, mrNo},
         {mbOK, u"OK"_s, u"تاييد"_s, mrOk},
@@ -41,7 +41,7 @@ const QList<ButtonSpec> &buttonSpecs()
         {mbYesToAll, u"YesToAll"_s, u"بله به همه"_s, mrYesToAll},
         {mbHelp, u"Help"_s, u"راهنما"_s, mrNone},
     };
-    return specs;
+    return entries;
 }
 
 QPointer<QWidget> &mainWindow()
@@ -118,12 +118,12 @@ int mulDiv(int value, int numerator, int denominator)
 }
 
 // Caption widths depend only on the caption and the fixed font, so they are measured once.
-int captionWidth(const ButtonSpec &spec, const QFontMetrics &metrics)
+int captionWidth(const ButtonSpec &entry, const QFontMetrics &metrics)
 {
     static QHash<int, int> widths;
-    auto it = widths.constFind(spec.bit);
+    auto it = widths.constFind(entry.bit);
     if (it == widths.constEnd())
-        it = widths.insert(spec.bit, metrics.horizontalAdvance(spec.caption));
+        it = widths.insert(entry.bit, metrics.horizontalAdvance(entry.caption));
     return it.value();
 }
 
@@ -152,10 +152,10 @@ QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int hel
     int buttonWidth = mulDiv(50, charWidth, 4);
 
     QList<const ButtonSpec *> chosen;
-    for (const ButtonSpec &spec : buttonSpecs()) {
-        if (buttons & spec.bit) {
-            chosen.append(&spec);
-            buttonWidth = std::max(buttonWidth, captionWidth(spec, metrics) + 8);
+    for (const ButtonSpec &entry : buttonSpecs()) {
+        if (buttons & entry.bit) {
+            chosen.append(&entry);
+            buttonWidth = std::max(buttonWidth, captionWidth(entry, metrics) + 8);
         }
     }
 
@@ -207,19 +207,19 @@ QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int hel
     QHash<int, QPushButton *> byBit;
     int left = (groupWidth + clientWidth) / 2 - buttonWidth;
     const int top = iconTextHeight + vertMargin + vertSpacing;
-    for (const ButtonSpec *spec : std::as_const(chosen)) {
-        auto *button = new QPushButton(spec->caption, dialog);
-        button->setObjectName(spec->name);
+    for (const ButtonSpec *entry : std::as_const(chosen)) {
+        auto *button = new QPushButton(entry->caption, dialog);
+        button->setObjectName(entry->name);
         button->setGeometry(left, top, buttonWidth, buttonHeight);
         left -= buttonWidth + buttonSpacing;
-        byBit.insert(spec->bit, button);
-        if (spec->bit == mbHelp) {
+        byBit.insert(entry->bit, button);
+        if (entry->bit == mbHelp) {
             QObject::connect(button, &QPushButton::clicked, dialog, [helpContext] {
                 if (helpHandler())
                     helpHandler()(helpContext);
             });
         } else {
-            const int result = spec->result;
+            const int result = entry->result;
             QObject::connect(button, &QPushButton::clicked, dialog,
                              [dialog, result] { dialog->done(result); });
         }
