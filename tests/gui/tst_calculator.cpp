@@ -1,10 +1,5 @@
-#include "TestEnv.h"
-#include "db/Database.h"
-#include "ui/AppContext.h"
-#include "ui/Preferences.h"
+#include "TestShell.h"
 #include "ui/TCalculatorDlg.h"
-#include "ui/TMyGlobalClass.h"
-#include "ui/TMyHandleException.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -31,11 +26,8 @@ private:
     // "<" stands for Backspace, every other character is typed as it is.
     static void type(QWidget *widget, const QString &keys);
 
-    Database m_db;
-    TMyGlobalClass m_globalClass;
-    TMyHandleException m_exceptionHandler;
-    Preferences m_preferences;
-    AppContext m_context{m_db, m_globalClass, m_exceptionHandler, m_preferences};
+    // The calculator never reads the database.
+    TestShell m_shell{OpenDatabase::No};
 };
 
 void TestCalculator::type(QWidget *widget, const QString &keys)
@@ -78,7 +70,7 @@ void TestCalculator::keysGiveTheDisplay()
     QFETCH(QString, keys);
     QFETCH(QString, display);
 
-    TCalculatorDlg dialog(m_context);
+    TCalculatorDlg dialog(m_shell.context);
     dialog.setValue(start);
     dialog.show();
     type(&dialog, keys);
@@ -88,7 +80,7 @@ void TestCalculator::keysGiveTheDisplay()
 
 void TestCalculator::buttonsWorkLikeKeys()
 {
-    TCalculatorDlg dialog(m_context);
+    TCalculatorDlg dialog(m_shell.context);
     dialog.show();
     for (const char *name : {"btnDigit4", "btnDigit2", "btnMultiply", "btnDigit1", "btnDigit0", "btnPoint",
                              "btnDigit5", "btnBackspace", "btnEquals"})
@@ -100,7 +92,7 @@ void TestCalculator::buttonsWorkLikeKeys()
 
 void TestCalculator::enterConfirmsTheWorkedOutResult()
 {
-    TCalculatorDlg dialog(m_context);
+    TCalculatorDlg dialog(m_shell.context);
     dialog.setValue(1000);
     QTimer::singleShot(0, &dialog, [&dialog] {
         type(&dialog, u"*3"_s);
@@ -113,7 +105,7 @@ void TestCalculator::enterConfirmsTheWorkedOutResult()
 
 void TestCalculator::escapeCancels()
 {
-    TCalculatorDlg dialog(m_context);
+    TCalculatorDlg dialog(m_shell.context);
     QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
 }

@@ -1,4 +1,5 @@
 #include "ModalWatchdog.h"
+#include "TestShell.h"
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "ui/MessageDlgRtl.h"
@@ -93,7 +94,6 @@ private slots:
     void placement();
 
 private:
-    static void typeText(QWidget *widget, const QString &text);
     static void focus(QWidget *widget);
     TMyEdit *box() const { return m_window->picker->edit(); }
 
@@ -116,13 +116,6 @@ void tst_DatePicker::cleanup()
     m_window.reset();
     MessageDlgRtlSeam::reset();
     Clock::setFixedNow(QDateTime());
-}
-
-void tst_DatePicker::typeText(QWidget *widget, const QString &text)
-{
-    // keyClicks cannot send non-ASCII text; one event per character can.
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 void tst_DatePicker::focus(QWidget *widget)

@@ -1,24 +1,18 @@
 #include "../core/LedgerFixture.h"
 #include "ModalWatchdog.h"
-#include "TestEnv.h"
+#include "TestShell.h"
 #include "app/LedgerModel.h"
 #include "app/LedgerPanel.h"
 #include "app/TfrmTransactions.h"
 #include "calendar/Clock.h"
 #include "core/ledger/Ledger.h"
-#include "db/Database.h"
-#include "ui/AppContext.h"
 #include "ui/MessageDlgRtl.h"
-#include "ui/Preferences.h"
 #include "ui/SearchableTableView.h"
 #include "ui/TMyDatePicker.h"
 #include "ui/TMyEdit.h"
-#include "ui/TMyGlobalClass.h"
-#include "ui/TMyHandleException.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -53,40 +47,27 @@ private:
     void runDialog(QAction *action, const std::function<void(TfrmTransactions *)> &fill);
     qint64 currentTransId() const;
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<Database> m_db;
-    std::unique_ptr<TMyGlobalClass> m_globalClass;
-    std::unique_ptr<TMyHandleException> m_handler;
-    std::unique_ptr<Preferences> m_preferences;
-    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<TestShell> m_shell;
     std::unique_ptr<QWidget> m_window;
     LedgerPanel *m_panel = nullptr;
 };
 
 void TestLedgerEntry::initTestCase()
 {
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    QApplication::setFont(QFont(u"Noto Sans Arabic"_s, 9));
+    setUpApplicationLook();
 }
 
 void TestLedgerEntry::init()
 {
     Clock::setFixedNow(today());
-    m_env = std::make_unique<TestEnv>();
-    m_db = std::make_unique<Database>();
-    m_env->openDatabase(*m_db);
-    fill(*m_db);
-    m_globalClass = std::make_unique<TMyGlobalClass>();
-    m_handler = std::make_unique<TMyHandleException>();
-    m_handler->setExceptionBeep(false);
-    m_preferences = std::make_unique<Preferences>();
-    m_preferences->DefaultAccount = AccountA;
-    m_context = std::make_unique<AppContext>(AppContext{*m_db, *m_globalClass, *m_handler, *m_preferences});
+    m_shell = std::make_unique<TestShell>();
+    fill(m_shell->db);
+    m_shell->preferences.DefaultAccount = AccountA;
     m_window = std::make_unique<QWidget>();
     m_window->resize(900, 600);
-    m_panel = new LedgerPanel(*m_context, m_window.get(), m_window.get());
+    m_panel = new LedgerPanel(m_shell->context, m_window.get(), m_window.get());
     (new QVBoxLayout(m_window.get()))->addWidget(m_panel);
-    m_globalClass->SetupFormActions(m_window.get());
+    m_shell->globalClass.SetupFormActions(m_window.get());
     MessageDlgRtlSeam::reset();
 
     // The main window's show: the current month, then the accounts.
@@ -100,12 +81,7 @@ void TestLedgerEntry::cleanup()
 {
     MessageDlgRtlSeam::reset();
     m_window.reset();
-    m_context.reset();
-    m_preferences.reset();
-    m_handler.reset();
-    m_globalClass.reset();
-    m_db.reset();
-    m_env.reset();
+    m_shell.reset();
     Clock::setFixedNow({});
 }
 

@@ -1,21 +1,16 @@
 #include "../core/LedgerFixture.h"
 #include "ModalWatchdog.h"
-#include "TestEnv.h"
+#include "TestShell.h"
 #include "app/LedgerModel.h"
 #include "app/LedgerPanel.h"
 #include "calendar/Clock.h"
 #include "core/Settings.h"
-#include "db/Database.h"
 #include "forms/reference/TfrmChooseAccounts.h"
-#include "ui/AppContext.h"
 #include "ui/GridFindDialog.h"
 #include "ui/MessageDlgRtl.h"
-#include "ui/Preferences.h"
 #include "ui/SearchableTableView.h"
 #include "ui/TMyDatePicker.h"
 #include "ui/TMyEdit.h"
-#include "ui/TMyGlobalClass.h"
-#include "ui/TMyHandleException.h"
 #include "ui/TRowView.h"
 
 #include <QAction>
@@ -90,12 +85,7 @@ private:
     QStringList transIds() const;
     QString cellText(int row, int column) const;
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<Database> m_db;
-    std::unique_ptr<TMyGlobalClass> m_globalClass;
-    std::unique_ptr<TMyHandleException> m_handler;
-    std::unique_ptr<Preferences> m_preferences;
-    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<TestShell> m_shell;
     std::unique_ptr<QWidget> m_window;
     LedgerPanel *m_panel = nullptr;
     OpenedUrls m_opened;
@@ -103,8 +93,7 @@ private:
 
 void TestLedgerPanel::initTestCase()
 {
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 9));
+    setUpApplicationLook();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
 }
 
@@ -116,20 +105,13 @@ void TestLedgerPanel::cleanupTestCase()
 void TestLedgerPanel::init()
 {
     Clock::setFixedNow(today());
-    m_env = std::make_unique<TestEnv>();
-    m_db = std::make_unique<Database>();
-    m_env->openDatabase(*m_db);
-    fill(*m_db);
-    m_globalClass = std::make_unique<TMyGlobalClass>();
-    m_handler = std::make_unique<TMyHandleException>();
-    m_handler->setExceptionBeep(false);
-    m_preferences = std::make_unique<Preferences>();
-    m_context = std::make_unique<AppContext>(AppContext{*m_db, *m_globalClass, *m_handler, *m_preferences});
+    m_shell = std::make_unique<TestShell>();
+    fill(m_shell->db);
     m_window = std::make_unique<QWidget>();
     m_window->resize(900, 600);
-    m_panel = new LedgerPanel(*m_context, m_window.get(), m_window.get());
+    m_panel = new LedgerPanel(m_shell->context, m_window.get(), m_window.get());
     (new QVBoxLayout(m_window.get()))->addWidget(m_panel);
-    m_globalClass->SetupFormActions(m_window.get());
+    m_shell->globalClass.SetupFormActions(m_window.get());
     m_opened.urls.clear();
     MessageDlgRtlSeam::reset();
 }
@@ -138,12 +120,7 @@ void TestLedgerPanel::cleanup()
 {
     MessageDlgRtlSeam::reset();
     m_window.reset();
-    m_context.reset();
-    m_preferences.reset();
-    m_handler.reset();
-    m_globalClass.reset();
-    m_db.reset();
-    m_env.reset();
+    m_shell.reset();
     Clock::setFixedNow({});
 }
 
@@ -188,7 +165,7 @@ void TestLedgerPanel::opensOnTheDefaultAccount()
     QFETCH(QString, shown);
     QFETCH(QStringList, rows);
 
-    m_preferences->DefaultAccount = defaultAccount;
+    m_shell->preferences.DefaultAccount = defaultAccount;
     show();
     QCOMPARE(m_panel->cbAccounts->count(), 3);
     QCOMPARE(m_panel->cbAccounts->itemText(0), NameA);
@@ -200,7 +177,7 @@ void TestLedgerPanel::opensOnTheDefaultAccount()
 
 void TestLedgerPanel::showsTheMonthOfTheAccount()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     const LedgerModel &model = m_panel->model();
     QCOMPARE(model.columnCount(), 8);
@@ -248,7 +225,7 @@ void TestLedgerPanel::showsTheMonthOfTheAccount()
 
 void TestLedgerPanel::currentMonthSelectedWithoutLoading()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     m_window->show();
     m_panel->selectCurrentMonthSilently();
     QCOMPARE(m_panel->rgMonthsButtons->checkedId(), 4);
@@ -290,7 +267,7 @@ void TestLedgerPanel::monthChoice()
     QFETCH(QString, to);
     QFETCH(int, rows);
 
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     auto *button = m_panel->rgMonths->findChild<QRadioButton *>(QStringLiteral("rgMonths%1").arg(month));
     QVERIFY(button);
@@ -328,7 +305,7 @@ void TestLedgerPanel::quickRanges()
     QFETCH(QString, to);
     QFETCH(QStringList, rows);
 
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     QTest::mouseClick(m_panel->rgMonthsButtons->button(0), Qt::LeftButton);
     QTest::mouseClick(m_panel->findChild<QPushButton *>(button), Qt::LeftButton);
@@ -341,7 +318,7 @@ void TestLedgerPanel::quickRanges()
 
 void TestLedgerPanel::leavingADateBoxReloads()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     QApplication::setActiveWindow(m_window.get());
     TMyEdit *box = m_panel->edtDateFrom->edit();
@@ -376,7 +353,7 @@ void TestLedgerPanel::balanceLabel()
     QFETCH(QString, label);
     QFETCH(int, rows);
 
-    m_preferences->DefaultAccount = account;
+    m_shell->preferences.DefaultAccount = account;
     show();
     m_panel->ShowMonthOf(QStringLiteral("1399/%1/10").arg(month, 2, 10, QLatin1Char('0')));
     QCOMPARE(m_panel->rgMonthsButtons->checkedId(), month - 1);
@@ -392,11 +369,11 @@ void TestLedgerPanel::balanceLabel()
 
 void TestLedgerPanel::rowColours()
 {
-    m_preferences->PayeeColor = QColor(255, 200, 200);
-    m_preferences->ReceiveColor = QColor(200, 255, 200);
-    m_preferences->PayeeMoreValue = 300000;
-    m_preferences->PayeeMoreColor = QColor(255, 0, 0);
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.PayeeColor = QColor(255, 200, 200);
+    m_shell->preferences.ReceiveColor = QColor(200, 255, 200);
+    m_shell->preferences.PayeeMoreValue = 300000;
+    m_shell->preferences.PayeeMoreColor = QColor(255, 0, 0);
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     const LedgerModel &model = m_panel->model();
     const auto background = [&](int row) {
@@ -411,13 +388,13 @@ void TestLedgerPanel::rowColours()
              QColor(255, 0, 0));
 
     // Changed preferences show without a reload.
-    m_preferences->PayeeMoreValue = 0;
+    m_shell->preferences.PayeeMoreValue = 0;
     QCOMPARE(background(3).value<QColor>(), QColor(255, 200, 200));
 }
 
 void TestLedgerPanel::deleteAsksThenReloads()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     QTest::keyClick(m_panel->RxDBGrid1, Qt::Key_Down);
     QCOMPARE(m_panel->currentRow(), 1);
@@ -431,7 +408,7 @@ void TestLedgerPanel::deleteAsksThenReloads()
     m_panel->ActionDel->trigger();
     QCOMPARE(transIds(), (QStringList{"5", "4", "6"}));
     QSqlQuery gone =
-        m_db->exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"), {PaymentSameDay});
+        m_shell->db.exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"), {PaymentSameDay});
     QVERIFY(gone.next());
     QCOMPARE(gone.value(0).toInt(), 0);
     // The later balances follow at once; the row that moved up is selected.
@@ -443,7 +420,7 @@ void TestLedgerPanel::deleteAsksThenReloads()
 
     // Deleting the last row keeps the selection on the new last row.
     QTest::keyClick(m_panel->RxDBGrid1, Qt::Key_End);
-    m_db->exec(QStringLiteral("UPDATE Transactions SET IsAuto = ? WHERE TransId = ?"),
+    m_shell->db.exec(QStringLiteral("UPDATE Transactions SET IsAuto = ? WHERE TransId = ?"),
                {QStringLiteral("0"), AutomaticInstalment});
     m_panel->ReloadLedger();
     m_panel->RxDBGrid1->goToRow(2);
@@ -455,7 +432,7 @@ void TestLedgerPanel::deleteAsksThenReloads()
 
 void TestLedgerPanel::deleteRefusals()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     m_panel->RxDBGrid1->goToRow(3);
     MessageDlgRtlSeam::queueAnswer(mrYes);
@@ -469,14 +446,14 @@ void TestLedgerPanel::deleteRefusals()
 
 void TestLedgerPanel::deleteOpeningBalanceTakesItsLink()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     m_panel->ShowMonthOf(QStringLiteral("1403/01/01"));
     QCOMPARE(transIds(), QStringList{"1"});
     MessageDlgRtlSeam::queueAnswer(mrYes);
     m_panel->ActionDelExecute();
     QCOMPARE(transIds(), QStringList{});
-    QSqlQuery link = m_db->exec(QStringLiteral("SELECT COUNT(*) FROM PayeeTrans"));
+    QSqlQuery link = m_shell->db.exec(QStringLiteral("SELECT COUNT(*) FROM PayeeTrans"));
     QVERIFY(link.next());
     QCOMPARE(link.value(0).toInt(), 0);
     QVERIFY(!m_panel->ActionDel->isEnabled());
@@ -484,9 +461,9 @@ void TestLedgerPanel::deleteOpeningBalanceTakesItsLink()
 
 void TestLedgerPanel::failedDeleteIsReported()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
-    m_db->exec(QStringLiteral("DROP TABLE PayeeTrans"));
+    m_shell->db.exec(QStringLiteral("DROP TABLE PayeeTrans"));
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
     m_panel->ActionDelExecute();
@@ -494,15 +471,15 @@ void TestLedgerPanel::failedDeleteIsReported()
     // Rolled back: the row is still there, in the database and on screen.
     QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
     QSqlQuery kept =
-        m_db->exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"), {Salary});
+        m_shell->db.exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"), {Salary});
     QVERIFY(kept.next());
     QCOMPARE(kept.value(0).toInt(), 1);
-    QVERIFY(!m_db->inTransaction());
+    QVERIFY(!m_shell->db.inTransaction());
 }
 
 void TestLedgerPanel::editRefusals()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     m_panel->BitBtn8Click();
     QCOMPARE(transIds(), (QStringList{"1", "2", "5", "3", "4", "6", "8"}));
@@ -528,7 +505,7 @@ void TestLedgerPanel::editRefusals()
 
 void TestLedgerPanel::accountPicker()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
@@ -548,7 +525,7 @@ void TestLedgerPanel::accountPicker()
     watchdog.whenModal([this](QWidget *modal) {
         auto *picker = qobject_cast<TfrmChooseAccounts *>(modal);
         QVERIFY(picker);
-        m_db->exec(QStringLiteral("INSERT INTO Payees (PayeeID, Name, AccType) VALUES (?, ?, ?)"),
+        m_shell->db.exec(QStringLiteral("INSERT INTO Payees (PayeeID, Name, AccType) VALUES (?, ?, ?)"),
                    {4, QStringLiteral("الف"), QStringLiteral("1")});
         picker->SelPayeeId = QStringLiteral("4");
         picker->Approved = true;
@@ -564,7 +541,7 @@ void TestLedgerPanel::accountPicker()
 
 void TestLedgerPanel::findingRows()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
     SearchableTableView *grid = m_panel->RxDBGrid1;
     grid->setFocus();
@@ -572,12 +549,10 @@ void TestLedgerPanel::findingRows()
 
     // Typing looks in the current column for a cell starting with what was typed; the Arabic
     // yeh typed finds the Persian one stored.
-    for (const QChar ch : QStringLiteral("خري"))
-        QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    typeText(grid, QStringLiteral("خري"));
     QCOMPARE(m_panel->currentRow(), 1);
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
-    for (const QChar ch : QStringLiteral("ق"))
-        QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    typeText(grid, QStringLiteral("ق"));
     QCOMPARE(m_panel->currentRow(), 3);
 
     // Ctrl+F opens the find box, which looks in every column from the next row on.
@@ -630,17 +605,17 @@ void TestLedgerPanel::columnsFollowTheGrid()
 
 void TestLedgerPanel::exports()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
 
-    const QString workbook = m_env->filePath(QStringLiteral("ledger.xlsx"));
+    const QString workbook = m_shell->env.filePath(QStringLiteral("ledger.xlsx"));
     m_panel->exportLedger(workbook);
     QVERIFY(QFileInfo(workbook).size() > 0);
     QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(workbook)});
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{});
 
     WriteRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), QStringLiteral(";"));
-    const QString csv = m_env->filePath(QStringLiteral("ledger.csv"));
+    const QString csv = m_shell->env.filePath(QStringLiteral("ledger.csv"));
     m_panel->exportLedger(csv);
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -651,15 +626,15 @@ void TestLedgerPanel::exports()
     QCOMPARE(m_opened.urls.size(), 1);
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    m_panel->exportLedger(m_env->filePath(QStringLiteral("missing/ledger.xlsx")));
+    m_panel->exportLedger(m_shell->env.filePath(QStringLiteral("missing/ledger.xlsx")));
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{"خطا در ارتباط با نرم افزار Excel."});
 }
 
 void TestLedgerPanel::exportThroughTheFileDialog()
 {
-    m_preferences->DefaultAccount = AccountA;
+    m_shell->preferences.DefaultAccount = AccountA;
     show();
-    const QString folder = m_env->filePath(QStringLiteral("exports"));
+    const QString folder = m_shell->env.filePath(QStringLiteral("exports"));
     QVERIFY(QDir().mkpath(folder));
     WriteRegValue(SettingsKey, QStringLiteral("Excel Folder"), folder);
 

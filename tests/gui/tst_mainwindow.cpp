@@ -1,16 +1,12 @@
 // The main window's start-up: the database, the refusal of a second copy, the error-log
 // notice, the caption and the menu.
-#include "TestEnv.h"
+#include "TestShell.h"
 
 #include "app/TfrmMain.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
-#include "db/Database.h"
 #include "ui/MessageDlgRtl.h"
-#include "ui/Preferences.h"
-#include "ui/TMyGlobalClass.h"
-#include "ui/TMyHandleException.h"
 
 #include <QAction>
 #include "calendar/Clock.h"
@@ -22,18 +18,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The pieces main() owns, for one window under test.
-struct Shell
-{
-    Database db;
-    TMyGlobalClass globalClass;
-    TMyHandleException exceptionHandler;
-    Preferences preferences;
-    AppContext context{db, globalClass, exceptionHandler, preferences};
-};
-} // namespace
 
 class tst_MainWindow : public QObject
 {
@@ -52,8 +36,7 @@ private slots:
 
 void tst_MainWindow::firstStartOpensNewDatabase()
 {
-    TestEnv env;
-    Shell shell;
+    TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
     TfrmMain window(shell.context, lock);
     QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
@@ -67,11 +50,10 @@ void tst_MainWindow::firstStartOpensNewDatabase()
 
 void tst_MainWindow::secondCopyIsRefused()
 {
-    TestEnv env;
+    TestShell shell(OpenDatabase::No);
     InstanceLock running(dataFolder());
     QCOMPARE(running.acquire(), InstanceLock::Result::Acquired);
 
-    Shell shell;
     InstanceLock lock(dataFolder());
     TfrmMain window(shell.context, lock);
     QCOMPARE(window.FormCreate(), TfrmMain::StartResult::DatabaseUnavailable);
@@ -89,9 +71,10 @@ void tst_MainWindow::secondCopyIsRefused()
 
 void tst_MainWindow::errorLogNoticeShownOnce()
 {
-    TestEnv env;
+    // One shell serves every start: what the notice depends on is the data folder's log file
+    // and settings, which must outlive each window.
+    TestShell shell(OpenDatabase::No);
     {
-        Shell shell;
         InstanceLock lock(dataFolder());
         TfrmMain window(shell.context, lock);
         QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
@@ -103,7 +86,6 @@ void tst_MainWindow::errorLogNoticeShownOnce()
     log.write("x\n");
     log.close();
     for (int start = 0; start < 2; ++start) {
-        Shell shell;
         InstanceLock lock(dataFolder());
         TfrmMain window(shell.context, lock);
         if (start == 0)
@@ -143,8 +125,7 @@ void tst_MainWindow::menuIsComplete()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    TestEnv env;
-    Shell shell;
+    TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
     TfrmMain window(shell.context, lock);
     const MainMenu &menu = window.mainMenu();
@@ -156,8 +137,7 @@ void tst_MainWindow::menuIsComplete()
 
 void tst_MainWindow::menuHasEveryNumberedItem()
 {
-    TestEnv env;
-    Shell shell;
+    TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
     TfrmMain window(shell.context, lock);
     // N1 to N56 as items, submenus or separators; the numbering has no N41.
@@ -172,9 +152,8 @@ void tst_MainWindow::menuHasEveryNumberedItem()
 
 void tst_MainWindow::statusBarShowsSolarHijriDate()
 {
-    TestEnv env;
     Clock::setFixedNow(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 7)));
-    Shell shell;
+    TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
     TfrmMain window(shell.context, lock);
     auto *date = window.findChild<QLabel *>(u"StatusBar1Date"_s);

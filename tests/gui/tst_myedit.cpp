@@ -1,3 +1,4 @@
+#include "TestShell.h"
 #include "ui/TMyEdit.h"
 
 #include <QApplication>
@@ -60,7 +61,6 @@ private slots:
     void anotherWindowIsNotLeaving();
 
 private:
-    static void typePersian(QWidget *widget, const QString &text);
     void focus(QWidget *widget);
 
     std::unique_ptr<EntryWindow> m_window;
@@ -78,13 +78,6 @@ void tst_MyEdit::init()
 void tst_MyEdit::cleanup()
 {
     m_window.reset();
-}
-
-void tst_MyEdit::typePersian(QWidget *widget, const QString &text)
-{
-    // keyClicks cannot send non-ASCII text; one event per character can.
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 void tst_MyEdit::focus(QWidget *widget)
@@ -119,7 +112,7 @@ void tst_MyEdit::persianDigitsBecomeAscii()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    typePersian(m_window->amount, typed);
+    typeText(m_window->amount, typed);
     QCOMPARE(m_window->amount->text(), stored);
 }
 

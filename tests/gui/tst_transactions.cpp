@@ -1,26 +1,20 @@
 #include "ModalWatchdog.h"
-#include "TestEnv.h"
+#include "TestShell.h"
 #include "app/TfrmTransactions.h"
 #include "calendar/Clock.h"
 #include "calendar/PersianWords.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
-#include "db/Database.h"
 #include "forms/reference/TfrmChooseAccounts.h"
 #include "forms/reference/TfrmChooseGroups.h"
-#include "ui/AppContext.h"
 #include "ui/MessageDlgRtl.h"
-#include "ui/Preferences.h"
 #include "ui/TCalculatorDlg.h"
 #include "ui/TMyDatePicker.h"
 #include "ui/TMyEdit.h"
-#include "ui/TMyGlobalClass.h"
-#include "ui/TMyHandleException.h"
 #include "ui/TRowView.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -41,30 +35,6 @@ namespace {
 const QString ChooseCaption = u"از ليست انتخاب كنيد..."_s;
 const QString ChooseGroupCaption = u"از ليست انتخاب کنيد..."_s;
 const QString Words = u" ريال"_s;
-
-// What the main window would own around the dialog, over a fresh database.
-struct Shell
-{
-    Shell()
-    {
-        env.openDatabase(db);
-        exceptionHandler.setExceptionBeep(false);
-    }
-
-    TestEnv env;
-    Database db;
-    TMyGlobalClass globalClass;
-    TMyHandleException exceptionHandler;
-    Preferences preferences;
-    AppContext context{db, globalClass, exceptionHandler, preferences};
-};
-
-// Types text as key presses, one character at a time (QTest::keyClicks cannot send Persian).
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
 
 // The offscreen platform does not hand activation back when a modal picker closes.
 void waitActive(QWidget *window)
@@ -106,18 +76,18 @@ private:
     void fillValidPayment(TfrmTransactions &dialog);
     QVariantList transactionRow(const QString &transId, const QString &columns);
 
-    std::unique_ptr<Shell> m_shell;
+    // What the main window would own around the dialog, over a fresh database.
+    std::unique_ptr<TestShell> m_shell;
 };
 
 void TestTransactions::initTestCase()
 {
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    QApplication::setFont(QFont(u"Noto Sans Arabic"_s, 10));
+    setUpApplicationLook(10);
 }
 
 void TestTransactions::init()
 {
-    m_shell = std::make_unique<Shell>();
+    m_shell = std::make_unique<TestShell>();
     MessageDlgRtlSeam::reset();
     // 15 Ordibehesht 1400.
     Clock::setFixedNow(QDateTime(QDate(2021, 5, 5), QTime(9, 30)));

@@ -52,14 +52,9 @@ void TestReferenceMenu::itemOpensItsWindow()
     QFETCH(QString, caption);
     QFETCH(bool, visible);
 
-    TestEnv env;
-    Database db;
-    TMyGlobalClass globalClass;
-    TMyHandleException exceptionHandler;
-    Preferences preferences;
-    AppContext context{db, globalClass, exceptionHandler, preferences};
+    TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
-    TfrmMain window(context, lock);
+    TfrmMain window(shell.context, lock);
     QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

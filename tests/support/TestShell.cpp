@@ -1,0 +1,26 @@
+#include "TestShell.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QTest>
+#include <QWidget>
+
+TestShell::TestShell(OpenDatabase open)
+{
+    if (open == OpenDatabase::Yes)
+        env.openDatabase(db);
+    // Errors under test are expected: no beep for each one.
+    exceptionHandler.setExceptionBeep(false);
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void setUpApplicationLook(int pointSize)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), pointSize));
+}
