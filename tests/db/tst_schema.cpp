@@ -12,6 +12,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// The first column of the statement's only row.
+QVariant scalar(Database &db, const QString &sql)
+{
+    QSqlQuery query = db.exec(sql);
+    return query.next() ? query.value(0) : QVariant();
+}
+} // namespace
+
 class tst_Schema : public QObject
 {
     Q_OBJECT
@@ -99,9 +108,7 @@ void tst_Schema::newDatabaseHasDefaultTagsAndEmptyHafez()
         QCOMPARE(tags.value(2).toInt(), i);
     }
     QVERIFY(!tags.next());
-    QSqlQuery hafez = db.exec(u"SELECT Count(*) FROM Hafez"_s);
-    QVERIFY(hafez.next());
-    QCOMPARE(hafez.value(0).toInt(), 0);
+    QCOMPARE(scalar(db, u"SELECT Count(*) FROM Hafez"_s).toInt(), 0);
 }
 
 void tst_Schema::reopeningKeepsData()
@@ -118,9 +125,7 @@ void tst_Schema::reopeningKeepsData()
     QSqlQuery tags = db.exec(u"SELECT Count(*) FROM Tags"_s);
     QVERIFY(tags.next());
     QCOMPARE(tags.value(0).toInt(), 4); // the schema step does not run twice
-    QSqlQuery payees = db.exec(u"SELECT Count(*) FROM Payees"_s);
-    QVERIFY(payees.next());
-    QCOMPARE(payees.value(0).toInt(), 1);
+    QCOMPARE(scalar(db, u"SELECT Count(*) FROM Payees"_s).toInt(), 1);
 }
 
 void tst_Schema::persianTextAndNullIdsRoundTrip()
@@ -138,9 +143,7 @@ void tst_Schema::persianTextAndNullIdsRoundTrip()
     QCOMPARE(row.value(1).toInt(), 1);
     QCOMPARE(row.value(2).toDouble(), 1250000.0);
     // "AccIdReceiver <> ''" is not satisfied by NULL.
-    QSqlQuery skip = db.exec(u"SELECT Count(*) FROM Transactions WHERE AccIdReceiver <> ''"_s);
-    QVERIFY(skip.next());
-    QCOMPARE(skip.value(0).toInt(), 0);
+    QCOMPARE(scalar(db, u"SELECT Count(*) FROM Transactions WHERE AccIdReceiver <> ''"_s).toInt(), 0);
 }
 
 void tst_Schema::insertWithoutKeyFollowsExplicitKeys()
@@ -151,9 +154,7 @@ void tst_Schema::insertWithoutKeyFollowsExplicitKeys()
     db.exec(u"INSERT INTO Transactions (TransId, TransTitle) VALUES (40, 'a')"_s);
     db.exec(u"INSERT INTO Transactions (TransId, TransTitle) VALUES (7, 'b')"_s);
     db.exec(u"INSERT INTO Transactions (TransTitle) VALUES ('c')"_s);
-    QSqlQuery max = db.exec(u"SELECT Max(TransId) FROM Transactions"_s);
-    QVERIFY(max.next());
-    QCOMPARE(max.value(0).toInt(), 41);
+    QCOMPARE(scalar(db, u"SELECT Max(TransId) FROM Transactions"_s).toInt(), 41);
 }
 
 void tst_Schema::datesCompareAsText()
@@ -180,16 +181,12 @@ void tst_Schema::upgradeAddsTagsOnlyWhenNone()
     db.exec(u"DELETE FROM Tags"_s);
     db.exec(u"INSERT INTO Tags (TagId, TagTitle, TagIcon) VALUES (9, 'مال من', 2)"_s);
     postRestoreUpgrade(db);
-    QSqlQuery kept = db.exec(u"SELECT Count(*), Max(TagTitle) FROM Tags"_s);
-    QVERIFY(kept.next());
-    QCOMPARE(kept.value(0).toInt(), 1);
-    QCOMPARE(kept.value(1).toString(), u"مال من"_s);
+    QCOMPARE(scalar(db, u"SELECT Count(*) FROM Tags"_s).toInt(), 1);
+    QCOMPARE(scalar(db, u"SELECT TagTitle FROM Tags"_s).toString(), u"مال من"_s);
 
     db.exec(u"DELETE FROM Tags"_s);
     postRestoreUpgrade(db);
-    QSqlQuery added = db.exec(u"SELECT Count(*) FROM Tags"_s);
-    QVERIFY(added.next());
-    QCOMPARE(added.value(0).toInt(), 5);
+    QCOMPARE(scalar(db, u"SELECT Count(*) FROM Tags"_s).toInt(), 5);
 }
 
 void tst_Schema::upgradeGivesKindToAccountsWithout()
@@ -237,9 +234,7 @@ void tst_Schema::guardRollsBackUnlessCommitted()
         db.exec(u"INSERT INTO Payees (PayeeID, Name) VALUES (2, 'kept')"_s);
         transaction.commit();
     }
-    QSqlQuery names = db.exec(u"SELECT group_concat(Name) FROM Payees"_s);
-    QVERIFY(names.next());
-    QCOMPARE(names.value(0).toString(), u"kept"_s);
+    QCOMPARE(scalar(db, u"SELECT group_concat(Name) FROM Payees"_s).toString(), u"kept"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_Schema)
