@@ -139,10 +139,19 @@ TfrmTransactions::TfrmTransactions(AppContext &context, QWidget *parent)
     ActionDelSender->setObjectName(QStringLiteral("ActionDelSender"));
     ActionDelReceiver->setObjectName(QStringLiteral("ActionDelReceiver"));
 
-    bodyLayout()->addWidget(buildTypeBox());
-    bodyLayout()->addWidget(buildGroupBox());
-    bodyLayout()->addWidget(buildOperationBox());
-    bodyLayout()->addWidget(buildAccountsBox());
+    // Two columns, so that the dialog fits on a laptop screen: what the money is (type, group,
+    // date, amount, description) first, then who pays and receives and how it is classified.
+    auto *whatColumn = new QVBoxLayout;
+    auto *whoColumn = new QVBoxLayout;
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(whatColumn, 1);
+    columns->addLayout(whoColumn, 1);
+    bodyLayout()->addLayout(columns);
+    whatColumn->addWidget(buildTypeBox());
+    whatColumn->addWidget(buildGroupBox());
+    whatColumn->addWidget(buildOperationBox());
+    whatColumn->addStretch(1);
+    whoColumn->addWidget(buildAccountsBox());
 
     auto *GroupBox3 = namedGroup(this, QStringLiteral("GroupBox3"), QStringLiteral("  برچسب گذاری  "));
     cbTag = new QComboBox(GroupBox3);
@@ -156,12 +165,10 @@ TfrmTransactions::TfrmTransactions(AppContext &context, QWidget *parent)
     (new QHBoxLayout(GroupBox5))->addWidget(cbFamily);
     EnterMovesFocus::install(cbTag);
     EnterMovesFocus::install(cbFamily);
-    auto *lists = new QHBoxLayout;
-    lists->addWidget(GroupBox3, 1);
-    lists->addWidget(GroupBox5, 1);
-    bodyLayout()->addLayout(lists);
-
-    bodyLayout()->addWidget(buildJudgementBox());
+    whoColumn->addWidget(GroupBox3);
+    whoColumn->addWidget(GroupBox5);
+    whoColumn->addWidget(buildJudgementBox());
+    whoColumn->addStretch(1);
 
     registerField(TransactionValidation::PayerField, btnAccounts);
     registerField(TransactionValidation::ReceiverField, btnToAccount);
