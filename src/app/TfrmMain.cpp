@@ -151,8 +151,7 @@ void TfrmMain::refuseUnavailableDatabase()
         u"[*] دسترسی کاربر شما در ویندوز کامل نیست! به صفحه سوال و جواب راهنما مراجعه کنید"_s,
     };
     MessageDlgRtl(lines.join(u'\n'), mtError, mbOK, 0);
-    // The event loop may not run yet: end it as soon as it does.
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    m_mustEnd = true;
     hide();
 }
 

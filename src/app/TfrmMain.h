@@ -31,6 +31,9 @@ public:
     void FormShow();
     void ReadPreferences();
 
+    // True once the first show refused the database: the program then ends without running.
+    bool mustEnd() const { return m_mustEnd; }
+
     const MainMenu &mainMenu() const { return m_menu; }
     LedgerPanel *ledger() const { return m_ledger; }
     AppContext &context() { return m_context; }
@@ -60,4 +63,5 @@ private:
     QLabel *m_statusTime = nullptr;
     bool m_databaseAvailable = false;
     bool m_firstShowDone = false;
+    bool m_mustEnd = false;
 };

@@ -54,5 +54,7 @@ int main(int argc, char **argv)
         return 1;
     }
     frmMain.show();
+    if (frmMain.mustEnd())
+        return 1;
     return app.exec();
 }

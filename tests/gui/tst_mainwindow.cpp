@@ -1,5 +1,6 @@
 // The main window's start-up: the database, the refusal of a second copy, the error-log
 // notice, the caption and the menu.
+#include "ModalWatchdog.h"
 #include "TestShell.h"
 
 #include "app/TfrmMain.h"
@@ -32,6 +33,7 @@ private slots:
     void menuIsComplete();
     void menuHasEveryNumberedItem();
     void statusBarShowsSolarHijriDate();
+    void transactionItemsFollowLedgerActions();
 };
 
 void tst_MainWindow::firstStartOpensNewDatabase()
@@ -46,6 +48,7 @@ void tst_MainWindow::firstStartOpensNewDatabase()
     QVERIFY(TMyGlobalClass::VersionText().contains(QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s)));
     QCOMPARE(window.size(), QSize(864, 593));
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    QVERIFY(!window.mustEnd());
 }
 
 void tst_MainWindow::secondCopyIsRefused()
@@ -67,6 +70,7 @@ void tst_MainWindow::secondCopyIsRefused()
                           u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s,
                           u"[*] دسترسی کاربر شما در ویندوز کامل نیست! به صفحه سوال و جواب راهنما مراجعه کنید"_s}));
     QVERIFY(!window.isVisible());
+    QVERIFY(window.mustEnd());
 }
 
 void tst_MainWindow::errorLogNoticeShownOnce()
@@ -162,6 +166,36 @@ void tst_MainWindow::statusBarShowsSolarHijriDate()
     QTRY_COMPARE(date->text(), u"1405/10/01"_s);
     QTRY_COMPARE(time->text(), u"09:05:07"_s);
     Clock::setFixedNow(QDateTime());
+}
+
+void tst_MainWindow::transactionItemsFollowLedgerActions()
+{
+    TestShell shell(OpenDatabase::No);
+    InstanceLock lock(dataFolder());
+    TfrmMain window(shell.context, lock);
+    QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
+    window.show();
+    const MainMenu &menu = window.mainMenu();
+    QAction *newItem = menu.item(u"N12"_s);
+    QAction *editItem = menu.item(u"N13"_s);
+    QAction *deleteItem = menu.item(u"N14"_s);
+    // The captions and short-cuts of the standard actions, shown in the menu.
+    QCOMPARE(newItem->text(), u"جديد\tF6"_s);
+    QCOMPARE(editItem->text(), u"ويرايش\tF2"_s);
+    QCOMPARE(deleteItem->text(), u"حذف\tCtrl+Del"_s);
+    // An empty ledger: only a new transaction can be written.
+    QVERIFY(newItem->isEnabled());
+    QVERIFY(!editItem->isEnabled());
+    QVERIFY(!deleteItem->isEnabled());
+
+    ModalWatchdog watchdog;
+    QString opened;
+    watchdog.whenModal([&opened](QWidget *modal) {
+        opened = QString::fromLatin1(modal->metaObject()->className());
+        modal->close();
+    });
+    newItem->trigger();
+    QCOMPARE(opened, u"TfrmTransactions"_s);
 }
 
 QTEST_MAIN(tst_MainWindow)
