@@ -5,7 +5,7 @@
 // 1 s. Row counts are checked against a plain count, so a fast wrong answer cannot pass.
 // Run: build/bench/bench_ledger
 #include "BenchDatabase.h"
-#include "app/LedgerModel.h"
+#include "forms/ledger/LedgerModel.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/ledger/Ledger.h"
 #include "export/LedgerCsvExport.h"

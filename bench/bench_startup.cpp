@@ -1,13 +1,13 @@
 // Start-up to a shown main window on an empty database, after the splash: creating the
 // window, opening (and, the first time, creating) the database, the first show.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_startup
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "db/Database.h"
 #include "ui/Preferences.h"
-#include "ui/TMyGlobalClass.h"
-#include "ui/TMyHandleException.h"
+#include "ui/AppServices.h"
+#include "ui/ErrorReporter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,13 +22,13 @@ double startOnce()
     QElapsedTimer timer;
     timer.start();
     Database db;
-    TMyGlobalClass globalClass;
-    TMyHandleException exceptionHandler;
+    AppServices globalClass;
+    ErrorReporter exceptionHandler;
     Preferences preferences;
     AppContext context{db, globalClass, exceptionHandler, preferences};
     InstanceLock lock(dataFolder());
-    TfrmMain window(context, lock);
-    window.FormCreate();
+    MainWindow window(context, lock);
+    window.startUp();
     window.show();
     QApplication::processEvents();
     return timer.nsecsElapsed() / 1e6;

@@ -1,5 +1,5 @@
-#include "app/TfrmMain.h"
-#include "app/TfrmSplash.h"
+#include "app/MainWindow.h"
+#include "app/SplashScreen.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "db/Database.h"
@@ -8,8 +8,8 @@
 #include "ui/KvrApplication.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/Preferences.h"
-#include "ui/TMyGlobalClass.h"
-#include "ui/TMyHandleException.h"
+#include "ui/AppServices.h"
+#include "ui/ErrorReporter.h"
 
 #include <QFont>
 #include <QIcon>
@@ -30,27 +30,27 @@ int main(int argc, char **argv)
     KvrApplication::setWindowIcon(QIcon(u":/pictures/icon.png"_s));
 
     // Creating the handler installs it for the exceptions that no window catches.
-    TMyHandleException exceptionHandler;
+    ErrorReporter exceptionHandler;
     exceptionHandler.setExceptionBeep(false);
 
     Database db;
-    TMyGlobalClass globalClass;
+    AppServices globalClass;
     Preferences preferences;
     CashSound cashSound;
     AppContext context{db, globalClass, exceptionHandler, preferences, &cashSound};
     InstanceLock lock(dataFolder());
 
     {
-        TfrmSplash splash;
+        SplashScreen splash;
         splash.exec();
     }
 
-    TfrmMain frmMain(context, lock);
+    MainWindow frmMain(context, lock);
     setMessageDlgMainWindow(&frmMain);
     try {
-        frmMain.FormCreate();
+        frmMain.startUp();
     } catch (const DbError &) {
-        exceptionHandler.ReportError();
+        exceptionHandler.reportError();
         return 1;
     }
     frmMain.show();

@@ -9,13 +9,13 @@ QSettings store()
 }
 } // namespace
 
-QString ReadRegValue(const QString &, const QString &valueName)
+QString readRegValue(const QString &, const QString &valueName)
 {
     const QVariant value = store().value(valueName);
     return value.isValid() ? value.toString() : QString();
 }
 
-void WriteRegValue(const QString &, const QString &valueName, const QString &value)
+void writeRegValue(const QString &, const QString &valueName, const QString &value)
 {
     QSettings settings = store();
     settings.setValue(valueName, value);
@@ -24,7 +24,7 @@ void WriteRegValue(const QString &, const QString &valueName, const QString &val
 
 QString settingOr(const QString &valueName, const QString &defaultValue)
 {
-    const QString value = ReadRegValue(SettingsKey, valueName);
+    const QString value = readRegValue(SettingsKey, valueName);
     return value.isEmpty() ? defaultValue : value;
 }
 

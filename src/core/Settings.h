@@ -8,8 +8,8 @@
 inline const QString SettingsKey = QStringLiteral("Software\\Norvale\\KVR\\");
 
 // A value that was never written reads as empty text.
-QString ReadRegValue(const QString &key, const QString &valueName);
-void WriteRegValue(const QString &key, const QString &valueName, const QString &value);
+QString readRegValue(const QString &key, const QString &valueName);
+void writeRegValue(const QString &key, const QString &valueName, const QString &value);
 
 // Settings with a default, for the values the program itself needs.
 QString settingOr(const QString &valueName, const QString &defaultValue);

@@ -2,14 +2,14 @@
 
 #include <QtGlobal>
 
-// The settings vocabulary of the spreadsheet export (TMyExcelExport). Colours are 0xRRGGBB:
+// The settings vocabulary of the spreadsheet export (ExcelExport). Colours are 0xRRGGBB:
 // the export links QtCore only, so it cannot use QColor.
 using ExcelColor = quint32;
 
 inline constexpr ExcelColor ExcelWhite = 0xFFFFFF;
 inline constexpr ExcelColor ExcelBlack = 0x000000;
 
-enum class THAlignment
+enum class HAlignment
 {
     haGeneral,
     haLeft,
@@ -17,7 +17,7 @@ enum class THAlignment
     haCenter
 };
 
-enum class TBorderWeight
+enum class BorderWeight
 {
     bwHairline,
     bwMedium,
@@ -25,7 +25,7 @@ enum class TBorderWeight
     bwThin
 };
 
-enum class TBorderLineStyle
+enum class BorderLineStyle
 {
     blContinuous,
     blDash,
@@ -40,7 +40,7 @@ enum class TBorderLineStyle
 
 // How column widths are set: cwDefault leaves them alone, cwOwnerWidth uses ColumnWidth,
 // cwAutoFit fits the content, and the last three derive them from the fields.
-enum class TStyleColumnWidth
+enum class StyleColumnWidth
 {
     cwDefault,
     cwOwnerWidth,
@@ -52,14 +52,14 @@ enum class TStyleColumnWidth
 
 // Which columns get a summary formula under the data: none, every numeric column, or the
 // columns named in SummaryFields.
-enum class TSummarySelection
+enum class SummarySelection
 {
     ssNone,
     ssValues,
     ssGiven
 };
 
-enum class TSummaryCalculation
+enum class SummaryCalculation
 {
     scSUM,
     scMIN,
@@ -67,7 +67,7 @@ enum class TSummaryCalculation
 };
 
 // What a group row is formatted over: its own cell, or the row out to the last column.
-enum class TBorderRange
+enum class BorderRange
 {
     bsCell,
     bsRow

@@ -56,6 +56,6 @@ void ExportLedgerCsv(const QList<LedgerRow> &rows, const QString &filePath, cons
 
 QString LedgerCsvDelimiter()
 {
-    const QString stored = ReadRegValue(SettingsKey, QStringLiteral("CVSDelimeter"));
+    const QString stored = readRegValue(SettingsKey, QStringLiteral("CVSDelimeter"));
     return stored.isEmpty() ? QStringLiteral(",") : stored;
 }

@@ -1,7 +1,7 @@
 #include "export/LedgerExport.h"
 
 #include "export/LedgerExportDataSet.h"
-#include "export/TMyExcelExport.h"
+#include "export/ExcelExport.h"
 
 QStringList LedgerExportTitles()
 {
@@ -10,35 +10,35 @@ QStringList LedgerExportTitles()
             QStringLiteral("دریافتی"), QStringLiteral("مانده")};
 }
 
-void ConfigureLedgerExport(TMyExcelExport &exporter)
+void ConfigureLedgerExport(ExcelExport &exporter)
 {
-    exporter.WorksheetName = LedgerWorksheetName;
-    exporter.FieldsTitle = LedgerExportTitles();
-    exporter.BeginRowTitles = 2;
-    exporter.BeginRowData = 3;
-    exporter.StyleColumnWidth = TStyleColumnWidth::cwAutoFit;
-    exporter.SummarySelection = TSummarySelection::ssNone;
+    exporter.worksheetName = LedgerWorksheetName;
+    exporter.fieldsTitle = LedgerExportTitles();
+    exporter.beginRowTitles = 2;
+    exporter.beginRowData = 3;
+    exporter.styleColumnWidth = StyleColumnWidth::cwAutoFit;
+    exporter.summarySelection = SummarySelection::ssNone;
 
     exporter.setFontName(LedgerExportFontName);
-    exporter.FontHeader.Size = 12;
-    exporter.FontHeader.Bold = true;
-    exporter.FontTitles.Size = 12;
-    exporter.FontTitles.Bold = true;
-    exporter.FontData.Size = 11;
+    exporter.fontHeader.size = 12;
+    exporter.fontHeader.bold = true;
+    exporter.fontTitles.size = 12;
+    exporter.fontTitles.bold = true;
+    exporter.fontData.size = 11;
 
-    exporter.BorderHeader.BackColor = LedgerExportTitleFill;
-    exporter.BorderTitles.BackColor = LedgerExportTitleFill;
-    for (TCellBorder *border : {&exporter.BorderTitles, &exporter.BorderData}) {
-        border->LineStyle = TBorderLineStyle::blContinuous;
-        border->Weight = TBorderWeight::bwThin;
+    exporter.borderHeader.backColor = LedgerExportTitleFill;
+    exporter.borderTitles.backColor = LedgerExportTitleFill;
+    for (CellBorder *border : {&exporter.borderTitles, &exporter.borderData}) {
+        border->lineStyle = BorderLineStyle::blContinuous;
+        border->weight = BorderWeight::bwThin;
     }
 }
 
 void ExportLedgerWorkbook(const QList<LedgerRow> &rows, const QString &filePath)
 {
     LedgerExportDataSet dataSet(rows);
-    TMyExcelExport exporter;
+    ExcelExport exporter;
     ConfigureLedgerExport(exporter);
-    exporter.Dataset = &dataSet;
-    exporter.Execute(filePath);
+    exporter.dataset = &dataSet;
+    exporter.execute(filePath);
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class TMyExcelExport;
+class ExcelExport;
 
 // The ledger's spreadsheet: one sheet "لیست تراکنش ها" with the eight shown fields under
 // their titles on row 2, the rows from row 3, fitted columns, and the program's Persian font.
@@ -20,7 +20,7 @@ inline constexpr quint32 LedgerExportTitleFill = 0xB3C9FD;
 QStringList LedgerExportTitles();
 
 // Puts the ledger's settings into an exporter (everything else keeps the exporter's defaults).
-void ConfigureLedgerExport(TMyExcelExport &exporter);
+void ConfigureLedgerExport(ExcelExport &exporter);
 
 // Writes the rows to a new workbook at filePath. Throws ExcelExportError.
 void ExportLedgerWorkbook(const QList<LedgerRow> &rows, const QString &filePath);

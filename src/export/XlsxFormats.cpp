@@ -6,51 +6,51 @@ namespace {
 
 // A spreadsheet draws each (line style, weight) pair with one of its own border styles; the
 // weights a style does not have fall to its nearest one.
-uint8_t borderStyle(const TCellBorder &border)
+uint8_t borderStyle(const CellBorder &border)
 {
-    const bool heavy = border.Weight == TBorderWeight::bwMedium || border.Weight == TBorderWeight::bwThick;
-    switch (border.LineStyle) {
-    case TBorderLineStyle::blContinuous:
-    case TBorderLineStyle::blLine:
-        switch (border.Weight) {
-        case TBorderWeight::bwHairline:
+    const bool heavy = border.weight == BorderWeight::bwMedium || border.weight == BorderWeight::bwThick;
+    switch (border.lineStyle) {
+    case BorderLineStyle::blContinuous:
+    case BorderLineStyle::blLine:
+        switch (border.weight) {
+        case BorderWeight::bwHairline:
             return LXW_BORDER_HAIR;
-        case TBorderWeight::bwThin:
+        case BorderWeight::bwThin:
             return LXW_BORDER_THIN;
-        case TBorderWeight::bwMedium:
+        case BorderWeight::bwMedium:
             return LXW_BORDER_MEDIUM;
-        case TBorderWeight::bwThick:
+        case BorderWeight::bwThick:
             return LXW_BORDER_THICK;
         }
         break;
-    case TBorderLineStyle::blDash:
+    case BorderLineStyle::blDash:
         return heavy ? LXW_BORDER_MEDIUM_DASHED : LXW_BORDER_DASHED;
-    case TBorderLineStyle::blDashDot:
+    case BorderLineStyle::blDashDot:
         return heavy ? LXW_BORDER_MEDIUM_DASH_DOT : LXW_BORDER_DASH_DOT;
-    case TBorderLineStyle::blDashDotDot:
+    case BorderLineStyle::blDashDotDot:
         return heavy ? LXW_BORDER_MEDIUM_DASH_DOT_DOT : LXW_BORDER_DASH_DOT_DOT;
-    case TBorderLineStyle::blDot:
+    case BorderLineStyle::blDot:
         return LXW_BORDER_DOTTED;
-    case TBorderLineStyle::blDouble:
+    case BorderLineStyle::blDouble:
         return LXW_BORDER_DOUBLE;
-    case TBorderLineStyle::blSlantDashDot:
+    case BorderLineStyle::blSlantDashDot:
         return LXW_BORDER_SLANT_DASH_DOT;
-    case TBorderLineStyle::blNone:
+    case BorderLineStyle::blNone:
         break;
     }
     return LXW_BORDER_NONE;
 }
 
-uint8_t alignment(THAlignment alignment)
+uint8_t alignment(HAlignment alignment)
 {
     switch (alignment) {
-    case THAlignment::haLeft:
+    case HAlignment::haLeft:
         return LXW_ALIGN_LEFT;
-    case THAlignment::haRight:
+    case HAlignment::haRight:
         return LXW_ALIGN_RIGHT;
-    case THAlignment::haCenter:
+    case HAlignment::haCenter:
         return LXW_ALIGN_CENTER;
-    case THAlignment::haGeneral:
+    case HAlignment::haGeneral:
         break;
     }
     return LXW_ALIGN_NONE;
@@ -62,19 +62,19 @@ lxw_color_t lxwColor(ExcelColor color)
     return color == ExcelBlack ? lxw_color_t(LXW_COLOR_BLACK) : lxw_color_t(color);
 }
 
-QString formatKey(const TxlFont &font, const TCellBorder &border, const QString &numberFormat)
+QString formatKey(const ExcelFont &font, const CellBorder &border, const QString &numberFormat)
 {
-    return QStringList{font.Name,
-                       QString::number(font.Size),
-                       QString::number(font.Color),
-                       QString::number(int(font.Bold) | int(font.Italic) << 1 | int(font.Underline) << 2 |
-                                       int(font.WrapText) << 3),
-                       QString::number(int(font.Alignment)),
-                       QString::number(font.Orientation),
-                       QString::number(border.BackColor),
-                       QString::number(border.BorderColor),
-                       QString::number(int(border.Weight)),
-                       QString::number(int(border.LineStyle)),
+    return QStringList{font.name,
+                       QString::number(font.size),
+                       QString::number(font.color),
+                       QString::number(int(font.bold) | int(font.italic) << 1 | int(font.underline) << 2 |
+                                       int(font.wrapText) << 3),
+                       QString::number(int(font.alignment)),
+                       QString::number(font.orientation),
+                       QString::number(border.backColor),
+                       QString::number(border.borderColor),
+                       QString::number(int(border.weight)),
+                       QString::number(int(border.lineStyle)),
                        numberFormat}
         .join(QChar(0x1F));
 }
@@ -83,37 +83,37 @@ QString formatKey(const TxlFont &font, const TCellBorder &border, const QString 
 
 XlsxFormats::XlsxFormats(lxw_workbook *workbook) : m_workbook(workbook) {}
 
-lxw_format *XlsxFormats::format(const TxlFont &font, const TCellBorder &border, const QString &numberFormat)
+lxw_format *XlsxFormats::format(const ExcelFont &font, const CellBorder &border, const QString &numberFormat)
 {
     const QString key = formatKey(font, border, numberFormat);
     if (lxw_format *existing = m_formats.value(key))
         return existing;
 
     lxw_format *created = workbook_add_format(m_workbook);
-    format_set_font_name(created, font.Name.toUtf8().constData());
-    format_set_font_size(created, font.Size);
-    if (font.Color != ExcelBlack)
-        format_set_font_color(created, lxwColor(font.Color));
-    if (font.Bold)
+    format_set_font_name(created, font.name.toUtf8().constData());
+    format_set_font_size(created, font.size);
+    if (font.color != ExcelBlack)
+        format_set_font_color(created, lxwColor(font.color));
+    if (font.bold)
         format_set_bold(created);
-    if (font.Italic)
+    if (font.italic)
         format_set_italic(created);
-    if (font.Underline)
+    if (font.underline)
         format_set_underline(created, LXW_UNDERLINE_SINGLE);
-    if (border.BackColor != ExcelWhite) {
+    if (border.backColor != ExcelWhite) {
         format_set_pattern(created, LXW_PATTERN_SOLID);
-        format_set_bg_color(created, lxwColor(border.BackColor));
+        format_set_bg_color(created, lxwColor(border.backColor));
     }
     const uint8_t style = borderStyle(border);
     if (style != LXW_BORDER_NONE) {
         format_set_border(created, style);
-        format_set_border_color(created, lxwColor(border.BorderColor));
+        format_set_border_color(created, lxwColor(border.borderColor));
     }
-    if (font.Orientation != 0)
-        format_set_rotation(created, int16_t(qBound(-90, font.Orientation, 90)));
-    if (font.WrapText)
+    if (font.orientation != 0)
+        format_set_rotation(created, int16_t(qBound(-90, font.orientation, 90)));
+    if (font.wrapText)
         format_set_text_wrap(created);
-    if (const uint8_t align = alignment(font.Alignment); align != LXW_ALIGN_NONE)
+    if (const uint8_t align = alignment(font.alignment); align != LXW_ALIGN_NONE)
         format_set_align(created, align);
     if (!numberFormat.isEmpty())
         format_set_num_format(created, numberFormat.toUtf8().constData());

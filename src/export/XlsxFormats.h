@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/TCellBorder.h"
-#include "export/TxlFont.h"
+#include "export/CellBorder.h"
+#include "export/ExcelFont.h"
 
 #include <QHash>
 #include <QString>
@@ -17,7 +17,7 @@ public:
     explicit XlsxFormats(lxw_workbook *workbook);
 
     // numberFormat empty: the spreadsheet's general format.
-    lxw_format *format(const TxlFont &font, const TCellBorder &border, const QString &numberFormat = {});
+    lxw_format *format(const ExcelFont &font, const CellBorder &border, const QString &numberFormat = {});
 
 private:
     lxw_workbook *m_workbook;

@@ -2,8 +2,8 @@
 
 class CashSound;
 class Database;
-class TMyGlobalClass;
-class TMyHandleException;
+class AppServices;
+class ErrorReporter;
 struct Preferences;
 
 // What the main window owns and every other window uses: the one database connection, the
@@ -12,8 +12,8 @@ struct Preferences;
 struct AppContext
 {
     Database &db;
-    TMyGlobalClass &globalClass;
-    TMyHandleException &exceptionHandler;
+    AppServices &globalClass;
+    ErrorReporter &exceptionHandler;
     Preferences &preferences;
     // The cash sound of saved payments and receipts; windows under test may run without one.
     CashSound *cashSound = nullptr;

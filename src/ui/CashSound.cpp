@@ -17,7 +17,7 @@ void CashSound::play()
     m_effect.play();
 }
 
-void PlayCashSound(CashSound &sound)
+void playCashSound(CashSound &sound)
 {
     sound.play();
 }

@@ -24,4 +24,4 @@ private:
 };
 
 // Plays the cash sound; errors (no sound device) are ignored.
-void PlayCashSound(CashSound &sound);
+void playCashSound(CashSound &sound);

@@ -1,6 +1,6 @@
 #include "ui/KvrApplication.h"
 
-#include "ui/TMyHandleException.h"
+#include "ui/ErrorReporter.h"
 
 #include <QtDebug>
 
@@ -15,12 +15,12 @@ bool KvrApplication::notify(QObject *receiver, QEvent *event)
         // Reporting may fail in turn (the log cannot be written); that must not escape either.
         try {
             if (m_handler)
-                m_handler->HandleApplicationException(error);
+                m_handler->handleApplicationException(error);
             else
-                qWarning("Unhandled exception: %s", qPrintable(TMyHandleException::ExceptionMessage(error)));
+                qWarning("Unhandled exception: %s", qPrintable(ErrorReporter::ExceptionMessage(error)));
         } catch (...) {
             qWarning("Reporting an exception failed: %s",
-                     qPrintable(TMyHandleException::ExceptionMessage(std::current_exception())));
+                     qPrintable(ErrorReporter::ExceptionMessage(std::current_exception())));
         }
     }
     return false;

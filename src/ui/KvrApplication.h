@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-class TMyHandleException;
+class ErrorReporter;
 
 // The program's application object. Exceptions must never cross Qt's event loop: notify()
 // catches every exception an event handler lets escape and hands it to the exception handler
-// (a TMyHandleException installs itself when created).
+// (a ErrorReporter installs itself when created).
 class KvrApplication : public QApplication
 {
     Q_OBJECT
@@ -16,12 +16,12 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    void setExceptionHandler(TMyHandleException *handler) { m_handler = handler; }
-    TMyHandleException *exceptionHandler() const { return m_handler; }
+    void setExceptionHandler(ErrorReporter *handler) { m_handler = handler; }
+    ErrorReporter *exceptionHandler() const { return m_handler; }
 
     // The running application object, or nullptr when it is not a KvrApplication.
     static KvrApplication *instance();
 
 private:
-    TMyHandleException *m_handler = nullptr;
+    ErrorReporter *m_handler = nullptr;
 };

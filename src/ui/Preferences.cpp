@@ -6,7 +6,7 @@
 namespace {
 QString read(const char *name)
 {
-    return ReadRegValue(SettingsKey, QString::fromLatin1(name));
+    return readRegValue(SettingsKey, QString::fromLatin1(name));
 }
 
 QColor colorOr(const char *name, const QColor &fallback)
@@ -34,7 +34,7 @@ bool readAmount(const char *name, double &amount)
 }
 } // namespace
 
-void ReadPreferences(Preferences &p, const QColor &windowColor)
+void readPreferences(Preferences &p, const QColor &windowColor)
 {
     const QString dateCondition = read("DateCondition").trimmed();
     if (!dateCondition.isEmpty())

@@ -21,4 +21,4 @@ struct Preferences
 
 // Reads the values over `current` in the fixed order: a missing or empty value leaves the
 // value unchanged, except colours, which fall back to windowColor.
-void ReadPreferences(Preferences &current, const QColor &windowColor);
+void readPreferences(Preferences &current, const QColor &windowColor);

@@ -8,7 +8,7 @@ class QWidget;
 
 // The pieces every window builds its commands from. A standard action is a QAction owned by
 // and added to the window (so its shortcut works), named like the standard action it stands
-// for ("ActionSave"); SetupFormActions later gives it its caption, hint and shortcut.
+// for ("ActionSave"); setupFormActions later gives it its caption, hint and shortcut.
 QAction *addStandardAction(QWidget *window, const QString &name);
 
 // A push button bound to an action. It is never a default button by itself: Enter in the

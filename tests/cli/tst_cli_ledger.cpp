@@ -146,7 +146,7 @@ void TestCliLedger::ledgerRows()
 
 void TestCliLedger::exportsMatchTheWindow()
 {
-    WriteRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), QStringLiteral(";"));
+    writeRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), QStringLiteral(";"));
     Database db;
     m_env->openDatabase(db);
     const Ledger ledger = LoadLedger(db, AccountA, MonthFrom, MonthTo);

@@ -5,7 +5,7 @@
 #include "export/ExportDataSet.h"
 #include "export/ExportGroupLayout.h"
 #include "export/LedgerExport.h"
-#include "export/TMyExcelExport.h"
+#include "export/ExcelExport.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -149,11 +149,11 @@ void TestExcelExport::refusesWithoutRows()
 
     TableDataSet closed;
     closed.m_active = false;
-    TMyExcelExport exporter;
-    exporter.Dataset = connected ? &closed : nullptr;
+    ExcelExport exporter;
+    exporter.dataset = connected ? &closed : nullptr;
     const QString path = m_env->filePath(QStringLiteral("refused.xlsx"));
     try {
-        exporter.Execute(path);
+        exporter.execute(path);
         QFAIL("the export went ahead");
     } catch (const ExcelExportError &error) {
         QCOMPARE(error.message(), message);
@@ -269,16 +269,16 @@ void TestExcelExport::fieldsTitlesAndHeader()
     dataSet.addField(QStringLiteral("Amount"), ExportFieldType::Float);
     dataSet.m_rows = {{"7", "memo", QByteArray("\x01"), 5, 10.5}};
 
-    TMyExcelExport exporter;
-    exporter.Dataset = &dataSet;
-    exporter.HeaderText = {QStringLiteral("گزارش"), QStringLiteral("سال ۱۴۰۳")};
-    exporter.BeginRowTitles = 4;
-    exporter.BeginRowData = 5;
-    exporter.BeginColumnData = 2;
-    exporter.FontHeader.Size = 14;
-    exporter.BorderHeader.BackColor = 0x00FF00;
+    ExcelExport exporter;
+    exporter.dataset = &dataSet;
+    exporter.headerText = {QStringLiteral("گزارش"), QStringLiteral("سال ۱۴۰۳")};
+    exporter.beginRowTitles = 4;
+    exporter.beginRowData = 5;
+    exporter.beginColumnData = 2;
+    exporter.fontHeader.size = 14;
+    exporter.borderHeader.backColor = 0x00FF00;
     const QString path = m_env->filePath(QStringLiteral("fields.xlsx"));
-    exporter.Execute(path);
+    exporter.execute(path);
 
     const QJsonObject sheet = firstSheet(readBack(path));
     // No sheet name given: the data set's.
@@ -303,9 +303,9 @@ void TestExcelExport::fieldsTitlesAndHeader()
     QCOMPARE(sheet.value(QStringLiteral("maxColumn")).toInt(), 3);
 
     // With every field, the hidden one comes back; titles come from FieldsTitle in order.
-    exporter.VisibleFieldsOnly = false;
-    exporter.FieldsTitle = {QStringLiteral("یک"), QStringLiteral("دو")};
-    exporter.Execute(path);
+    exporter.visibleFieldsOnly = false;
+    exporter.fieldsTitle = {QStringLiteral("یک"), QStringLiteral("دو")};
+    exporter.execute(path);
     const QJsonObject all = firstSheet(readBack(path));
     QCOMPARE(value(all, QStringLiteral("B4")).toString(), QStringLiteral("یک"));
     QCOMPARE(value(all, QStringLiteral("C4")).toString(), QStringLiteral("دو"));
@@ -323,10 +323,10 @@ void TestExcelExport::valuesKeepTheirKind()
     dataSet.addField(QStringLiteral("Any"), ExportFieldType::Variant);
     dataSet.m_rows = {{"0012", 3, true, QDate(2024, 8, 5), 2.5},
                       {QVariant(), QVariant(), false, QVariant(), "متن"}};
-    TMyExcelExport exporter;
-    exporter.Dataset = &dataSet;
+    ExcelExport exporter;
+    exporter.dataset = &dataSet;
     const QString path = m_env->filePath(QStringLiteral("kinds.xlsx"));
-    exporter.Execute(path);
+    exporter.execute(path);
 
     const QJsonObject sheet = firstSheet(readBack(path));
     QCOMPARE(value(sheet, QStringLiteral("A2")).toString(), QStringLiteral("0012"));
@@ -345,22 +345,22 @@ void TestExcelExport::valuesKeepTheirKind()
 
 void TestExcelExport::columnWidthStyles_data()
 {
-    QTest::addColumn<TStyleColumnWidth>("style");
+    QTest::addColumn<StyleColumnWidth>("style");
     QTest::addColumn<QList<double>>("widths"); // of columns A and B; -1 when not set
 
     // Display widths 10 and 3, data sizes 20 and 4, data font 10, titles "Name" and "A
     // long title" in a 10-point title font.
-    QTest::newRow("default") << TStyleColumnWidth::cwDefault << QList<double>{-1, -1};
-    QTest::newRow("owner width") << TStyleColumnWidth::cwOwnerWidth << QList<double>{15, 15};
-    QTest::newRow("display width") << TStyleColumnWidth::cwFieldDisplayWidth << QList<double>{10, 3};
-    QTest::newRow("data size") << TStyleColumnWidth::cwFieldDataSize << QList<double>{20, 4};
+    QTest::newRow("default") << StyleColumnWidth::cwDefault << QList<double>{-1, -1};
+    QTest::newRow("owner width") << StyleColumnWidth::cwOwnerWidth << QList<double>{15, 15};
+    QTest::newRow("display width") << StyleColumnWidth::cwFieldDisplayWidth << QList<double>{10, 3};
+    QTest::newRow("data size") << StyleColumnWidth::cwFieldDataSize << QList<double>{20, 4};
     // B: the display width 3 is narrower than its title (12 + 1 characters): 13 + 1.
-    QTest::newRow("enhanced fit") << TStyleColumnWidth::cwEnhAutoFit << QList<double>{10, 14};
+    QTest::newRow("enhanced fit") << StyleColumnWidth::cwEnhAutoFit << QList<double>{10, 14};
 }
 
 void TestExcelExport::columnWidthStyles()
 {
-    QFETCH(TStyleColumnWidth, style);
+    QFETCH(StyleColumnWidth, style);
     QFETCH(QList<double>, widths);
 
     TableDataSet dataSet;
@@ -371,14 +371,14 @@ void TestExcelExport::columnWidthStyles()
     dataSet.m_fields[1].displayWidth = 3;
     dataSet.m_fields[1].dataSize = 4;
     dataSet.m_rows = {{"x", "y"}};
-    TMyExcelExport exporter;
-    exporter.Dataset = &dataSet;
-    exporter.FontData.Size = 10;
-    exporter.FontTitles.Size = 10;
-    exporter.StyleColumnWidth = style;
-    exporter.ColumnWidth = 15;
+    ExcelExport exporter;
+    exporter.dataset = &dataSet;
+    exporter.fontData.size = 10;
+    exporter.fontTitles.size = 10;
+    exporter.styleColumnWidth = style;
+    exporter.columnWidth = 15;
     const QString path = m_env->filePath(QStringLiteral("widths.xlsx"));
-    exporter.Execute(path);
+    exporter.execute(path);
 
     const QJsonObject read = firstSheet(readBack(path)).value(QStringLiteral("widths")).toObject();
     const QStringList letters{"A", "B"};
@@ -390,7 +390,7 @@ void TestExcelExport::columnWidthStyles()
         }
         // A workbook stores a width with the font's cell padding added (under one character).
         double width = read.value(letters.at(i)).toDouble();
-        if (!read.contains(letters.at(i)) && style == TStyleColumnWidth::cwOwnerWidth)
+        if (!read.contains(letters.at(i)) && style == StyleColumnWidth::cwOwnerWidth)
             width = read.value(QStringLiteral("A")).toDouble(); // one range for both columns
         QVERIFY2(width >= expected && width < expected + 1,
                  qPrintable(QStringLiteral("%1: %2").arg(letters.at(i)).arg(width)));
@@ -399,23 +399,23 @@ void TestExcelExport::columnWidthStyles()
 
 void TestExcelExport::summaryRow_data()
 {
-    QTest::addColumn<TSummarySelection>("selection");
-    QTest::addColumn<TSummaryCalculation>("calculation");
+    QTest::addColumn<SummarySelection>("selection");
+    QTest::addColumn<SummaryCalculation>("calculation");
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QStringList>("formulas"); // of columns A, B and C on row 5
 
-    QTest::newRow("values, sum") << TSummarySelection::ssValues << TSummaryCalculation::scSUM << QStringList{}
+    QTest::newRow("values, sum") << SummarySelection::ssValues << SummaryCalculation::scSUM << QStringList{}
                                  << QStringList{"", "=SUM(B2:B4)", "=SUM(C2:C4)"};
-    QTest::newRow("given, max") << TSummarySelection::ssGiven << TSummaryCalculation::scMAX
+    QTest::newRow("given, max") << SummarySelection::ssGiven << SummaryCalculation::scMAX
                                 << QStringList{"price"} << QStringList{"", "", "=MAX(C2:C4)"};
-    QTest::newRow("values, min") << TSummarySelection::ssValues << TSummaryCalculation::scMIN << QStringList{}
+    QTest::newRow("values, min") << SummarySelection::ssValues << SummaryCalculation::scMIN << QStringList{}
                                  << QStringList{"", "=MIN(B2:B4)", "=MIN(C2:C4)"};
 }
 
 void TestExcelExport::summaryRow()
 {
-    QFETCH(TSummarySelection, selection);
-    QFETCH(TSummaryCalculation, calculation);
+    QFETCH(SummarySelection, selection);
+    QFETCH(SummaryCalculation, calculation);
     QFETCH(QStringList, given);
     QFETCH(QStringList, formulas);
 
@@ -424,14 +424,14 @@ void TestExcelExport::summaryRow()
     dataSet.addField(QStringLiteral("Count"), ExportFieldType::Integer);
     dataSet.addField(QStringLiteral("Price"), ExportFieldType::Currency);
     dataSet.m_rows = {{"a", 1, 10.0}, {"b", 2, 20.0}, {"c", 3, 30.0}};
-    TMyExcelExport exporter;
-    exporter.Dataset = &dataSet;
-    exporter.SummarySelection = selection;
-    exporter.SummaryCalculation = calculation;
-    exporter.SummaryFields = given;
-    exporter.FontSummary.Bold = true;
+    ExcelExport exporter;
+    exporter.dataset = &dataSet;
+    exporter.summarySelection = selection;
+    exporter.summaryCalculation = calculation;
+    exporter.summaryFields = given;
+    exporter.fontSummary.bold = true;
     const QString path = m_env->filePath(QStringLiteral("summary.xlsx"));
-    exporter.Execute(path);
+    exporter.execute(path);
 
     const QJsonObject sheet = firstSheet(readBack(path));
     const QStringList letters{"A", "B", "C"};
@@ -488,14 +488,14 @@ void TestExcelExport::groupRowsInTheOutline()
     dataSet.addField(QStringLiteral("Amount"), ExportFieldType::Float);
     dataSet.addField(QStringLiteral("Note"), ExportFieldType::String);
     dataSet.m_rows = {{"خوراک", 10.0, "a"}, {"خوراک", 20.0, "b"}, {"حقوق", 30.0, "c"}};
-    TMyExcelExport exporter;
-    exporter.Dataset = &dataSet;
-    exporter.GroupFields = {QStringLiteral("group")};
-    exporter.FontGroup.Bold = true;
-    exporter.FontGroup.Size = 12;
-    exporter.BorderGroup.BackColor = 0xFFEE00;
+    ExcelExport exporter;
+    exporter.dataset = &dataSet;
+    exporter.groupFields = {QStringLiteral("group")};
+    exporter.fontGroup.bold = true;
+    exporter.fontGroup.size = 12;
+    exporter.borderGroup.backColor = 0xFFEE00;
     const QString path = m_env->filePath(QStringLiteral("groups.xlsx"));
-    exporter.Execute(path);
+    exporter.execute(path);
     QCOMPARE(exporter.exportedRows(), 3);
     QCOMPARE(exporter.lastDataRow(), 6);
 
@@ -539,10 +539,10 @@ void TestExcelExport::unwritableWorkbook()
     TableDataSet dataSet;
     dataSet.addField(QStringLiteral("Title"), ExportFieldType::String);
     dataSet.m_rows = {{"a"}};
-    TMyExcelExport exporter;
-    exporter.Dataset = &dataSet;
-    exporter.WorksheetName = sheetName;
-    QVERIFY_THROWS_EXCEPTION(ExcelExportError, exporter.Execute(m_env->filePath(file)));
+    ExcelExport exporter;
+    exporter.dataset = &dataSet;
+    exporter.worksheetName = sheetName;
+    QVERIFY_THROWS_EXCEPTION(ExcelExportError, exporter.execute(m_env->filePath(file)));
 }
 
 QTEST_GUILESS_MAIN(TestExcelExport)

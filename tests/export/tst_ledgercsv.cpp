@@ -53,7 +53,7 @@ void TestLedgerCsv::delimiterSetting()
     QFETCH(QString, delimiter);
 
     if (!stored.isNull())
-        WriteRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), stored);
+        writeRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), stored);
     QCOMPARE(LedgerCsvDelimiter(), delimiter);
 }
 

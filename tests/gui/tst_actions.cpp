@@ -3,7 +3,7 @@
 #include "core/Settings.h"
 #include "ui/ActionButton.h"
 #include "ui/ColorText.h"
-#include "ui/TMyGlobalClass.h"
+#include "ui/AppServices.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -56,12 +56,12 @@ void tst_Actions::standardActionByName()
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
 
-    const TMyGlobalClass global;
+    const AppServices global;
     QWidget window;
     auto *action = new QAction(u"ActionApprove"_s, &window);
     action->setObjectName(name);
     action->setToolTip(u"old hint"_s);
-    global.SetupFormActions(&window);
+    global.setupFormActions(&window);
 
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
@@ -72,7 +72,7 @@ void tst_Actions::standardActionByName()
 
 void tst_Actions::otherActionsUntouched()
 {
-    const TMyGlobalClass global;
+    const AppServices global;
     QWidget window;
     auto *unknown = new QAction(u"خروجي"_s, &window);
     unknown->setObjectName(u"ActionExport"_s);
@@ -86,7 +86,7 @@ void tst_Actions::otherActionsUntouched()
     auto *nested = new QAction(u"nested"_s, inner);
     nested->setObjectName(u"ActionSave"_s);
 
-    global.SetupFormActions(&window);
+    global.setupFormActions(&window);
 
     QCOMPARE(unknown->text(), u"خروجي"_s);
     QCOMPARE(unknown->shortcut(), QKeySequence(Qt::Key_F5));
@@ -100,26 +100,26 @@ void tst_Actions::otherActionsUntouched()
 
 void tst_Actions::freshTableBeforeValuesInForce()
 {
-    const TMyActions fresh;
-    QCOMPARE(fresh.ActionClose.Caption, u"خروج"_s);
-    QCOMPARE(fresh.ActionDel.ShortCut, QKeySequence(Qt::SHIFT | Qt::Key_F6));
-    QCOMPARE(fresh.ActionNew.Hint, fresh.ActionNew.Caption);
+    const StandardActionTable fresh;
+    QCOMPARE(fresh.actionClose.Caption, u"خروج"_s);
+    QCOMPARE(fresh.actionDel.ShortCut, QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    QCOMPARE(fresh.actionNew.Hint, fresh.actionNew.Caption);
 
-    const TMyGlobalClass global;
-    QCOMPARE(global.MyActions.ActionClose.Caption, u"بستن"_s);
-    QCOMPARE(global.MyActions.ActionClose.Hint, u"بستن"_s);
-    QCOMPARE(global.MyActions.ActionDel.ShortCut, QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    QCOMPARE(global.MyActions.ActionSave.Caption, fresh.ActionSave.Caption);
+    const AppServices global;
+    QCOMPARE(global.actions.actionClose.Caption, u"بستن"_s);
+    QCOMPARE(global.actions.actionClose.Hint, u"بستن"_s);
+    QCOMPARE(global.actions.actionDel.ShortCut, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    QCOMPARE(global.actions.actionSave.Caption, fresh.actionSave.Caption);
 }
 
 void tst_Actions::shortcutWorksInTheWindow()
 {
-    const TMyGlobalClass global;
+    const AppServices global;
     QWidget window;
     auto *action = new QAction(&window);
     action->setObjectName(u"ActionNew"_s);
     QSignalSpy triggered(action, &QAction::triggered);
-    global.SetupFormActions(&window);
+    global.setupFormActions(&window);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -129,13 +129,13 @@ void tst_Actions::shortcutWorksInTheWindow()
 
 void tst_Actions::buttonFollowsItsAction()
 {
-    const TMyGlobalClass global;
+    const AppServices global;
     QWidget window;
     auto *action = new QAction(&window);
     action->setObjectName(u"ActionDel"_s);
     auto *button = new QPushButton(&window);
     bindActionButton(button, action);
-    global.SetupFormActions(&window);
+    global.setupFormActions(&window);
     window.show();
 
     QCOMPARE(button->text(), u"حذف"_s);
@@ -167,14 +167,14 @@ void tst_Actions::buttonFollowsItsAction()
 void tst_Actions::settingsAndVersion()
 {
     TestEnv env;
-    const TMyGlobalClass global;
-    QCOMPARE(global.ReadRegValue(SettingsKey, u"ErrorLog"_s), QString());
-    global.WriteRegValue(SettingsKey, u"ErrorLog"_s, u"1"_s);
-    QCOMPARE(global.ReadRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
-    QCOMPARE(ReadRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
+    const AppServices global;
+    QCOMPARE(global.readRegValue(SettingsKey, u"ErrorLog"_s), QString());
+    global.writeRegValue(SettingsKey, u"ErrorLog"_s, u"1"_s);
+    QCOMPARE(global.readRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
+    QCOMPARE(readRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
 
     QVERIFY(
-        QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s).match(TMyGlobalClass::VersionText()).hasMatch());
+        QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s).match(AppServices::versionText()).hasMatch());
 }
 
 void tst_Actions::colorText_data()

@@ -1,5 +1,5 @@
 #include "TestShell.h"
-#include "ui/TCalculatorDlg.h"
+#include "ui/CalculatorDialog.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -70,17 +70,17 @@ void TestCalculator::keysGiveTheDisplay()
     QFETCH(QString, keys);
     QFETCH(QString, display);
 
-    TCalculatorDlg dialog(m_shell.context);
+    CalculatorDialog dialog(m_shell.context);
     dialog.setValue(start);
     dialog.show();
     type(&dialog, keys);
     QCOMPARE(dialog.edtDisplay->text(), display);
-    QCOMPARE(dialog.ActionConfirm->isEnabled(), !dialog.hasError());
+    QCOMPARE(dialog.actionConfirm->isEnabled(), !dialog.hasError());
 }
 
 void TestCalculator::buttonsWorkLikeKeys()
 {
-    TCalculatorDlg dialog(m_shell.context);
+    CalculatorDialog dialog(m_shell.context);
     dialog.show();
     for (const char *name : {"btnDigit4", "btnDigit2", "btnMultiply", "btnDigit1", "btnDigit0", "btnPoint",
                              "btnDigit5", "btnBackspace", "btnEquals"})
@@ -92,7 +92,7 @@ void TestCalculator::buttonsWorkLikeKeys()
 
 void TestCalculator::enterConfirmsTheWorkedOutResult()
 {
-    TCalculatorDlg dialog(m_shell.context);
+    CalculatorDialog dialog(m_shell.context);
     dialog.setValue(1000);
     QTimer::singleShot(0, &dialog, [&dialog] {
         type(&dialog, u"*3"_s);
@@ -105,7 +105,7 @@ void TestCalculator::enterConfirmsTheWorkedOutResult()
 
 void TestCalculator::escapeCancels()
 {
-    TCalculatorDlg dialog(m_shell.context);
+    CalculatorDialog dialog(m_shell.context);
     QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
 }

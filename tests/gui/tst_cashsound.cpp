@@ -38,8 +38,8 @@ void tst_CashSound::playsWithoutFailing()
     // Decoding happens whether or not a sound device is there.
     QTRY_VERIFY(sound.isLoaded());
     // Playing twice in a row, the second cutting the first short, returns and raises nothing.
-    PlayCashSound(sound);
-    PlayCashSound(sound);
+    playCashSound(sound);
+    playCashSound(sound);
     QVERIFY(sound.isLoaded());
 }
 

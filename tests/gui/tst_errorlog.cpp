@@ -4,7 +4,7 @@
 #include "db/DbError.h"
 #include "ui/KvrApplication.h"
 #include "ui/MessageDlgRtl.h"
-#include "ui/TMyHandleException.h"
+#include "ui/ErrorReporter.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +38,7 @@ private:
     void showActiveWindow(const QString &caption);
 
     std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TMyHandleException> m_handler;
+    std::unique_ptr<ErrorReporter> m_handler;
     std::unique_ptr<QWidget> m_window;
 };
 
@@ -52,7 +52,7 @@ void tst_ErrorLog::init()
     m_env = std::make_unique<TestEnv>();
     Clock::setFixedNow(fixedNow);
     MessageDlgRtlSeam::reset();
-    m_handler = std::make_unique<TMyHandleException>();
+    m_handler = std::make_unique<ErrorReporter>();
     m_handler->setExceptionBeep(false);
 }
 
@@ -84,15 +84,15 @@ void tst_ErrorLog::showActiveWindow(const QString &caption)
 
 void tst_ErrorLog::reportsAppendOneRecordEach()
 {
-    QCOMPARE(TMyHandleException::LogFilePath(), m_env->filePath(u"ErrorLog.log"_s));
-    QVERIFY(!QFile::exists(TMyHandleException::LogFilePath()));
+    QCOMPARE(ErrorReporter::logFilePath(), m_env->filePath(u"ErrorLog.log"_s));
+    QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
     showActiveWindow(u"ثبت تراكنش"_s);
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
     try {
         throw DbError(u"UNIQUE constraint failed: Transactions.TransId"_s, u"insert"_s);
     } catch (const DbError &) {
-        m_handler->ReportException(u"خطا در ذخيره تراكنش"_s, false);
+        m_handler->reportException(u"خطا در ذخيره تراكنش"_s, false);
     }
     const QByteArray first =
         u"UNIQUE constraint failed: Transactions.TransId; 1389/01/16; 14:05:09; ثبت تراكنش\r\n"_s.toUtf8();
@@ -105,7 +105,7 @@ void tst_ErrorLog::reportsAppendOneRecordEach()
     try {
         throw std::runtime_error("دیسک پر است");
     } catch (const std::exception &) {
-        m_handler->ReportException(u"بروز خطا در ذخیره اطلاعات"_s, true);
+        m_handler->reportException(u"بروز خطا در ذخیره اطلاعات"_s, true);
     }
     QCOMPARE(logBytes(), first + u"دیسک پر است; 1389/01/16; 15:05:09; ثبت تراكنش\r\n"_s.toUtf8());
     QCOMPARE(MessageDlgRtlSeam::shownTexts().last(), u"بروز خطا در ذخیره اطلاعات\nدیسک پر است"_s);
@@ -117,7 +117,7 @@ void tst_ErrorLog::reportErrorShowsHeadingAndMessage()
     try {
         throw DbError(u"no such table: Payees"_s);
     } catch (...) {
-        m_handler->ReportError();
+        m_handler->reportError();
     }
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"شرح خطاي رخ داده:\nno such table: Payees"_s});
     // No window is active: the caption field is empty.
@@ -156,7 +156,7 @@ void tst_ErrorLog::reportedAndRethrownIsReportedOnce()
         try {
             throw DbError(u"database is locked"_s);
         } catch (const DbError &) {
-            m_handler->ReportException(u"خطا در حذف اطلاعات تراكنش"_s, false);
+            m_handler->reportException(u"خطا در حذف اطلاعات تراكنش"_s, false);
             throw;
         }
     });
@@ -184,14 +184,14 @@ void tst_ErrorLog::inactiveHandlerDropsUnhandled()
     QTRY_VERIFY(thrown);
     QTest::qWait(20);
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
-    QVERIFY(!QFile::exists(TMyHandleException::LogFilePath()));
+    QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
 
     // Reports that a window makes itself still go through.
     MessageDlgRtlSeam::queueAnswer(mrOk);
     try {
         throw DbError(u"disk I/O error"_s);
     } catch (...) {
-        m_handler->ReportException(u"خطا در ذخيره تراكنش"_s, false);
+        m_handler->reportException(u"خطا در ذخيره تراكنش"_s, false);
     }
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
     QCOMPARE(logBytes().count('\n'), 1);
@@ -206,7 +206,7 @@ void tst_ErrorLog::unwritableLogPropagatesAndShowsNothing()
         throw DbError(u"disk I/O error"_s);
     } catch (...) {
         try {
-            m_handler->ReportException(u"خطا در ذخيره تراكنش"_s, false);
+            m_handler->reportException(u"خطا در ذخيره تراكنش"_s, false);
         } catch (const std::runtime_error &) {
             propagated = true;
         }

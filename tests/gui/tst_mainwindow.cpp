@@ -3,7 +3,7 @@
 #include "ModalWatchdog.h"
 #include "TestShell.h"
 
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
@@ -40,12 +40,12 @@ void tst_MainWindow::firstStartOpensNewDatabase()
 {
     TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
-    TfrmMain window(shell.context, lock);
-    QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
+    MainWindow window(shell.context, lock);
+    QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
     QVERIFY(QFile::exists(databaseFilePath()));
     window.show();
-    QCOMPARE(window.windowTitle(), u"كنترل و مديريت پول Kelvaro - نسخه: "_s + TMyGlobalClass::VersionText());
-    QVERIFY(TMyGlobalClass::VersionText().contains(QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s)));
+    QCOMPARE(window.windowTitle(), u"كنترل و مديريت پول Kelvaro - نسخه: "_s + AppServices::versionText());
+    QVERIFY(AppServices::versionText().contains(QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s)));
     QCOMPARE(window.size(), QSize(864, 593));
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
     QVERIFY(!window.mustEnd());
@@ -58,8 +58,8 @@ void tst_MainWindow::secondCopyIsRefused()
     QCOMPARE(running.acquire(), InstanceLock::Result::Acquired);
 
     InstanceLock lock(dataFolder());
-    TfrmMain window(shell.context, lock);
-    QCOMPARE(window.FormCreate(), TfrmMain::StartResult::DatabaseUnavailable);
+    MainWindow window(shell.context, lock);
+    QCOMPARE(window.startUp(), MainWindow::StartResult::DatabaseUnavailable);
     QVERIFY(!shell.db.isOpen());
     MessageDlgRtlSeam::queueAnswer(mrOk);
     window.show();
@@ -80,10 +80,10 @@ void tst_MainWindow::errorLogNoticeShownOnce()
     TestShell shell(OpenDatabase::No);
     {
         InstanceLock lock(dataFolder());
-        TfrmMain window(shell.context, lock);
-        QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
+        MainWindow window(shell.context, lock);
+        QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
         QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
-        QVERIFY(ReadRegValue(SettingsKey, u"ErrorLog"_s).isEmpty());
+        QVERIFY(readRegValue(SettingsKey, u"ErrorLog"_s).isEmpty());
     }
     QFile log(dataFilePath(u"ErrorLog.log"_s));
     QVERIFY(log.open(QIODevice::WriteOnly));
@@ -91,10 +91,10 @@ void tst_MainWindow::errorLogNoticeShownOnce()
     log.close();
     for (int start = 0; start < 2; ++start) {
         InstanceLock lock(dataFolder());
-        TfrmMain window(shell.context, lock);
+        MainWindow window(shell.context, lock);
         if (start == 0)
             MessageDlgRtlSeam::queueAnswer(mrOk);
-        QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
+        QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
     }
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);
@@ -104,7 +104,7 @@ void tst_MainWindow::errorLogNoticeShownOnce()
     QVERIFY(lines.at(1).endsWith(dataFilePath(u"ErrorLog.log"_s)));
     QCOMPARE(lines.at(3), u"با تشکر."_s);
     QCOMPARE(lines.at(4), SupportEmailAddress());
-    QCOMPARE(ReadRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
+    QCOMPARE(readRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
 }
 
 void tst_MainWindow::menuIsComplete_data()
@@ -131,7 +131,7 @@ void tst_MainWindow::menuIsComplete()
     QFETCH(QString, caption);
     TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
-    TfrmMain window(shell.context, lock);
+    MainWindow window(shell.context, lock);
     const MainMenu &menu = window.mainMenu();
     const QString actual = menu.item(name) ? menu.item(name)->text() : menu.submenu(name)->title();
     QCOMPARE(actual, caption);
@@ -143,7 +143,7 @@ void tst_MainWindow::menuHasEveryNumberedItem()
 {
     TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
-    TfrmMain window(shell.context, lock);
+    MainWindow window(shell.context, lock);
     // N1 to N56 as items, submenus or separators; the numbering has no N41.
     for (int n = 1; n <= 56; ++n) {
         const QString itemName = u"N%1"_s.arg(n);
@@ -159,7 +159,7 @@ void tst_MainWindow::statusBarShowsSolarHijriDate()
     Clock::setFixedNow(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 7)));
     TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
-    TfrmMain window(shell.context, lock);
+    MainWindow window(shell.context, lock);
     auto *date = window.findChild<QLabel *>(u"StatusBar1Date"_s);
     auto *time = window.findChild<QLabel *>(u"StatusBar1Time"_s);
     QVERIFY(date && time);
@@ -172,8 +172,8 @@ void tst_MainWindow::transactionItemsFollowLedgerActions()
 {
     TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
-    TfrmMain window(shell.context, lock);
-    QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
+    MainWindow window(shell.context, lock);
+    QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
     window.show();
     const MainMenu &menu = window.mainMenu();
     QAction *newItem = menu.item(u"N12"_s);
@@ -191,11 +191,11 @@ void tst_MainWindow::transactionItemsFollowLedgerActions()
     ModalWatchdog watchdog;
     QString opened;
     watchdog.whenModal([&opened](QWidget *modal) {
-        opened = QString::fromLatin1(modal->metaObject()->className());
+        opened = modal->objectName();
         modal->close();
     });
     newItem->trigger();
-    QCOMPARE(opened, u"TfrmTransactions"_s);
+    QCOMPARE(opened, u"frmTransactions"_s);
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -25,7 +25,7 @@ const QColor window(0xF0, 0xF0, 0xF0);
 
 void write(const char *name, const QString &value)
 {
-    WriteRegValue(SettingsKey, QString::fromLatin1(name), value);
+    writeRegValue(SettingsKey, QString::fromLatin1(name), value);
 }
 } // namespace
 
@@ -33,7 +33,7 @@ void tst_Preferences::defaultsWhenNothingStored()
 {
     TestEnv env;
     Preferences p;
-    ReadPreferences(p, window);
+    readPreferences(p, window);
     QCOMPARE(p.DateCondition, 0);
     QCOMPARE(p.DefaultAccount, QString());
     QCOMPARE(p.PayeeColor, window);
@@ -60,7 +60,7 @@ void tst_Preferences::storedValuesAreRead()
     write("Hafez", u"1"_s);
     write("ReportTitle", u"دفتر خانه"_s);
     Preferences p;
-    ReadPreferences(p, window);
+    readPreferences(p, window);
     QCOMPARE(p.DateCondition, 3);
     QCOMPARE(p.DefaultAccount, u"12"_s);
     QCOMPARE(p.PayeeColor, QColor(Qt::red));
@@ -79,7 +79,7 @@ void tst_Preferences::missingThresholdFallsBackItsColourOnly()
     write("PayeeMoreColor", u"112233"_s);
     write("ReceiveMoreColor", u"445566"_s); // no ReceiveMoreValue
     Preferences p;
-    ReadPreferences(p, window);
+    readPreferences(p, window);
     QCOMPARE(p.PayeeMoreColor, HexTextToColor(u"112233"_s));
     QCOMPARE(p.ReceiveMoreColor, window);
     QCOMPARE(p.ReceiveMoreValue, 0.0);
@@ -95,7 +95,7 @@ void tst_Preferences::emptyValuesLeaveEarlierValues()
     p.RemindBackUp = true;
     write("DateCondition", QString());
     write("Hafez", u"0"_s);
-    ReadPreferences(p, window);
+    readPreferences(p, window);
     QCOMPARE(p.DateCondition, 2);
     QCOMPARE(p.DefaultAccount, u"7"_s);
     QCOMPARE(p.PayeeMoreValue, 300.0);

@@ -4,8 +4,8 @@
 #include "db/Database.h"
 #include "ui/AppContext.h"
 #include "ui/Preferences.h"
-#include "ui/TMyGlobalClass.h"
-#include "ui/TMyHandleException.h"
+#include "ui/AppServices.h"
+#include "ui/ErrorReporter.h"
 
 #include <QString>
 
@@ -23,8 +23,8 @@ struct TestShell
 
     TestEnv env;
     Database db;
-    TMyGlobalClass globalClass;
-    TMyHandleException exceptionHandler;
+    AppServices globalClass;
+    ErrorReporter exceptionHandler;
     Preferences preferences;
     AppContext context{db, globalClass, exceptionHandler, preferences};
 };

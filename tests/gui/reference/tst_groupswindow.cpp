@@ -1,10 +1,10 @@
 #include "ModalWatchdog.h"
 #include "ReferenceGuiFixture.h"
 #include "core/reference/Groups.h"
-#include "forms/reference/TfrmGroups.h"
-#include "forms/reference/TfrmGroupsAdv.h"
-#include "ui/TMyEdit.h"
-#include "ui/TRowView.h"
+#include "forms/reference/GroupsWindow.h"
+#include "forms/reference/GroupEditor.h"
+#include "ui/EntryEdit.h"
+#include "ui/RowView.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -35,7 +35,7 @@ private slots:
 private:
     void addGroup(int code, const QString &title, int parent);
     // Runs the editor that the action opens through `drive`, then returns.
-    void withEditor(QAction *action, const std::function<void(TfrmGroupsAdv *)> &drive);
+    void withEditor(QAction *action, const std::function<void(GroupEditor *)> &drive);
 
     std::unique_ptr<ReferenceGuiFixture> m_fixture;
 };
@@ -62,15 +62,15 @@ void TestGroupsWindow::addGroup(int code, const QString &title, int parent)
         {code, title, parent});
 }
 
-void TestGroupsWindow::withEditor(QAction *action, const std::function<void(TfrmGroupsAdv *)> &drive)
+void TestGroupsWindow::withEditor(QAction *action, const std::function<void(GroupEditor *)> &drive)
 {
     ModalWatchdog watchdog;
     watchdog.whenModal([&drive](QWidget *modal) {
-        auto *editor = qobject_cast<TfrmGroupsAdv *>(modal);
+        auto *editor = qobject_cast<GroupEditor *>(modal);
         QVERIFY(editor);
         drive(editor);
         if (editor->isVisible())
-            editor->ActionCancel->trigger();
+            editor->actionCancel->trigger();
     });
     action->trigger();
     QVERIFY(watchdog.fired());
@@ -78,23 +78,23 @@ void TestGroupsWindow::withEditor(QAction *action, const std::function<void(Tfrm
 
 void TestGroupsWindow::firstGroupGoesToTheRoot()
 {
-    TfrmGroups window(m_fixture->context);
-    window.GroupType = QStringLiteral("0");
+    GroupsWindow window(m_fixture->context);
+    window.setGroupType(QStringLiteral("0"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("گروه هاي هزينه"));
-    QVERIFY(!window.ActionEdit->isEnabled());
+    QVERIFY(!window.actionEdit->isEnabled());
 
-    withEditor(window.ActionNew, [](TfrmGroupsAdv *editor) {
+    withEditor(window.actionNew, [](GroupEditor *editor) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي هزينه [ جديد ] "));
         QVERIFY(editor->rbRoot->isChecked());
         QVERIFY(!editor->rbParent->isEnabled());
         QCOMPARE(editor->lblRootStatus->text(), QStringLiteral("در سطح ريشه ايجاد شود."));
         typeText(editor->edtName, QStringLiteral("خوراک"));
-        editor->ActionSave->trigger();
+        editor->actionSave->trigger();
     });
     QCOMPARE(window.view()->currentKey(), QStringLiteral("1"));
-    QVERIFY(window.ActionEdit->isEnabled());
+    QVERIFY(window.actionEdit->isEnabled());
     QCOMPARE(Groups::listGroups(m_fixture->db, QStringLiteral("0")).first().Parent, QStringLiteral("0"));
 }
 
@@ -126,20 +126,20 @@ void TestGroupsWindow::newGroupPlacement()
 
     addGroup(1, QStringLiteral("خوراک"), 0);
     addGroup(2, QStringLiteral("نان"), 1);
-    TfrmGroups window(m_fixture->context);
-    window.GroupType = QStringLiteral("0");
+    GroupsWindow window(m_fixture->context);
+    window.setGroupType(QStringLiteral("0"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.view()->locate(selected));
 
-    withEditor(window.ActionNew, [&](TfrmGroupsAdv *editor) {
+    withEditor(window.actionNew, [&](GroupEditor *editor) {
         QCOMPARE(editor->rbParent->isEnabled(), underOffered);
         if (chooseUnder)
             editor->rbParent->setChecked(true);
         QCOMPARE(editor->lblRootStatus->text(), rootStatus);
         QCOMPARE(editor->lblParentStatus->text(), parentStatus);
         typeText(editor->edtName, QStringLiteral("میوه"));
-        editor->ActionSave->trigger();
+        editor->actionSave->trigger();
     });
     QCOMPARE(window.view()->currentKey(), QStringLiteral("3"));
     QCOMPARE(window.view()->currentRow().parentKey, parent == QLatin1String("0") ? QString() : parent);
@@ -150,13 +150,13 @@ void TestGroupsWindow::renameKeepsThePlace()
     addGroup(1, QStringLiteral("خوراک"), 0);
     addGroup(2, QStringLiteral("نان"), 1);
     addGroup(3, QStringLiteral("سفر"), 0);
-    TfrmGroups window(m_fixture->context);
-    window.GroupType = QStringLiteral("0");
+    GroupsWindow window(m_fixture->context);
+    window.setGroupType(QStringLiteral("0"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.view()->locate(QStringLiteral("2")));
 
-    withEditor(window.ActionEdit, [](TfrmGroupsAdv *editor) {
+    withEditor(window.actionEdit, [](GroupEditor *editor) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي هزينه [ ويرايش ] "));
         QVERIFY(!editor->gbPlacement->isEnabled());
         QVERIFY(editor->lblRootStatus->text().isEmpty());
@@ -164,7 +164,7 @@ void TestGroupsWindow::renameKeepsThePlace()
         QCOMPARE(editor->edtName->text(), QStringLiteral("نان"));
         editor->rbParent->setChecked(true);
         editor->edtName->setText(QStringLiteral("نان و شیرینی"));
-        editor->ActionSave->trigger();
+        editor->actionSave->trigger();
     });
     QCOMPARE(window.view()->currentKey(), QStringLiteral("2"));
     QCOMPARE(window.view()->currentRow().parentKey, QStringLiteral("1"));
@@ -177,15 +177,15 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
     addGroup(1, QStringLiteral("خوراک"), 0);
     addGroup(2, QStringLiteral("سفر"), 0);
     addGroup(3, QStringLiteral("قطار"), 2);
-    TfrmGroups window(m_fixture->context);
-    window.GroupType = QStringLiteral("0");
+    GroupsWindow window(m_fixture->context);
+    window.setGroupType(QStringLiteral("0"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QVERIFY(window.view()->locate(QStringLiteral("2")));
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.ActionDel->trigger();
+    window.actionDel->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{QStringLiteral("آيا مي خواهيد \"سفر\" را حذف کنيد؟"),
                           QStringLiteral(
@@ -194,7 +194,7 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
 
     QVERIFY(window.view()->locate(QStringLiteral("3")));
     MessageDlgRtlSeam::queueAnswer(mrYes);
-    window.ActionDel->trigger();
+    window.actionDel->trigger();
     QCOMPARE(window.view()->rowCount(), 2);
     QCOMPARE(window.view()->currentKey(), QStringLiteral("2"));
     QCOMPARE(window.focusWidget(), window.view());
@@ -202,25 +202,25 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
 
 void TestGroupsWindow::failedSaveKeepsTheEditorOpen()
 {
-    TfrmGroups window(m_fixture->context);
-    window.GroupType = QStringLiteral("1");
+    GroupsWindow window(m_fixture->context);
+    window.setGroupType(QStringLiteral("1"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     m_fixture->db.exec(QStringLiteral(R"(ALTER TABLE "Groups" RENAME TO GroupsGone)"));
 
-    withEditor(window.ActionNew, [](TfrmGroupsAdv *editor) {
+    withEditor(window.actionNew, [](GroupEditor *editor) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي درآمد [ جديد ] "));
         // A blank title is refused first, as a warning.
         editor->edtName->setText(QStringLiteral("  "));
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->ActionSave->trigger();
+        editor->actionSave->trigger();
         typeText(editor->edtName, QStringLiteral("حقوق"));
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->ActionSave->trigger();
+        editor->actionSave->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{QStringLiteral("عنوان نمي تواند خالي باشد"),
                                                                QStringLiteral("خطا در ذخیره اطلاعات")}));
         QVERIFY(editor->isVisible());
-        QVERIFY(!editor->Saved);
+        QVERIFY(!editor->saved());
         QCOMPARE(editor->edtName->text().trimmed(), QStringLiteral("حقوق"));
     });
 }
@@ -229,14 +229,14 @@ void TestGroupsWindow::treeIsMirrored()
 {
     addGroup(1, QStringLiteral("خوراک"), 0);
     addGroup(2, QStringLiteral("نان"), 1);
-    TfrmGroups window(m_fixture->context);
-    window.GroupType = QStringLiteral("0");
+    GroupsWindow window(m_fixture->context);
+    window.setGroupType(QStringLiteral("0"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.view()->locate(QStringLiteral("2")));
 
     // Sub-groups are indented from the right.
-    TRowView *tree = window.view();
+    RowView *tree = window.view();
     const QRect root = tree->visualItemRect(tree->topLevelItem(0));
     const QRect child = tree->visualItemRect(tree->topLevelItem(0)->child(0));
     QCOMPARE(tree->layoutDirection(), Qt::RightToLeft);

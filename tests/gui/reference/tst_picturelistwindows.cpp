@@ -2,12 +2,12 @@
 #include "ReferenceGuiFixture.h"
 #include "core/reference/Family.h"
 #include "core/reference/Tags.h"
-#include "forms/reference/TfrmFamily.h"
-#include "forms/reference/TfrmFamilyAdv.h"
-#include "forms/reference/TfrmTagAdv.h"
-#include "forms/reference/TfrmTags.h"
-#include "ui/TMyEdit.h"
-#include "ui/TRowView.h"
+#include "forms/reference/FamilyWindow.h"
+#include "forms/reference/FamilyEditor.h"
+#include "forms/reference/TagEditor.h"
+#include "forms/reference/TagsWindow.h"
+#include "ui/EntryEdit.h"
+#include "ui/RowView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,7 +55,7 @@ void TestPictureListWindows::newTagIsSelectedByItsKey()
 {
     // Keys need not follow the row count: the list finds the key the table really gave.
     m_fixture->db.exec(QStringLiteral("INSERT INTO Tags (TagId, TagTitle, TagIcon) VALUES (120, 'x', 0)"));
-    TfrmTags list(m_fixture->context);
+    TagsWindow list(m_fixture->context);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.windowTitle(), QStringLiteral("برچسب ها"));
@@ -64,7 +64,7 @@ void TestPictureListWindows::newTagIsSelectedByItsKey()
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
-        auto *editor = qobject_cast<TfrmTagAdv *>(modal);
+        auto *editor = qobject_cast<TagEditor *>(modal);
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), QStringLiteral("برچسب ها [ جدید ]"));
         QCOMPARE(editor->cbIcon->count(), 5);
@@ -72,9 +72,9 @@ void TestPictureListWindows::newTagIsSelectedByItsKey()
         QVERIFY(editor->titleEdit()->hasFocus());
         typeText(editor->titleEdit(), QStringLiteral("گروه نارنجی"));
         editor->cbIcon->setCurrentIndex(3);
-        editor->ActionSave->trigger();
+        editor->actionSave->trigger();
     });
-    list.ActionNew->trigger();
+    list.actionNew->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.view()->currentKey(), QStringLiteral("121"));
@@ -84,31 +84,31 @@ void TestPictureListWindows::newTagIsSelectedByItsKey()
 
 void TestPictureListWindows::firstFamilyMemberShowsItsPicture()
 {
-    TfrmFamily list(m_fixture->context);
+    FamilyWindow list(m_fixture->context);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.view()->rowCount(), 0);
-    QVERIFY(!list.ActionEdit->isEnabled());
-    QVERIFY(!list.ActionDel->isEnabled());
+    QVERIFY(!list.actionEdit->isEnabled());
+    QVERIFY(!list.actionDel->isEnabled());
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
-        auto *editor = qobject_cast<TfrmFamilyAdv *>(modal);
+        auto *editor = qobject_cast<FamilyEditor *>(modal);
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), QStringLiteral("افراد خانواده [ جدید ] "));
         QCOMPARE(editor->cbIcon->count(), 6);
         editor->cbIcon->setCurrentIndex(5);
         editor->titleEdit()->setFocus();
         typeText(editor->titleEdit(), QStringLiteral("مادربزرگ"));
-        editor->ActionSave->trigger();
+        editor->actionSave->trigger();
     });
-    list.ActionNew->trigger();
+    list.actionNew->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->currentKey(), QStringLiteral("1"));
     QVERIFY(!list.view()->currentItem()->icon(0).isNull());
-    QVERIFY(list.ActionEdit->isEnabled());
+    QVERIFY(list.actionEdit->isEnabled());
     QCOMPARE(list.focusWidget(), list.view());
 }
 
@@ -116,23 +116,23 @@ void TestPictureListWindows::editKeepsTheKey()
 {
     const QString id = Family::table().insert(m_fixture->db, QStringLiteral("علی"), 2);
     Family::table().insert(m_fixture->db, QStringLiteral("سارا"), 3);
-    TfrmFamily list(m_fixture->context);
+    FamilyWindow list(m_fixture->context);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QVERIFY(list.view()->locate(id));
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
-        auto *editor = qobject_cast<TfrmFamilyAdv *>(modal);
+        auto *editor = qobject_cast<FamilyEditor *>(modal);
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), QStringLiteral("افراد خانواده [ ویرایش ] "));
         QCOMPARE(editor->titleEdit()->text(), QStringLiteral("علی"));
         QCOMPARE(editor->cbIcon->currentIndex(), 2);
         editor->titleEdit()->setText(QStringLiteral("علی آقا"));
         editor->cbIcon->setCurrentIndex(0);
-        editor->ActionSave->trigger();
+        editor->actionSave->trigger();
     });
-    list.ActionEdit->trigger();
+    list.actionEdit->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.view()->currentKey(), id);
@@ -144,14 +144,14 @@ void TestPictureListWindows::editKeepsTheKey()
 void TestPictureListWindows::deleteTagClearsItsTransactions()
 {
     m_fixture->db.exec(QStringLiteral("INSERT INTO Transactions (TransTitle, TagId) VALUES ('x', '4')"));
-    TfrmTags list(m_fixture->context);
+    TagsWindow list(m_fixture->context);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QVERIFY(list.view()->locate(QStringLiteral("4")));
     QCOMPARE(list.view()->currentItem()->text(1), QStringLiteral("گروه قرمز"));
 
     MessageDlgRtlSeam::queueAnswer(mrYes);
-    list.ActionDel->trigger();
+    list.actionDel->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟")});
     QCOMPARE(list.view()->rowCount(), 4);
@@ -163,29 +163,29 @@ void TestPictureListWindows::deleteTagClearsItsTransactions()
 
 void TestPictureListWindows::failedSaveKeepsTheEditorOpen()
 {
-    TfrmTags list(m_fixture->context);
+    TagsWindow list(m_fixture->context);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     m_fixture->db.exec(QStringLiteral("DROP TABLE Tags"));
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
-        auto *editor = qobject_cast<TfrmTagAdv *>(modal);
+        auto *editor = qobject_cast<TagEditor *>(modal);
         QVERIFY(editor);
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->ActionSave->trigger();
+        editor->actionSave->trigger();
         typeText(editor->titleEdit(), QStringLiteral("سفر"));
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->ActionSave->trigger();
+        editor->actionSave->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(),
                  (QStringList{QStringLiteral("عنوان برچسب حتما باید وارد شده باشد"),
                               QStringLiteral("بروز خطا در ذخیره اطلاعات")}));
         QVERIFY(editor->isVisible());
-        QVERIFY(!editor->Saved);
+        QVERIFY(!editor->saved());
         QCOMPARE(editor->titleEdit()->text(), QStringLiteral("سفر"));
-        editor->ActionCancel->trigger();
+        editor->actionCancel->trigger();
     });
-    list.ActionNew->trigger();
+    list.actionNew->trigger();
     QVERIFY(watchdog.fired());
     QCOMPARE(list.view()->rowCount(), 5);
 }

@@ -1,6 +1,6 @@
 #include "ModalWatchdog.h"
 #include "ReferenceGuiFixture.h"
-#include "app/TfrmMain.h"
+#include "app/MainWindow.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 
@@ -32,17 +32,17 @@ void TestReferenceMenu::itemOpensItsWindow_data()
     QTest::addColumn<bool>("visible");
 
     QTest::newRow("expense groups") << "N5"
-                                    << "TfrmGroups" << QStringLiteral("گروه هاي هزينه") << true;
+                                    << "frmGroups" << QStringLiteral("گروه هاي هزينه") << true;
     QTest::newRow("income groups") << "N6"
-                                   << "TfrmGroups" << QStringLiteral("گروه هاي درآمد") << true;
+                                   << "frmGroups" << QStringLiteral("گروه هاي درآمد") << true;
     QTest::newRow("budget groups") << "N8"
-                                   << "TfrmGroups" << QStringLiteral("گروه هاي بودجه") << false;
+                                   << "frmGroups" << QStringLiteral("گروه هاي بودجه") << false;
     QTest::newRow("accounts") << "N9"
-                              << "TfrmPayees" << QStringLiteral("طرف حساب ها") << true;
+                              << "frmPayees" << QStringLiteral("طرف حساب ها") << true;
     QTest::newRow("family") << "N38"
-                            << "TfrmFamily" << QStringLiteral("افراد خانواده") << true;
+                            << "frmFamily" << QStringLiteral("افراد خانواده") << true;
     QTest::newRow("tags") << "N48"
-                          << "TfrmTags" << QStringLiteral("برچسب ها") << true;
+                          << "frmTags" << QStringLiteral("برچسب ها") << true;
 }
 
 void TestReferenceMenu::itemOpensItsWindow()
@@ -54,8 +54,8 @@ void TestReferenceMenu::itemOpensItsWindow()
 
     TestShell shell(OpenDatabase::No);
     InstanceLock lock(dataFolder());
-    TfrmMain window(shell.context, lock);
-    QCOMPARE(window.FormCreate(), TfrmMain::StartResult::Ready);
+    MainWindow window(shell.context, lock);
+    QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -66,7 +66,7 @@ void TestReferenceMenu::itemOpensItsWindow()
 
     ModalWatchdog watchdog;
     watchdog.whenModal([&](QWidget *modal) {
-        QCOMPARE(QString::fromLatin1(modal->metaObject()->className()), windowClass);
+        QCOMPARE(modal->objectName(), windowClass);
         QCOMPARE(modal->windowTitle(), caption);
         modal->close();
     });

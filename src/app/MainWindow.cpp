@@ -1,0 +1,207 @@
+#include "app/MainWindow.h"
+
+#include "app/AboutDialog.h"
+#include "app/HelpWindow.h"
+#include "forms/ledger/LedgerView.h"
+#include "calendar/Clock.h"
+#include "calendar/SolarHijriCalendar.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
+#include "core/Settings.h"
+#include "db/Database.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/Preferences.h"
+#include "ui/AppServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
+    : QMainWindow(parent), m_context(context), m_lock(lock)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(productTitle());
+    m_menu.build(menuBar(), this);
+    buildStatusBar();
+    m_ledger = new LedgerView(m_context, this, this);
+    setCentralWidget(m_ledger);
+    resize(864, 593);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    connectMenu();
+    connectReferenceMenu();
+    connectTransactionMenu();
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::productTitle()
+{
+    return u"كنترل و مديريت پول Kelvaro"_s;
+}
+
+QString MainWindow::captionText()
+{
+    return productTitle() + u" - نسخه: "_s + AppServices::versionText();
+}
+
+void MainWindow::buildStatusBar()
+{
+    statusBar()->setObjectName(u"StatusBar1"_s);
+    m_statusDate = new QLabel(this);
+    m_statusDate->setObjectName(u"StatusBar1Date"_s);
+    m_statusDate->setAlignment(Qt::AlignCenter);
+    m_statusDate->setFixedWidth(80);
+    m_statusTime = new QLabel(this);
+    m_statusTime->setObjectName(u"StatusBar1Time"_s);
+    m_statusTime->setAlignment(Qt::AlignCenter);
+    m_statusTime->setFixedWidth(85);
+    // Added in reading order: panel 0 (the date) sits at the right edge.
+    statusBar()->addWidget(m_statusDate);
+    statusBar()->addWidget(m_statusTime);
+    m_timer1.setObjectName(u"Timer1"_s);
+    m_timer1.setInterval(1000);
+    connect(&m_timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    Timer1Timer();
+    m_timer1.start();
+}
+
+void MainWindow::Timer1Timer()
+{
+    const QDateTime now = Clock::now();
+    m_statusDate->setText(DateToSolarHijriText(now.date()));
+    m_statusTime->setText(now.time().toString(u"hh:mm:ss"_s));
+}
+
+MainWindow::StartResult MainWindow::startUp()
+{
+    switch (m_lock.acquire()) {
+    case InstanceLock::Result::Acquired:
+        break;
+    case InstanceLock::Result::HeldByOther:
+    case InstanceLock::Result::FolderNotWritable:
+        m_databaseAvailable = false;
+        return StartResult::DatabaseUnavailable;
+    }
+    if (QFile::exists(databaseFilePath()) && !QFileInfo(databaseFilePath()).isWritable()) {
+        m_databaseAvailable = false;
+        return StartResult::DatabaseUnavailable;
+    }
+    m_context.db.open(databaseFilePath());
+    m_databaseAvailable = true;
+    showErrorLogNotice();
+    return StartResult::Ready;
+}
+
+void MainWindow::showErrorLogNotice()
+{
+    if (readRegValue(SettingsKey, u"ErrorLog"_s) == u"1"_s)
+        return;
+    const QString logPath = dataFilePath(u"ErrorLog.log"_s);
+    if (!QFile::exists(logPath))
+        return;
+    const QStringList lines = {
+        u"کاربر گرامی!"_s,
+        u"در هنگام استفاده شما از نرم افزار خطایی رخ داده است که ما اطلاعات مربوط به آن را در آدرس:"_s + logPath,
+        u"ذخیره کرده ایم. جهت کمک به توسعه این نرم افزار، فایل فوق را به آدرس پشتیبانی نرم افزار ارسال کنید."_s,
+        u"با تشکر."_s,
+        SupportEmailAddress(),
+    };
+    MessageDlgRtl(lines.join(u'\n'), mtInformation, mbOK, 0);
+    writeRegValue(SettingsKey, u"ErrorLog"_s, u"1"_s);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_firstShowDone)
+        return;
+    m_firstShowDone = true;
+    prepareToShow();
+}
+
+void MainWindow::prepareToShow()
+{
+    m_context.globalClass.setupFormActions(this);
+    if (m_databaseAvailable) {
+        readPreferences();
+        m_ledger->selectCurrentMonthSilently();
+        m_ledger->loadAccounts();
+    }
+    setWindowTitle(captionText());
+    if (!m_databaseAvailable)
+        refuseUnavailableDatabase();
+}
+
+void MainWindow::refuseUnavailableDatabase()
+{
+    const QStringList lines = {
+        u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s,
+        u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s,
+        u"[*] دسترسی کاربر شما در ویندوز کامل نیست! به صفحه سوال و جواب راهنما مراجعه کنید"_s,
+    };
+    MessageDlgRtl(lines.join(u'\n'), mtError, mbOK, 0);
+    m_mustEnd = true;
+    hide();
+}
+
+void MainWindow::readPreferences()
+{
+    ::readPreferences(m_context.preferences, palette().color(QPalette::Base));
+}
+
+void MainWindow::connectTransactionMenu()
+{
+    // The menu items stand for the ledger's own actions: same caption, state and command. The
+    // short-cut stays on the ledger's action (two actions with one short-cut would cancel each
+    // other) and is only shown in the menu.
+    const auto mirror = [](QAction *item, QAction *source) {
+        const auto follow = [item, source] {
+            item->setText(source->text() + u'\t' + source->shortcut().toString(QKeySequence::NativeText));
+            item->setEnabled(source->isEnabled());
+            item->setVisible(source->isVisible());
+        };
+        follow();
+        QObject::connect(source, &QAction::changed, item, follow);
+        QObject::connect(item, &QAction::triggered, source, &QAction::trigger);
+    };
+    mirror(m_menu.item(u"N12"_s), m_ledger->actionNew());
+    mirror(m_menu.item(u"N13"_s), m_ledger->actionEdit());
+    mirror(m_menu.item(u"N14"_s), m_ledger->actionDel());
+}
+
+void MainWindow::connectMenu()
+{
+    QAction *exitItem = m_menu.item(u"N3"_s);
+    exitItem->setEnabled(true);
+    connect(exitItem, &QAction::triggered, this, &QWidget::close);
+
+    QAction *help = m_menu.item(u"N43"_s);
+    help->setEnabled(true);
+    connect(help, &QAction::triggered, this, [this] {
+        HelpWindow window(this);
+        window.exec();
+    });
+
+    QAction *about = m_menu.item(u"N44"_s);
+    about->setEnabled(true);
+    connect(about, &QAction::triggered, this, [this] {
+        AboutDialog window(this);
+        window.exec();
+    });
+
+    QAction *site = m_menu.item(u"N46"_s);
+    site->setEnabled(true);
+    connect(site, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(PublisherWebAddress())); });
+}

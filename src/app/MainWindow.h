@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/MainMenu.h"
+#include "ui/AppContext.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class LedgerView;
+class QLabel;
+class InstanceLock;
+
+// The main window: owns the menu, the status-bar clock and the ledger of one account, and
+// opens every other window from its menu. The shared pieces come in through the context.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum class StartResult { Ready, DatabaseUnavailable };
+
+    MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Opens the database under the instance lock and shows the error-log notice.
+    // DatabaseUnavailable means another copy holds the data folder or it cannot be written:
+    // the first show then refuses with its message and ends the program.
+    StartResult startUp();
+    // Applies actions and preferences, loads the accounts and the ledger. Run on the first show
+    // and again after commands that change the data wholesale.
+    void prepareToShow();
+    void readPreferences();
+
+    // True once the first show refused the database: the program then ends without running.
+    bool mustEnd() const { return m_mustEnd; }
+
+    const MainMenu &mainMenu() const { return m_menu; }
+    LedgerView *ledger() const { return m_ledger; }
+    AppContext &context() { return m_context; }
+
+    static QString productTitle();
+    static QString captionText();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildStatusBar();
+    void Timer1Timer();
+    void showErrorLogNotice();
+    void refuseUnavailableDatabase();
+    void connectMenu();
+    void connectTransactionMenu();
+    // Implemented next to the reference-data windows they open.
+    void connectReferenceMenu();
+
+    AppContext &m_context;
+    InstanceLock &m_lock;
+    MainMenu m_menu;
+    LedgerView *m_ledger = nullptr;
+    QTimer m_timer1;
+    QLabel *m_statusDate = nullptr;
+    QLabel *m_statusTime = nullptr;
+    bool m_databaseAvailable = false;
+    bool m_firstShowDone = false;
+    bool m_mustEnd = false;
+};

@@ -1,0 +1,46 @@
+#include "app/MainWindow.h"
+
+#include "core/reference/Groups.h"
+#include "forms/reference/FamilyWindow.h"
+#include "forms/reference/GroupsWindow.h"
+#include "forms/reference/AccountsWindow.h"
+#include "forms/reference/TagsWindow.h"
+
+#include <QAction>
+
+// The menu items of the reference data: the three group trees, the accounts, the family
+// members and the tags. The budget tree's item stays hidden, as the menu built it.
+void MainWindow::connectReferenceMenu()
+{
+    const auto wire = [this](const QString &name, auto open) {
+        QAction *item = m_menu.item(name);
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, open);
+    };
+    const auto groupsOf = [this](const QString &groupType) {
+        return [this, groupType] {
+            GroupsWindow window(m_context, this);
+            window.setGroupType(groupType);
+            window.exec();
+        };
+    };
+    wire(QStringLiteral("N5"), groupsOf(Groups::ExpenseType));
+    wire(QStringLiteral("N6"), groupsOf(Groups::IncomeType));
+    wire(QStringLiteral("N8"), groupsOf(Groups::BudgetType));
+    wire(QStringLiteral("N9"), [this] {
+        {
+            AccountsWindow window(m_context, this);
+            window.exec();
+        }
+        // Accounts may have been added, renamed or deleted: the ledger reloads them.
+        prepareToShow();
+    });
+    wire(QStringLiteral("N38"), [this] {
+        FamilyWindow window(m_context, this);
+        window.exec();
+    });
+    wire(QStringLiteral("N48"), [this] {
+        TagsWindow window(m_context, this);
+        window.exec();
+    });
+}

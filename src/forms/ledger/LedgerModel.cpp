@@ -1,0 +1,127 @@
+#include "forms/ledger/LedgerModel.h"
+
+#include "core/AmountFormat.h"
+#include "core/ledger/LedgerRowColor.h"
+#include "ui/Preferences.h"
+
+namespace {
+
+bool isAmountColumn(int column)
+{
+    return column == LedgerModel::DbAmountColumn || column == LedgerModel::crAmountColumn ||
+           column == LedgerModel::Remain1Column;
+}
+
+} // namespace
+
+LedgerModel::LedgerModel(const Preferences &preferences, QObject *parent)
+    : QAbstractTableModel(parent), m_preferences(preferences)
+{
+}
+
+void LedgerModel::setRows(const QList<LedgerRow> &rows)
+{
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
+int LedgerModel::defaultColumnWidth(int column)
+{
+    static const int widths[ColumnCount] = {75, 108, 118, 139, 112, 84, 81, 80};
+    return column >= 0 && column < ColumnCount ? widths[column] : 0;
+}
+
+int LedgerModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int LedgerModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant LedgerModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return QVariant();
+    const LedgerRow &line = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(line, index.column());
+    case Qt::TextAlignmentRole:
+        // Amounts sit at the physical left edge of their cells, whatever the layout direction.
+        if (isAmountColumn(index.column()))
+            return int(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        return QVariant();
+    case Qt::BackgroundRole:
+        return background(line);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant LedgerModel::displayText(const LedgerRow &row, int column) const
+{
+    switch (column) {
+    case TransDateColumn:
+        return row.TransDate;
+    case PayeerNameColumn:
+        return row.PayeerName;
+    case ReceiverNameColumn:
+        return row.ReceiverName;
+    case TransTitleColumn:
+        return row.TransTitle;
+    case GrpTitleColumn:
+        return row.GrpTitle;
+    case DbAmountColumn:
+        return FormatAmount(row.DbAmount);
+    case crAmountColumn:
+        return FormatAmount(row.crAmount);
+    case Remain1Column:
+        return FormatAmount(row.Remain1);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant LedgerModel::background(const LedgerRow &row) const
+{
+    QColor color;
+    const LedgerColorThresholds thresholds{m_preferences.PayeeMoreValue, m_preferences.ReceiveMoreValue};
+    switch (ledgerRowColor(row, thresholds)) {
+    case LedgerRowColor::Payee:
+        color = m_preferences.PayeeColor;
+        break;
+    case LedgerRowColor::Receive:
+        color = m_preferences.ReceiveColor;
+        break;
+    case LedgerRowColor::PayeeMore:
+        color = m_preferences.PayeeMoreColor;
+        break;
+    case LedgerRowColor::ReceiveMore:
+        color = m_preferences.ReceiveMoreColor;
+        break;
+    case LedgerRowColor::Normal:
+        break;
+    }
+    return color.isValid() ? QVariant(color) : QVariant();
+}
+
+QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const QString titles[ColumnCount] = {
+        QStringLiteral("تاريخ"),   QStringLiteral("پرداخت كننده"), QStringLiteral("دريافت كننده"),
+        QStringLiteral("عنوان"),   QStringLiteral("گروه"),         QStringLiteral("پرداختي"),
+        QStringLiteral("دريافتي"), QStringLiteral("مانده"),
+    };
+    return section >= 0 && section < ColumnCount ? titles[section] : QString();
+}
+
+Qt::ItemFlags LedgerModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

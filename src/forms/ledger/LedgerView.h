@@ -1,0 +1,138 @@
+#pragma once
+
+#include "core/ledger/LedgerAccounts.h"
+
+#include <QList>
+#include <QWidget>
+
+class LedgerModel;
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class SearchableTableView;
+class SolarDateEdit;
+struct AppContext;
+
+// The body of the main window: the ledger of one account. Above the grid the user picks the
+// account and the range (a month of the current Solar Hijri year, typed dates or one of four
+// quick ranges); the grid lists the account's transactions of the range with their running
+// balance from the balance before it; below it are the commands to add, edit and delete a
+// transaction and to send the rows to a spreadsheet.
+//
+// The main window embeds it, runs loadAccounts from its show routine after
+// selectCurrentMonthSilently, and puts actionNew/Edit/Del on its menu. The four actions are
+// children of `window`, so setupFormActions(window) gives the standard ones their captions and
+// short-cuts. The grid's columns follow the grid's width by themselves (gridResized).
+class LedgerView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LedgerView(AppContext &context, QWidget *window, QWidget *parent = nullptr);
+    ~LedgerView() override;
+
+    QAction *actionNew() const { return m_actionNew; }
+    QAction *actionEdit() const { return m_actionEdit; }
+    QAction *actionDel() const { return m_actionDel; }
+    QAction *actionExport() const { return m_actionExport; }
+
+    // Fills the account choice in name order, selects the default account (else the last one)
+    // and loads its ledger. With no accounts the grid is left empty.
+    void loadAccounts();
+    // Selects the current month in rgMonths without loading; when that changes the selection
+    // the dates become that month, when the month was already selected they stay as they are.
+    void selectCurrentMonthSilently();
+    // Selects the month of the date (Solar Hijri date text) in rgMonths, which fills that month
+    // of the current year and reloads.
+    void showMonthOf(const QString &date);
+    // Reads the balance before the range and the rows of the range for the current account.
+    void reloadLedger();
+    // The width rule of the main window's resizing: each of the first seven columns grows or
+    // shrinks by a seventh of the change in the grid's width, rounded; a change whose share
+    // rounds to 0 is dropped.
+    void gridResized(int width);
+
+    // The current account's id; empty when there is none.
+    QString currentAccountId() const;
+    // The row of the grid's current row, -1 for none.
+    int currentRow() const;
+    const LedgerModel &model() const { return *m_model; }
+
+    // Writes the rows to the file: a workbook that then opens in the desktop's spreadsheet
+    // program, or, for a name ending in ".csv", delimited text. A failure shows its message.
+    void exportLedger(const QString &filePath);
+
+    void cbAccountsChange();
+    void SpeedButton1Click();
+    void rgMonthsClick();
+    void BitBtn6Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn8Click();
+    void RxDBGrid1DblClick();
+    // New and edit open the transaction dialog and show the saved transaction; edit first
+    // refuses opening balances and automatic transactions.
+    void onNew();
+    void onEdit();
+    void onDelete();
+    void onExport();
+
+    QAction *m_actionNew;
+    QAction *m_actionEdit;
+    QAction *m_actionDel;
+    QAction *m_actionExport;
+
+    QLabel *Label1;
+    QComboBox *cbAccounts;
+    QToolButton *SpeedButton1;
+    QGroupBox *rgMonths;
+    QButtonGroup *rgMonthsButtons;
+    QGroupBox *GroupBox2;
+    SolarDateEdit *edtDateFrom;
+    SolarDateEdit *edtDateTo;
+    QPushButton *BitBtn6;
+    QPushButton *BitBtn4;
+    QPushButton *BitBtn5;
+    QPushButton *BitBtn8;
+    QLabel *lblRemainTitle;
+    QLabel *lblRemain;
+    SearchableTableView *RxDBGrid1;
+    QLabel *DBStatusLabel1;
+    QLabel *Label5;
+    QLabel *DBText1;
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
+    QPushButton *BitBtn3;
+    QPushButton *BitBtn7;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildAccountBox();
+    QGroupBox *buildMonthBox();
+    QGroupBox *buildRangeBox();
+    QWidget *buildCommandRow();
+    // Reads the accounts into m_accounts and cbAccounts, selecting none.
+    void fillAccountChoice();
+    void setRange(const QString &from, const QString &to);
+    void selectMonth(int month);
+    void selectRow(int row);
+    void updateCommands();
+    void currentRowChanged();
+    void focusGrid();
+
+    AppContext &m_context;
+    QWidget *m_window;
+    LedgerModel *m_model;
+    QList<LedgerAccount> m_accounts;
+    // Set while the program itself selects the month, so that the selection fills the dates
+    // without loading.
+    bool m_monthSetByProgram = false;
+    // The grid width the columns were last fitted to; -1 until the grid is first laid out.
+    int m_gridWidth = -1;
+};

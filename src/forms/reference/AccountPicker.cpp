@@ -1,0 +1,134 @@
+#include "forms/reference/AccountPicker.h"
+
+#include "forms/reference/AccountEditor.h"
+#include "ui/AppContext.h"
+#include "ui/EntryEdit.h"
+#include "ui/AppServices.h"
+#include "ui/RowView.h"
+#include "ui/WindowActions.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+AccountPicker::AccountPicker(AppContext &context, QWidget *parent)
+    : QDialog(parent), actionApprove(addStandardAction(this, QStringLiteral("ActionApprove"))),
+      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))),
+      actionNew(addStandardAction(this, QStringLiteral("ActionNew"))), edtSearch(new EntryEdit(this)),
+      DBGrid1(new RowView(this)), m_context(context)
+{
+    setObjectName(QStringLiteral("frmChooseAccounts"));
+    setWindowTitle(QStringLiteral("انتخاب طرف حساب"));
+
+    edtSearch->setObjectName(QStringLiteral("edtSearch"));
+    edtSearch->installEventFilter(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setColumns({{QStringLiteral("عنوان طرف حساب"), 245}});
+
+    auto *search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("جستجو"), this));
+    search->addWidget(edtSearch, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnApprove"), actionApprove));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnCancel"), actionCancel));
+    buttons->addStretch();
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnNew"), actionNew));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(search);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(buttons);
+    resize(300, 380);
+
+    connect(edtSearch, &QLineEdit::textChanged, this, &AccountPicker::edtSearchChange);
+    connect(DBGrid1, &RowView::enterPressed, this, &AccountPicker::onApprove);
+    connect(DBGrid1, &QTreeWidget::itemDoubleClicked, this, &AccountPicker::onApprove);
+    connect(actionApprove, &QAction::triggered, this, &AccountPicker::onApprove);
+    connect(actionCancel, &QAction::triggered, this, &AccountPicker::onCancel);
+    connect(actionNew, &QAction::triggered, this, &AccountPicker::onNew);
+}
+
+void AccountPicker::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        prepareToShow();
+}
+
+void AccountPicker::prepareToShow()
+{
+    m_context.globalClass.setupFormActions(this);
+    reopen();
+    edtSearch->setFocus();
+}
+
+// The list follows the search text; BankOnly holds whatever is typed.
+void AccountPicker::reopen()
+{
+    QList<ListRow> rows;
+    m_accounts.clear();
+    for (const Accounts::AccountRow &account :
+         Accounts::searchAccounts(m_context.db, edtSearch->text(), BankOnly)) {
+        rows << ListRow{account.PayeeId, {}, {{account.Name, {}}}};
+        m_accounts.insert(account.PayeeId, account);
+    }
+    DBGrid1->setRows(rows);
+    DBGrid1->selectFirst();
+}
+
+void AccountPicker::edtSearchChange()
+{
+    reopen();
+}
+
+bool AccountPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edtSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Down) {
+            DBGrid1->moveNext();
+            return true;
+        }
+        if (key == Qt::Key_Up) {
+            DBGrid1->movePrior();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AccountPicker::onApprove()
+{
+    const QString key = DBGrid1->currentKey();
+    if (key.isEmpty())
+        return;
+    const Accounts::AccountRow account = m_accounts.value(key);
+    m_selectedAccountId = account.PayeeId;
+    m_selectedName = account.Name;
+    m_selectedDescription = account.Desc;
+    m_approved = true;
+    accept();
+}
+
+void AccountPicker::onCancel()
+{
+    m_approved = false;
+    reject();
+}
+
+void AccountPicker::onNew()
+{
+    AccountEditor editor(m_context, this);
+    editor.setEditMode(false);
+    editor.exec();
+    if (editor.saved()) {
+        reopen();
+        DBGrid1->selectLast();
+    }
+    DBGrid1->setFocus();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/reference/Accounts.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QAction;
+class EntryEdit;
+class RowView;
+struct AppContext;
+
+// The account picker through which other windows let the user choose an account. Set
+// BankOnly where only bank accounts make sense, call exec(), and when m_approved read
+// m_selectedAccountId (the key to keep), m_selectedName (the caption to show) and m_selectedDescription. The search box
+// narrows the list as the user types; Up and Down move through the hits from the box.
+class AccountPicker : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AccountPicker(AppContext &context, QWidget *parent = nullptr);
+
+    bool BankOnly = false;
+    bool approved() const { return m_approved; }
+    QString selectedAccountId() const { return m_selectedAccountId; }
+    QString selectedName() const { return m_selectedName; }
+    QString selectedDescription() const { return m_selectedDescription; }
+
+    QAction *actionApprove;
+    QAction *actionCancel;
+    QAction *actionNew;
+
+    EntryEdit *edtSearch;
+    RowView *DBGrid1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_approved = false;
+    QString m_selectedAccountId;
+    QString m_selectedName;
+    QString m_selectedDescription;
+    void prepareToShow();
+    void reopen();
+    void edtSearchChange();
+    void onApprove();
+    void onCancel();
+    void onNew();
+
+    AppContext &m_context;
+    QHash<QString, Accounts::AccountRow> m_accounts;
+};

@@ -1,0 +1,67 @@
+#include "forms/reference/GroupsWindow.h"
+
+#include "forms/reference/GroupEditor.h"
+#include "ui/AppContext.h"
+#include "ui/ErrorReporter.h"
+#include "ui/RowView.h"
+
+#include <QHeaderView>
+
+#include <exception>
+
+GroupsWindow::GroupsWindow(AppContext &context, QWidget *parent) : ListWindowBase(context, parent)
+{
+    setObjectName(QStringLiteral("frmGroups"));
+    view()->setObjectName(QStringLiteral("tvGroups"));
+    view()->setColumns({{QString(), 250}});
+    view()->setTreeMode(true);
+    view()->header()->hide();
+    resize(360, 440);
+}
+
+void GroupsWindow::prepareToShow()
+{
+    const QString caption = Groups::typeCaption(m_groupType);
+    if (!caption.isEmpty()) {
+        setWindowTitle(caption);
+        setListCaption(caption);
+    }
+    ListWindowBase::prepareToShow();
+}
+
+QList<ListRow> GroupsWindow::loadRows()
+{
+    m_groups.clear();
+    QList<ListRow> rows;
+    for (const Groups::GroupRow &group : Groups::listGroups(m_context.db, m_groupType)) {
+        m_groups.insert(group.GrpCode, group);
+        const QString parentKey = group.Parent == Groups::RootParent ? QString() : group.Parent;
+        rows << ListRow{group.GrpCode, parentKey, {{group.GrpTitle, {}}}};
+    }
+    return rows;
+}
+
+ListWindowBase::EditorOutcome GroupsWindow::runEditor(bool isEdit)
+{
+    const Groups::GroupRow selected = m_groups.value(view()->currentKey());
+    const QString code = GroupEditor::run(m_context, this, m_groupType, selected, isEdit);
+    return {!code.isEmpty(), code};
+}
+
+ListWindowBase::DeleteOutcome GroupsWindow::deleteCurrent(const ListRow &row)
+{
+    const Groups::GroupRow group = m_groups.value(row.key);
+    if (!confirmDelete(namedDeleteQuestion(group.GrpTitle)))
+        return {};
+    try {
+        if (Groups::deleteGroup(m_context.db, group.GrpCode) == Groups::DeleteOutcome::InUse) {
+            showInUseRefusal();
+            return {};
+        }
+    } catch (const std::exception &) {
+        m_context.exceptionHandler.reportException(QStringLiteral("خطا در انجام عمليات حذف!"), false);
+        return {};
+    }
+    // The parent's node is selected again; a root group leaves the first node selected.
+    return {true, group.Parent};
+}

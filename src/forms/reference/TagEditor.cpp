@@ -1,0 +1,21 @@
+#include "forms/reference/TagEditor.h"
+
+#include "core/reference/Tags.h"
+#include "ui/ReferencePictures.h"
+#include "ui/EntryEdit.h"
+
+TagEditor::TagEditor(AppContext &context, QWidget *parent)
+    : PictureListEditor(context, parent, Tags::table(),
+                         {QStringLiteral("برچسب ها"), QStringLiteral(" [ جدید ]"),
+                          QStringLiteral(" [ ویرایش ]"), QStringLiteral("تصویر:"), QStringLiteral("عنوان:"),
+                          QStringLiteral("edtTagTitle")},
+                         ReferencePictures::tagPictures())
+{
+    setObjectName(QStringLiteral("frmTagAdv"));
+}
+
+void TagEditor::prepareToShow()
+{
+    PictureListEditor::prepareToShow();
+    titleEdit()->setFocus();
+}

@@ -1,0 +1,27 @@
+#include "forms/reference/TagsWindow.h"
+
+#include "core/reference/Tags.h"
+#include "forms/reference/TagEditor.h"
+#include "ui/ReferencePictures.h"
+#include "ui/RowView.h"
+
+TagsWindow::TagsWindow(AppContext &context, QWidget *parent)
+    : PictureListWindow(context, parent, Tags::table(),
+                         {QStringLiteral("برچسب ها"),
+                          QStringLiteral("  لیست برچسب ها  "),
+                          {QStringLiteral("تصویر"), 27},
+                          {QStringLiteral("عنوان"), 291}},
+                         &ReferencePictures::tagPicture)
+{
+    setObjectName(QStringLiteral("frmTags"));
+}
+
+ListWindowBase::EditorOutcome TagsWindow::runEditor(bool isEdit)
+{
+    TagEditor editor(m_context, this);
+    editor.setEditMode(isEdit);
+    if (isEdit)
+        editor.EditTagId = view()->currentKey();
+    editor.exec();
+    return {editor.saved(), editor.EditTagId};
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/StandardActionTable.h"
+
+#include <QString>
+
+class QAction;
+class QWidget;
+
+// The standard actions, the settings store and the version text, owned once by the main window
+// (MyGlobalClass1) and reached by the other windows through AppContext.
+class AppServices
+{
+public:
+    // Fills actions and applies the values in force, so the instance is ready to use.
+    AppServices();
+
+    // Call first in every window's show handler. Each QAction that is a direct child of the
+    // window and whose objectName matches a standard action (any letter case) gets its caption
+    // (text), shortcut and hint (tooltip and status tip), and is added to the window so that its
+    // shortcut works. Actions with other names keep what the window gave them.
+    void setupFormActions(QWidget *window) const;
+
+    // Applies the standard action of the action's objectName; false when the name is not one.
+    bool applyStandardAction(QAction *action) const;
+
+    // The program's version as four numbers, "1.0.0.1".
+    static QString versionText();
+
+    QString readRegValue(const QString &key, const QString &valueName) const;
+    void writeRegValue(const QString &key, const QString &valueName, const QString &value) const;
+
+    StandardActionTable actions;
+};

@@ -1,0 +1,226 @@
+#include "ui/CalendarDialog.h"
+
+#include "calendar/Clock.h"
+#include "calendar/SolarHijriCalendar.h"
+#include "ui/SolarCalendarWidget.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int StripHeight = 22;
+constexpr int ButtonStripHeight = 21;
+constexpr int NavButtonSize = 16;
+
+// One or two small triangles pointing left or right: month and year steps.
+QIcon arrowIcon(bool pointsLeft, int count)
+{
+    QPixmap pixmap(NavButtonSize, NavButtonSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0x20, 0x20));
+    const int width = 5;
+    const int start = (NavButtonSize - width * count) / 2;
+    for (int i = 0; i < count; ++i) {
+        const qreal left = start + i * width;
+        const qreal tip = pointsLeft ? left : left + width;
+        const qreal base = pointsLeft ? left + width : left;
+        const QPointF triangle[3] = {{tip, 8}, {base, 4}, {base, 12}};
+        painter.drawPolygon(triangle, 3);
+    }
+    return QIcon(pixmap);
+}
+
+QToolButton *navButton(QWidget *parent, const QString &name, const QString &hint, bool pointsLeft, int count)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setIcon(arrowIcon(pointsLeft, count));
+    button->setIconSize(QSize(NavButtonSize, NavButtonSize));
+    button->setFixedSize(NavButtonSize, NavButtonSize);
+    button->setAutoRaise(true);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("انتخاب تـاريخ"));
+    // A title bar and nothing else: the dialog closes through its own two buttons and Esc.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setLayoutDirection(Qt::RightToLeft);
+    // There is no Tahoma here; Noto Sans Arabic joins the Persian letters properly.
+    setFont(QFont(QStringLiteral("Noto Sans Arabic"), 8));
+
+    m_top = new QFrame(this);
+    m_top->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_top->setFixedHeight(StripHeight);
+    m_title = new QLabel(m_top);
+    m_title->setObjectName(QStringLiteral("lblTitle"));
+    m_title->setAlignment(Qt::AlignCenter);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    QPalette titleColors = m_title->palette();
+    titleColors.setColor(QPalette::WindowText, Qt::blue);
+    m_title->setPalette(titleColors);
+    m_title->installEventFilter(this);
+    m_prevYear = navButton(m_top, QStringLiteral("btnPrevYear"), QStringLiteral("سال قبل"), true, 2);
+    m_prevMonth = navButton(m_top, QStringLiteral("btnPrevMonth"), QStringLiteral("ماه قبل"), true, 1);
+    m_nextMonth = navButton(m_top, QStringLiteral("btnNextMonth"), QStringLiteral("ماه بعد"), false, 1);
+    m_nextYear = navButton(m_top, QStringLiteral("btnNextYear"), QStringLiteral("سال بعد"), false, 2);
+    m_top->installEventFilter(this);
+
+    m_calendar = new SolarCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("Calendar"));
+    m_calendar->setUseCurrentDate(false);
+    QPalette white = m_calendar->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    m_calendar->setPalette(white);
+    m_calendar->installEventFilter(this);
+
+    auto *bottom = new QWidget(this);
+    bottom->setFixedHeight(ButtonStripHeight);
+    // OK sits on the left and Cancel on the right whatever the direction of the window.
+    bottom->setLayoutDirection(Qt::LeftToRight);
+    auto *buttons = new QHBoxLayout(bottom);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    m_ok = new QPushButton(QStringLiteral("تاييد"), bottom);
+    m_ok->setObjectName(QStringLiteral("btnOk"));
+    m_cancel = new QPushButton(QStringLiteral("انصراف"), bottom);
+    m_cancel->setObjectName(QStringLiteral("btnCancel"));
+    for (QPushButton *button : {m_ok, m_cancel}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        button->setFixedHeight(ButtonStripHeight);
+        buttons->addWidget(button, 1);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_top);
+    layout->addWidget(m_calendar, 1);
+    layout->addWidget(bottom);
+    resize(335, 154);
+
+    connect(m_prevYear, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::PrevYear);
+    connect(m_prevMonth, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::PrevMonth);
+    connect(m_nextMonth, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::NextMonth);
+    connect(m_nextYear, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::NextYear);
+    connect(m_calendar, &SolarCalendarWidget::changed, this, &CalendarDialog::updateTitle);
+    connect(m_calendar, &SolarCalendarWidget::dayDoubleClicked, this, &QDialog::accept);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    updateTitle();
+    m_calendar->setFocus();
+}
+
+QString CalendarDialog::titleText() const
+{
+    return m_title->text();
+}
+
+void CalendarDialog::updateTitle()
+{
+    m_title->setText(FormatCalendarDate(QStringLiteral("MMMM YYYY"), m_calendar->calendarDate(),
+                                        m_calendar->calendarKind() == dkSolar));
+}
+
+void CalendarDialog::layoutTopStrip()
+{
+    // Physical positions: the previous-year and previous-month buttons at the left end, next
+    // month and next year at the right end, the title centred across the strip.
+    const int width = m_top->width();
+    const int y = (m_top->height() - NavButtonSize) / 2;
+    m_title->setGeometry(0, 0, width, m_top->height());
+    m_prevYear->move(3, y);
+    m_prevMonth->move(18, y);
+    m_nextMonth->move(width - 33, y);
+    m_nextYear->move(width - 18, y);
+}
+
+QPoint CalendarDialog::placement(const QRect &anchor, const QSize &size, const QRect &screen)
+{
+    int top = anchor.y() + anchor.height() - 1;
+    if (top + size.height() > screen.y() + screen.height()) {
+        top = anchor.y() - size.height() + 1;
+        if (top < screen.y())
+            top = anchor.y() + anchor.height() - 1;
+    }
+    int left = anchor.x() + anchor.width() - size.width();
+    if (left < screen.x())
+        left = anchor.x();
+    return QPoint(left, top);
+}
+
+bool CalendarDialog::handleKey(const QKeyEvent *event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+        m_calendar->NextMonth();
+        return true;
+    case Qt::Key_Backtab:
+        m_calendar->PrevMonth();
+        return true;
+    case Qt::Key_PageUp:
+        ctrl ? m_calendar->PrevYear() : m_calendar->PrevMonth();
+        return true;
+    case Qt::Key_PageDown:
+        ctrl ? m_calendar->NextYear() : m_calendar->NextMonth();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        return true;
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CalendarDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_calendar && event->type() == QEvent::KeyPress)
+        return handleKey(static_cast<QKeyEvent *>(event));
+    if (watched == m_title && event->type() == QEvent::MouseButtonDblClick) {
+        m_calendar->setCalendarDate(Clock::today());
+        return true;
+    }
+    if (watched == m_top && event->type() == QEvent::Resize)
+        layoutTopStrip();
+    return QDialog::eventFilter(watched, event);
+}
+
+bool SelectDate(QDate &date, QWidget *picker, DateKind kind)
+{
+    CalendarDialog dialog(picker ? picker->window() : nullptr);
+    dialog.Calendar()->setCalendarKind(kind);
+    dialog.Calendar()->setCalendarDate(date.isValid() ? date : Clock::today());
+    if (picker) {
+        const QRect anchor(picker->mapToGlobal(QPoint(0, 0)), picker->size());
+        dialog.move(CalendarDialog::placement(anchor, dialog.size(), picker->screen()->availableGeometry()));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    date = dialog.Calendar()->calendarDate();
+    return true;
+}

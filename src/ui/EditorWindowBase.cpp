@@ -1,0 +1,108 @@
+#include "ui/EditorWindowBase.h"
+
+#include "ui/AppContext.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/AppServices.h"
+#include "ui/ErrorReporter.h"
+#include "ui/WindowActions.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <exception>
+
+EditorWindowBase::EditorWindowBase(AppContext &context, QWidget *parent)
+    : QDialog(parent), actionSave(addStandardAction(this, QStringLiteral("ActionSave"))),
+      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
+      m_body(new QVBoxLayout), m_saveButton(addActionButton(this, QStringLiteral("btnSave"), actionSave)),
+      m_cancelButton(addActionButton(this, QStringLiteral("btnCancel"), actionCancel))
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_saveButton);
+    buttons->addWidget(m_cancelButton);
+    buttons->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_body);
+    layout->addLayout(buttons);
+    // A fixed dialog border: the window keeps the size its controls need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(actionSave, &QAction::triggered, this, &EditorWindowBase::onSave);
+    connect(actionCancel, &QAction::triggered, this, &EditorWindowBase::onCancel);
+}
+
+void EditorWindowBase::registerField(const QString &field, QWidget *control)
+{
+    m_fields.insert(field, control);
+}
+
+void EditorWindowBase::setModeCaption(const QString &caption, const QString &newSuffix,
+                                       const QString &editSuffix)
+{
+    setWindowTitle(caption + (m_editMode ? editSuffix : newSuffix));
+}
+
+void EditorWindowBase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    putButtonsLastInTabOrder();
+    prepareToShow();
+}
+
+// The buttons exist before the derived editor adds its fields, so they would come first in the
+// tab order; Enter and Tab must run through the fields and reach Save last.
+void EditorWindowBase::putButtonsLastInTabOrder()
+{
+    QWidget *last = nullptr;
+    for (QWidget *widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (widget != m_saveButton && widget != m_cancelButton)
+            last = widget;
+    }
+    if (!last)
+        return;
+    setTabOrder(last, m_saveButton);
+    setTabOrder(m_saveButton, m_cancelButton);
+}
+
+void EditorWindowBase::prepareToShow()
+{
+    m_context.globalClass.setupFormActions(this);
+}
+
+void EditorWindowBase::showValidationFailure(const ValidationResult &result)
+{
+    if (QWidget *control = m_fields.value(result.field))
+        control->setFocus();
+    MessageDlgRtl(result.message, result.kind == ValidationResult::Kind::Warning ? mtWarning : mtError, mbOK);
+}
+
+void EditorWindowBase::onSave()
+{
+    const ValidationResult result = validateInput();
+    if (!result.ok()) {
+        showValidationFailure(result);
+        return;
+    }
+    try {
+        save();
+    } catch (const std::exception &) {
+        // The engine rolled the write back; what the user typed stays for another try.
+        m_saved = false;
+        m_context.exceptionHandler.reportException(saveFailureMessage(), false);
+        return;
+    }
+    m_saved = true;
+    accept();
+}
+
+void EditorWindowBase::onCancel()
+{
+    m_saved = false;
+    reject();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/ValidationResult.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QAction;
+class QBoxLayout;
+class QPushButton;
+struct AppContext;
+
+// The behaviour every editor of reference data shares: the standard actions actionSave and
+// actionCancel with their buttons, m_editMode in and m_saved out, and the save sequence: check the
+// input (a failure focuses its field and shows its message), write it through the engine, then
+// set m_saved and close. A failed write is reported through the exception handler with the
+// editor's own message and the editor stays open with what the user typed, m_saved false.
+//
+// A new editor derives from this class, puts its controls into bodyLayout(), names the
+// control of each input field the engine's validation may point at (registerField), and
+// declares:
+//
+//     void prepareToShow() override;                     // base first, then caption and contents
+//     ValidationResult validateInput() override;    // the engine's check of the input
+//     void save() override;                         // the engine's writer; throws on failure
+//     QString saveFailureMessage() const override;  // what the user reads when it fails
+//
+// The caller sets the public fields, calls exec() and reads m_saved (and the editor's key
+// fields) afterwards.
+class EditorWindowBase : public QDialog
+{
+    Q_OBJECT
+
+public:
+    bool isEditMode() const { return m_editMode; }
+    void setEditMode(bool on) { m_editMode = on; }
+    bool saved() const { return m_saved; }
+
+    QAction *actionSave;
+    QAction *actionCancel;
+
+    QPushButton *saveButton() const { return m_saveButton; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
+
+protected:
+    EditorWindowBase(AppContext &context, QWidget *parent);
+
+    virtual void prepareToShow();
+    virtual ValidationResult validateInput() = 0;
+    virtual void save() = 0;
+    virtual QString saveFailureMessage() const = 0;
+
+    QBoxLayout *bodyLayout() const { return m_body; }
+    void registerField(const QString &field, QWidget *control);
+    // The window's caption followed by the mode's suffix.
+    void setModeCaption(const QString &caption, const QString &newSuffix, const QString &editSuffix);
+
+    void showEvent(QShowEvent *event) override;
+
+    AppContext &m_context;
+
+private:
+    bool m_editMode = false;
+    bool m_saved = false;
+    void onSave();
+    void onCancel();
+    void showValidationFailure(const ValidationResult &result);
+    void putButtonsLastInTabOrder();
+
+    QBoxLayout *m_body;
+    QPushButton *m_saveButton;
+    QPushButton *m_cancelButton;
+    QHash<QString, QWidget *> m_fields;
+};

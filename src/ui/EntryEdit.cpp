@@ -1,0 +1,120 @@
+#include "ui/EntryEdit.h"
+
+#include "core/AmountFormat.h"
+#include "core/TextHelpers.h"
+#include "ui/DigitsValidator.h"
+#include "ui/PersianDigits.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTimer>
+#include <stdexcept>
+
+namespace {
+
+// Leaving the window for a moment (another window, a context menu) is not leaving the box.
+bool isPassingFocusChange(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+QString withoutGrouping(const QString &text)
+{
+    return ToAsciiDigits(text).remove(u',');
+}
+
+} // namespace
+
+EntryEdit::EntryEdit(QWidget *parent)
+    : QLineEdit(parent), m_focusedColor(palette().color(QPalette::Base)),
+      m_digitsValidator(new DigitsValidator(QString(), this))
+{
+}
+
+void EntryEdit::setMyOnlyDidit(bool on)
+{
+    m_onlyDigits = on;
+    setValidator(on ? m_digitsValidator : nullptr);
+}
+
+double EntryEdit::numericValue() const
+{
+    if (!m_digitGrouping || text().isEmpty())
+        return 0.0;
+    const QString number = withoutGrouping(text()).trimmed();
+    bool ok = false;
+    const double value = QLocale::c().toDouble(number, &ok);
+    if (!ok)
+        throw std::invalid_argument(
+            QStringLiteral("'%1' is not a valid floating point value").arg(text()).toStdString());
+    return value;
+}
+
+void EntryEdit::setBackground(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, color);
+    setPalette(colors);
+}
+
+void EntryEdit::replaceText(const QString &newText)
+{
+    // Only a real change goes through setText(), which also clears the undo history.
+    if (newText != text())
+        setText(newText);
+}
+
+void EntryEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (m_entered)
+        return;
+    m_entered = true;
+    m_colorBeforeFocus = palette().color(QPalette::Base);
+    setBackground(m_focusedColor);
+    if (m_digitGrouping && !text().isEmpty())
+        replaceText(QString(text()).remove(u','));
+    if (!text().isEmpty())
+        selectAll();
+    emit entered();
+}
+
+void EntryEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!m_entered || isPassingFocusChange(event->reason()))
+        return;
+    m_entered = false;
+    setBackground(m_colorBeforeFocus);
+    if (m_trimOnExit)
+        replaceText(text().trimmed());
+    if (!text().isEmpty() && !m_addChar.isNull())
+        replaceText(LeftPad(m_addChar, text(), m_addCharCount));
+    emit exited();
+    if (m_digitGrouping && !text().isEmpty()) {
+        // A text that is not a number stays as typed; numericValue() reports it when read.
+        bool ok = false;
+        const double value = QLocale::c().toDouble(withoutGrouping(text()).trimmed(), &ok);
+        if (ok)
+            replaceText(FormatAmount(value));
+    }
+}
+
+void EntryEdit::postFocusNext()
+{
+    // Posted, so that the move happens after the key or click that asked for it is handled.
+    QTimer::singleShot(0, this, [this] { focusNextChild(); });
+}
+
+void EntryEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (m_autoNext && enter) {
+        // Swallowed here, so it never reaches a dialog's default button.
+        event->accept();
+        postFocusNext();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}

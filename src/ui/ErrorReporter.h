@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// The program's error reporting: one line per error appended to ErrorLog.log in the data folder
+// (message; Solar Hijri date; hh:mm:ss; caption of the active window, in UTF-8), then the error
+// shown through MessageDlgRtl. Creating it installs it as the handler of exceptions that no
+// window caught (see KvrApplication); the main window owns the single instance.
+class ErrorReporter
+{
+public:
+    ErrorReporter();
+    ~ErrorReporter();
+
+    ErrorReporter(const ErrorReporter &) = delete;
+    ErrorReporter &operator=(const ErrorReporter &) = delete;
+
+    // Whether exceptions that no window caught are logged and shown (default true).
+    bool Active() const { return m_active; }
+    void setActive(bool active) { m_active = active; }
+
+    // Whether reporting sounds the error beep (default true).
+    bool ExceptionBeep() const { return m_exceptionBeep; }
+    void setExceptionBeep(bool beep) { m_exceptionBeep = beep; }
+
+    // Call inside a catch block: logs the exception being handled and shows text, followed by a
+    // line break and the exception's message when appendMessage is true. Throws
+    // std::runtime_error, without showing anything, when the log cannot be written.
+    void reportException(const QString &text, bool appendMessage);
+
+    // reportException("شرح خطاي رخ داده:", true).
+    void reportError();
+
+    // The exceptions that no window caught. When Active, logs and shows "خطا! ", a line break
+    // and the message, unless this very exception was just reported by reportException and
+    // rethrown.
+    void handleApplicationException(std::exception_ptr error);
+
+    // The text of an exception: DbError's message(), what() of other standard exceptions, empty
+    // for anything else.
+    static QString ExceptionMessage(std::exception_ptr error);
+
+    // Full path of the log file.
+    static QString logFilePath();
+
+private:
+    void beepIfWanted() const;
+    void writeLogRecord(const QString &message) const;
+
+    bool m_active = true;
+    bool m_exceptionBeep = true;
+    // The exception reportException handled last, so that the same exception rethrown to the
+    // application is not reported twice.
+    std::exception_ptr m_justReported;
+};

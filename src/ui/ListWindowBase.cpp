@@ -1,0 +1,152 @@
+#include "ui/ListWindowBase.h"
+
+#include "ui/AppContext.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/AppServices.h"
+#include "ui/RowView.h"
+#include "ui/WindowActions.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+ListWindowBase::ListWindowBase(AppContext &context, QWidget *parent)
+    : QDialog(parent), actionNew(addStandardAction(this, QStringLiteral("ActionNew"))),
+      actionEdit(addStandardAction(this, QStringLiteral("ActionEdit"))),
+      actionDel(addStandardAction(this, QStringLiteral("ActionDel"))),
+      actionClose(addStandardAction(this, QStringLiteral("ActionClose"))), m_context(context),
+      m_view(new RowView(this)), m_listBox(new QGroupBox(this))
+{
+    m_view->setObjectName(QStringLiteral("DBGrid1"));
+    m_listBox->setFlat(true);
+    auto *boxLayout = new QVBoxLayout(m_listBox);
+    boxLayout->addWidget(m_view);
+
+    // In a right-to-left window the start of the row is its right side: New, Edit, Delete
+    // there, Close alone at the far left.
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnNew"), actionNew));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnEdit"), actionEdit));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnDel"), actionDel));
+    buttons->addStretch();
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnClose"), actionClose));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_listBox, 1);
+    layout->addLayout(buttons);
+
+    connect(actionNew, &QAction::triggered, this, &ListWindowBase::onNew);
+    connect(actionEdit, &QAction::triggered, this, &ListWindowBase::onEdit);
+    connect(actionDel, &QAction::triggered, this, &ListWindowBase::onDelete);
+    connect(actionClose, &QAction::triggered, this, &QDialog::close);
+    connect(m_view, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (actionEdit->isEnabled())
+            actionEdit->trigger();
+    });
+    updateActions();
+}
+
+void ListWindowBase::setColumns(const QList<ListColumn> &columns)
+{
+    m_view->setColumns(columns);
+}
+
+void ListWindowBase::setListCaption(const QString &caption)
+{
+    m_listBox->setTitle(caption);
+    m_listBox->setFlat(caption.isEmpty());
+}
+
+void ListWindowBase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        prepareToShow();
+}
+
+void ListWindowBase::prepareToShow()
+{
+    m_context.globalClass.setupFormActions(this);
+    reopen();
+}
+
+void ListWindowBase::reopen(const QString &locateKey)
+{
+    m_view->setRows(loadRows());
+    if (locateKey.isEmpty() || !m_view->locate(locateKey))
+        m_view->selectFirst();
+    updateActions();
+}
+
+void ListWindowBase::reopenAtLast()
+{
+    m_view->setRows(loadRows());
+    m_view->selectLast();
+    updateActions();
+}
+
+void ListWindowBase::updateActions()
+{
+    const bool hasRows = m_view->rowCount() > 0;
+    actionEdit->setEnabled(hasRows);
+    actionDel->setEnabled(hasRows);
+}
+
+void ListWindowBase::focusView()
+{
+    if (m_view->isVisible() && m_view->isEnabled())
+        m_view->setFocus();
+}
+
+void ListWindowBase::afterEditor(const EditorOutcome &outcome)
+{
+    if (outcome.saved) {
+        if (outcome.locateKey.isEmpty())
+            reopenAtLast();
+        else
+            reopen(outcome.locateKey);
+    }
+    focusView();
+}
+
+void ListWindowBase::onNew()
+{
+    afterEditor(runEditor(false));
+}
+
+void ListWindowBase::onEdit()
+{
+    if (m_view->currentKey().isEmpty())
+        return;
+    afterEditor(runEditor(true));
+}
+
+void ListWindowBase::onDelete()
+{
+    if (m_view->currentKey().isEmpty())
+        return;
+    const DeleteOutcome outcome = deleteCurrent(m_view->currentRow());
+    if (outcome.reopen)
+        reopen(outcome.locateKey);
+    focusView();
+}
+
+bool ListWindowBase::confirmDelete(const QString &question)
+{
+    return MessageDlgRtl(question, mtConfirmation, mbYesNo) == mrYes;
+}
+
+QString ListWindowBase::namedDeleteQuestion(const QString &name)
+{
+    return QStringLiteral("آيا مي خواهيد") + u' ' + u'"' + name + u'"' + u' ' +
+           QStringLiteral("را حذف کنيد؟");
+}
+
+void ListWindowBase::showInUseRefusal()
+{
+    MessageDlgRtl(QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!"),
+                  mtError, mbOK);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+// One row of the standard-action table: what an action of that name shows and answers to.
+struct StandardActionEntry
+{
+    QString Caption;
+    QString Hint;
+    QKeySequence ShortCut;
+};

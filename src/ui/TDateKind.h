@@ -1,8 +1,0 @@
-#pragma once
-
-// The calendar in which a date control shows and reads its date text.
-enum TDateKind
-{
-    dkGregorian,
-    dkSolar,
-};

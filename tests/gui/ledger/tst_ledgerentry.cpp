@@ -1,0 +1,206 @@
+#include "../core/LedgerFixture.h"
+#include "ModalWatchdog.h"
+#include "TestShell.h"
+#include "forms/ledger/LedgerModel.h"
+#include "forms/ledger/LedgerView.h"
+#include "forms/ledger/TransactionDialog.h"
+#include "calendar/Clock.h"
+#include "core/ledger/Ledger.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/SearchableTableView.h"
+#include "ui/SolarDateEdit.h"
+#include "ui/EntryEdit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace LedgerFixture;
+using namespace Qt::StringLiterals;
+
+// The ledger's New and Edit through the transaction dialog: after a save the ledger follows the
+// transaction to its account and month and selects it; a cancelled dialog changes nothing.
+// The household of LedgerFixture, today 1403/05/15.
+class TestLedgerEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandsFollowTheRows();
+    void newTransactionIsShownWhereItBelongs_data();
+    void newTransactionIsShownWhereItBelongs();
+    void editShowsTheMonthAsSaved();
+    void cancelledNewChangesNothing();
+
+private:
+    // Runs the action; fill drives the transaction dialog it opens.
+    void runDialog(QAction *action, const std::function<void(TransactionDialog *)> &fill);
+    qint64 currentTransId() const;
+
+    std::unique_ptr<TestShell> m_shell;
+    std::unique_ptr<QWidget> m_window;
+    LedgerView *m_panel = nullptr;
+};
+
+void TestLedgerEntry::initTestCase()
+{
+    setUpApplicationLook();
+}
+
+void TestLedgerEntry::init()
+{
+    Clock::setFixedNow(today());
+    m_shell = std::make_unique<TestShell>();
+    fill(m_shell->db);
+    m_shell->preferences.DefaultAccount = AccountA;
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(900, 600);
+    m_panel = new LedgerView(m_shell->context, m_window.get(), m_window.get());
+    (new QVBoxLayout(m_window.get()))->addWidget(m_panel);
+    m_shell->globalClass.setupFormActions(m_window.get());
+    MessageDlgRtlSeam::reset();
+
+    // The main window's show: the current month, then the accounts.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_panel->selectCurrentMonthSilently();
+    m_panel->loadAccounts();
+}
+
+void TestLedgerEntry::cleanup()
+{
+    MessageDlgRtlSeam::reset();
+    m_window.reset();
+    m_shell.reset();
+    Clock::setFixedNow({});
+}
+
+void TestLedgerEntry::runDialog(QAction *action, const std::function<void(TransactionDialog *)> &fill)
+{
+    ModalWatchdog watchdog;
+    watchdog.whenModal([fill](QWidget *modal) {
+        auto *dialog = qobject_cast<TransactionDialog *>(modal);
+        QVERIFY(dialog);
+        fill(dialog);
+        // Whatever the checks above found, the dialog must not stay open.
+        if (dialog->isVisible())
+            dialog->actionCancel->trigger();
+    });
+    QVERIFY(action->isEnabled());
+    action->trigger();
+    QVERIFY(watchdog.fired());
+}
+
+qint64 TestLedgerEntry::currentTransId() const
+{
+    const int row = m_panel->currentRow();
+    return row < 0 ? -1 : m_panel->model().row(row).TransId;
+}
+
+void TestLedgerEntry::commandsFollowTheRows()
+{
+    QVERIFY(m_panel->actionNew()->isEnabled());
+    QVERIFY(m_panel->actionEdit()->isEnabled());
+    // Mehr has no transactions of A: nothing to edit, a new one can always be written.
+    m_panel->rgMonthsButtons->button(6)->click();
+    QCOMPARE(m_panel->model().rowCount(), 0);
+    QVERIFY(m_panel->actionNew()->isEnabled());
+    QVERIFY(!m_panel->actionEdit()->isEnabled());
+}
+
+void TestLedgerEntry::newTransactionIsShownWhereItBelongs_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("payer");
+    QTest::addColumn<QString>("receiver");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("dateFrom");
+    QTest::addColumn<bool>("selected");
+
+    QTest::newRow("payment by another account, in another month")
+        << 0 << AccountB << CounterpartyC << u"1403/03/07"_s << NameB << u"1403/03/01"_s << true;
+    QTest::newRow("receipt goes to the receiver")
+        << 1 << CounterpartyC << AccountB << u"1403/05/11"_s << NameB << u"1403/05/01"_s << true;
+    QTest::newRow("transfer goes to the payer")
+        << 2 << AccountB << AccountA << u"1403/12/29"_s << NameB << u"1403/12/01"_s << true;
+    QTest::newRow("another year: the month of this year, nothing selected")
+        << 0 << CounterpartyC << QString() << u"1402/02/10"_s << NameC << u"1403/02/01"_s << false;
+}
+
+void TestLedgerEntry::newTransactionIsShownWhereItBelongs()
+{
+    QFETCH(int, type);
+    QFETCH(QString, payer);
+    QFETCH(QString, receiver);
+    QFETCH(QString, date);
+    QFETCH(QString, account);
+    QFETCH(QString, dateFrom);
+    QFETCH(bool, selected);
+
+    QString newId;
+    runDialog(m_panel->actionNew(), [&](TransactionDialog *dialog) {
+        QVERIFY(!dialog->isEditMode());
+        dialog->setTypeIndex(type);
+        dialog->PayerId = payer;
+        dialog->ReceiverId = receiver;
+        dialog->edtTransDate->setText(date);
+        dialog->edtTransAmount->setText(u"80,000"_s);
+        dialog->actionSave->trigger();
+        QVERIFY(dialog->saved());
+        newId = dialog->CurrentTransId;
+    });
+
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    QCOMPARE(m_panel->cbAccounts->currentText(), account);
+    QCOMPARE(m_panel->edtDateFrom->text(), dateFrom);
+    QCOMPARE(m_panel->rgMonthsButtons->checkedId() + 1, dateFrom.mid(5, 2).toInt());
+    QCOMPARE(currentTransId(), selected ? newId.toLongLong() : -1);
+}
+
+void TestLedgerEntry::editShowsTheMonthAsSaved()
+{
+    m_panel->RxDBGrid1->goToRow(int(FindLedgerRow(m_panel->model().rows(), Salary)));
+    runDialog(m_panel->actionEdit(), [](TransactionDialog *dialog) {
+        QVERIFY(dialog->isEditMode());
+        QCOMPARE(dialog->CurrentTransId, QString::number(Salary));
+        QCOMPARE(dialog->edtTransAmount->text(), u"2,000,000"_s);
+        dialog->edtTransDate->setText(u"1403/07/01"_s);
+        dialog->edtTransTitle->setPlainText(u"حقوق مهر"_s);
+        dialog->actionSave->trigger();
+        QVERIFY(dialog->saved());
+    });
+
+    QCOMPARE(m_panel->cbAccounts->currentText(), NameA);
+    QCOMPARE(m_panel->edtDateFrom->text(), u"1403/07/01"_s);
+    QCOMPARE(currentTransId(), Salary);
+    QCOMPARE(m_panel->model().row(m_panel->currentRow()).TransTitle, u"حقوق مهر"_s);
+}
+
+void TestLedgerEntry::cancelledNewChangesNothing()
+{
+    m_panel->RxDBGrid1->goToRow(2);
+    const qint64 before = currentTransId();
+    const int rows = m_panel->model().rowCount();
+    runDialog(m_panel->actionNew(), [](TransactionDialog *dialog) {
+        dialog->PayerId = AccountB;
+        dialog->edtTransAmount->setText(u"5"_s);
+        dialog->actionCancel->trigger();
+    });
+    QCOMPARE(m_panel->cbAccounts->currentText(), NameA);
+    QCOMPARE(m_panel->model().rowCount(), rows);
+    QCOMPARE(currentTransId(), before);
+}
+
+QTEST_MAIN(TestLedgerEntry)
+#include "tst_ledgerentry.moc"

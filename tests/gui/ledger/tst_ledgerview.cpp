@@ -1,0 +1,660 @@
+#include "../core/LedgerFixture.h"
+#include "ModalWatchdog.h"
+#include "TestShell.h"
+#include "forms/ledger/LedgerModel.h"
+#include "forms/ledger/LedgerView.h"
+#include "calendar/Clock.h"
+#include "core/Settings.h"
+#include "forms/reference/AccountPicker.h"
+#include "ui/GridFindDialog.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/SearchableTableView.h"
+#include "ui/SolarDateEdit.h"
+#include "ui/EntryEdit.h"
+#include "ui/RowView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace LedgerFixture;
+
+// Records the files the desktop was asked to open instead of starting a spreadsheet program.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// The ledger body of the main window, driven as a user drives it, on the fixture household
+// with today fixed at 1403/05/15.
+class TestLedgerPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void opensOnTheDefaultAccount_data();
+    void opensOnTheDefaultAccount();
+    void showsTheMonthOfTheAccount();
+    void currentMonthSelectedWithoutLoading();
+    void monthChoice_data();
+    void monthChoice();
+    void quickRanges_data();
+    void quickRanges();
+    void leavingADateBoxReloads();
+    void balanceLabel_data();
+    void balanceLabel();
+    void rowColours();
+    void deleteAsksThenReloads();
+    void deleteRefusals();
+    void deleteOpeningBalanceTakesItsLink();
+    void failedDeleteIsReported();
+    void editRefusals();
+    void accountPicker();
+    void findingRows();
+    void columnsFollowTheGrid();
+    void exports();
+    void exportThroughTheFileDialog();
+
+private:
+    void show();
+    QStringList transIds() const;
+    QString cellText(int row, int column) const;
+
+    std::unique_ptr<TestShell> m_shell;
+    std::unique_ptr<QWidget> m_window;
+    LedgerView *m_panel = nullptr;
+    OpenedUrls m_opened;
+};
+
+void TestLedgerPanel::initTestCase()
+{
+    setUpApplicationLook();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
+}
+
+void TestLedgerPanel::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void TestLedgerPanel::init()
+{
+    Clock::setFixedNow(today());
+    m_shell = std::make_unique<TestShell>();
+    fill(m_shell->db);
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(900, 600);
+    m_panel = new LedgerView(m_shell->context, m_window.get(), m_window.get());
+    (new QVBoxLayout(m_window.get()))->addWidget(m_panel);
+    m_shell->globalClass.setupFormActions(m_window.get());
+    m_opened.urls.clear();
+    MessageDlgRtlSeam::reset();
+}
+
+void TestLedgerPanel::cleanup()
+{
+    MessageDlgRtlSeam::reset();
+    m_window.reset();
+    m_shell.reset();
+    Clock::setFixedNow({});
+}
+
+// The main window's show: the current month, then the accounts.
+void TestLedgerPanel::show()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_panel->selectCurrentMonthSilently();
+    m_panel->loadAccounts();
+}
+
+QStringList TestLedgerPanel::transIds() const
+{
+    QStringList ids;
+    for (const LedgerRow &row : m_panel->model().rows())
+        ids << QString::number(row.TransId);
+    return ids;
+}
+
+QString TestLedgerPanel::cellText(int row, int column) const
+{
+    return m_panel->model().index(row, column).data().toString();
+}
+
+void TestLedgerPanel::opensOnTheDefaultAccount_data()
+{
+    QTest::addColumn<QString>("defaultAccount");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("default A") << AccountA << NameA << QStringList{"5", "3", "4", "6"};
+    QTest::newRow("default B") << AccountB << NameB << QStringList{"4", "7"};
+    // "فروشگاه" is the last name in name order.
+    QTest::newRow("no default") << QString() << NameC << QStringList{"3", "7", "6"};
+    QTest::newRow("default gone") << QStringLiteral("77") << NameC << QStringList{"3", "7", "6"};
+}
+
+void TestLedgerPanel::opensOnTheDefaultAccount()
+{
+    QFETCH(QString, defaultAccount);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, rows);
+
+    m_shell->preferences.DefaultAccount = defaultAccount;
+    show();
+    QCOMPARE(m_panel->cbAccounts->count(), 3);
+    QCOMPARE(m_panel->cbAccounts->itemText(0), NameA);
+    QCOMPARE(m_panel->cbAccounts->itemText(2), NameC);
+    QCOMPARE(m_panel->cbAccounts->currentText(), shown);
+    QCOMPARE(transIds(), rows);
+    QVERIFY(m_panel->RxDBGrid1->hasFocus());
+}
+
+void TestLedgerPanel::showsTheMonthOfTheAccount()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    const LedgerModel &model = m_panel->model();
+    QCOMPARE(model.columnCount(), 8);
+    const QStringList titles{"تاريخ", "پرداخت كننده", "دريافت كننده", "عنوان",
+                             "گروه",  "پرداختي",      "دريافتي",      "مانده"};
+    for (int column = 0; column < 8; ++column)
+        QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), titles.at(column));
+    QCOMPARE(m_panel->RxDBGrid1->horizontalHeader()->sectionSize(LedgerModel::PayeerNameColumn), 108);
+    QVERIFY(m_panel->RxDBGrid1->horizontalHeader()->sectionSize(LedgerModel::Remain1Column) >= 80);
+
+    // The salary: received, "#,#" with an empty paid amount, balance running from 4,700,000.
+    QCOMPARE(cellText(0, LedgerModel::TransDateColumn), QStringLiteral("1403/05/03"));
+    QCOMPARE(cellText(0, LedgerModel::PayeerNameColumn), QString());
+    QCOMPARE(cellText(0, LedgerModel::ReceiverNameColumn), NameA);
+    QCOMPARE(cellText(0, LedgerModel::GrpTitleColumn), QStringLiteral("حقوق"));
+    QCOMPARE(cellText(0, LedgerModel::DbAmountColumn), QString());
+    QCOMPARE(cellText(0, LedgerModel::crAmountColumn), QStringLiteral("2,000,000"));
+    QCOMPARE(cellText(0, LedgerModel::Remain1Column), QStringLiteral("6,700,000"));
+    QCOMPARE(cellText(3, LedgerModel::Remain1Column), QStringLiteral("5,050,000"));
+    // Amounts at the physical left, titles as the layout puts them.
+    QCOMPARE(model.index(0, LedgerModel::DbAmountColumn).data(Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter));
+    QVERIFY(!model.index(0, LedgerModel::TransTitleColumn).data(Qt::TextAlignmentRole).isValid());
+    QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+
+    QCOMPARE(m_panel->lblRemainTitle->text(), QStringLiteral("مانده حساب تا تاريخ: 1403/05/01 :"));
+    QCOMPARE(m_panel->lblRemain->text(), QStringLiteral("4,700,000 ریال"));
+    QCOMPARE(m_panel->currentRow(), 0);
+    QCOMPARE(m_panel->DBStatusLabel1->text(), QStringLiteral("1 از 4"));
+    QCOMPARE(m_panel->DBText1->text(), QStringLiteral("حقوق مرداد"));
+    QTest::keyClick(m_panel->RxDBGrid1, Qt::Key_Down);
+    QCOMPARE(m_panel->DBText1->text(), QStringLiteral("خرید میوه"));
+    QCOMPARE(m_panel->DBStatusLabel1->text(), QStringLiteral("2 از 4"));
+
+    QVERIFY(m_panel->actionDel()->isEnabled());
+    QVERIFY(m_panel->actionEdit()->isEnabled());
+    QCOMPARE(m_panel->BitBtn3->text(), m_panel->actionDel()->text());
+    QCOMPARE(m_panel->BitBtn7->text(), QStringLiteral("ارسال به Excel"));
+    // The grid's pop-up menu holds the three commands.
+    auto *popup = m_panel->RxDBGrid1->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    QVERIFY(popup);
+    QCOMPARE(popup->actions(),
+             (QList<QAction *>{m_panel->actionNew(), m_panel->actionEdit(), m_panel->actionDel()}));
+}
+
+void TestLedgerPanel::currentMonthSelectedWithoutLoading()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    m_window->show();
+    m_panel->selectCurrentMonthSilently();
+    QCOMPARE(m_panel->rgMonthsButtons->checkedId(), 4);
+    QCOMPARE(m_panel->edtDateFrom->text(), MonthFrom);
+    QCOMPARE(m_panel->edtDateTo->text(), MonthTo);
+    QCOMPARE(m_panel->model().rowCount(), 0);
+
+    // Shown again with the month still selected: the range the user set stays.
+    m_panel->loadAccounts();
+    m_panel->edtDateFrom->setText(QStringLiteral("1403/05/10"));
+    m_panel->selectCurrentMonthSilently();
+    QCOMPARE(m_panel->edtDateFrom->text(), QStringLiteral("1403/05/10"));
+    m_panel->loadAccounts();
+    QCOMPARE(transIds(), (QStringList{"3", "4", "6"}));
+}
+
+void TestLedgerPanel::monthChoice_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("Farvardin: 31 days") << 1 << "1403/01/01"
+                                        << "1403/01/31" << 1;
+    QTest::newRow("Shahrivar: 31 days") << 6 << "1403/06/01"
+                                        << "1403/06/31" << 1;
+    QTest::newRow("Mehr: 30 days") << 7 << "1403/07/01"
+                                   << "1403/07/30" << 0;
+    // 1403 is a leap year.
+    QTest::newRow("Esfand of a leap year") << 12 << "1403/12/01"
+                                           << "1403/12/30" << 0;
+}
+
+void TestLedgerPanel::monthChoice()
+{
+    QFETCH(int, month);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, rows);
+
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    auto *button = m_panel->rgMonths->findChild<QRadioButton *>(QStringLiteral("rgMonths%1").arg(month));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(m_panel->edtDateFrom->text(), from);
+    QCOMPARE(m_panel->edtDateTo->text(), to);
+    QCOMPARE(m_panel->model().rowCount(), rows);
+    QCOMPARE(m_panel->actionDel()->isEnabled(), rows > 0);
+}
+
+void TestLedgerPanel::quickRanges_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("today") << "BitBtn6"
+                           << "1403/05/15"
+                           << "1403/05/15" << QStringList{};
+    // Monday 1403/05/15: the week runs from Saturday 13 to Friday 19.
+    QTest::newRow("this week") << "BitBtn4"
+                               << "1403/05/13"
+                               << "1403/05/19" << QStringList{};
+    QTest::newRow("this month") << "BitBtn5" << MonthFrom << MonthTo << QStringList{"5", "3", "4", "6"};
+    QTest::newRow("this year") << "BitBtn8"
+                               << "1403/01/01"
+                               << "1403/12/30" << QStringList{"1", "2", "5", "3", "4", "6", "8"};
+}
+
+void TestLedgerPanel::quickRanges()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, rows);
+
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    QTest::mouseClick(m_panel->rgMonthsButtons->button(0), Qt::LeftButton);
+    QTest::mouseClick(m_panel->findChild<QPushButton *>(button), Qt::LeftButton);
+    QCOMPARE(m_panel->edtDateFrom->text(), from);
+    QCOMPARE(m_panel->edtDateTo->text(), to);
+    QCOMPARE(transIds(), rows);
+    // The month choice keeps its month.
+    QCOMPARE(m_panel->rgMonthsButtons->checkedId(), 0);
+}
+
+void TestLedgerPanel::leavingADateBoxReloads()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    QApplication::setActiveWindow(m_window.get());
+    EntryEdit *box = m_panel->edtDateFrom->edit();
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    // Typed in the short form, completed on leaving.
+    QTest::keyClicks(box, QStringLiteral("1403/5/10"));
+    m_panel->RxDBGrid1->setFocus();
+    QTRY_COMPARE(transIds(), (QStringList{"3", "4", "6"}));
+    QCOMPARE(m_panel->edtDateFrom->text(), QStringLiteral("1403/05/10"));
+    QCOMPARE(m_panel->lblRemain->text(), QStringLiteral("6,700,000 ریال"));
+}
+
+void TestLedgerPanel::balanceLabel_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("rows");
+
+    // Transactions only before the range: no rows, their balance in the label.
+    QTest::newRow("only earlier rows") << AccountA << 7 << "4,950,000 ریال" << 0;
+    QTest::newRow("zero shows nothing before the unit") << AccountB << 5 << " ریال" << 2;
+    QTest::newRow("negative") << CounterpartyC << 5 << "-300,000 ریال" << 3;
+}
+
+void TestLedgerPanel::balanceLabel()
+{
+    QFETCH(QString, account);
+    QFETCH(int, month);
+    QFETCH(QString, label);
+    QFETCH(int, rows);
+
+    m_shell->preferences.DefaultAccount = account;
+    show();
+    m_panel->showMonthOf(QStringLiteral("1399/%1/10").arg(month, 2, 10, QLatin1Char('0')));
+    QCOMPARE(m_panel->rgMonthsButtons->checkedId(), month - 1);
+    QCOMPARE(m_panel->lblRemain->text(), label);
+    QCOMPARE(m_panel->model().rowCount(), rows);
+    QCOMPARE(m_panel->actionDel()->isEnabled(), rows > 0);
+    QCOMPARE(m_panel->actionEdit()->isEnabled(), rows > 0);
+    if (rows == 0) {
+        QVERIFY(m_panel->DBText1->text().isEmpty());
+        QVERIFY(m_panel->DBStatusLabel1->text().isEmpty());
+    }
+}
+
+void TestLedgerPanel::rowColours()
+{
+    m_shell->preferences.PayeeColor = QColor(255, 200, 200);
+    m_shell->preferences.ReceiveColor = QColor(200, 255, 200);
+    m_shell->preferences.PayeeMoreValue = 300000;
+    m_shell->preferences.PayeeMoreColor = QColor(255, 0, 0);
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    const LedgerModel &model = m_panel->model();
+    const auto background = [&](int row) {
+        return model.index(row, LedgerModel::TransTitleColumn).data(Qt::BackgroundRole);
+    };
+    QCOMPARE(background(0).value<QColor>(), QColor(200, 255, 200)); // salary received
+    QCOMPARE(background(1).value<QColor>(), QColor(255, 200, 200)); // 250,000 paid
+    QVERIFY(!background(2).isValid());                              // transfer
+    QCOMPARE(background(3).value<QColor>(), QColor(255, 0, 0));     // 400,000 paid, over 300,000
+    // Every cell of the row has the row's colour.
+    QCOMPARE(model.index(3, LedgerModel::Remain1Column).data(Qt::BackgroundRole).value<QColor>(),
+             QColor(255, 0, 0));
+
+    // Changed preferences show without a reload.
+    m_shell->preferences.PayeeMoreValue = 0;
+    QCOMPARE(background(3).value<QColor>(), QColor(255, 200, 200));
+}
+
+void TestLedgerPanel::deleteAsksThenReloads()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    QTest::keyClick(m_panel->RxDBGrid1, Qt::Key_Down);
+    QCOMPARE(m_panel->currentRow(), 1);
+
+    MessageDlgRtlSeam::queueAnswer(mrNo);
+    m_panel->actionDel()->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{"آيا مايل به حذف تراكنش انتخاب شده هستيد!؟"});
+    QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    m_panel->actionDel()->trigger();
+    QCOMPARE(transIds(), (QStringList{"5", "4", "6"}));
+    QSqlQuery gone =
+        m_shell->db.exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"), {PaymentSameDay});
+    QVERIFY(gone.next());
+    QCOMPARE(gone.value(0).toInt(), 0);
+    // The later balances follow at once; the row that moved up is selected.
+    QCOMPARE(cellText(1, LedgerModel::Remain1Column), QStringLiteral("5,700,000"));
+    QCOMPARE(cellText(2, LedgerModel::Remain1Column), QStringLiteral("5,300,000"));
+    QCOMPARE(m_panel->currentRow(), 1);
+    QCOMPARE(m_panel->DBText1->text(), QStringLiteral("انتقال به صندوق"));
+    QCOMPARE(m_panel->lblRemain->text(), QStringLiteral("4,700,000 ریال"));
+
+    // Deleting the last row keeps the selection on the new last row.
+    QTest::keyClick(m_panel->RxDBGrid1, Qt::Key_End);
+    m_shell->db.exec(QStringLiteral("UPDATE Transactions SET IsAuto = ? WHERE TransId = ?"),
+               {QStringLiteral("0"), AutomaticInstalment});
+    m_panel->reloadLedger();
+    m_panel->RxDBGrid1->goToRow(2);
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    m_panel->onDelete();
+    QCOMPARE(transIds(), (QStringList{"5", "4"}));
+    QCOMPARE(m_panel->currentRow(), 1);
+}
+
+void TestLedgerPanel::deleteRefusals()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    m_panel->RxDBGrid1->goToRow(3);
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    m_panel->onDelete();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             (QStringList{"آيا مايل به حذف تراكنش انتخاب شده هستيد!؟",
+                          "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را حذف کنید"}));
+    QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
+}
+
+void TestLedgerPanel::deleteOpeningBalanceTakesItsLink()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    m_panel->showMonthOf(QStringLiteral("1403/01/01"));
+    QCOMPARE(transIds(), QStringList{"1"});
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    m_panel->onDelete();
+    QCOMPARE(transIds(), QStringList{});
+    QSqlQuery link = m_shell->db.exec(QStringLiteral("SELECT COUNT(*) FROM PayeeTrans"));
+    QVERIFY(link.next());
+    QCOMPARE(link.value(0).toInt(), 0);
+    QVERIFY(!m_panel->actionDel()->isEnabled());
+}
+
+void TestLedgerPanel::failedDeleteIsReported()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    m_shell->db.exec(QStringLiteral("DROP TABLE PayeeTrans"));
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    m_panel->onDelete();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts().value(1), QStringLiteral("خطا در حذف اطلاعات تراكنش"));
+    // Rolled back: the row is still there, in the database and on screen.
+    QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
+    QSqlQuery kept =
+        m_shell->db.exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"), {Salary});
+    QVERIFY(kept.next());
+    QCOMPARE(kept.value(0).toInt(), 1);
+    QVERIFY(!m_shell->db.inTransaction());
+}
+
+void TestLedgerPanel::editRefusals()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    m_panel->BitBtn8Click();
+    QCOMPARE(transIds(), (QStringList{"1", "2", "5", "3", "4", "6", "8"}));
+
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    m_panel->RxDBGrid1->goToRow(0);
+    m_panel->onEdit();
+    // A double click edits, and meets the same refusal.
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    m_panel->RxDBGrid1->goToRow(5);
+    const QRect cell =
+        m_panel->RxDBGrid1->visualRect(m_panel->model().index(5, LedgerModel::TransTitleColumn));
+    // The view counts a double click only after a press of its own on the same cell.
+    QTest::mouseClick(m_panel->RxDBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(m_panel->RxDBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(
+        MessageDlgRtlSeam::shownTexts(),
+        (QStringList{"این تراکنش مربوط به مانده از قبل طرف حساب می باشد. شما نمی توانید آن را ویرایش کنید. \n"
+                     "برای ویرایش این تراکنش از منوی اطلاعات پایه، اطلاعات طرف حساب ها را انتخاب کنید",
+                     "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را ویرایش کنید"}));
+    QVERIFY(m_panel->RxDBGrid1->hasFocus());
+}
+
+void TestLedgerPanel::accountPicker()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *picker = qobject_cast<AccountPicker *>(modal);
+        QVERIFY(picker);
+        QVERIFY(picker->DBGrid1->locate(AccountB));
+        picker->actionApprove->trigger();
+    });
+    QTest::mouseClick(m_panel->SpeedButton1, Qt::LeftButton);
+    QVERIFY(watchdog.fired());
+    QCOMPARE(m_panel->cbAccounts->currentText(), NameB);
+    QCOMPARE(m_panel->currentAccountId(), AccountB);
+    QCOMPARE(transIds(), (QStringList{"4", "7"}));
+    QCOMPARE(m_panel->SpeedButton1->toolTip(), QStringLiteral("جستجوی طرف حساب"));
+
+    // An account made from within the picker joins the account choice and is shown.
+    watchdog.whenModal([this](QWidget *modal) {
+        auto *picker = qobject_cast<AccountPicker *>(modal);
+        QVERIFY(picker);
+        m_shell->db.exec(QStringLiteral("INSERT INTO Payees (PayeeID, Name, AccType) VALUES (?, ?, ?)"),
+                   {4, QStringLiteral("الف"), QStringLiteral("1")});
+        // The search re-reads the list, so the account just added is there to choose.
+        picker->edtSearch->setText(QStringLiteral("الف"));
+        picker->actionApprove->trigger();
+    });
+    m_panel->SpeedButton1Click();
+    QVERIFY(watchdog.fired());
+    QCOMPARE(m_panel->cbAccounts->count(), 4);
+    QCOMPARE(m_panel->cbAccounts->currentText(), QStringLiteral("الف"));
+    QCOMPARE(m_panel->currentAccountId(), QStringLiteral("4"));
+    QCOMPARE(transIds(), QStringList{});
+}
+
+void TestLedgerPanel::findingRows()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    SearchableTableView *grid = m_panel->RxDBGrid1;
+    grid->setFocus();
+    grid->setCurrentIndex(m_panel->model().index(0, LedgerModel::TransTitleColumn));
+
+    // Typing looks in the current column for a cell starting with what was typed; the Arabic
+    // yeh typed finds the Persian one stored.
+    typeText(grid, QStringLiteral("خري"));
+    QCOMPARE(m_panel->currentRow(), 1);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    typeText(grid, QStringLiteral("ق"));
+    QCOMPARE(m_panel->currentRow(), 3);
+
+    // Ctrl+F opens the find box, which looks in every column from the next row on.
+    QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
+    GridFindDialog *find = grid->findDialog();
+    QVERIFY(find);
+    QTRY_VERIFY(find->isVisible());
+    find->edtFind->setText(QStringLiteral("صندوق"));
+    QTest::mouseClick(find->btnFindNext, Qt::LeftButton);
+    QCOMPARE(m_panel->currentRow(), 2);
+    QVERIFY(find->lblNotFound->text().isEmpty());
+    find->edtFind->setText(QStringLiteral("هیچ"));
+    QTest::mouseClick(find->btnFindNext, Qt::LeftButton);
+    QCOMPARE(m_panel->currentRow(), 2);
+    QVERIFY(!find->lblNotFound->text().isEmpty());
+    find->close();
+}
+
+void TestLedgerPanel::columnsFollowTheGrid()
+{
+    show();
+    QHeaderView *header = m_panel->RxDBGrid1->horizontalHeader();
+    // The running balance fills what is left; the rule moves the other seven.
+    const auto widths = [header] {
+        QList<int> list;
+        for (int column = 0; column < 7; ++column)
+            list << header->sectionSize(column);
+        return list;
+    };
+    m_panel->gridResized(800);
+    const QList<int> before = widths();
+
+    m_panel->gridResized(870);
+    QList<int> expected = before;
+    for (int column = 0; column < 7; ++column)
+        expected[column] += 10;
+    QCOMPARE(widths(), expected);
+
+    // A share that rounds to nothing changes nothing and is not carried over.
+    m_panel->gridResized(873);
+    QCOMPARE(widths(), expected);
+    m_panel->gridResized(876);
+    QCOMPARE(widths(), expected);
+
+    m_panel->gridResized(862);
+    for (int column = 0; column < 7; ++column)
+        expected[column] -= 2;
+    QCOMPARE(widths(), expected);
+}
+
+void TestLedgerPanel::exports()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+
+    const QString workbook = m_shell->env.filePath(QStringLiteral("ledger.xlsx"));
+    m_panel->exportLedger(workbook);
+    QVERIFY(QFileInfo(workbook).size() > 0);
+    QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(workbook)});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{});
+
+    writeRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), QStringLiteral(";"));
+    const QString csv = m_shell->env.filePath(QStringLiteral("ledger.csv"));
+    m_panel->exportLedger(csv);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.at(1),
+             QStringLiteral("1403/05/03;;") + NameA + QStringLiteral(";حقوق مرداد;حقوق;0;2000000;6700000"));
+    QCOMPARE(m_opened.urls.size(), 1);
+
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    m_panel->exportLedger(m_shell->env.filePath(QStringLiteral("missing/ledger.xlsx")));
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{"خطا در ارتباط با نرم افزار Excel."});
+}
+
+void TestLedgerPanel::exportThroughTheFileDialog()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    const QString folder = m_shell->env.filePath(QStringLiteral("exports"));
+    QVERIFY(QDir().mkpath(folder));
+    writeRegValue(SettingsKey, QStringLiteral("Excel Folder"), folder);
+
+    QString offered;
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        offered = dialog->directory().absolutePath();
+        dialog->selectFile(QStringLiteral("ماه مرداد"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    m_panel->actionExport()->trigger();
+    QVERIFY(watchdog.fired());
+    QCOMPARE(offered, folder);
+    const QString written = folder + QStringLiteral("/ماه مرداد.xlsx");
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(written)});
+    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")), folder);
+}
+
+QTEST_MAIN(TestLedgerPanel)
+#include "tst_ledgerview.moc"

@@ -1,0 +1,545 @@
+#include "ModalWatchdog.h"
+#include "TestShell.h"
+#include "forms/ledger/TransactionDialog.h"
+#include "calendar/Clock.h"
+#include "calendar/PersianWords.h"
+#include "calendar/SolarHijriCalendar.h"
+#include "core/transactions/TransactionStore.h"
+#include "core/transactions/TransactionValidation.h"
+#include "forms/reference/AccountPicker.h"
+#include "forms/reference/GroupPicker.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/CalculatorDialog.h"
+#include "ui/SolarDateEdit.h"
+#include "ui/EntryEdit.h"
+#include "ui/RowView.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ChooseCaption = u"از ليست انتخاب كنيد..."_s;
+const QString ChooseGroupCaption = u"از ليست انتخاب کنيد..."_s;
+const QString Words = u" ريال"_s;
+
+// The offscreen platform does not hand activation back when a modal picker closes.
+void waitActive(QWidget *window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
+// The transaction dialog as the user meets it: opening for a new and an edited transaction,
+// the type switch and the judgement, the checks and their focus, the amount box with its words
+// and calculator, and what Save writes, also when the write fails.
+class TestTransactions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newTransactionOpensEmptyOnToday();
+    void validationMessagesAndFocus_data();
+    void validationMessagesAndFocus();
+    void typeSwitchClearsGroupAndJudgementKeepsAccounts();
+    void saveNewWritesOneRowWithTheLargestId();
+    void amountTypedGroupedAndInWords();
+    void descriptionRoundTripsAtItsLimit();
+    void editFillsEveryFieldAndUpdatesTheRow();
+    void editingATransferLocksItsType();
+    void failedSaveKeepsTheDialogOpen();
+
+private:
+    std::unique_ptr<TransactionDialog> openDialog(bool edit = false, const QString &transId = {});
+    // Chooses through the real pickers, as the user does.
+    void chooseAccount(QPushButton *button, const QString &payeeId);
+    void chooseGroup(TransactionDialog &dialog, const QString &grpCode);
+    void fillValidPayment(TransactionDialog &dialog);
+    QVariantList transactionRow(const QString &transId, const QString &columns);
+
+    // What the main window would own around the dialog, over a fresh database.
+    std::unique_ptr<TestShell> m_shell;
+};
+
+void TestTransactions::initTestCase()
+{
+    setUpApplicationLook(10);
+}
+
+void TestTransactions::init()
+{
+    m_shell = std::make_unique<TestShell>();
+    MessageDlgRtlSeam::reset();
+    // 15 Ordibehesht 1400.
+    Clock::setFixedNow(QDateTime(QDate(2021, 5, 5), QTime(9, 30)));
+
+    Database &db = m_shell->db;
+    const QList<QVariantList> payees{
+        {1, u"صندوق"_s, u"0"_s}, {2, u"بانك ملت"_s, u"1"_s}, {3, u"فروشگاه"_s, u"2"_s}};
+    for (const QVariantList &payee : payees)
+        db.exec(u"INSERT INTO Payees (PayeeID, Name, AccType) VALUES (?, ?, ?)"_s, payee);
+    const QList<QVariantList> groups{
+        {10, u"خوراک"_s, u"0"_s, 0}, {11, u"نان"_s, u"0"_s, 10}, {20, u"حقوق"_s, u"1"_s, 0}};
+    for (const QVariantList &group : groups)
+        db.exec(u"INSERT INTO \"Groups\" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, ?, ?)"_s, group);
+    // A small tag list of our own instead of the five a new database starts with.
+    db.exec(u"DELETE FROM Tags"_s);
+    db.exec(u"INSERT INTO Tags (TagId, TagTitle, TagIcon) VALUES (1, 'گروه سياه', 0), (3, 'گروه سبز', 2)"_s);
+    db.exec(u"INSERT INTO Family (FamilyId, FamilyName, FamilyIcon) VALUES (4, 'پدر', 1)"_s);
+}
+
+void TestTransactions::cleanup()
+{
+    Clock::setFixedNow({});
+    MessageDlgRtlSeam::reset();
+    m_shell.reset();
+}
+
+std::unique_ptr<TransactionDialog> TestTransactions::openDialog(bool edit, const QString &transId)
+{
+    auto dialog = std::make_unique<TransactionDialog>(m_shell->context);
+    dialog->setEditMode(edit);
+    dialog->CurrentTransId = transId;
+    dialog->show();
+    waitActive(dialog.get());
+    return dialog;
+}
+
+void TestTransactions::chooseAccount(QPushButton *button, const QString &payeeId)
+{
+    ModalWatchdog watchdog;
+    watchdog.whenModal([payeeId](QWidget *modal) {
+        auto *picker = qobject_cast<AccountPicker *>(modal);
+        QVERIFY(picker);
+        QVERIFY(picker->DBGrid1->locate(payeeId));
+        picker->actionApprove->trigger();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(watchdog.fired());
+    waitActive(button->window());
+}
+
+void TestTransactions::chooseGroup(TransactionDialog &dialog, const QString &grpCode)
+{
+    ModalWatchdog watchdog;
+    const QString expectedType = QString::number(dialog.TypeIndex());
+    watchdog.whenModal([grpCode, expectedType](QWidget *modal) {
+        auto *picker = qobject_cast<GroupPicker *>(modal);
+        QVERIFY(picker);
+        QCOMPARE(picker->groupType(), expectedType);
+        QVERIFY(picker->tvGroups->locate(grpCode));
+        picker->actionApprove->trigger();
+    });
+    QTest::mouseClick(dialog.btnGroups, Qt::LeftButton);
+    QVERIFY(watchdog.fired());
+    waitActive(&dialog);
+}
+
+void TestTransactions::fillValidPayment(TransactionDialog &dialog)
+{
+    chooseAccount(dialog.btnAccounts, u"1"_s);
+    dialog.edtTransAmount->setText(u"50,000"_s);
+}
+
+QVariantList TestTransactions::transactionRow(const QString &transId, const QString &columns)
+{
+    QSqlQuery query =
+        m_shell->db.exec(u"SELECT %1 FROM Transactions WHERE TransId = ?"_s.arg(columns), {transId});
+    QVariantList values;
+    if (query.next()) {
+        for (int i = 0; i < query.record().count(); ++i)
+            values << (query.isNull(i) ? QVariant() : query.value(i));
+    }
+    return values;
+}
+
+void TestTransactions::newTransactionOpensEmptyOnToday()
+{
+    auto dialog = openDialog();
+    QCOMPARE(dialog->windowTitle(), u"دريافت و پرداخت [ جديد ]"_s);
+    QCOMPARE(dialog->TypeIndex(), 0);
+    QVERIFY(dialog->rgType->isEnabled());
+    QCOMPARE(dialog->edtTransDate->text(), u"1400/02/15"_s);
+    QCOMPARE(dialog->btnGroups->text(), ChooseGroupCaption);
+    QCOMPARE(dialog->btnAccounts->text(), ChooseCaption);
+    QCOMPARE(dialog->btnToAccount->text(), ChooseCaption);
+    QVERIFY(dialog->lblSender->font().bold());
+    QVERIFY(!dialog->lblReceiver->font().bold());
+    QCOMPARE(dialog->lblKharjType->text(), u"نا مشخص"_s);
+    QVERIFY(dialog->lblKharjType->font().bold());
+    for (QToolButton *button : {dialog->sbFalse, dialog->sbTrue, dialog->sbNo})
+        QVERIFY(!button->isEnabled());
+    QCOMPARE(dialog->Label4->text(), NumberToWords(u"0"_s) + Words);
+    QCOMPARE(dialog->SpeedButton2->toolTip(), u"ماشین حساب"_s);
+    QCOMPARE(dialog->findChild<QPushButton *>(u"BitBtn1"_s)->text(), dialog->actionSave->text());
+    QCOMPARE(dialog->actionSave->text(), u"ذخيره"_s);
+
+    // The lists start with "none" and keep the table's order, each tag with its picture.
+    QCOMPARE(dialog->cbTag->count(), 3);
+    QCOMPARE(dialog->cbTag->currentIndex(), 0);
+    QCOMPARE(dialog->cbTag->itemText(0), u"<انتخاب نشده است>"_s);
+    QVERIFY(dialog->cbTag->itemIcon(0).isNull());
+    QCOMPARE(dialog->cbTag->itemText(2), u"گروه سبز"_s);
+    QVERIFY(!dialog->cbTag->itemIcon(2).isNull());
+    QCOMPARE(dialog->cbFamily->count(), 2);
+    QCOMPARE(dialog->cbFamily->itemText(1), u"پدر"_s);
+    QVERIFY(!dialog->cbFamily->itemIcon(1).isNull());
+
+    dialog->actionCancel->trigger();
+    QVERIFY(!dialog->saved());
+    QVERIFY(transactionRow(u"1"_s, u"TransId"_s).isEmpty());
+}
+
+void TestTransactions::validationMessagesAndFocus_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("payer");
+    QTest::addColumn<QString>("receiver");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+
+    using namespace TransactionValidation;
+    const QString date = u"1400/02/15"_s;
+    QTest::newRow("payment without payer")
+        << 0 << QString() << u"3"_s << QString() << QString() << PayerMissingMessage << u"btnAccounts"_s;
+    QTest::newRow("receipt without receiver")
+        << 1 << u"3"_s << QString() << date << u"10"_s << ReceiverMissingMessage << u"btnToAccount"_s;
+    QTest::newRow("transfer with one side")
+        << 2 << u"1"_s << QString() << date << u"10"_s << ReceiverMissingMessage << u"btnToAccount"_s;
+    QTest::newRow("same account on both sides")
+        << 2 << u"2"_s << u"2"_s << date << u"10"_s << SameAccountMessage << u"btnToAccount"_s;
+    QTest::newRow("empty date") << 0 << u"1"_s << QString() << QString() << QString() << DateMissingMessage
+                                << u"edtTransDate"_s;
+    QTest::newRow("a typed date that is no date") << 0 << u"1"_s << QString() << u"1400/13"_s << QString()
+                                                  << InvalidDateTextMessage << u"edtTransDate"_s;
+    QTest::newRow("zero amount") << 1 << QString() << u"1"_s << date << u"0"_s << AmountMissingMessage
+                                 << u"edtTransAmount"_s;
+}
+
+void TestTransactions::validationMessagesAndFocus()
+{
+    QFETCH(int, type);
+    QFETCH(QString, payer);
+    QFETCH(QString, receiver);
+    QFETCH(QString, date);
+    QFETCH(QString, amount);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+
+    auto dialog = openDialog();
+    dialog->setTypeIndex(type);
+    dialog->PayerId = payer;
+    dialog->ReceiverId = receiver;
+    dialog->edtTransDate->setText(date);
+    dialog->edtTransAmount->setText(amount);
+    dialog->edtTransTitle->setFocus();
+
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    dialog->actionSave->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{message});
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->saved());
+    QVERIFY(dialog->findChild<QWidget *>(focus)->hasFocus());
+    QVERIFY(transactionRow(u"1"_s, u"TransId"_s).isEmpty());
+}
+
+void TestTransactions::typeSwitchClearsGroupAndJudgementKeepsAccounts()
+{
+    auto dialog = openDialog();
+    chooseAccount(dialog->btnAccounts, u"1"_s);
+    QCOMPARE(dialog->btnAccounts->text(), u"صندوق"_s);
+    chooseAccount(dialog->btnToAccount, u"3"_s);
+    QCOMPARE(dialog->ReceiverName, u"فروشگاه"_s);
+
+    // A payment with a group may be judged.
+    chooseGroup(*dialog, u"11"_s);
+    QCOMPARE(dialog->GroupCode, u"11"_s);
+    QCOMPARE(dialog->GroupPathText, u"نان"_s);
+    QCOMPARE(dialog->btnGroups->text(), u"خوراک/نان"_s);
+    for (QToolButton *button : {dialog->sbFalse, dialog->sbTrue, dialog->sbNo})
+        QVERIFY(button->isEnabled());
+    QTest::mouseClick(dialog->sbFalse, Qt::LeftButton);
+    QCOMPARE(dialog->KharjChoice, u"F"_s);
+    QCOMPARE(dialog->lblKharjType->text(), u"خرج اضافی"_s);
+    QCOMPARE(dialog->lblKharjType->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QTest::mouseClick(dialog->sbTrue, Qt::LeftButton);
+    QCOMPARE(dialog->KharjChoice, u"T"_s);
+    QCOMPARE(dialog->lblKharjType->text(), u"خرج صحیح"_s);
+    QCOMPARE(dialog->lblKharjType->palette().color(QPalette::WindowText).green() > 0, true);
+    QCOMPARE(dialog->lblKharjType->palette().color(QPalette::WindowText).red(), 0);
+
+    // To a receipt: group and judgement go, the accounts stay; an income group is not judged.
+    dialog->rgTypeButtons->button(1)->click();
+    QCOMPARE(dialog->TypeIndex(), 1);
+    QVERIFY(dialog->GroupCode.isEmpty());
+    QVERIFY(dialog->GroupPathText.isEmpty());
+    QCOMPARE(dialog->btnGroups->text(), ChooseGroupCaption);
+    QVERIFY(dialog->KharjChoice.isEmpty());
+    QCOMPARE(dialog->lblKharjType->text(), u"نا مشخص"_s);
+    QCOMPARE(dialog->lblKharjType->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(!dialog->sbTrue->isEnabled());
+    QCOMPARE(dialog->PayerId, u"1"_s);
+    QCOMPARE(dialog->ReceiverId, u"3"_s);
+    QCOMPARE(dialog->btnAccounts->text(), u"صندوق"_s);
+    QVERIFY(!dialog->lblSender->font().bold());
+    QVERIFY(dialog->lblReceiver->font().bold());
+    chooseGroup(*dialog, u"20"_s);
+    QCOMPARE(dialog->btnGroups->text(), u"حقوق"_s);
+    QVERIFY(!dialog->sbTrue->isEnabled());
+
+    // A transfer has no group at all and needs both sides.
+    dialog->rgTypeButtons->button(2)->click();
+    QVERIFY(!dialog->btnGroups->isEnabled());
+    QVERIFY(dialog->GroupCode.isEmpty());
+    QVERIFY(dialog->lblSender->font().bold());
+    QVERIFY(dialog->lblReceiver->font().bold());
+
+    // Back to a payment: clearing the group withdraws the judgement.
+    dialog->rgTypeButtons->button(0)->click();
+    QVERIFY(dialog->btnGroups->isEnabled());
+    chooseGroup(*dialog, u"10"_s);
+    QTest::mouseClick(dialog->sbFalse, Qt::LeftButton);
+    QTest::mouseClick(dialog->SpeedButton1, Qt::LeftButton);
+    QVERIFY(dialog->GroupCode.isEmpty());
+    QCOMPARE(dialog->btnGroups->text(), ChooseGroupCaption);
+    QVERIFY(!dialog->sbFalse->isEnabled());
+    QVERIFY(dialog->KharjChoice.isEmpty());
+    QCOMPARE(dialog->lblKharjType->text(), u"نا مشخص"_s);
+
+    // Clearing a side restores its caption.
+    QTest::mouseClick(dialog->SpeedButton3, Qt::LeftButton);
+    QVERIFY(dialog->PayerId.isEmpty());
+    QVERIFY(dialog->PayerName.isEmpty());
+    QCOMPARE(dialog->btnAccounts->text(), ChooseCaption);
+    QTest::mouseClick(dialog->SpeedButton4, Qt::LeftButton);
+    QVERIFY(dialog->ReceiverId.isEmpty());
+    QCOMPARE(dialog->btnToAccount->text(), ChooseCaption);
+}
+
+void TestTransactions::saveNewWritesOneRowWithTheLargestId()
+{
+    m_shell->db.exec(u"INSERT INTO Transactions (TransId, TransDate, TransAmount, TransType) "
+                     "VALUES (57, '1399/01/01', 1, '0')"_s);
+
+    auto dialog = openDialog();
+    chooseAccount(dialog->btnAccounts, u"2"_s);
+    chooseGroup(*dialog, u"11"_s);
+    QTest::mouseClick(dialog->sbTrue, Qt::LeftButton);
+    dialog->cbTag->setCurrentIndex(2);
+    dialog->cbFamily->setCurrentIndex(1);
+    dialog->edtTransDate->setText(u"1400/2/3"_s);
+    dialog->edtTransAmount->setText(u"75,000"_s);
+    dialog->edtTransTitle->setPlainText(u"نان و پنیر"_s);
+    dialog->actionSave->trigger();
+
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    QVERIFY(dialog->saved());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(dialog->CurrentTransId.toLongLong() > 57);
+    QSqlQuery max = m_shell->db.exec(u"SELECT Max(TransId), Count(*) FROM Transactions"_s);
+    QVERIFY(max.next());
+    QCOMPARE(dialog->CurrentTransId, max.value(0).toString());
+    QCOMPARE(max.value(1).toInt(), 2);
+    // What the ledger reads after the dialog closes.
+    QCOMPARE(dialog->edtTransDate->text(), u"1400/02/03"_s);
+    QCOMPARE(dialog->PayerId, u"2"_s);
+    QVERIFY(dialog->ReceiverId.isEmpty());
+
+    QCOMPARE(
+        transactionRow(dialog->CurrentTransId,
+                       u"TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, GrpCode, TransType, "
+                       "TagId, FamilyId, KharjType, IsAuto, BudgetID"_s),
+        (QVariantList{u"نان و پنیر"_s, u"1400/02/03"_s, 75000.0, 2, QVariant(), 11, u"0"_s, u"3"_s, u"4"_s,
+                      u"T"_s, QVariant(), QVariant()}));
+}
+
+void TestTransactions::amountTypedGroupedAndInWords()
+{
+    auto dialog = openDialog();
+    chooseAccount(dialog->btnAccounts, u"1"_s);
+
+    // Typing is held to ten digits; the grouped text is shown whole once the focus moves on.
+    dialog->edtTransAmount->setFocus();
+    typeText(dialog->edtTransAmount, u"۱۲۳۴۵۶۷۸۹۰۱۲"_s);
+    QCOMPARE(dialog->edtTransAmount->text(), u"1234567890"_s);
+    dialog->edtTransTitle->setFocus();
+    QCOMPARE(dialog->edtTransAmount->text(), u"1,234,567,890"_s);
+    QCOMPARE(dialog->Label4->text(), NumberToWords(u"1234567890"_s) + Words);
+
+    dialog->edtTransAmount->setFocus();
+    dialog->edtTransAmount->clear();
+    typeText(dialog->edtTransAmount, u"1250000"_s);
+    dialog->edtTransTitle->setFocus();
+    QCOMPARE(dialog->edtTransAmount->text(), u"1,250,000"_s);
+    QCOMPARE(dialog->Label4->text(), NumberToWords(u"1250000"_s) + Words);
+
+    // The calculator starts from the amount; its result comes back grouped, and the
+    // description is next.
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *calculator = qobject_cast<CalculatorDialog *>(modal);
+        QVERIFY(calculator);
+        QCOMPARE(calculator->edtDisplay->text(), u"1250000"_s);
+        typeText(calculator, u"×2"_s);
+        QTest::keyClick(calculator, Qt::Key_Return);
+    });
+    QTest::mouseClick(dialog->SpeedButton2, Qt::LeftButton);
+    QVERIFY(watchdog.fired());
+    QCOMPARE(dialog->edtTransAmount->text(), u"2,500,000"_s);
+    QCOMPARE(dialog->Label4->text(), NumberToWords(u"2500000"_s) + Words);
+    QCOMPARE(dialog->focusWidget(), dialog->edtTransTitle);
+
+    dialog->edtTransAmount->setText(u"1,250,000"_s);
+    dialog->actionSave->trigger();
+    QVERIFY(dialog->saved());
+    QCOMPARE(transactionRow(dialog->CurrentTransId, u"TransAmount"_s), QVariantList{1250000.0});
+}
+
+void TestTransactions::descriptionRoundTripsAtItsLimit()
+{
+    QString title = u"it's \"ours\"; -- "_s;
+    title += QString(TransactionStore::TitleMaxLength - title.size(), u'ک');
+
+    auto dialog = openDialog();
+    fillValidPayment(*dialog);
+    dialog->edtTransTitle->setFocus();
+    dialog->edtTransTitle->setPlainText(title);
+    dialog->edtTransTitle->moveCursor(QTextCursor::End);
+    typeText(dialog->edtTransTitle, u"ی"_s);
+    QCOMPARE(dialog->edtTransTitle->toPlainText(), title);
+    dialog->actionSave->trigger();
+    QVERIFY(dialog->saved());
+
+    auto edit = openDialog(true, dialog->CurrentTransId);
+    QCOMPARE(edit->edtTransTitle->toPlainText(), title);
+}
+
+void TestTransactions::editFillsEveryFieldAndUpdatesTheRow()
+{
+    TransactionInput input;
+    input.type = TransactionType::Payment;
+    input.date = u"1399/12/30"_s;
+    input.amount = 1250000;
+    input.title = u"خرید ماه"_s;
+    input.payerId = u"1"_s;
+    input.receiverId = u"3"_s;
+    input.groupCode = u"11"_s;
+    input.tagId = u"3"_s;
+    input.familyId = u"4"_s;
+    input.kharjType = u"F"_s;
+    const QString transId = TransactionStore::insert(m_shell->db, input);
+    m_shell->db.exec(u"UPDATE Transactions SET BudgetID = 99 WHERE TransId = ?"_s, {transId});
+
+    auto dialog = openDialog(true, transId);
+    QCOMPARE(dialog->windowTitle(), u"دريافت و پرداخت [ ويرايش ]"_s);
+    QCOMPARE(dialog->TypeIndex(), 0);
+    QVERIFY(dialog->rgType->isEnabled());
+    QVERIFY(dialog->lblSender->font().bold());
+    QVERIFY(!dialog->lblReceiver->font().bold());
+    QCOMPARE(dialog->btnGroups->text(), u"خوراک/نان"_s);
+    QCOMPARE(dialog->GroupCode, u"11"_s);
+    QCOMPARE(dialog->btnAccounts->text(), u"صندوق"_s);
+    QCOMPARE(dialog->btnToAccount->text(), u"فروشگاه"_s);
+    QCOMPARE(dialog->edtTransAmount->text(), u"1,250,000"_s);
+    QCOMPARE(dialog->Label4->text(), NumberToWords(u"1250000"_s) + Words);
+    QCOMPARE(dialog->edtTransDate->text(), u"1399/12/30"_s);
+    QCOMPARE(dialog->edtTransTitle->toPlainText(), u"خرید ماه"_s);
+    QCOMPARE(dialog->cbTag->currentIndex(), 2);
+    QCOMPARE(dialog->cbFamily->currentIndex(), 1);
+    QCOMPARE(dialog->lblKharjType->text(), u"خرج اضافی"_s);
+    QVERIFY(dialog->sbNo->isEnabled());
+
+    dialog->rgTypeButtons->button(1)->click();
+    QTest::mouseClick(dialog->SpeedButton3, Qt::LeftButton);
+    dialog->cbTag->setCurrentIndex(0);
+    dialog->edtTransAmount->setText(u"900"_s);
+    dialog->edtTransDate->setText(u"1400/01/05"_s);
+    dialog->edtTransTitle->setPlainText(u"برگشت"_s);
+    dialog->actionSave->trigger();
+    QVERIFY(dialog->saved());
+    QCOMPARE(dialog->CurrentTransId, transId);
+
+    QCOMPARE(transactionRow(transId,
+                            u"TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, GrpCode, "
+                            "TransType, TagId, FamilyId, KharjType, BudgetID"_s),
+             (QVariantList{u"برگشت"_s, u"1400/01/05"_s, 900.0, QVariant(), 3, QVariant(), u"1"_s, QVariant(),
+                           u"4"_s, QVariant(), 99}));
+    QSqlQuery count = m_shell->db.exec(u"SELECT Count(*) FROM Transactions"_s);
+    QVERIFY(count.next());
+    QCOMPARE(count.value(0).toInt(), 1);
+}
+
+void TestTransactions::editingATransferLocksItsType()
+{
+    TransactionInput input;
+    input.type = TransactionType::Transfer;
+    input.date = u"1400/02/01"_s;
+    input.amount = 300;
+    input.payerId = u"1"_s;
+    input.receiverId = u"2"_s;
+    const QString transId = TransactionStore::insert(m_shell->db, input);
+
+    auto dialog = openDialog(true, transId);
+    QCOMPARE(dialog->TypeIndex(), 2);
+    QVERIFY(!dialog->rgType->isEnabled());
+    QVERIFY(!dialog->btnGroups->isEnabled());
+    QCOMPARE(dialog->btnToAccount->text(), u"بانك ملت"_s);
+    QCOMPARE(dialog->lblKharjType->text(), u"نا مشخص"_s);
+    QVERIFY(!dialog->sbNo->isEnabled());
+}
+
+void TestTransactions::failedSaveKeepsTheDialogOpen()
+{
+    m_shell->db.exec(u"CREATE TEMP TRIGGER refuseInsert BEFORE INSERT ON Transactions "
+                     "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"_s);
+
+    auto dialog = openDialog();
+    fillValidPayment(*dialog);
+    dialog->edtTransTitle->setPlainText(u"اجاره"_s);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    dialog->actionSave->trigger();
+
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->saved());
+    QVERIFY(dialog->CurrentTransId.isEmpty());
+    QVERIFY(!m_shell->db.inTransaction());
+    QCOMPARE(dialog->PayerId, u"1"_s);
+    QCOMPARE(dialog->edtTransAmount->text(), u"50,000"_s);
+    QCOMPARE(dialog->edtTransTitle->toPlainText(), u"اجاره"_s);
+    QFile log(ErrorReporter::logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(log.readAll()).contains(u"disk is full"_s));
+
+    // Once the cause is gone the same typing saves.
+    m_shell->db.exec(u"DROP TRIGGER refuseInsert"_s);
+    dialog->actionSave->trigger();
+    QVERIFY(dialog->saved());
+    QCOMPARE(transactionRow(dialog->CurrentTransId, u"TransTitle, TransAmount"_s),
+             (QVariantList{u"اجاره"_s, 50000.0}));
+}
+
+QTEST_MAIN(TestTransactions)
+#include "tst_transactiondialog.moc"

@@ -1,0 +1,167 @@
+#include "ModalWatchdog.h"
+#include "ReferenceGuiFixture.h"
+#include "core/reference/Accounts.h"
+#include "forms/reference/AccountPicker.h"
+#include "forms/reference/AccountEditor.h"
+#include "ui/EntryEdit.h"
+#include "ui/RowView.h"
+
+#include <QAction>
+#include <QTest>
+
+// The account picker as a user drives it: search as you type (either keyboard layout), move
+// through the hits from the search box, choose; BankOnly holds while searching; an empty list
+// chooses nothing; a new account is listed but not chosen.
+class TestChooseAccounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void searchMoveAndApprove();
+    void bankOnlyHoldsWhileSearching();
+    void approveOnEmptyListDoesNothing();
+    void newAccountIsListedNotChosen();
+
+private:
+    QStringList shownNames(const AccountPicker &picker) const;
+
+    std::unique_ptr<ReferenceGuiFixture> m_fixture;
+};
+
+void TestChooseAccounts::initTestCase()
+{
+    ReferenceGuiFixture::setUpApplication();
+}
+
+void TestChooseAccounts::init()
+{
+    m_fixture = std::make_unique<ReferenceGuiFixture>();
+    Database &db = m_fixture->db;
+    Accounts::insertAccount(db, {QStringLiteral("بانک ملی"), QStringLiteral("حساب جاری"), 2, 0, false});
+    Accounts::insertAccount(db, {QStringLiteral("صندوق"), {}, 1, 0, false});
+    Accounts::insertAccount(db, {QStringLiteral("فروشگاه ملي"), QStringLiteral("خرید"), 0, 0, false});
+    Accounts::insertAccount(db, {QStringLiteral("بانک 'صادرات'"), {}, 2, 0, false});
+}
+
+void TestChooseAccounts::cleanup()
+{
+    m_fixture.reset();
+}
+
+QStringList TestChooseAccounts::shownNames(const AccountPicker &picker) const
+{
+    QStringList names;
+    for (int i = 0; i < picker.DBGrid1->topLevelItemCount(); ++i)
+        names << picker.DBGrid1->topLevelItem(i)->text(0);
+    return names;
+}
+
+void TestChooseAccounts::searchMoveAndApprove()
+{
+    AccountPicker picker(m_fixture->context);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QCOMPARE(shownNames(picker).size(), 4);
+    QCOMPARE(picker.actionApprove->text(), QStringLiteral("تاييد"));
+
+    // Typed with the Persian yeh, it finds the name written with the Arabic one too.
+    picker.edtSearch->setFocus();
+    typeText(picker.edtSearch, QStringLiteral("ملی"));
+    QCOMPARE(shownNames(picker), (QStringList{QStringLiteral("بانک ملی"), QStringLiteral("فروشگاه ملي")}));
+    QCOMPARE(picker.DBGrid1->currentKey(), QStringLiteral("1"));
+
+    QTest::keyClick(picker.edtSearch, Qt::Key_Down);
+    QCOMPARE(picker.DBGrid1->currentKey(), QStringLiteral("3"));
+    QTest::keyClick(picker.edtSearch, Qt::Key_Down);
+    QCOMPARE(picker.DBGrid1->currentKey(), QStringLiteral("3"));
+    QTest::keyClick(picker.edtSearch, Qt::Key_Up);
+    QCOMPARE(picker.DBGrid1->currentKey(), QStringLiteral("1"));
+    QTest::keyClick(picker.edtSearch, Qt::Key_Down);
+    QVERIFY(picker.edtSearch->hasFocus());
+
+    // Enter in the grid chooses.
+    picker.DBGrid1->setFocus();
+    QTest::keyClick(picker.DBGrid1, Qt::Key_Return);
+    QVERIFY(picker.approved());
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(picker.selectedAccountId(), QStringLiteral("3"));
+    QCOMPARE(picker.selectedName(), QStringLiteral("فروشگاه ملي"));
+    QCOMPARE(picker.selectedDescription(), QStringLiteral("خرید"));
+}
+
+void TestChooseAccounts::bankOnlyHoldsWhileSearching()
+{
+    AccountPicker picker(m_fixture->context);
+    picker.BankOnly = true;
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QCOMPARE(shownNames(picker), (QStringList{QStringLiteral("بانک ملی"), QStringLiteral("بانک 'صادرات'")}));
+
+    picker.edtSearch->setFocus();
+    typeText(picker.edtSearch, QStringLiteral("م"));
+    QCOMPARE(shownNames(picker), QStringList{QStringLiteral("بانک ملی")});
+
+    // An apostrophe is searched for like any other letter.
+    picker.edtSearch->clear();
+    typeText(picker.edtSearch, QStringLiteral("'ص"));
+    QCOMPARE(shownNames(picker), QStringList{QStringLiteral("بانک 'صادرات'")});
+
+    picker.actionApprove->trigger();
+    QVERIFY(picker.approved());
+    QCOMPARE(picker.selectedAccountId(), QStringLiteral("4"));
+}
+
+void TestChooseAccounts::approveOnEmptyListDoesNothing()
+{
+    AccountPicker picker(m_fixture->context);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    picker.edtSearch->setFocus();
+    typeText(picker.edtSearch, QStringLiteral("هتل"));
+    QVERIFY(shownNames(picker).isEmpty());
+
+    picker.actionApprove->trigger();
+    picker.DBGrid1->setFocus();
+    QTest::keyClick(picker.DBGrid1, Qt::Key_Return);
+    QVERIFY(!picker.approved());
+    QVERIFY(picker.isVisible());
+    QVERIFY(picker.selectedAccountId().isEmpty());
+
+    picker.actionCancel->trigger();
+    QVERIFY(!picker.approved());
+    QVERIFY(!picker.isVisible());
+}
+
+void TestChooseAccounts::newAccountIsListedNotChosen()
+{
+    AccountPicker picker(m_fixture->context);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    picker.edtSearch->setFocus();
+    typeText(picker.edtSearch, QStringLiteral("بانک"));
+    QCOMPARE(shownNames(picker).size(), 2);
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<AccountEditor *>(modal);
+        QVERIFY(editor);
+        QVERIFY(!editor->isEditMode());
+        typeText(editor->edtName, QStringLiteral("بانک تجارت"));
+        editor->actionSave->trigger();
+    });
+    picker.actionNew->trigger();
+    QVERIFY(watchdog.fired());
+
+    // The search still applies and the new account is the last row, selected but not chosen.
+    QCOMPARE(shownNames(picker).size(), 3);
+    QCOMPARE(picker.DBGrid1->currentKey(), QStringLiteral("5"));
+    QVERIFY(!picker.approved());
+    QVERIFY(picker.isVisible());
+}
+
+QTEST_MAIN(TestChooseAccounts)
+#include "tst_accountpicker.moc"

@@ -1,0 +1,247 @@
+#include "ModalWatchdog.h"
+#include "ReferenceGuiFixture.h"
+#include "core/DataFolder.h"
+#include "core/reference/Accounts.h"
+#include "forms/reference/AccountsWindow.h"
+#include "forms/reference/AccountEditor.h"
+#include "ui/EntryEdit.h"
+#include "ui/RowView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+
+// The accounts list with its editor: a new account with an opening balance, editing that
+// finds its row again, the editor's checks, a failed save that keeps what was typed, and the
+// refusal to delete an account in use.
+class TestPayeesWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newAccountWithOpeningBalance();
+    void editFillsTheFormAndFindsTheRowAgain();
+    void editorRefusesInvalidInput_data();
+    void editorRefusesInvalidInput();
+    void failedSaveKeepsTheEditorOpen();
+    void enterMovesThroughTheFieldsToSave();
+    void deleteAsksAndRefusesWhileInUse();
+
+private:
+    std::unique_ptr<ReferenceGuiFixture> m_fixture;
+};
+
+void TestPayeesWindow::initTestCase()
+{
+    ReferenceGuiFixture::setUpApplication();
+}
+
+void TestPayeesWindow::init()
+{
+    m_fixture = std::make_unique<ReferenceGuiFixture>();
+}
+
+void TestPayeesWindow::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestPayeesWindow::newAccountWithOpeningBalance()
+{
+    AccountsWindow list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.windowTitle(), QStringLiteral("طرف حساب ها"));
+    QVERIFY(!list.actionEdit->isEnabled());
+    QVERIFY(!list.actionDel->isEnabled());
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<AccountEditor *>(modal);
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("طرف حساب ها [ جديد ] "));
+        QCOMPARE(editor->cbAccType->currentText(), QStringLiteral("عمومی"));
+        QCOMPARE(editor->cbRemainType->currentText(), QStringLiteral("مثبت - بدهکار"));
+        typeText(editor->edtName, QStringLiteral("بانک ملی"));
+        editor->cbAccType->setCurrentIndex(2);
+        editor->edtRemain->setFocus();
+        typeText(editor->edtRemain, QStringLiteral("1500000"));
+        editor->cbRemainType->setFocus();
+        QCOMPARE(editor->edtRemain->text(), QStringLiteral("1,500,000"));
+        editor->cbRemainType->setCurrentIndex(1);
+        editor->actionSave->trigger();
+    });
+    list.actionNew->trigger();
+    QVERIFY(watchdog.fired());
+
+    QCOMPARE(list.view()->rowCount(), 1);
+    QCOMPARE(list.view()->currentRow().cells.at(1).text, QStringLiteral("حساب بانکی"));
+    QVERIFY(list.actionEdit->isEnabled());
+    const QString id = list.view()->currentKey();
+    const Accounts::OpeningBalance opening = Accounts::openingBalance(m_fixture->db, id);
+    QVERIFY(opening.exists);
+    QCOMPARE(opening.amount, 1500000.0);
+    QVERIFY(opening.negative);
+}
+
+void TestPayeesWindow::editFillsTheFormAndFindsTheRowAgain()
+{
+    Database &db = m_fixture->db;
+    Accounts::insertAccount(db, {QStringLiteral("صندوق"), {}, 1, 0, false});
+    const QString id =
+        Accounts::insertAccount(db, {QStringLiteral("بدهی"), QStringLiteral("وام"), 0, 1500000, true});
+    Accounts::insertAccount(db, {QStringLiteral("فروشگاه"), {}, 0, 0, false});
+
+    AccountsWindow list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.view()->currentKey(), QStringLiteral("1"));
+    QVERIFY(list.view()->locate(id));
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<AccountEditor *>(modal);
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("طرف حساب ها [ ويرايش ] "));
+        QCOMPARE(editor->edtName->text(), QStringLiteral("بدهی"));
+        QCOMPARE(editor->Memo1->toPlainText(), QStringLiteral("وام"));
+        QCOMPARE(editor->edtRemain->text(), QStringLiteral("1,500,000"));
+        QCOMPARE(editor->cbRemainType->currentIndex(), 1);
+        editor->edtName->setText(QStringLiteral("بدهی بانک"));
+        editor->actionSave->trigger();
+    });
+    list.actionEdit->trigger();
+    QVERIFY(watchdog.fired());
+
+    QCOMPARE(list.view()->currentKey(), id);
+    QCOMPARE(list.view()->currentRow().cells.at(0).text, QStringLiteral("بدهی بانک"));
+    QCOMPARE(Accounts::openingBalance(db, id).amount, 1500000.0);
+}
+
+void TestPayeesWindow::editorRefusesInvalidInput_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("descLength");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("messageStart");
+
+    QTest::newRow("empty name") << QString() << 0 << "edtName"
+                                << QStringLiteral("عنوان طرف حساب حتما بايد وارد شده باشد");
+    QTest::newRow("long description")
+        << QStringLiteral("صندوق") << 201 << "Memo1" << QStringLiteral("توضيحات");
+}
+
+void TestPayeesWindow::editorRefusesInvalidInput()
+{
+    QFETCH(QString, name);
+    QFETCH(int, descLength);
+    QFETCH(QString, focused);
+    QFETCH(QString, messageStart);
+
+    AccountEditor editor(m_fixture->context);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    editor.edtName->setText(name);
+    editor.Memo1->setPlainText(QString(descLength, u'ت'));
+    editor.cbAccType->setFocus();
+
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    editor.actionSave->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
+    QVERIFY(MessageDlgRtlSeam::shownTexts().first().startsWith(messageStart));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QVERIFY(editor.isVisible());
+    QVERIFY(!editor.saved());
+    QVERIFY(Accounts::listAccounts(m_fixture->db).isEmpty());
+}
+
+void TestPayeesWindow::failedSaveKeepsTheEditorOpen()
+{
+    AccountsWindow list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    // Without its link table the opening balance cannot be written.
+    m_fixture->db.exec(QStringLiteral("DROP TABLE PayeeTrans"));
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([this](QWidget *modal) {
+        auto *editor = qobject_cast<AccountEditor *>(modal);
+        QVERIFY(editor);
+        typeText(editor->edtName, QStringLiteral("صندوق"));
+        editor->edtRemain->setText(QStringLiteral("500"));
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+        editor->actionSave->trigger();
+        QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("خطا در ذخیره اطلاعات")});
+        QVERIFY(editor->isVisible());
+        QVERIFY(!editor->saved());
+        QCOMPARE(editor->edtName->text(), QStringLiteral("صندوق"));
+        QVERIFY(Accounts::listAccounts(m_fixture->db).isEmpty());
+        editor->actionCancel->trigger();
+    });
+    list.actionNew->trigger();
+    QVERIFY(watchdog.fired());
+
+    QFile log(dataFilePath(QStringLiteral("ErrorLog.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().count('\n'), 1);
+}
+
+void TestPayeesWindow::enterMovesThroughTheFieldsToSave()
+{
+    AccountEditor editor(m_fixture->context);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QCOMPARE(QApplication::focusWidget(), editor.edtName);
+
+    QTest::keyClick(editor.edtName, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), editor.cbAccType);
+    QTest::keyClick(editor.cbAccType, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), editor.Memo1);
+    editor.cbRemainType->setFocus();
+    QTest::keyClick(editor.cbRemainType, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnSave"));
+    QVERIFY(!editor.saved());
+    QVERIFY(editor.isVisible());
+}
+
+void TestPayeesWindow::deleteAsksAndRefusesWhileInUse()
+{
+    Database &db = m_fixture->db;
+    const QString used = Accounts::insertAccount(db, {QStringLiteral("صندوق"), {}, 1, 100, false});
+    const QString unused = Accounts::insertAccount(db, {QStringLiteral("فروشگاه"), {}, 0, 0, false});
+
+    AccountsWindow list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    QVERIFY(list.view()->locate(used));
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    list.actionDel->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             (QStringList{QStringLiteral("آيا مي خواهيد \"صندوق\" را حذف کنيد؟"),
+                          QStringLiteral(
+                              "به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!")}));
+    QCOMPARE(list.view()->rowCount(), 2);
+
+    MessageDlgRtlSeam::reset();
+    QVERIFY(list.view()->locate(unused));
+    MessageDlgRtlSeam::queueAnswer(mrNo);
+    list.actionDel->trigger();
+    QCOMPARE(list.view()->rowCount(), 2);
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    list.actionDel->trigger();
+    QCOMPARE(list.view()->rowCount(), 1);
+    QVERIFY(Accounts::account(db, unused).PayeeId.isEmpty());
+    QCOMPARE(list.focusWidget(), list.view());
+}
+
+QTEST_MAIN(TestPayeesWindow)
+#include "tst_accountswindow.moc"

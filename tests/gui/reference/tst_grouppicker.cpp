@@ -1,0 +1,202 @@
+#include "ModalWatchdog.h"
+#include "ReferenceGuiFixture.h"
+#include "forms/reference/GroupPicker.h"
+#include "forms/reference/GroupEditor.h"
+#include "ui/EntryEdit.h"
+#include "ui/RowView.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The group picker as a user drives it: a search that runs on leaving the box and steps
+// through its hits with the previous/next buttons, Enter choosing while the tree has the focus,
+// an empty tree choosing nothing, and a new group selected but not chosen.
+class TestChooseGroups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void searchStepsThroughHits();
+    void searchWithoutHitsWarnsAndKeepsHits();
+    void enterChoosesOnlyFromTheTree();
+    void approveOnEmptyTreeDoesNothing();
+    void newGroupIsSelectedNotChosen();
+
+private:
+    void addGroup(int code, const QString &type, const QString &title, int parent);
+    void search(GroupPicker &picker, const QString &text);
+
+    std::unique_ptr<ReferenceGuiFixture> m_fixture;
+};
+
+void TestChooseGroups::initTestCase()
+{
+    ReferenceGuiFixture::setUpApplication();
+}
+
+void TestChooseGroups::init()
+{
+    m_fixture = std::make_unique<ReferenceGuiFixture>();
+}
+
+void TestChooseGroups::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestChooseGroups::addGroup(int code, const QString &type, const QString &title, int parent)
+{
+    m_fixture->db.exec(
+        QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, ?, ?))"),
+        {code, title, type, parent});
+}
+
+// Types into the search box and leaves it for the tree, which runs the search.
+void TestChooseGroups::search(GroupPicker &picker, const QString &text)
+{
+    picker.edtSearch->setFocus();
+    picker.edtSearch->clear();
+    typeText(picker.edtSearch, text);
+    picker.tvGroups->setFocus();
+}
+
+void TestChooseGroups::searchStepsThroughHits()
+{
+    addGroup(1, QStringLiteral("0"), QStringLiteral("خوراک"), 0);
+    addGroup(2, QStringLiteral("0"), QStringLiteral("کرایه خانه"), 0);
+    addGroup(3, QStringLiteral("0"), QStringLiteral("ماشین"), 0);
+    addGroup(4, QStringLiteral("0"), QStringLiteral("كرايه پارکینگ"), 3);
+    addGroup(5, QStringLiteral("1"), QStringLiteral("کرایه مغازه"), 0);
+    addGroup(6, QStringLiteral("0"), QStringLiteral("کرایه تاکسی"), 3);
+
+    GroupPicker picker(m_fixture->context);
+    picker.setGroupType(QStringLiteral("0"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QVERIFY(!picker.btnPrior->isEnabled());
+    QVERIFY(!picker.btnNext->isEnabled());
+
+    // Typed with the Persian letters, it also finds the title written with the Arabic ones;
+    // the income group is not of this tree.
+    search(picker, QStringLiteral("کرایه"));
+    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("2"));
+    QVERIFY(!picker.btnPrior->isEnabled());
+    QVERIFY(picker.btnNext->isEnabled());
+
+    QTest::mouseClick(picker.btnNext, Qt::LeftButton);
+    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("4"));
+    QVERIFY(picker.tvGroups->currentItem()->parent()->isExpanded());
+    QVERIFY(picker.btnPrior->isEnabled());
+    QVERIFY(picker.btnNext->isEnabled());
+
+    QTest::mouseClick(picker.btnNext, Qt::LeftButton);
+    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("6"));
+    QVERIFY(picker.btnPrior->isEnabled());
+    QVERIFY(!picker.btnNext->isEnabled());
+
+    QTest::mouseClick(picker.btnPrior, Qt::LeftButton);
+    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("4"));
+
+    // A single hit leaves both buttons disabled.
+    search(picker, QStringLiteral("خوراک"));
+    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("1"));
+    QVERIFY(!picker.btnPrior->isEnabled());
+    QVERIFY(!picker.btnNext->isEnabled());
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+}
+
+void TestChooseGroups::searchWithoutHitsWarnsAndKeepsHits()
+{
+    addGroup(1, QStringLiteral("0"), QStringLiteral("کرایه خانه"), 0);
+    addGroup(2, QStringLiteral("0"), QStringLiteral("کرایه ماشین"), 0);
+
+    GroupPicker picker(m_fixture->context);
+    picker.setGroupType(QStringLiteral("0"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    search(picker, QStringLiteral("کرایه"));
+    QVERIFY(picker.btnNext->isEnabled());
+
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    search(picker, QStringLiteral("هتل"));
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("هيچ گروهي يافت نشد!")});
+    // The earlier hits are still there to step through.
+    QTest::mouseClick(picker.btnNext, Qt::LeftButton);
+    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("2"));
+}
+
+void TestChooseGroups::enterChoosesOnlyFromTheTree()
+{
+    addGroup(1, QStringLiteral("1"), QStringLiteral("حقوق"), 0);
+    addGroup(2, QStringLiteral("1"), QStringLiteral("پاداش"), 1);
+
+    GroupPicker picker(m_fixture->context);
+    picker.setGroupType(QStringLiteral("1"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+
+    // Enter in the search box moves on; it does not choose.
+    picker.edtSearch->setFocus();
+    QVERIFY(!picker.btnApprove->isDefault());
+    QTest::keyClick(picker.edtSearch, Qt::Key_Return);
+    QVERIFY(!picker.approved());
+
+    picker.tvGroups->setFocus();
+    QVERIFY(picker.btnApprove->isDefault());
+    picker.tvGroups->locate(QStringLiteral("2"));
+    QTest::keyClick(picker.tvGroups, Qt::Key_Return);
+    QVERIFY(picker.approved());
+    QCOMPARE(picker.selectedGroupCode(), QStringLiteral("2"));
+    QCOMPARE(picker.selectedGroupTitle(), QStringLiteral("پاداش"));
+}
+
+void TestChooseGroups::approveOnEmptyTreeDoesNothing()
+{
+    addGroup(1, QStringLiteral("1"), QStringLiteral("حقوق"), 0);
+    GroupPicker picker(m_fixture->context);
+    picker.setGroupType(QStringLiteral("0"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QCOMPARE(picker.tvGroups->rowCount(), 0);
+
+    picker.actionApprove->trigger();
+    QVERIFY(!picker.approved());
+    QVERIFY(picker.isVisible());
+}
+
+void TestChooseGroups::newGroupIsSelectedNotChosen()
+{
+    addGroup(7, QStringLiteral("0"), QStringLiteral("خوراک"), 0);
+    addGroup(12, QStringLiteral("1"), QStringLiteral("حقوق"), 0);
+
+    GroupPicker picker(m_fixture->context);
+    picker.setGroupType(QStringLiteral("0"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<GroupEditor *>(modal);
+        QVERIFY(editor);
+        QCOMPARE(editor->CurGrpCode, QStringLiteral("7"));
+        QVERIFY(editor->rbParent->isEnabled());
+        editor->rbParent->setChecked(true);
+        typeText(editor->edtName, QStringLiteral("نان"));
+        editor->actionSave->trigger();
+    });
+    picker.actionNew->trigger();
+    QVERIFY(watchdog.fired());
+
+    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("13"));
+    QCOMPARE(picker.tvGroups->currentItem()->parent()->text(0), QStringLiteral("خوراک"));
+    QVERIFY(!picker.approved());
+}
+
+QTEST_MAIN(TestChooseGroups)
+#include "tst_grouppicker.moc"
