@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAbout"));
     setObjectName(u"frmAbout"_s);
     setWindowTitle(u"درباره"_s);
     auto *layout = new QVBoxLayout(this);

@@ -7,7 +7,6 @@ using namespace Qt::StringLiterals;
 
 HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmHelp"));
     setObjectName(u"frmHelp"_s);
     setWindowTitle(u"راهنماي كلي"_s);
     auto *layout = new QVBoxLayout(this);

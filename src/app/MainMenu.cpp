@@ -87,11 +87,11 @@ void MainMenu::build(QMenuBar *bar, QWidget *owner)
     for (const MenuEntry &entry : menuTable()) {
         const QString name = QString::fromLatin1(entry.name);
         const QString parentName = QString::fromLatin1(entry.parent);
-        QMenu *parent = parentName.isEmpty() ? nullptr : submenus.value(parentName);
+        QMenu *parent = parentName.isEmpty() ? nullptr : m_submenus.value(parentName);
         if (entry.submenu) {
             QMenu *menu = parent ? parent->addMenu(entry.caption) : bar->addMenu(entry.caption);
             menu->setObjectName(name);
-            submenus.insert(name, menu);
+            m_submenus.insert(name, menu);
             continue;
         }
         if (entry.caption == u"-"_s) {
@@ -102,12 +102,12 @@ void MainMenu::build(QMenuBar *bar, QWidget *owner)
         action->setObjectName(name);
         action->setEnabled(false);
         parent->addAction(action);
-        items.insert(name, action);
+        m_items.insert(name, action);
     }
     // Hidden in the shipped menu: the budget-group tree and the newsletter submenu.
-    items.value(u"N8"_s)->setVisible(false);
-    submenus.value(u"N47"_s)->menuAction()->setVisible(false);
+    m_items.value(u"N8"_s)->setVisible(false);
+    m_submenus.value(u"N47"_s)->menuAction()->setVisible(false);
     // The budget years fill this submenu; until there are any it has nothing to open.
-    submenus.value(u"N37"_s)->menuAction()->setEnabled(false);
-    items.value(u"N43"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    m_submenus.value(u"N37"_s)->menuAction()->setEnabled(false);
+    m_items.value(u"N43"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
 }

@@ -11,12 +11,15 @@ class QWidget;
 // The main menu, built from one table: every item keeps its numbered name (N1 ... N56) as
 // its object name, so windows wire their commands by name. Items whose windows are not part
 // of the program yet stay disabled.
-struct MainMenu
+class MainMenu
 {
-    QHash<QString, QAction *> items;   // leaf items by name
-    QHash<QString, QMenu *> submenus;  // submenus by name
-
+public:
     void build(QMenuBar *bar, QWidget *owner);
-    QAction *item(const QString &name) const { return items.value(name); }
-    QMenu *submenu(const QString &name) const { return submenus.value(name); }
+    // Null when the name belongs to no item (or no submenu).
+    QAction *item(const QString &name) const { return m_items.value(name); }
+    QMenu *submenu(const QString &name) const { return m_submenus.value(name); }
+
+private:
+    QHash<QString, QAction *> m_items;   // leaf items by name
+    QHash<QString, QMenu *> m_submenus;  // submenus by name
 };

@@ -29,7 +29,6 @@ using namespace Qt::StringLiterals;
 MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     : QMainWindow(parent), m_context(context), m_lock(lock)
 {
-    setObjectName(QStringLiteral("frmMain"));
     setObjectName(u"frmMain"_s);
     setWindowTitle(productTitle());
     m_menu.build(menuBar(), this);
@@ -59,29 +58,29 @@ QString MainWindow::captionText()
 void MainWindow::buildStatusBar()
 {
     statusBar()->setObjectName(u"StatusBar1"_s);
-    m_statusDate = new QLabel(this);
-    m_statusDate->setObjectName(u"StatusBar1Date"_s);
-    m_statusDate->setAlignment(Qt::AlignCenter);
-    m_statusDate->setFixedWidth(80);
-    m_statusTime = new QLabel(this);
-    m_statusTime->setObjectName(u"StatusBar1Time"_s);
-    m_statusTime->setAlignment(Qt::AlignCenter);
-    m_statusTime->setFixedWidth(85);
+    m_dateLabel = new QLabel(this);
+    m_dateLabel->setObjectName(u"StatusBar1Date"_s);
+    m_dateLabel->setAlignment(Qt::AlignCenter);
+    m_dateLabel->setFixedWidth(80);
+    m_timeLabel = new QLabel(this);
+    m_timeLabel->setObjectName(u"StatusBar1Time"_s);
+    m_timeLabel->setAlignment(Qt::AlignCenter);
+    m_timeLabel->setFixedWidth(85);
     // Added in reading order: panel 0 (the date) sits at the right edge.
-    statusBar()->addWidget(m_statusDate);
-    statusBar()->addWidget(m_statusTime);
-    m_timer1.setObjectName(u"Timer1"_s);
-    m_timer1.setInterval(1000);
-    connect(&m_timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
-    Timer1Timer();
-    m_timer1.start();
+    statusBar()->addWidget(m_dateLabel);
+    statusBar()->addWidget(m_timeLabel);
+    m_clockTimer.setObjectName(u"Timer1"_s);
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, &MainWindow::updateClock);
+    updateClock();
+    m_clockTimer.start();
 }
 
-void MainWindow::Timer1Timer()
+void MainWindow::updateClock()
 {
     const QDateTime now = Clock::now();
-    m_statusDate->setText(DateToSolarHijriText(now.date()));
-    m_statusTime->setText(now.time().toString(u"hh:mm:ss"_s));
+    m_dateLabel->setText(DateToSolarHijriText(now.date()));
+    m_timeLabel->setText(now.time().toString(u"hh:mm:ss"_s));
 }
 
 MainWindow::StartResult MainWindow::startUp()

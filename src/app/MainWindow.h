@@ -46,7 +46,8 @@ protected:
 
 private:
     void buildStatusBar();
-    void Timer1Timer();
+    // Shows the current Solar Hijri date and the time of day in the status bar.
+    void updateClock();
     void showErrorLogNotice();
     void refuseUnavailableDatabase();
     void connectMenu();
@@ -58,9 +59,9 @@ private:
     InstanceLock &m_lock;
     MainMenu m_menu;
     LedgerView *m_ledger = nullptr;
-    QTimer m_timer1;
-    QLabel *m_statusDate = nullptr;
-    QLabel *m_statusTime = nullptr;
+    QTimer m_clockTimer;
+    QLabel *m_dateLabel = nullptr;
+    QLabel *m_timeLabel = nullptr;
     bool m_databaseAvailable = false;
     bool m_firstShowDone = false;
     bool m_mustEnd = false;

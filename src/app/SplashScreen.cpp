@@ -33,7 +33,6 @@ QPixmap splashPicture()
 
 SplashScreen::SplashScreen(QWidget *parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("frmSplash"));
     setObjectName(u"frmSplash"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -51,16 +50,16 @@ SplashScreen::SplashScreen(QWidget *parent) : QDialog(parent, Qt::SplashScreen |
     layout->addWidget(m_progress);
     setFixedSize(423, 235);
 
-    m_timer.setInterval(10);
-    connect(&m_timer, &QTimer::timeout, this, &SplashScreen::Timer1Timer);
-    m_timer.start();
+    m_progressTimer.setInterval(10);
+    connect(&m_progressTimer, &QTimer::timeout, this, &SplashScreen::advanceProgress);
+    m_progressTimer.start();
 }
 
-void SplashScreen::Timer1Timer()
+void SplashScreen::advanceProgress()
 {
     m_progress->setValue(m_progress->value() + 1);
     if (m_progress->value() >= 100) {
-        m_timer.stop();
+        m_progressTimer.stop();
         accept();
     }
 }

@@ -14,8 +14,9 @@ public:
     explicit SplashScreen(QWidget *parent = nullptr);
 
 private:
-    void Timer1Timer();
+    // One step of the bar each tick; the splash closes itself when the bar is full.
+    void advanceProgress();
 
     QProgressBar *m_progress = nullptr;
-    QTimer m_timer;
+    QTimer m_progressTimer;
 };

@@ -45,16 +45,16 @@ int main(int argc, char **argv)
         splash.exec();
     }
 
-    MainWindow frmMain(context, lock);
-    setMessageDlgMainWindow(&frmMain);
+    MainWindow mainWindow(context, lock);
+    setMessageDlgMainWindow(&mainWindow);
     try {
-        frmMain.startUp();
+        mainWindow.startUp();
     } catch (const DbError &) {
         exceptionHandler.reportError();
         return 1;
     }
-    frmMain.show();
-    if (frmMain.mustEnd())
+    mainWindow.show();
+    if (mainWindow.mustEnd())
         return 1;
     return app.exec();
 }

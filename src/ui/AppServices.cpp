@@ -41,10 +41,10 @@ bool AppServices::applyStandardAction(QAction *action) const
     for (const auto &[upperName, standard] : table) {
         if (name != upperName)
             continue;
-        action->setText(standard->Caption);
-        action->setShortcut(standard->ShortCut);
-        action->setToolTip(standard->Hint);
-        action->setStatusTip(standard->Hint);
+        action->setText(standard->caption);
+        action->setShortcut(standard->shortcut);
+        action->setToolTip(standard->hint);
+        action->setStatusTip(standard->hint);
         return true;
     }
     return false;

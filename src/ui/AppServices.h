@@ -8,7 +8,7 @@ class QAction;
 class QWidget;
 
 // The standard actions, the settings store and the version text, owned once by the main window
-// (MyGlobalClass1) and reached by the other windows through AppContext.
+// and reached by the other windows through AppContext.
 class AppServices
 {
 public:

@@ -16,21 +16,21 @@
 
 CalculatorDialog::CalculatorDialog(AppContext &context, QWidget *parent)
     : QDialog(parent), actionConfirm(addStandardAction(this, QStringLiteral("ActionConfirm"))),
-      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), edtDisplay(new QLineEdit(this)),
-      m_context(context)
+      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
+      m_display(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TCalculatorDlg"));
     setWindowTitle(QStringLiteral("ماشین حساب"));
 
-    edtDisplay->setObjectName(QStringLiteral("edtDisplay"));
-    edtDisplay->setReadOnly(true);
-    edtDisplay->setFocusPolicy(Qt::NoFocus);
+    m_display->setObjectName(QStringLiteral("edtDisplay"));
+    m_display->setReadOnly(true);
+    m_display->setFocusPolicy(Qt::NoFocus);
     // Numbers read left to right, also in a right-to-left window.
-    edtDisplay->setLayoutDirection(Qt::LeftToRight);
-    edtDisplay->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    QFont big = edtDisplay->font();
+    m_display->setLayoutDirection(Qt::LeftToRight);
+    m_display->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    QFont big = m_display->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
-    edtDisplay->setFont(big);
+    m_display->setFont(big);
 
     using Op = CalculatorEngine::Operation;
     auto *keys = new QGridLayout;
@@ -62,7 +62,7 @@ CalculatorDialog::CalculatorDialog(AppContext &context, QWidget *parent)
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(edtDisplay);
+    layout->addWidget(m_display);
     layout->addWidget(keypad);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -122,7 +122,7 @@ void CalculatorDialog::showEvent(QShowEvent *event)
 
 void CalculatorDialog::refresh()
 {
-    edtDisplay->setText(m_engine.display());
+    m_display->setText(m_engine.display());
     actionConfirm->setEnabled(!m_engine.hasError());
 }
 

@@ -10,7 +10,7 @@ class QPushButton;
 struct AppContext;
 
 // The small calculator behind the amount box: the user works a sum out and confirms, and the
-// caller takes Value(). Keys: the digits (ASCII, Persian or Arabic-Indic), "." or "٫", + - * /
+// caller takes value(). Keys: the digits (ASCII, Persian or Arabic-Indic), "." or "٫", + - * /
 // (and × ÷), "=" to work out, Backspace, Delete or "C" to clear, Enter to work out and confirm,
 // Esc to cancel.
 class CalculatorDialog : public QDialog
@@ -23,13 +23,12 @@ public:
     // The number the calculator starts with.
     void setValue(double value);
     // The result, with any pending operation worked out.
-    double Value() const { return m_engine.value(); }
+    double value() const { return m_engine.value(); }
     bool hasError() const { return m_engine.hasError(); }
 
     QAction *actionConfirm;
     QAction *actionCancel;
 
-    QLineEdit *edtDisplay;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -49,4 +48,5 @@ private:
 
     AppContext &m_context;
     CalculatorEngine m_engine;
+    QLineEdit *m_display;
 };

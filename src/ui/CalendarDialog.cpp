@@ -66,24 +66,28 @@ CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
     // There is no Tahoma here; Noto Sans Arabic joins the Persian letters properly.
     setFont(QFont(QStringLiteral("Noto Sans Arabic"), 8));
 
-    m_top = new QFrame(this);
-    m_top->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_top->setFixedHeight(StripHeight);
-    m_title = new QLabel(m_top);
-    m_title->setObjectName(QStringLiteral("lblTitle"));
-    m_title->setAlignment(Qt::AlignCenter);
-    QFont bold = m_title->font();
+    m_topStrip = new QFrame(this);
+    m_topStrip->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_topStrip->setFixedHeight(StripHeight);
+    m_titleLabel = new QLabel(m_topStrip);
+    m_titleLabel->setObjectName(QStringLiteral("lblTitle"));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    QFont bold = m_titleLabel->font();
     bold.setBold(true);
-    m_title->setFont(bold);
-    QPalette titleColors = m_title->palette();
+    m_titleLabel->setFont(bold);
+    QPalette titleColors = m_titleLabel->palette();
     titleColors.setColor(QPalette::WindowText, Qt::blue);
-    m_title->setPalette(titleColors);
-    m_title->installEventFilter(this);
-    m_prevYear = navButton(m_top, QStringLiteral("btnPrevYear"), QStringLiteral("سال قبل"), true, 2);
-    m_prevMonth = navButton(m_top, QStringLiteral("btnPrevMonth"), QStringLiteral("ماه قبل"), true, 1);
-    m_nextMonth = navButton(m_top, QStringLiteral("btnNextMonth"), QStringLiteral("ماه بعد"), false, 1);
-    m_nextYear = navButton(m_top, QStringLiteral("btnNextYear"), QStringLiteral("سال بعد"), false, 2);
-    m_top->installEventFilter(this);
+    m_titleLabel->setPalette(titleColors);
+    m_titleLabel->installEventFilter(this);
+    m_previousYearButton =
+        navButton(m_topStrip, QStringLiteral("btnPrevYear"), QStringLiteral("سال قبل"), true, 2);
+    m_previousMonthButton =
+        navButton(m_topStrip, QStringLiteral("btnPrevMonth"), QStringLiteral("ماه قبل"), true, 1);
+    m_nextMonthButton =
+        navButton(m_topStrip, QStringLiteral("btnNextMonth"), QStringLiteral("ماه بعد"), false, 1);
+    m_nextYearButton =
+        navButton(m_topStrip, QStringLiteral("btnNextYear"), QStringLiteral("سال بعد"), false, 2);
+    m_topStrip->installEventFilter(this);
 
     m_calendar = new SolarCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("Calendar"));
@@ -100,11 +104,11 @@ CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
     auto *buttons = new QHBoxLayout(bottom);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
-    m_ok = new QPushButton(QStringLiteral("تاييد"), bottom);
-    m_ok->setObjectName(QStringLiteral("btnOk"));
-    m_cancel = new QPushButton(QStringLiteral("انصراف"), bottom);
-    m_cancel->setObjectName(QStringLiteral("btnCancel"));
-    for (QPushButton *button : {m_ok, m_cancel}) {
+    m_okButton = new QPushButton(QStringLiteral("تاييد"), bottom);
+    m_okButton->setObjectName(QStringLiteral("btnOk"));
+    m_cancelButton = new QPushButton(QStringLiteral("انصراف"), bottom);
+    m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
+    for (QPushButton *button : {m_okButton, m_cancelButton}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
         button->setFixedHeight(ButtonStripHeight);
@@ -114,45 +118,45 @@ CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_top);
+    layout->addWidget(m_topStrip);
     layout->addWidget(m_calendar, 1);
     layout->addWidget(bottom);
     resize(335, 154);
 
-    connect(m_prevYear, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::PrevYear);
-    connect(m_prevMonth, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::PrevMonth);
-    connect(m_nextMonth, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::NextMonth);
-    connect(m_nextYear, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::NextYear);
+    connect(m_previousYearButton, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::previousYear);
+    connect(m_previousMonthButton, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::previousMonth);
+    connect(m_nextMonthButton, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::nextMonth);
+    connect(m_nextYearButton, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::nextYear);
     connect(m_calendar, &SolarCalendarWidget::changed, this, &CalendarDialog::updateTitle);
     connect(m_calendar, &SolarCalendarWidget::dayDoubleClicked, this, &QDialog::accept);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     updateTitle();
     m_calendar->setFocus();
 }
 
 QString CalendarDialog::titleText() const
 {
-    return m_title->text();
+    return m_titleLabel->text();
 }
 
 void CalendarDialog::updateTitle()
 {
-    m_title->setText(FormatCalendarDate(QStringLiteral("MMMM YYYY"), m_calendar->calendarDate(),
-                                        m_calendar->calendarKind() == dkSolar));
+    m_titleLabel->setText(FormatCalendarDate(QStringLiteral("MMMM YYYY"), m_calendar->calendarDate(),
+                                             m_calendar->calendarKind() == dkSolar));
 }
 
 void CalendarDialog::layoutTopStrip()
 {
     // Physical positions: the previous-year and previous-month buttons at the left end, next
     // month and next year at the right end, the title centred across the strip.
-    const int width = m_top->width();
-    const int y = (m_top->height() - NavButtonSize) / 2;
-    m_title->setGeometry(0, 0, width, m_top->height());
-    m_prevYear->move(3, y);
-    m_prevMonth->move(18, y);
-    m_nextMonth->move(width - 33, y);
-    m_nextYear->move(width - 18, y);
+    const int width = m_topStrip->width();
+    const int y = (m_topStrip->height() - NavButtonSize) / 2;
+    m_titleLabel->setGeometry(0, 0, width, m_topStrip->height());
+    m_previousYearButton->move(3, y);
+    m_previousMonthButton->move(18, y);
+    m_nextMonthButton->move(width - 33, y);
+    m_nextYearButton->move(width - 18, y);
 }
 
 QPoint CalendarDialog::placement(const QRect &anchor, const QSize &size, const QRect &screen)
@@ -174,16 +178,16 @@ bool CalendarDialog::handleKey(const QKeyEvent *event)
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Tab:
-        m_calendar->NextMonth();
+        m_calendar->nextMonth();
         return true;
     case Qt::Key_Backtab:
-        m_calendar->PrevMonth();
+        m_calendar->previousMonth();
         return true;
     case Qt::Key_PageUp:
-        ctrl ? m_calendar->PrevYear() : m_calendar->PrevMonth();
+        ctrl ? m_calendar->previousYear() : m_calendar->previousMonth();
         return true;
     case Qt::Key_PageDown:
-        ctrl ? m_calendar->NextYear() : m_calendar->NextMonth();
+        ctrl ? m_calendar->nextYear() : m_calendar->nextMonth();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -201,11 +205,11 @@ bool CalendarDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_calendar && event->type() == QEvent::KeyPress)
         return handleKey(static_cast<QKeyEvent *>(event));
-    if (watched == m_title && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == m_titleLabel && event->type() == QEvent::MouseButtonDblClick) {
         m_calendar->setCalendarDate(Clock::today());
         return true;
     }
-    if (watched == m_top && event->type() == QEvent::Resize)
+    if (watched == m_topStrip && event->type() == QEvent::Resize)
         layoutTopStrip();
     return QDialog::eventFilter(watched, event);
 }
@@ -213,14 +217,14 @@ bool CalendarDialog::eventFilter(QObject *watched, QEvent *event)
 bool SelectDate(QDate &date, QWidget *picker, DateKind kind)
 {
     CalendarDialog dialog(picker ? picker->window() : nullptr);
-    dialog.Calendar()->setCalendarKind(kind);
-    dialog.Calendar()->setCalendarDate(date.isValid() ? date : Clock::today());
+    dialog.calendar()->setCalendarKind(kind);
+    dialog.calendar()->setCalendarDate(date.isValid() ? date : Clock::today());
     if (picker) {
         const QRect anchor(picker->mapToGlobal(QPoint(0, 0)), picker->size());
         dialog.move(CalendarDialog::placement(anchor, dialog.size(), picker->screen()->availableGeometry()));
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    date = dialog.Calendar()->calendarDate();
+    date = dialog.calendar()->calendarDate();
     return true;
 }

@@ -23,7 +23,7 @@ class CalendarDialog : public QDialog
 public:
     explicit CalendarDialog(QWidget *parent = nullptr);
 
-    SolarCalendarWidget *Calendar() const { return m_calendar; }
+    SolarCalendarWidget *calendar() const { return m_calendar; }
     QString titleText() const;
 
     // Where the dialog goes for a picker occupying anchor (screen coordinates): under it with the
@@ -40,15 +40,15 @@ private:
     void updateTitle();
     bool handleKey(const QKeyEvent *event);
 
-    QFrame *m_top;
-    QLabel *m_title;
-    QToolButton *m_prevYear;
-    QToolButton *m_prevMonth;
-    QToolButton *m_nextMonth;
-    QToolButton *m_nextYear;
+    QFrame *m_topStrip;
+    QLabel *m_titleLabel;
+    QToolButton *m_previousYearButton;
+    QToolButton *m_previousMonthButton;
+    QToolButton *m_nextMonthButton;
+    QToolButton *m_nextYearButton;
     SolarCalendarWidget *m_calendar;
-    QPushButton *m_ok;
-    QPushButton *m_cancel;
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
 };
 
 // Shows the calendar under picker, starting on date (an invalid date means today) in the

@@ -11,10 +11,11 @@ class QPushButton;
 struct AppContext;
 
 // The behaviour every editor of reference data shares: the standard actions actionSave and
-// actionCancel with their buttons, m_editMode in and m_saved out, and the save sequence: check the
-// input (a failure focuses its field and shows its message), write it through the engine, then
-// set m_saved and close. A failed write is reported through the exception handler with the
-// editor's own message and the editor stays open with what the user typed, m_saved false.
+// actionCancel with their buttons, the edit mode in and the saved flag out, and the save sequence:
+// check the input (a failure focuses its field and shows its message), write it through the
+// engine, then mark the editor saved and close. A failed write is reported through the exception
+// handler with the editor's own message and the editor stays open with what the user typed,
+// saved() false.
 //
 // A new editor derives from this class, puts its controls into bodyLayout(), names the
 // control of each input field the engine's validation may point at (registerField), and
@@ -25,8 +26,8 @@ struct AppContext;
 //     void save() override;                         // the engine's writer; throws on failure
 //     QString saveFailureMessage() const override;  // what the user reads when it fails
 //
-// The caller sets the public fields, calls exec() and reads m_saved (and the editor's key
-// fields) afterwards.
+// The caller calls setEditMode() and the editor's setters, then exec(), and reads saved() (and
+// the editor's key accessors) afterwards.
 class EditorWindowBase : public QDialog
 {
     Q_OBJECT

@@ -32,7 +32,7 @@ EntryEdit::EntryEdit(QWidget *parent)
 {
 }
 
-void EntryEdit::setMyOnlyDidit(bool on)
+void EntryEdit::setOnlyDigits(bool on)
 {
     m_onlyDigits = on;
     setValidator(on ? m_digitsValidator : nullptr);

@@ -12,50 +12,51 @@ class DigitsValidator;
 class EntryEdit : public QLineEdit
 {
     Q_OBJECT
-    Q_PROPERTY(bool MyAutoNext READ MyAutoNext WRITE setMyAutoNext)
-    Q_PROPERTY(bool MyTrimOnExit READ MyTrimOnExit WRITE setMyTrimOnExit)
-    Q_PROPERTY(QColor MyFocusedColor READ MyFocusedColor WRITE setMyFocusedColor)
-    Q_PROPERTY(bool MyOnlyDidit READ MyOnlyDidit WRITE setMyOnlyDidit)
-    Q_PROPERTY(bool MyDigitGrouping READ MyDigitGrouping WRITE setMyDigitGrouping)
-    Q_PROPERTY(QChar MyAddChar READ MyAddChar WRITE setMyAddChar)
-    Q_PROPERTY(int MyAddCharCount READ MyAddCharCount WRITE setMyAddCharCount)
-    Q_PROPERTY(bool MyAcceptComma READ MyAcceptComma WRITE setMyAcceptComma)
+    Q_PROPERTY(bool autoNext READ autoNext WRITE setAutoNext)
+    Q_PROPERTY(bool trimOnExit READ trimOnExit WRITE setTrimOnExit)
+    Q_PROPERTY(QColor focusedColor READ focusedColor WRITE setFocusedColor)
+    Q_PROPERTY(bool onlyDigits READ onlyDigits WRITE setOnlyDigits)
+    Q_PROPERTY(bool digitGrouping READ digitGrouping WRITE setDigitGrouping)
+    Q_PROPERTY(QChar addChar READ addChar WRITE setAddChar)
+    Q_PROPERTY(int addCharCount READ addCharCount WRITE setAddCharCount)
+    Q_PROPERTY(bool acceptComma READ acceptComma WRITE setAcceptComma)
 
 public:
     explicit EntryEdit(QWidget *parent = nullptr);
 
     // Enter moves the focus to the next control and is swallowed (default true).
-    bool MyAutoNext() const { return m_autoNext; }
-    void setMyAutoNext(bool on) { m_autoNext = on; }
+    bool autoNext() const { return m_autoNext; }
+    void setAutoNext(bool on) { m_autoNext = on; }
     // Leading and trailing blanks are removed when the focus leaves (default true).
-    bool MyTrimOnExit() const { return m_trimOnExit; }
-    void setMyTrimOnExit(bool on) { m_trimOnExit = on; }
+    bool trimOnExit() const { return m_trimOnExit; }
+    void setTrimOnExit(bool on) { m_trimOnExit = on; }
     // Background while the box has the focus (default: the window colour).
-    QColor MyFocusedColor() const { return m_focusedColor; }
-    void setMyFocusedColor(const QColor &color) { m_focusedColor = color; }
+    QColor focusedColor() const { return m_focusedColor; }
+    void setFocusedColor(const QColor &color) { m_focusedColor = color; }
     // Only digits can be typed or pasted; Persian digits are stored as ASCII (default false).
-    bool MyOnlyDidit() const { return m_onlyDigits; }
-    void setMyOnlyDidit(bool on);
+    bool onlyDigits() const { return m_onlyDigits; }
+    void setOnlyDigits(bool on);
     // The text is an amount, grouped by thousands while the focus is elsewhere (default false).
-    bool MyDigitGrouping() const { return m_digitGrouping; }
-    void setMyDigitGrouping(bool on) { m_digitGrouping = on; }
-    // On exit a non-empty text is padded on the left with MyAddChar to MyAddCharCount characters;
+    bool digitGrouping() const { return m_digitGrouping; }
+    void setDigitGrouping(bool on) { m_digitGrouping = on; }
+    // On exit a non-empty text is padded on the left with addChar to addCharCount characters;
     // a null character (the default) means no padding.
-    QChar MyAddChar() const { return m_addChar; }
-    void setMyAddChar(QChar ch) { m_addChar = ch; }
-    int MyAddCharCount() const { return m_addCharCount; }
-    void setMyAddCharCount(int count) { m_addCharCount = count; }
+    QChar addChar() const { return m_addChar; }
+    void setAddChar(QChar ch) { m_addChar = ch; }
+    int addCharCount() const { return m_addCharCount; }
+    void setAddCharCount(int count) { m_addCharCount = count; }
     // Kept for the one window that sets it on a percentage box; no behaviour reads it.
-    bool MyAcceptComma() const { return m_acceptComma; }
-    void setMyAcceptComma(bool on) { m_acceptComma = on; }
+    bool acceptComma() const { return m_acceptComma; }
+    void setAcceptComma(bool on) { m_acceptComma = on; }
 
-    // The amount in the box: 0 when MyDigitGrouping is off or the box is empty, otherwise the text
+    // The amount in the box: 0 when digitGrouping is off or the box is empty, otherwise the text
     // without its "," read as a number. Throws std::invalid_argument when the text is not one.
     double numericValue() const;
 
     // Moves the focus to the next control of the window once the current event is handled
     // (what Enter does).
     void postFocusNext();
+
 
 signals:
     // The focus came into the box (after the box's own handling).

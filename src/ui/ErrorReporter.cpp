@@ -41,7 +41,7 @@ ErrorReporter::~ErrorReporter()
 void ErrorReporter::reportException(const QString &text, bool appendMessage)
 {
     m_justReported = std::current_exception();
-    const QString message = ExceptionMessage(m_justReported);
+    const QString message = exceptionMessage(m_justReported);
     beepIfWanted();
     writeLogRecord(message);
     MessageDlgRtl(appendMessage ? text + u'\n' + message : text, mtError, mbOK);
@@ -58,13 +58,13 @@ void ErrorReporter::handleApplicationException(std::exception_ptr error)
     m_justReported = nullptr;
     if (!m_active || alreadyReported)
         return;
-    const QString message = ExceptionMessage(error);
+    const QString message = exceptionMessage(error);
     beepIfWanted();
     writeLogRecord(message);
     MessageDlgRtl(u"خطا! "_s + u'\n' + message, mtError, mbOK);
 }
 
-QString ErrorReporter::ExceptionMessage(std::exception_ptr error)
+QString ErrorReporter::exceptionMessage(std::exception_ptr error)
 {
     if (!error)
         return {};

@@ -18,11 +18,11 @@ public:
     ErrorReporter &operator=(const ErrorReporter &) = delete;
 
     // Whether exceptions that no window caught are logged and shown (default true).
-    bool Active() const { return m_active; }
+    bool isActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }
 
     // Whether reporting sounds the error beep (default true).
-    bool ExceptionBeep() const { return m_exceptionBeep; }
+    bool exceptionBeep() const { return m_exceptionBeep; }
     void setExceptionBeep(bool beep) { m_exceptionBeep = beep; }
 
     // Call inside a catch block: logs the exception being handled and shows text, followed by a
@@ -33,14 +33,14 @@ public:
     // reportException("شرح خطاي رخ داده:", true).
     void reportError();
 
-    // The exceptions that no window caught. When Active, logs and shows "خطا! ", a line break
+    // The exceptions that no window caught. When active, logs and shows "خطا! ", a line break
     // and the message, unless this very exception was just reported by reportException and
     // rethrown.
     void handleApplicationException(std::exception_ptr error);
 
     // The text of an exception: DbError's message(), what() of other standard exceptions, empty
     // for anything else.
-    static QString ExceptionMessage(std::exception_ptr error);
+    static QString exceptionMessage(std::exception_ptr error);
 
     // Full path of the log file.
     static QString logFilePath();

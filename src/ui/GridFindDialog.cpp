@@ -14,34 +14,34 @@ GridFindDialog::GridFindDialog(QWidget *grid, std::function<bool(const QString &
     setObjectName(QStringLiteral("GridFindDialog"));
     setWindowTitle(QStringLiteral("جستجو"));
     auto *label = new QLabel(QStringLiteral("متن مورد جستجو:"), this);
-    edtFind = new QLineEdit(this);
-    edtFind->setObjectName(QStringLiteral("edtFind"));
-    label->setBuddy(edtFind);
-    lblNotFound = new QLabel(this);
-    lblNotFound->setObjectName(QStringLiteral("lblNotFound"));
-    btnFindNext = new QPushButton(QStringLiteral("جستجوی بعدی"), this);
-    btnFindNext->setObjectName(QStringLiteral("btnFindNext"));
-    btnFindNext->setDefault(true);
-    btnClose = new QPushButton(QStringLiteral("بستن"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    m_findEdit = new QLineEdit(this);
+    m_findEdit->setObjectName(QStringLiteral("edtFind"));
+    label->setBuddy(m_findEdit);
+    m_notFoundLabel = new QLabel(this);
+    m_notFoundLabel->setObjectName(QStringLiteral("lblNotFound"));
+    m_findNextButton = new QPushButton(QStringLiteral("جستجوی بعدی"), this);
+    m_findNextButton->setObjectName(QStringLiteral("btnFindNext"));
+    m_findNextButton->setDefault(true);
+    m_closeButton = new QPushButton(QStringLiteral("بستن"), this);
+    m_closeButton->setObjectName(QStringLiteral("btnClose"));
 
     auto *entry = new QHBoxLayout;
     entry->addWidget(label);
-    entry->addWidget(edtFind, 1);
+    entry->addWidget(m_findEdit, 1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(lblNotFound, 1);
-    buttons->addWidget(btnFindNext);
-    buttons->addWidget(btnClose);
+    buttons->addWidget(m_notFoundLabel, 1);
+    buttons->addWidget(m_findNextButton);
+    buttons->addWidget(m_closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(entry);
     layout->addLayout(buttons);
 
-    connect(btnFindNext, &QPushButton::clicked, this, &GridFindDialog::btnFindNextClick);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_findNextButton, &QPushButton::clicked, this, &GridFindDialog::findNext);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void GridFindDialog::btnFindNextClick()
+void GridFindDialog::findNext()
 {
-    const bool found = m_find(edtFind->text());
-    lblNotFound->setText(found ? QString() : QStringLiteral("یافت نشد"));
+    const bool found = m_find(m_findEdit->text());
+    m_notFoundLabel->setText(found ? QString() : QStringLiteral("یافت نشد"));
 }

@@ -18,14 +18,15 @@ public:
     // find looks for the text from the grid's current row on and answers whether it found one.
     GridFindDialog(QWidget *grid, std::function<bool(const QString &text)> find);
 
-    QLineEdit *edtFind;
-    QPushButton *btnFindNext;
-    QPushButton *btnClose;
-    // Says when no row holds the text.
-    QLabel *lblNotFound;
 
 private:
-    void btnFindNextClick();
+    // Looks for the typed text and says so when no row holds it.
+    void findNext();
 
     std::function<bool(const QString &text)> m_find;
+    QLineEdit *m_findEdit;
+    QPushButton *m_findNextButton;
+    QPushButton *m_closeButton;
+    // Says when no row holds the text.
+    QLabel *m_notFoundLabel;
 };

@@ -17,10 +17,10 @@ bool KvrApplication::notify(QObject *receiver, QEvent *event)
             if (m_handler)
                 m_handler->handleApplicationException(error);
             else
-                qWarning("Unhandled exception: %s", qPrintable(ErrorReporter::ExceptionMessage(error)));
+                qWarning("Unhandled exception: %s", qPrintable(ErrorReporter::exceptionMessage(error)));
         } catch (...) {
             qWarning("Reporting an exception failed: %s",
-                     qPrintable(ErrorReporter::ExceptionMessage(std::current_exception())));
+                     qPrintable(ErrorReporter::exceptionMessage(std::current_exception())));
         }
     }
     return false;

@@ -30,16 +30,17 @@ struct AppContext;
 //         }
 //     protected:
 //         QList<ListRow> loadRows() override;               // engine rows -> cells
-//         EditorOutcome runEditor(bool isEdit) override;    // show the editor, report m_saved
+//         EditorOutcome runEditor(bool isEdit) override;    // show the editor, report saved()
 //         DeleteOutcome deleteCurrent(const ListRow &row) override; // ask, delete, report
 //     };
 //
 // The editor of the pair derives from EditorWindowBase. runEditor creates it on the stack,
-// sets m_editMode (and the key of the current row in edit mode), calls exec() and returns whether
-// it m_saved and which key to show afterwards. deleteCurrent asks (confirmDelete), calls the
-// engine, shows a refusal or reports a failure through the exception handler, and says
-// whether the list must be reopened. The base calls setupFormActions first when the window is
-// shown, then reopens the list (override prepareToShow to set captions first, then call the base).
+// calls setEditMode() (and gives it the key of the current row in edit mode), calls exec() and
+// returns whether it saved and which key to show afterwards. deleteCurrent asks
+// (confirmDelete), calls the engine, shows a refusal or reports a failure through the exception
+// handler, and says whether the list must be reopened. The base calls setupFormActions first
+// when the window is shown, then reopens the list (override prepareToShow to set captions first,
+// then call the base).
 class ListWindowBase : public QDialog
 {
     Q_OBJECT

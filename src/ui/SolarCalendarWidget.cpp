@@ -160,22 +160,22 @@ void SolarCalendarWidget::stepYears(int years)
     setParts(year + years, month, day);
 }
 
-void SolarCalendarWidget::NextMonth()
+void SolarCalendarWidget::nextMonth()
 {
     stepMonths(1);
 }
 
-void SolarCalendarWidget::PrevMonth()
+void SolarCalendarWidget::previousMonth()
 {
     stepMonths(-1);
 }
 
-void SolarCalendarWidget::NextYear()
+void SolarCalendarWidget::nextYear()
 {
     stepYears(1);
 }
 
-void SolarCalendarWidget::PrevYear()
+void SolarCalendarWidget::previousYear()
 {
     stepYears(-1);
 }

@@ -7,8 +7,8 @@
 #include <QWidget>
 
 // A month as a 7 x 7 grid: a header row of Persian day names and six week rows, right to left,
-// the week starting on StartOfWeek (Saturday by default) and the weekend days (Friday) drawn in
-// WeekendColor. Year, month and day are those of CalendarKind's calendar.
+// the week starting on startOfWeek() (Saturday by default) and the weekend days (Friday) drawn in
+// weekendColor(). Year, month and day are those of the calendarKind() calendar.
 //
 // Keys: Left or keypad "+" the next day, Right or keypad "-" the previous day (both crossing
 // month ends), Up and Down a week within the month, "T" (or "ف", the same key on a Persian
@@ -26,18 +26,18 @@ public:
     void setCalendarKind(DateKind kind);
 
     // Day of week of the first (rightmost) column, 0 = Sunday ... 6 = Saturday.
-    int StartOfWeek() const { return m_startOfWeek; }
+    int startOfWeek() const { return m_startOfWeek; }
     void setStartOfWeek(int dayOfWeek);
     // Weekend days as bits, bit 0 = Sunday ... bit 6 = Saturday.
-    int Weekends() const { return m_weekends; }
+    int weekends() const { return m_weekends; }
     void setWeekends(int days);
-    QColor WeekendColor() const { return m_weekendColor; }
+    QColor weekendColor() const { return m_weekendColor; }
     void setWeekendColor(const QColor &color);
     // Turning it on shows today; a new grid starts on it, showing today.
-    bool UseCurrentDate() const { return m_useCurrentDate; }
+    bool useCurrentDate() const { return m_useCurrentDate; }
     void setUseCurrentDate(bool on);
     // A read-only grid ignores clicks and keys that would change the date.
-    bool ReadOnly() const { return m_readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool on) { m_readOnly = on; }
 
     int year() const;
@@ -49,10 +49,10 @@ public:
     // A day outside the month is ignored.
     void setDay(int day);
 
-    void NextMonth();
-    void PrevMonth();
-    void NextYear();
-    void PrevYear();
+    void nextMonth();
+    void previousMonth();
+    void nextYear();
+    void previousYear();
 
     // The day shown in column (0 = right) and week row (1-6), 0 for an empty cell.
     int dayAt(int column, int row) const;

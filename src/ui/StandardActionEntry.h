@@ -6,7 +6,7 @@
 // One row of the standard-action table: what an action of that name shows and answers to.
 struct StandardActionEntry
 {
-    QString Caption;
-    QString Hint;
-    QKeySequence ShortCut;
+    QString caption;
+    QString hint;
+    QKeySequence shortcut;
 };

@@ -4,9 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The hint of every standard action is its caption.
-StandardActionEntry action(const QString &caption, const QKeySequence &shortCut)
+StandardActionEntry action(const QString &caption, const QKeySequence &shortcut)
 {
-    return StandardActionEntry{caption, caption, shortCut};
+    return StandardActionEntry{caption, caption, shortcut};
 }
 } // namespace
 

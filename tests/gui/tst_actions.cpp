@@ -101,15 +101,15 @@ void tst_Actions::otherActionsUntouched()
 void tst_Actions::freshTableBeforeValuesInForce()
 {
     const StandardActionTable fresh;
-    QCOMPARE(fresh.actionClose.Caption, u"خروج"_s);
-    QCOMPARE(fresh.actionDel.ShortCut, QKeySequence(Qt::SHIFT | Qt::Key_F6));
-    QCOMPARE(fresh.actionNew.Hint, fresh.actionNew.Caption);
+    QCOMPARE(fresh.actionClose.caption, u"خروج"_s);
+    QCOMPARE(fresh.actionDel.shortcut, QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    QCOMPARE(fresh.actionNew.hint, fresh.actionNew.caption);
 
     const AppServices global;
-    QCOMPARE(global.actions.actionClose.Caption, u"بستن"_s);
-    QCOMPARE(global.actions.actionClose.Hint, u"بستن"_s);
-    QCOMPARE(global.actions.actionDel.ShortCut, QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    QCOMPARE(global.actions.actionSave.Caption, fresh.actionSave.Caption);
+    QCOMPARE(global.actions.actionClose.caption, u"بستن"_s);
+    QCOMPARE(global.actions.actionClose.hint, u"بستن"_s);
+    QCOMPARE(global.actions.actionDel.shortcut, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    QCOMPARE(global.actions.actionSave.caption, fresh.actionSave.caption);
 }
 
 void tst_Actions::shortcutWorksInTheWindow()

@@ -25,6 +25,7 @@ private slots:
 private:
     // "<" stands for Backspace, every other character is typed as it is.
     static void type(QWidget *widget, const QString &keys);
+    static QString displayText(const CalculatorDialog &dialog);
 
     // The calculator never reads the database.
     TestShell m_shell{OpenDatabase::No};
@@ -38,6 +39,11 @@ void TestCalculator::type(QWidget *widget, const QString &keys)
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
+}
+
+QString TestCalculator::displayText(const CalculatorDialog &dialog)
+{
+    return dialog.findChild<QLineEdit *>(QStringLiteral("edtDisplay"))->text();
 }
 
 void TestCalculator::keysGiveTheDisplay_data()
@@ -74,7 +80,7 @@ void TestCalculator::keysGiveTheDisplay()
     dialog.setValue(start);
     dialog.show();
     type(&dialog, keys);
-    QCOMPARE(dialog.edtDisplay->text(), display);
+    QCOMPARE(displayText(dialog), display);
     QCOMPARE(dialog.actionConfirm->isEnabled(), !dialog.hasError());
 }
 
@@ -85,9 +91,9 @@ void TestCalculator::buttonsWorkLikeKeys()
     for (const char *name : {"btnDigit4", "btnDigit2", "btnMultiply", "btnDigit1", "btnDigit0", "btnPoint",
                              "btnDigit5", "btnBackspace", "btnEquals"})
         dialog.findChild<QPushButton *>(QLatin1String(name))->click();
-    QCOMPARE(dialog.edtDisplay->text(), u"420"_s);
+    QCOMPARE(displayText(dialog), u"420"_s);
     dialog.findChild<QPushButton *>(QStringLiteral("btnClear"))->click();
-    QCOMPARE(dialog.edtDisplay->text(), u"0"_s);
+    QCOMPARE(displayText(dialog), u"0"_s);
 }
 
 void TestCalculator::enterConfirmsTheWorkedOutResult()
@@ -99,7 +105,7 @@ void TestCalculator::enterConfirmsTheWorkedOutResult()
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(dialog.Value(), 3000.0);
+    QCOMPARE(dialog.value(), 3000.0);
     QCOMPARE(dialog.windowTitle(), u"ماشین حساب"_s);
 }
 

@@ -21,8 +21,8 @@ public:
         auto *layout = new QVBoxLayout(this);
         amount = new EntryEdit(this);
         amount->setObjectName(QStringLiteral("edtAmount"));
-        amount->setMyOnlyDidit(true);
-        amount->setMyDigitGrouping(true);
+        amount->setOnlyDigits(true);
+        amount->setDigitGrouping(true);
         title = new EntryEdit(this);
         title->setObjectName(QStringLiteral("edtTitle"));
         save = new QPushButton(QStringLiteral("ذخيره"), this);
@@ -37,7 +37,7 @@ public:
     QPushButton *save;
 };
 
-class tst_MyEdit : public QObject
+class tst_EntryEdit : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private:
     std::unique_ptr<EntryWindow> m_window;
 };
 
-void tst_MyEdit::init()
+void tst_EntryEdit::init()
 {
     m_window = std::make_unique<EntryWindow>();
     m_window->show();
@@ -75,18 +75,18 @@ void tst_MyEdit::init()
     focus(m_window->amount);
 }
 
-void tst_MyEdit::cleanup()
+void tst_EntryEdit::cleanup()
 {
     m_window.reset();
 }
 
-void tst_MyEdit::focus(QWidget *widget)
+void tst_EntryEdit::focus(QWidget *widget)
 {
     widget->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(widget->hasFocus());
 }
 
-void tst_MyEdit::onlyDigitsFiltersTyping()
+void tst_EntryEdit::onlyDigitsFiltersTyping()
 {
     QTest::keyClicks(m_window->amount, QStringLiteral("12a-3 .4"));
     QCOMPARE(m_window->amount->text(), QStringLiteral("1234"));
@@ -99,7 +99,7 @@ void tst_MyEdit::onlyDigitsFiltersTyping()
     QCOMPARE(m_window->title->text(), QStringLiteral("a-1"));
 }
 
-void tst_MyEdit::persianDigitsBecomeAscii_data()
+void tst_EntryEdit::persianDigitsBecomeAscii_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
@@ -108,7 +108,7 @@ void tst_MyEdit::persianDigitsBecomeAscii_data()
     QTest::newRow("mixed with letters") << QStringLiteral("۹ب8") << QStringLiteral("98");
 }
 
-void tst_MyEdit::persianDigitsBecomeAscii()
+void tst_EntryEdit::persianDigitsBecomeAscii()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
@@ -116,7 +116,7 @@ void tst_MyEdit::persianDigitsBecomeAscii()
     QCOMPARE(m_window->amount->text(), stored);
 }
 
-void tst_MyEdit::onlyDigitsFiltersPaste()
+void tst_EntryEdit::onlyDigitsFiltersPaste()
 {
     QApplication::clipboard()->setText(QStringLiteral("12 ریال"));
     QTest::keyClick(m_window->amount, Qt::Key_V, Qt::ControlModifier);
@@ -126,7 +126,7 @@ void tst_MyEdit::onlyDigitsFiltersPaste()
     QCOMPARE(m_window->amount->text(), QStringLiteral("45"));
 }
 
-void tst_MyEdit::amountGroupedAwayAndBareWhileEditing()
+void tst_EntryEdit::amountGroupedAwayAndBareWhileEditing()
 {
     EntryEdit *amount = m_window->amount;
     QTest::keyClicks(amount, QStringLiteral("1250000"));
@@ -146,7 +146,7 @@ void tst_MyEdit::amountGroupedAwayAndBareWhileEditing()
     QCOMPARE(amount->text(), QStringLiteral("9,876"));
 }
 
-void tst_MyEdit::zeroAmountLeavesBoxEmpty()
+void tst_EntryEdit::zeroAmountLeavesBoxEmpty()
 {
     QTest::keyClicks(m_window->amount, QStringLiteral("000"));
     focus(m_window->title);
@@ -154,7 +154,7 @@ void tst_MyEdit::zeroAmountLeavesBoxEmpty()
     QCOMPARE(m_window->amount->numericValue(), 0.0);
 }
 
-void tst_MyEdit::numericValue_data()
+void tst_EntryEdit::numericValue_data()
 {
     QTest::addColumn<bool>("grouping");
     QTest::addColumn<QString>("text");
@@ -170,14 +170,14 @@ void tst_MyEdit::numericValue_data()
     QTest::newRow("commas only") << true << ",," << 0.0 << true;
 }
 
-void tst_MyEdit::numericValue()
+void tst_EntryEdit::numericValue()
 {
     QFETCH(bool, grouping);
     QFETCH(QString, text);
     QFETCH(double, expected);
     QFETCH(bool, fails);
     EntryEdit edit;
-    edit.setMyDigitGrouping(grouping);
+    edit.setDigitGrouping(grouping);
     edit.setText(text);
     if (fails)
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, edit.numericValue());
@@ -185,7 +185,7 @@ void tst_MyEdit::numericValue()
         QCOMPARE(edit.numericValue(), expected);
 }
 
-void tst_MyEdit::enterMovesOnAndNeverReachesDefaultButton()
+void tst_EntryEdit::enterMovesOnAndNeverReachesDefaultButton()
 {
     QSignalSpy saved(m_window->save, &QPushButton::clicked);
     QTest::keyClicks(m_window->amount, QStringLiteral("700"));
@@ -198,16 +198,16 @@ void tst_MyEdit::enterMovesOnAndNeverReachesDefaultButton()
     QVERIFY(m_window->isVisible());
 }
 
-void tst_MyEdit::enterWithoutAutoNextReachesDefaultButton()
+void tst_EntryEdit::enterWithoutAutoNextReachesDefaultButton()
 {
     QSignalSpy saved(m_window->save, &QPushButton::clicked);
-    m_window->amount->setMyAutoNext(false);
+    m_window->amount->setAutoNext(false);
     QTest::keyClick(m_window->amount, Qt::Key_Return);
     QCOMPARE(saved.count(), 1);
     QVERIFY(m_window->amount->hasFocus());
 }
 
-void tst_MyEdit::trimAndPadOnExit_data()
+void tst_EntryEdit::trimAndPadOnExit_data()
 {
     QTest::addColumn<bool>("trim");
     QTest::addColumn<QChar>("addChar");
@@ -228,7 +228,7 @@ void tst_MyEdit::trimAndPadOnExit_data()
                                       << "";
 }
 
-void tst_MyEdit::trimAndPadOnExit()
+void tst_EntryEdit::trimAndPadOnExit()
 {
     QFETCH(bool, trim);
     QFETCH(QChar, addChar);
@@ -236,9 +236,9 @@ void tst_MyEdit::trimAndPadOnExit()
     QFETCH(QString, typed);
     QFETCH(QString, left);
     EntryEdit *title = m_window->title;
-    title->setMyTrimOnExit(trim);
-    title->setMyAddChar(addChar);
-    title->setMyAddCharCount(count);
+    title->setTrimOnExit(trim);
+    title->setAddChar(addChar);
+    title->setAddCharCount(count);
     QSignalSpy exited(title, &EntryEdit::exited);
     focus(title);
     QTest::keyClicks(title, typed);
@@ -247,18 +247,18 @@ void tst_MyEdit::trimAndPadOnExit()
     QCOMPARE(exited.count(), 1);
 }
 
-void tst_MyEdit::focusedColourWhileEditing()
+void tst_EntryEdit::focusedColourWhileEditing()
 {
     EntryEdit *title = m_window->title;
     const QColor normal = title->palette().color(QPalette::Base);
-    title->setMyFocusedColor(QColor(0xFF, 0xFF, 0xC0));
+    title->setFocusedColor(QColor(0xFF, 0xFF, 0xC0));
     focus(title);
     QCOMPARE(title->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
     focus(m_window->amount);
     QCOMPARE(title->palette().color(QPalette::Base), normal);
 }
 
-void tst_MyEdit::anotherWindowIsNotLeaving()
+void tst_EntryEdit::anotherWindowIsNotLeaving()
 {
     EntryEdit *amount = m_window->amount;
     QSignalSpy exited(amount, &EntryEdit::exited);
@@ -282,5 +282,5 @@ void tst_MyEdit::anotherWindowIsNotLeaving()
     QCOMPARE(amount->text(), QStringLiteral("12500000"));
 }
 
-QTEST_MAIN(tst_MyEdit)
+QTEST_MAIN(tst_EntryEdit)
 #include "tst_entryedit.moc"

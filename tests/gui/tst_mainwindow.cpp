@@ -4,18 +4,18 @@
 #include "TestShell.h"
 
 #include "app/MainWindow.h"
+#include "calendar/Clock.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QAction>
-#include "calendar/Clock.h"
-#include <QRegularExpression>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;

@@ -64,7 +64,7 @@ public:
     QPushButton *ok;
 };
 
-class tst_DatePicker : public QObject
+class tst_SolarDateEdit : public QObject
 {
     Q_OBJECT
 
@@ -100,7 +100,7 @@ private:
     std::unique_ptr<DateWindow> m_window;
 };
 
-void tst_DatePicker::init()
+void tst_SolarDateEdit::init()
 {
     Clock::setFixedNow(QDateTime(QDate(2010, 3, 25), QTime(10, 0)));
     MessageDlgRtlSeam::reset();
@@ -111,20 +111,20 @@ void tst_DatePicker::init()
     focus(m_window->picker);
 }
 
-void tst_DatePicker::cleanup()
+void tst_SolarDateEdit::cleanup()
 {
     m_window.reset();
     MessageDlgRtlSeam::reset();
     Clock::setFixedNow(QDateTime());
 }
 
-void tst_DatePicker::focus(QWidget *widget)
+void tst_SolarDateEdit::focus(QWidget *widget)
 {
     widget->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(widget->hasFocus() || (widget->focusProxy() && widget->focusProxy()->hasFocus()));
 }
 
-void tst_DatePicker::typedDateOnLeaving_data()
+void tst_SolarDateEdit::typedDateOnLeaving_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
@@ -138,7 +138,7 @@ void tst_DatePicker::typedDateOnLeaving_data()
     QTest::newRow("persian digits") << QStringLiteral("۸۹/۶/۳۱") << "1389/06/31" << QDate(2010, 9, 22);
 }
 
-void tst_DatePicker::typedDateOnLeaving()
+void tst_SolarDateEdit::typedDateOnLeaving()
 {
     QFETCH(QString, typed);
     QFETCH(QString, text);
@@ -155,7 +155,7 @@ void tst_DatePicker::typedDateOnLeaving()
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
 }
 
-void tst_DatePicker::invalidDateReportedAndFocusKept_data()
+void tst_SolarDateEdit::invalidDateReportedAndFocusKept_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("1389 is not leap") << "1389/12/30";
@@ -167,7 +167,7 @@ void tst_DatePicker::invalidDateReportedAndFocusKept_data()
     QTest::newRow("long year") << "01389/1/5";
 }
 
-void tst_DatePicker::invalidDateReportedAndFocusKept()
+void tst_SolarDateEdit::invalidDateReportedAndFocusKept()
 {
     QFETCH(QString, typed);
     MessageDlgRtlSeam::queueAnswer(mrOk);
@@ -179,14 +179,14 @@ void tst_DatePicker::invalidDateReportedAndFocusKept()
     QVERIFY(!m_window->picker->date().isValid());
 }
 
-void tst_DatePicker::onlyDigitsAndSlash()
+void tst_SolarDateEdit::onlyDigitsAndSlash()
 {
     QTest::keyClicks(box(), QStringLiteral("13a89/0-1. 05"));
     typeText(box(), QStringLiteral("ب"));
     QCOMPARE(box()->text(), QStringLiteral("1389/0105"));
 }
 
-void tst_DatePicker::todayKey()
+void tst_SolarDateEdit::todayKey()
 {
     QTest::keyClick(box(), Qt::Key_F8);
     QCOMPARE(box()->text(), QStringLiteral("1389/01/05"));
@@ -195,7 +195,7 @@ void tst_DatePicker::todayKey()
     QVERIFY(box()->hasFocus());
 }
 
-void tst_DatePicker::readingText()
+void tst_SolarDateEdit::readingText()
 {
     SolarDateEdit *picker = m_window->picker;
     QCOMPARE(picker->text(), QString());
@@ -220,7 +220,7 @@ void tst_DatePicker::readingText()
     QTRY_VERIFY(box()->hasFocus());
 }
 
-void tst_DatePicker::dateAndKind()
+void tst_SolarDateEdit::dateAndKind()
 {
     SolarDateEdit *picker = m_window->picker;
     picker->setDate(QDate(2010, 9, 22));
@@ -241,7 +241,7 @@ void tst_DatePicker::dateAndKind()
     QCOMPARE(picker->date(), QDate(2010, 3, 5));
 }
 
-void tst_DatePicker::enabledForBothParts()
+void tst_SolarDateEdit::enabledForBothParts()
 {
     auto *button = m_window->picker->findChild<QToolButton *>(QStringLiteral("btnCalendar"));
     QVERIFY(button);
@@ -255,7 +255,7 @@ void tst_DatePicker::enabledForBothParts()
     QVERIFY(button->geometry().right() < box()->geometry().left());
 }
 
-void tst_DatePicker::calendarFromF9PicksNextMonth()
+void tst_SolarDateEdit::calendarFromF9PicksNextMonth()
 {
     m_window->picker->setDate(QDate(2010, 9, 22)); // 1389/06/31
     ModalWatchdog watchdog;
@@ -266,10 +266,10 @@ void tst_DatePicker::calendarFromF9PicksNextMonth()
         auto *dialog = qobject_cast<CalendarDialog *>(modal);
         QVERIFY(dialog);
         shownTitle = dialog->titleText();
-        shownDay = dialog->Calendar()->day();
+        shownDay = dialog->calendar()->day();
         shownAt = dialog->pos();
-        QTest::keyClick(dialog->Calendar(), Qt::Key_Tab);
-        QTest::keyClick(dialog->Calendar(), Qt::Key_Return);
+        QTest::keyClick(dialog->calendar(), Qt::Key_Tab);
+        QTest::keyClick(dialog->calendar(), Qt::Key_Return);
     });
     QTest::keyClick(box(), Qt::Key_F9);
     QTRY_VERIFY(watchdog.fired());
@@ -284,15 +284,15 @@ void tst_DatePicker::calendarFromF9PicksNextMonth()
     QTRY_COMPARE(m_window->focusWidget(), m_window->after);
 }
 
-void tst_DatePicker::calendarCancelKeepsText()
+void tst_SolarDateEdit::calendarCancelKeepsText()
 {
     m_window->picker->setDate(QDate(2010, 9, 22));
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
         auto *dialog = qobject_cast<CalendarDialog *>(modal);
         QVERIFY(dialog);
-        QTest::keyClick(dialog->Calendar(), Qt::Key_PageDown);
-        QTest::keyClick(dialog->Calendar(), Qt::Key_Escape);
+        QTest::keyClick(dialog->calendar(), Qt::Key_PageDown);
+        QTest::keyClick(dialog->calendar(), Qt::Key_Escape);
     });
     QTest::keyClick(box(), Qt::Key_F9);
     QTRY_VERIFY(watchdog.fired());
@@ -300,7 +300,7 @@ void tst_DatePicker::calendarCancelKeepsText()
     QCOMPARE(m_window->picker->date(), QDate(2010, 9, 22));
 }
 
-void tst_DatePicker::calendarButtonOpensAtTypedDate()
+void tst_SolarDateEdit::calendarButtonOpensAtTypedDate()
 {
     QTest::keyClicks(box(), QStringLiteral("89/7/1"));
     ModalWatchdog watchdog;
@@ -309,7 +309,7 @@ void tst_DatePicker::calendarButtonOpensAtTypedDate()
         auto *dialog = qobject_cast<CalendarDialog *>(modal);
         QVERIFY(dialog);
         shownTitle = dialog->titleText();
-        QTest::keyClick(dialog->Calendar(), Qt::Key_Left);
+        QTest::keyClick(dialog->calendar(), Qt::Key_Left);
         dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
     });
     QTest::mouseClick(m_window->picker->findChild<QToolButton *>(QStringLiteral("btnCalendar")),
@@ -319,7 +319,7 @@ void tst_DatePicker::calendarButtonOpensAtTypedDate()
     QCOMPARE(box()->text(), QStringLiteral("1389/07/02"));
 }
 
-void tst_DatePicker::dialogNavigation_data()
+void tst_SolarDateEdit::dialogNavigation_data()
 {
     QTest::addColumn<QDate>("start");
     QTest::addColumn<int>("key");
@@ -359,40 +359,40 @@ void tst_DatePicker::dialogNavigation_data()
     QTest::newRow("T: today") << end6 << int(Qt::Key_T) << 0 << QDate(2010, 3, 25);
 }
 
-void tst_DatePicker::dialogNavigation()
+void tst_SolarDateEdit::dialogNavigation()
 {
     QFETCH(QDate, start);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QDate, expected);
     CalendarDialog dialog;
-    dialog.Calendar()->setCalendarDate(start);
-    QTest::keyClick(dialog.Calendar(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(dialog.Calendar()->calendarDate(), expected);
+    dialog.calendar()->setCalendarDate(start);
+    QTest::keyClick(dialog.calendar(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(dialog.calendar()->calendarDate(), expected);
     int year = expected.year(), month = expected.month(), day = expected.day();
     QVERIFY(GregorianToSolarHijri(year, month, day));
     QCOMPARE(dialog.titleText(), title(month, year));
 }
 
-void tst_DatePicker::dialogTitleAndButtons()
+void tst_SolarDateEdit::dialogTitleAndButtons()
 {
     CalendarDialog dialog;
-    dialog.Calendar()->setCalendarDate(solar(1389, 6, 31));
+    dialog.calendar()->setCalendarDate(solar(1389, 6, 31));
     dialog.findChild<QToolButton *>(QStringLiteral("btnNextMonth"))->click();
     QCOMPARE(dialog.titleText(), QStringLiteral("مهر 1389"));
-    QCOMPARE(dialog.Calendar()->day(), 30);
+    QCOMPARE(dialog.calendar()->day(), 30);
     dialog.findChild<QToolButton *>(QStringLiteral("btnNextYear"))->click();
-    QCOMPARE(dialog.Calendar()->calendarDate(), solar(1390, 7, 30));
+    QCOMPARE(dialog.calendar()->calendarDate(), solar(1390, 7, 30));
     dialog.findChild<QToolButton *>(QStringLiteral("btnPrevYear"))->click();
     dialog.findChild<QToolButton *>(QStringLiteral("btnPrevMonth"))->click();
-    QCOMPARE(dialog.Calendar()->calendarDate(), solar(1389, 6, 30));
+    QCOMPARE(dialog.calendar()->calendarDate(), solar(1389, 6, 30));
 
     // The Persian key of "T" also goes to today, and so does a double click on the title.
-    typeText(dialog.Calendar(), QStringLiteral("ف"));
-    QCOMPARE(dialog.Calendar()->calendarDate(), QDate(2010, 3, 25));
-    dialog.Calendar()->setCalendarDate(solar(1389, 6, 30));
+    typeText(dialog.calendar(), QStringLiteral("ف"));
+    QCOMPARE(dialog.calendar()->calendarDate(), QDate(2010, 3, 25));
+    dialog.calendar()->setCalendarDate(solar(1389, 6, 30));
     QTest::mouseDClick(dialog.findChild<QLabel *>(QStringLiteral("lblTitle")), Qt::LeftButton);
-    QCOMPARE(dialog.Calendar()->calendarDate(), QDate(2010, 3, 25));
+    QCOMPARE(dialog.calendar()->calendarDate(), QDate(2010, 3, 25));
 
     // Previous buttons at the left end, next buttons at the right end.
     dialog.show();
@@ -406,7 +406,7 @@ void tst_DatePicker::dialogTitleAndButtons()
             middle);
 }
 
-void tst_DatePicker::gridRightToLeftFromSaturday()
+void tst_SolarDateEdit::gridRightToLeftFromSaturday()
 {
     SolarCalendarWidget grid;
     grid.resize(350, 140);
@@ -441,7 +441,7 @@ void tst_DatePicker::gridRightToLeftFromSaturday()
     }
 }
 
-void tst_DatePicker::gridPaintsFridaysRed()
+void tst_SolarDateEdit::gridPaintsFridaysRed()
 {
     SolarCalendarWidget grid;
     grid.resize(350, 140);
@@ -466,7 +466,7 @@ void tst_DatePicker::gridPaintsFridaysRed()
     QCOMPARE(grid.dayAt(6, 3), 16);
 }
 
-void tst_DatePicker::placement_data()
+void tst_SolarDateEdit::placement_data()
 {
     QTest::addColumn<QRect>("anchor");
     QTest::addColumn<QPoint>("expected");
@@ -476,7 +476,7 @@ void tst_DatePicker::placement_data()
     QTest::newRow("left edge near the left of the screen") << QRect(10, 100, 91, 21) << QPoint(10, 120);
 }
 
-void tst_DatePicker::placement()
+void tst_SolarDateEdit::placement()
 {
     QFETCH(QRect, anchor);
     QFETCH(QPoint, expected);
@@ -484,5 +484,5 @@ void tst_DatePicker::placement()
     QCOMPARE(CalendarDialog::placement(anchor, QSize(335, 180), screen), expected);
 }
 
-QTEST_MAIN(tst_DatePicker)
+QTEST_MAIN(tst_SolarDateEdit)
 #include "tst_solardateedit.moc"

@@ -80,17 +80,6 @@ QPushButton *rangeButton(const QString &name, const QString &caption, QWidget *p
     return button;
 }
 
-// After a save the grid shows the saved transaction. A date outside the range shown (another
-// year: the same month of this year is shown) leaves no row selected.
-void selectTransaction(LedgerView &panel, qint64 transId)
-{
-    const qsizetype row = FindLedgerRow(panel.model().rows(), transId);
-    if (row >= 0)
-        panel.RxDBGrid1->goToRow(int(row));
-    else
-        panel.RxDBGrid1->selectionModel()->clear();
-}
-
 } // namespace
 
 LedgerView::LedgerView(AppContext &context, QWidget *window, QWidget *parent)
@@ -104,24 +93,24 @@ LedgerView::LedgerView(AppContext &context, QWidget *window, QWidget *parent)
     m_actionExport = new QAction(QStringLiteral("ارسال به Excel"), window);
     m_actionExport->setObjectName(QStringLiteral("ActionExcel"));
 
-    RxDBGrid1 = new SearchableTableView(this);
-    RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
-    RxDBGrid1->setModel(m_model);
+    m_grid = new SearchableTableView(this);
+    m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
+    m_grid->setModel(m_model);
     for (int column = 0; column < LedgerModel::ColumnCount; ++column)
-        RxDBGrid1->horizontalHeader()->resizeSection(column, LedgerModel::defaultColumnWidth(column));
+        m_grid->horizontalHeader()->resizeSection(column, LedgerModel::defaultColumnWidth(column));
     // The running balance takes what the other columns leave, so no empty band separates the
     // rows from the scroll bar.
-    RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
-    RxDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *popup = new QMenu(RxDBGrid1);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *popup = new QMenu(m_grid);
     popup->setObjectName(QStringLiteral("PopupMenu1"));
     popup->addActions({m_actionNew, m_actionEdit, m_actionDel});
-    connect(RxDBGrid1, &QWidget::customContextMenuRequested, popup,
-            [this, popup](const QPoint &at) { popup->popup(RxDBGrid1->viewport()->mapToGlobal(at)); });
-    connect(RxDBGrid1, &QAbstractItemView::doubleClicked, this, &LedgerView::RxDBGrid1DblClick);
-    connect(RxDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_grid, &QWidget::customContextMenuRequested, popup,
+            [this, popup](const QPoint &at) { popup->popup(m_grid->viewport()->mapToGlobal(at)); });
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, &LedgerView::onRowDoubleClicked);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LedgerView::currentRowChanged);
-    RxDBGrid1->installEventFilter(this);
+    m_grid->installEventFilter(this);
 
     auto *top = new QHBoxLayout;
     top->addWidget(buildAccountBox(), 1);
@@ -131,7 +120,7 @@ LedgerView::LedgerView(AppContext &context, QWidget *window, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(top);
-    layout->addWidget(RxDBGrid1, 1);
+    layout->addWidget(m_grid, 1);
     layout->addWidget(buildCommandRow());
 
     connect(m_actionNew, &QAction::triggered, this, &LedgerView::onNew);
@@ -147,143 +136,143 @@ LedgerView::~LedgerView() = default;
 QWidget *LedgerView::buildAccountBox()
 {
     auto *box = new QWidget(this);
-    Label1 = new QLabel(QStringLiteral("حساب:"), box);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    cbAccounts = new QComboBox(box);
-    cbAccounts->setObjectName(QStringLiteral("cbAccounts"));
-    cbAccounts->setMinimumContentsLength(12);
-    Label1->setBuddy(cbAccounts);
-    SpeedButton1 = new QToolButton(box);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("..."));
-    SpeedButton1->setToolTip(QStringLiteral("جستجوی طرف حساب"));
-    lblRemainTitle = new QLabel(box);
-    lblRemainTitle->setObjectName(QStringLiteral("lblRemainTitle"));
-    lblRemain = new QLabel(box);
-    lblRemain->setObjectName(QStringLiteral("lblRemain"));
-    QFont bold = lblRemain->font();
+    auto *accountLabel = new QLabel(QStringLiteral("حساب:"), box);
+    accountLabel->setObjectName(QStringLiteral("Label1"));
+    m_accountBox = new QComboBox(box);
+    m_accountBox->setObjectName(QStringLiteral("cbAccounts"));
+    m_accountBox->setMinimumContentsLength(12);
+    accountLabel->setBuddy(m_accountBox);
+    auto *accountButton = new QToolButton(box);
+    accountButton->setObjectName(QStringLiteral("SpeedButton1"));
+    accountButton->setText(QStringLiteral("..."));
+    accountButton->setToolTip(QStringLiteral("جستجوی طرف حساب"));
+    m_balanceTitleLabel = new QLabel(box);
+    m_balanceTitleLabel->setObjectName(QStringLiteral("lblRemainTitle"));
+    m_balanceLabel = new QLabel(box);
+    m_balanceLabel->setObjectName(QStringLiteral("lblRemain"));
+    QFont bold = m_balanceLabel->font();
     bold.setBold(true);
-    lblRemain->setFont(bold);
+    m_balanceLabel->setFont(bold);
 
     auto *account = new QHBoxLayout;
-    account->addWidget(Label1);
-    account->addWidget(cbAccounts, 1);
-    account->addWidget(SpeedButton1);
+    account->addWidget(accountLabel);
+    account->addWidget(m_accountBox, 1);
+    account->addWidget(accountButton);
     // The balance under its title: side by side they would widen the window.
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(account);
     layout->addStretch(1);
-    layout->addWidget(lblRemainTitle);
-    layout->addWidget(lblRemain);
+    layout->addWidget(m_balanceTitleLabel);
+    layout->addWidget(m_balanceLabel);
 
-    connect(cbAccounts, &QComboBox::activated, this, &LedgerView::cbAccountsChange);
-    connect(SpeedButton1, &QToolButton::clicked, this, &LedgerView::SpeedButton1Click);
+    connect(m_accountBox, &QComboBox::activated, this, &LedgerView::onAccountChanged);
+    connect(accountButton, &QToolButton::clicked, this, &LedgerView::chooseAccount);
     return box;
 }
 
 QGroupBox *LedgerView::buildMonthBox()
 {
-    rgMonths = new QGroupBox(QStringLiteral("  سال جاري  "), this);
-    rgMonths->setObjectName(QStringLiteral("rgMonths"));
-    rgMonthsButtons = new QButtonGroup(rgMonths);
-    auto *grid = new QGridLayout(rgMonths);
+    auto *monthBox = new QGroupBox(QStringLiteral("  سال جاري  "), this);
+    monthBox->setObjectName(QStringLiteral("rgMonths"));
+    m_monthButtons = new QButtonGroup(monthBox);
+    auto *grid = new QGridLayout(monthBox);
     for (int month = 1; month <= 12; ++month) {
-        auto *button = new QRadioButton(SolarHijriMonthName(month), rgMonths);
+        auto *button = new QRadioButton(SolarHijriMonthName(month), monthBox);
         button->setObjectName(QStringLiteral("rgMonths%1").arg(month));
-        rgMonthsButtons->addButton(button, month - 1);
+        m_monthButtons->addButton(button, month - 1);
         // Filled column by column, so that each column is one season; the first column is on
         // the reading side.
         grid->addWidget(button, (month - 1) % MonthsPerColumn, (month - 1) / MonthsPerColumn);
     }
-    connect(rgMonthsButtons, &QButtonGroup::idClicked, this, &LedgerView::rgMonthsClick);
-    return rgMonths;
+    connect(m_monthButtons, &QButtonGroup::idClicked, this, &LedgerView::onMonthChosen);
+    return monthBox;
 }
 
 QGroupBox *LedgerView::buildRangeBox()
 {
-    GroupBox2 = new QGroupBox(QStringLiteral("  محدوده تاريخي  "), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto *fromLabel = new QLabel(QStringLiteral("از تاريخ:"), GroupBox2);
-    edtDateFrom = new SolarDateEdit(GroupBox2);
-    edtDateFrom->setObjectName(QStringLiteral("edtDateFrom"));
-    auto *toLabel = new QLabel(QStringLiteral("تا تاريخ:"), GroupBox2);
-    edtDateTo = new SolarDateEdit(GroupBox2);
-    edtDateTo->setObjectName(QStringLiteral("edtDateTo"));
-    BitBtn6 = rangeButton(QStringLiteral("BitBtn6"), QStringLiteral("امروز"), GroupBox2);
-    BitBtn4 = rangeButton(QStringLiteral("BitBtn4"), QStringLiteral("هفته جاری"), GroupBox2);
-    BitBtn5 = rangeButton(QStringLiteral("BitBtn5"), QStringLiteral("ماه جاری"), GroupBox2);
-    BitBtn8 = rangeButton(QStringLiteral("BitBtn8"), QStringLiteral("سال جاری"), GroupBox2);
+    auto *rangeBox = new QGroupBox(QStringLiteral("  محدوده تاريخي  "), this);
+    rangeBox->setObjectName(QStringLiteral("GroupBox2"));
+    auto *fromLabel = new QLabel(QStringLiteral("از تاريخ:"), rangeBox);
+    m_fromDateEdit = new SolarDateEdit(rangeBox);
+    m_fromDateEdit->setObjectName(QStringLiteral("edtDateFrom"));
+    auto *toLabel = new QLabel(QStringLiteral("تا تاريخ:"), rangeBox);
+    m_toDateEdit = new SolarDateEdit(rangeBox);
+    m_toDateEdit->setObjectName(QStringLiteral("edtDateTo"));
+    auto *todayButton = rangeButton(QStringLiteral("BitBtn6"), QStringLiteral("امروز"), rangeBox);
+    auto *weekButton = rangeButton(QStringLiteral("BitBtn4"), QStringLiteral("هفته جاری"), rangeBox);
+    auto *monthButton = rangeButton(QStringLiteral("BitBtn5"), QStringLiteral("ماه جاری"), rangeBox);
+    auto *yearButton = rangeButton(QStringLiteral("BitBtn8"), QStringLiteral("سال جاری"), rangeBox);
 
     // The dates one under the other with the quick ranges beside them, so that the three boxes
     // above the grid fit the window's width.
-    auto *layout = new QGridLayout(GroupBox2);
+    auto *layout = new QGridLayout(rangeBox);
     layout->addWidget(fromLabel, 0, 0);
-    layout->addWidget(edtDateFrom, 0, 1);
-    layout->addWidget(BitBtn6, 0, 2);
-    layout->addWidget(BitBtn4, 0, 3);
+    layout->addWidget(m_fromDateEdit, 0, 1);
+    layout->addWidget(todayButton, 0, 2);
+    layout->addWidget(weekButton, 0, 3);
     layout->addWidget(toLabel, 1, 0);
-    layout->addWidget(edtDateTo, 1, 1);
-    layout->addWidget(BitBtn5, 1, 2);
-    layout->addWidget(BitBtn8, 1, 3);
+    layout->addWidget(m_toDateEdit, 1, 1);
+    layout->addWidget(monthButton, 1, 2);
+    layout->addWidget(yearButton, 1, 3);
 
-    connect(edtDateFrom, &SolarDateEdit::exited, this, &LedgerView::reloadLedger);
-    connect(edtDateTo, &SolarDateEdit::exited, this, &LedgerView::reloadLedger);
-    connect(BitBtn6, &QPushButton::clicked, this, &LedgerView::BitBtn6Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &LedgerView::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &LedgerView::BitBtn5Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &LedgerView::BitBtn8Click);
-    return GroupBox2;
+    connect(m_fromDateEdit, &SolarDateEdit::exited, this, &LedgerView::reloadLedger);
+    connect(m_toDateEdit, &SolarDateEdit::exited, this, &LedgerView::reloadLedger);
+    connect(todayButton, &QPushButton::clicked, this, &LedgerView::showToday);
+    connect(weekButton, &QPushButton::clicked, this, &LedgerView::showThisWeek);
+    connect(monthButton, &QPushButton::clicked, this, &LedgerView::showThisMonth);
+    connect(yearButton, &QPushButton::clicked, this, &LedgerView::showThisYear);
+    return rangeBox;
 }
 
 QWidget *LedgerView::buildCommandRow()
 {
     auto *row = new QWidget(this);
-    DBStatusLabel1 = new QLabel(row);
-    DBStatusLabel1->setObjectName(QStringLiteral("DBStatusLabel1"));
-    DBStatusLabel1->setMinimumWidth(70);
-    Label5 = new QLabel(QStringLiteral("عنوان تراکنش:"), row);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    DBText1 = new QLabel(row);
-    DBText1->setObjectName(QStringLiteral("DBText1"));
-    DBText1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    DBText1->setMinimumWidth(100);
-    BitBtn1 = addActionButton(row, QStringLiteral("BitBtn1"), m_actionNew);
-    BitBtn2 = addActionButton(row, QStringLiteral("BitBtn2"), m_actionEdit);
-    BitBtn3 = addActionButton(row, QStringLiteral("BitBtn3"), m_actionDel);
-    BitBtn7 = addActionButton(row, QStringLiteral("BitBtn7"), m_actionExport);
+    m_positionLabel = new QLabel(row);
+    m_positionLabel->setObjectName(QStringLiteral("DBStatusLabel1"));
+    m_positionLabel->setMinimumWidth(70);
+    auto *titleCaption = new QLabel(QStringLiteral("عنوان تراکنش:"), row);
+    titleCaption->setObjectName(QStringLiteral("Label5"));
+    m_titleLabel = new QLabel(row);
+    m_titleLabel->setObjectName(QStringLiteral("DBText1"));
+    m_titleLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_titleLabel->setMinimumWidth(100);
+    auto *newButton = addActionButton(row, QStringLiteral("BitBtn1"), m_actionNew);
+    auto *editButton = addActionButton(row, QStringLiteral("BitBtn2"), m_actionEdit);
+    auto *deleteButton = addActionButton(row, QStringLiteral("BitBtn3"), m_actionDel);
+    auto *exportButton = addActionButton(row, QStringLiteral("BitBtn7"), m_actionExport);
 
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DBStatusLabel1);
-    layout->addWidget(Label5);
-    layout->addWidget(DBText1, 1);
-    layout->addWidget(BitBtn1);
-    layout->addWidget(BitBtn2);
-    layout->addWidget(BitBtn3);
-    layout->addWidget(BitBtn7);
+    layout->addWidget(m_positionLabel);
+    layout->addWidget(titleCaption);
+    layout->addWidget(m_titleLabel, 1);
+    layout->addWidget(newButton);
+    layout->addWidget(editButton);
+    layout->addWidget(deleteButton);
+    layout->addWidget(exportButton);
     return row;
 }
 
 QString LedgerView::currentAccountId() const
 {
-    const int index = cbAccounts->currentIndex();
+    const int index = m_accountBox->currentIndex();
     return index >= 0 && index < m_accounts.size() ? m_accounts.at(index).AccId : QString();
 }
 
 int LedgerView::currentRow() const
 {
-    const QModelIndex current = RxDBGrid1->currentIndex();
+    const QModelIndex current = m_grid->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
 void LedgerView::fillAccountChoice()
 {
     m_accounts = LoadLedgerAccounts(m_context.db);
-    const QSignalBlocker blocker(cbAccounts);
-    cbAccounts->clear();
+    const QSignalBlocker blocker(m_accountBox);
+    m_accountBox->clear();
     for (const LedgerAccount &account : m_accounts)
-        cbAccounts->addItem(account.AccName);
+        m_accountBox->addItem(account.AccName);
 }
 
 void LedgerView::loadAccounts()
@@ -296,18 +285,18 @@ void LedgerView::loadAccounts()
         currentRowChanged();
         return;
     }
-    cbAccounts->setCurrentIndex(
+    m_accountBox->setCurrentIndex(
         int(DefaultLedgerAccountIndex(m_accounts, m_context.preferences.DefaultAccount)));
-    cbAccountsChange();
+    onAccountChanged();
 }
 
-void LedgerView::cbAccountsChange()
+void LedgerView::onAccountChanged()
 {
     reloadLedger();
     focusGrid();
 }
 
-void LedgerView::SpeedButton1Click()
+void LedgerView::chooseAccount()
 {
     AccountPicker picker(m_context, m_window);
     picker.exec();
@@ -323,13 +312,13 @@ void LedgerView::SpeedButton1Click()
             index = FindLedgerAccount(m_accounts, current);
     }
     if (index >= 0)
-        cbAccounts->setCurrentIndex(int(index));
-    cbAccountsChange();
+        m_accountBox->setCurrentIndex(int(index));
+    onAccountChanged();
 }
 
-void LedgerView::rgMonthsClick()
+void LedgerView::onMonthChosen()
 {
-    const DateTextRange range = MonthRange(rgMonthsButtons->checkedId() + 1);
+    const DateTextRange range = MonthRange(m_monthButtons->checkedId() + 1);
     if (range.from.isEmpty())
         return;
     setRange(range.from, range.to);
@@ -339,16 +328,16 @@ void LedgerView::rgMonthsClick()
 
 void LedgerView::selectMonth(int month)
 {
-    if (QAbstractButton *button = rgMonthsButtons->button(month - 1)) {
+    if (QAbstractButton *button = m_monthButtons->button(month - 1)) {
         button->setChecked(true);
-        rgMonthsClick();
+        onMonthChosen();
     }
 }
 
 void LedgerView::selectCurrentMonthSilently()
 {
     const int month = DateToSolarHijriText(Clock::today()).mid(5, 2).toInt();
-    if (rgMonthsButtons->checkedId() == month - 1)
+    if (m_monthButtons->checkedId() == month - 1)
         return;
     m_monthSetByProgram = true;
     selectMonth(month);
@@ -362,32 +351,32 @@ void LedgerView::showMonthOf(const QString &date)
 
 void LedgerView::setRange(const QString &from, const QString &to)
 {
-    edtDateFrom->setDate(SolarHijriTextToDate(from));
-    edtDateTo->setDate(SolarHijriTextToDate(to));
+    m_fromDateEdit->setDate(SolarHijriTextToDate(from));
+    m_toDateEdit->setDate(SolarHijriTextToDate(to));
 }
 
-void LedgerView::BitBtn6Click()
+void LedgerView::showToday()
 {
     const DateTextRange range = TodayRange();
     setRange(range.from, range.to);
     reloadLedger();
 }
 
-void LedgerView::BitBtn4Click()
+void LedgerView::showThisWeek()
 {
     const DateTextRange range = ThisWeekRange();
     setRange(range.from, range.to);
     reloadLedger();
 }
 
-void LedgerView::BitBtn5Click()
+void LedgerView::showThisMonth()
 {
     const DateTextRange range = ThisMonthRange();
     setRange(range.from, range.to);
     reloadLedger();
 }
 
-void LedgerView::BitBtn8Click()
+void LedgerView::showThisYear()
 {
     const DateTextRange range = ThisYearRange();
     setRange(range.from, range.to);
@@ -399,8 +388,8 @@ void LedgerView::reloadLedger()
     QString from;
     QString to;
     try {
-        from = edtDateFrom->text();
-        to = edtDateTo->text();
+        from = m_fromDateEdit->text();
+        to = m_toDateEdit->text();
     } catch (const std::runtime_error &) {
         // The date box says itself that its text is not a date; the rows shown stay.
         return;
@@ -418,8 +407,8 @@ void LedgerView::reloadLedger()
     m_model->setRows(ledger.rows);
     selectRow(0);
     updateCommands();
-    lblRemainTitle->setText(QStringLiteral("مانده حساب تا تاريخ: ") + from + QStringLiteral(" :"));
-    lblRemain->setText(FormatAmount(ledger.opening) + CurrencySuffix);
+    m_balanceTitleLabel->setText(QStringLiteral("مانده حساب تا تاريخ: ") + from + QStringLiteral(" :"));
+    m_balanceLabel->setText(FormatAmount(ledger.opening) + CurrencySuffix);
 }
 
 void LedgerView::selectRow(int row)
@@ -428,7 +417,7 @@ void LedgerView::selectRow(int row)
         currentRowChanged();
         return;
     }
-    RxDBGrid1->goToRow(row);
+    m_grid->goToRow(row);
     currentRowChanged();
 }
 
@@ -445,21 +434,32 @@ void LedgerView::currentRowChanged()
     const int row = currentRow();
     const int count = m_model->rowCount();
     if (row < 0 || row >= count) {
-        DBStatusLabel1->clear();
-        DBText1->clear();
+        m_positionLabel->clear();
+        m_titleLabel->clear();
         return;
     }
-    DBStatusLabel1->setText(QStringLiteral("%1 از %2").arg(row + 1).arg(count));
-    DBText1->setText(m_model->row(row).TransTitle);
+    m_positionLabel->setText(QStringLiteral("%1 از %2").arg(row + 1).arg(count));
+    m_titleLabel->setText(m_model->row(row).TransTitle);
+}
+
+// After a save the grid shows the saved transaction. A date outside the range shown (another
+// year: the same month of this year is shown) leaves no row selected.
+void LedgerView::selectTransaction(qint64 transId)
+{
+    const qsizetype row = FindLedgerRow(m_model->rows(), transId);
+    if (row >= 0)
+        m_grid->goToRow(int(row));
+    else
+        m_grid->selectionModel()->clear();
 }
 
 void LedgerView::focusGrid()
 {
-    if (RxDBGrid1->isVisible() && RxDBGrid1->isEnabled())
-        RxDBGrid1->setFocus(Qt::OtherFocusReason);
+    if (m_grid->isVisible() && m_grid->isEnabled())
+        m_grid->setFocus(Qt::OtherFocusReason);
 }
 
-void LedgerView::RxDBGrid1DblClick()
+void LedgerView::onRowDoubleClicked()
 {
     if (m_actionEdit->isEnabled())
         onEdit();
@@ -476,12 +476,13 @@ void LedgerView::onNew()
         // The ledger follows the money: a receipt to the account that received it, anything
         // else from the account that paid. An account added while writing the transaction is
         // not in the list yet; the current one then stays.
-        const bool receipt = dialog.TypeIndex() == static_cast<int>(TransactionType::Receipt);
-        const qsizetype account = FindLedgerAccount(m_accounts, receipt ? dialog.ReceiverId : dialog.PayerId);
+        const bool receipt = dialog.typeIndex() == static_cast<int>(TransactionType::Receipt);
+        const qsizetype account =
+            FindLedgerAccount(m_accounts, receipt ? dialog.receiverId() : dialog.payerId());
         if (account >= 0)
-            cbAccounts->setCurrentIndex(int(account));
-        showMonthOf(dialog.edtTransDate->text());
-        selectTransaction(*this, dialog.CurrentTransId.toLongLong());
+            m_accountBox->setCurrentIndex(int(account));
+        showMonthOf(dialog.transactionDate());
+        selectTransaction(dialog.currentTransactionId().toLongLong());
     }
     focusGrid();
 }
@@ -503,12 +504,12 @@ void LedgerView::onEdit()
     } else {
         TransactionDialog dialog(m_context, m_window);
         dialog.setEditMode(true);
-        dialog.CurrentTransId = QString::number(line.TransId);
+        dialog.setCurrentTransactionId(QString::number(line.TransId));
         dialog.exec();
         if (dialog.saved()) {
             // The current account stays: the edited row may have left it, and then it is gone.
-            showMonthOf(dialog.edtTransDate->text());
-            selectTransaction(*this, line.TransId);
+            showMonthOf(dialog.transactionDate());
+            selectTransaction(line.TransId);
         }
     }
     focusGrid();
@@ -549,7 +550,7 @@ void LedgerView::onExport()
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     QString name =
-        LedgerWorksheetName + u' ' + edtDateFrom->edit()->text() + u' ' + edtDateTo->edit()->text();
+        LedgerWorksheetName + u' ' + m_fromDateEdit->edit()->text() + u' ' + m_toDateEdit->edit()->text();
     name.replace(u'/', u'-');
     QString filter = WorkbookFilter;
     QString path = QFileDialog::getSaveFileName(
@@ -594,7 +595,7 @@ void LedgerView::gridResized(int width)
     }
     const long share = std::lround((width - m_gridWidth) / double(ResizedColumns));
     if (share != 0) {
-        QHeaderView *header = RxDBGrid1->horizontalHeader();
+        QHeaderView *header = m_grid->horizontalHeader();
         for (int column = 0; column < ResizedColumns; ++column)
             header->resizeSection(
                 column, qMax(header->minimumSectionSize(), header->sectionSize(column) + int(share)));
@@ -604,7 +605,7 @@ void LedgerView::gridResized(int width)
 
 bool LedgerView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == RxDBGrid1 && event->type() == QEvent::Resize)
-        gridResized(RxDBGrid1->width());
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        gridResized(m_grid->width());
     return QWidget::eventFilter(watched, event);
 }

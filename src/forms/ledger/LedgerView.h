@@ -11,8 +11,6 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
-class QToolButton;
 class SearchableTableView;
 class SolarDateEdit;
 struct AppContext;
@@ -43,11 +41,12 @@ public:
     // Fills the account choice in name order, selects the default account (else the last one)
     // and loads its ledger. With no accounts the grid is left empty.
     void loadAccounts();
-    // Selects the current month in rgMonths without loading; when that changes the selection
-    // the dates become that month, when the month was already selected they stay as they are.
+    // Selects the current month in the month choice without loading; when that changes the
+    // selection the dates become that month, when the month was already selected they stay as
+    // they are.
     void selectCurrentMonthSilently();
-    // Selects the month of the date (Solar Hijri date text) in rgMonths, which fills that month
-    // of the current year and reloads.
+    // Selects the month of the date (Solar Hijri date text) in the month choice, which fills
+    // that month of the current year and reloads.
     void showMonthOf(const QString &date);
     // Reads the balance before the range and the rows of the range for the current account.
     void reloadLedger();
@@ -66,48 +65,19 @@ public:
     // program, or, for a name ending in ".csv", delimited text. A failure shows its message.
     void exportLedger(const QString &filePath);
 
-    void cbAccountsChange();
-    void SpeedButton1Click();
-    void rgMonthsClick();
-    void BitBtn6Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void BitBtn8Click();
-    void RxDBGrid1DblClick();
+    // Lets the user pick the account in the account picker and shows its ledger.
+    void chooseAccount();
+    // The quick ranges: the dates become the range and the ledger is read again.
+    void showToday();
+    void showThisWeek();
+    void showThisMonth();
+    void showThisYear();
     // New and edit open the transaction dialog and show the saved transaction; edit first
     // refuses opening balances and automatic transactions.
     void onNew();
     void onEdit();
     void onDelete();
     void onExport();
-
-    QAction *m_actionNew;
-    QAction *m_actionEdit;
-    QAction *m_actionDel;
-    QAction *m_actionExport;
-
-    QLabel *Label1;
-    QComboBox *cbAccounts;
-    QToolButton *SpeedButton1;
-    QGroupBox *rgMonths;
-    QButtonGroup *rgMonthsButtons;
-    QGroupBox *GroupBox2;
-    SolarDateEdit *edtDateFrom;
-    SolarDateEdit *edtDateTo;
-    QPushButton *BitBtn6;
-    QPushButton *BitBtn4;
-    QPushButton *BitBtn5;
-    QPushButton *BitBtn8;
-    QLabel *lblRemainTitle;
-    QLabel *lblRemain;
-    SearchableTableView *RxDBGrid1;
-    QLabel *DBStatusLabel1;
-    QLabel *Label5;
-    QLabel *DBText1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
-    QPushButton *BitBtn3;
-    QPushButton *BitBtn7;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -117,11 +87,15 @@ private:
     QGroupBox *buildMonthBox();
     QGroupBox *buildRangeBox();
     QWidget *buildCommandRow();
-    // Reads the accounts into m_accounts and cbAccounts, selecting none.
+    // Reads the accounts into m_accounts and the account choice, selecting none.
     void fillAccountChoice();
+    void onAccountChanged();
+    void onMonthChosen();
+    void onRowDoubleClicked();
     void setRange(const QString &from, const QString &to);
     void selectMonth(int month);
     void selectRow(int row);
+    void selectTransaction(qint64 transId);
     void updateCommands();
     void currentRowChanged();
     void focusGrid();
@@ -130,6 +104,23 @@ private:
     QWidget *m_window;
     LedgerModel *m_model;
     QList<LedgerAccount> m_accounts;
+
+    QAction *m_actionNew;
+    QAction *m_actionEdit;
+    QAction *m_actionDel;
+    QAction *m_actionExport;
+
+    QComboBox *m_accountBox;
+    QButtonGroup *m_monthButtons;
+    SolarDateEdit *m_fromDateEdit;
+    SolarDateEdit *m_toDateEdit;
+    QLabel *m_balanceTitleLabel;
+    QLabel *m_balanceLabel;
+    SearchableTableView *m_grid;
+    // "row of rows" and the current row's title under the grid.
+    QLabel *m_positionLabel;
+    QLabel *m_titleLabel;
+
     // Set while the program itself selects the month, so that the selection fills the dates
     // without loading.
     bool m_monthSetByProgram = false;

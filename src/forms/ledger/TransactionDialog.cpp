@@ -153,124 +153,120 @@ TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent)
     whatColumn->addStretch(1);
     whoColumn->addWidget(buildAccountsBox());
 
-    auto *GroupBox3 = namedGroup(this, QStringLiteral("GroupBox3"), QStringLiteral("  برچسب گذاری  "));
-    cbTag = new QComboBox(GroupBox3);
-    cbTag->setObjectName(QStringLiteral("cbTag"));
-    cbTag->setIconSize(QSize(16, 16));
-    (new QHBoxLayout(GroupBox3))->addWidget(cbTag);
-    auto *GroupBox5 = namedGroup(this, QStringLiteral("GroupBox5"), QStringLiteral("  افراد خانواده  "));
-    cbFamily = new QComboBox(GroupBox5);
-    cbFamily->setObjectName(QStringLiteral("cbFamily"));
-    cbFamily->setIconSize(QSize(16, 16));
-    (new QHBoxLayout(GroupBox5))->addWidget(cbFamily);
-    EnterMovesFocus::install(cbTag);
-    EnterMovesFocus::install(cbFamily);
-    whoColumn->addWidget(GroupBox3);
-    whoColumn->addWidget(GroupBox5);
+    auto *tagGroup = namedGroup(this, QStringLiteral("GroupBox3"), QStringLiteral("  برچسب گذاری  "));
+    m_tagBox = new QComboBox(tagGroup);
+    m_tagBox->setObjectName(QStringLiteral("cbTag"));
+    m_tagBox->setIconSize(QSize(16, 16));
+    (new QHBoxLayout(tagGroup))->addWidget(m_tagBox);
+    auto *familyGroup = namedGroup(this, QStringLiteral("GroupBox5"), QStringLiteral("  افراد خانواده  "));
+    m_familyBox = new QComboBox(familyGroup);
+    m_familyBox->setObjectName(QStringLiteral("cbFamily"));
+    m_familyBox->setIconSize(QSize(16, 16));
+    (new QHBoxLayout(familyGroup))->addWidget(m_familyBox);
+    EnterMovesFocus::install(m_tagBox);
+    EnterMovesFocus::install(m_familyBox);
+    whoColumn->addWidget(tagGroup);
+    whoColumn->addWidget(familyGroup);
     whoColumn->addWidget(buildJudgementBox());
     whoColumn->addStretch(1);
 
-    registerField(TransactionValidation::PayerField, btnAccounts);
-    registerField(TransactionValidation::ReceiverField, btnToAccount);
-    registerField(TransactionValidation::DateField, edtTransDate);
-    registerField(TransactionValidation::AmountField, edtTransAmount);
+    registerField(TransactionValidation::PayerField, m_payerButton);
+    registerField(TransactionValidation::ReceiverField, m_receiverButton);
+    registerField(TransactionValidation::DateField, m_dateEdit);
+    registerField(TransactionValidation::AmountField, m_amountEdit);
 
     connect(actionClearGroup, &QAction::triggered, this, &TransactionDialog::clearGroup);
     connect(actionClearPayer, &QAction::triggered, this, &TransactionDialog::clearPayer);
     connect(actionClearReceiver, &QAction::triggered, this, &TransactionDialog::clearReceiver);
-    connect(SpeedButton1, &QToolButton::clicked, actionClearGroup, &QAction::trigger);
-    connect(SpeedButton3, &QToolButton::clicked, actionClearPayer, &QAction::trigger);
-    connect(SpeedButton4, &QToolButton::clicked, actionClearReceiver, &QAction::trigger);
+    connect(m_clearGroupButton, &QToolButton::clicked, actionClearGroup, &QAction::trigger);
 
-    edtTransAmountChange();
+    onAmountChanged();
 }
 
 QGroupBox *TransactionDialog::buildTypeBox()
 {
-    rgType = namedGroup(this, QStringLiteral("rgType"), QStringLiteral("  نوع عمليات  "));
-    rgTypeButtons = new QButtonGroup(rgType);
-    rgTypeButtons->setObjectName(QStringLiteral("rgTypeButtons"));
-    auto *layout = new QHBoxLayout(rgType);
+    m_typeBox = namedGroup(this, QStringLiteral("rgType"), QStringLiteral("  نوع عمليات  "));
+    m_typeButtons = new QButtonGroup(m_typeBox);
+    m_typeButtons->setObjectName(QStringLiteral("rgTypeButtons"));
+    auto *layout = new QHBoxLayout(m_typeBox);
     const QStringList captions{QStringLiteral("پرداخت"), QStringLiteral("دريافت"), QStringLiteral("انتقال")};
     for (int position = 0; position < captions.size(); ++position) {
-        auto *button = new QRadioButton(captions.at(position), rgType);
+        auto *button = new QRadioButton(captions.at(position), m_typeBox);
         button->setObjectName(QStringLiteral("rgType%1").arg(position));
         EnterMovesFocus::install(button);
-        rgTypeButtons->addButton(button, position);
+        m_typeButtons->addButton(button, position);
         layout->addWidget(button, 1);
     }
-    rgTypeButtons->button(0)->setChecked(true);
+    m_typeButtons->button(0)->setChecked(true);
     // Toggling on is what a change of position does, whether the user or the program made it.
-    connect(rgTypeButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(m_typeButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
-            rgTypeClick();
+            onTypeChanged();
     });
-    return rgType;
+    return m_typeBox;
 }
 
 QGroupBox *TransactionDialog::buildGroupBox()
 {
     auto *box = namedGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("  گروه  "));
-    btnGroups = chooseButton(box, QStringLiteral("btnGroups"));
-    SpeedButton1 = flatButton(box, QStringLiteral("SpeedButton1"),
-                              style()->standardIcon(QStyle::SP_LineEditClearButton));
+    m_groupButton = chooseButton(box, QStringLiteral("btnGroups"));
+    m_clearGroupButton = flatButton(box, QStringLiteral("SpeedButton1"),
+                                    style()->standardIcon(QStyle::SP_LineEditClearButton));
     auto *layout = new QHBoxLayout(box);
     layout->addWidget(namedLabel(box, QStringLiteral("Label1"), QStringLiteral("گروه:")));
-    layout->addWidget(btnGroups, 1);
-    layout->addWidget(SpeedButton1);
-    connect(btnGroups, &QPushButton::clicked, this, &TransactionDialog::btnGroupsClick);
+    layout->addWidget(m_groupButton, 1);
+    layout->addWidget(m_clearGroupButton);
+    connect(m_groupButton, &QPushButton::clicked, this, &TransactionDialog::chooseGroup);
     return box;
 }
 
 QGroupBox *TransactionDialog::buildOperationBox()
 {
     auto *box = namedGroup(this, QStringLiteral("GroupBox4"), QStringLiteral("  اطلاعات عمليات  "));
-    edtTransDate = new SolarDateEdit(box);
-    edtTransDate->setObjectName(QStringLiteral("edtTransDate"));
-    edtTransAmount = new EntryEdit(box);
-    edtTransAmount->setObjectName(QStringLiteral("edtTransAmount"));
-    edtTransAmount->setMyOnlyDidit(true);
-    edtTransAmount->setMyDigitGrouping(true);
-    edtTransAmount->setMaxLength(AmountMaxGrouped);
-    SpeedButton2 =
+    m_dateEdit = new SolarDateEdit(box);
+    m_dateEdit->setObjectName(QStringLiteral("edtTransDate"));
+    m_amountEdit = new EntryEdit(box);
+    m_amountEdit->setObjectName(QStringLiteral("edtTransAmount"));
+    m_amountEdit->setOnlyDigits(true);
+    m_amountEdit->setDigitGrouping(true);
+    m_amountEdit->setMaxLength(AmountMaxGrouped);
+    auto *calculatorButton =
         flatButton(box, QStringLiteral("SpeedButton2"), calculatorIcon(), QStringLiteral("ماشین حساب"));
-    Label4 = namedLabel(box, QStringLiteral("Label4"), QString());
-    Label4->setWordWrap(true);
-    edtTransTitle = new QPlainTextEdit(box);
-    edtTransTitle->setObjectName(QStringLiteral("edtTransTitle"));
-    edtTransTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edtTransTitle->setTabChangesFocus(true);
-    edtTransTitle->setFixedHeight(70);
+    m_amountWordsLabel = namedLabel(box, QStringLiteral("Label4"), QString());
+    m_amountWordsLabel->setWordWrap(true);
+    m_titleEdit = new QPlainTextEdit(box);
+    m_titleEdit->setObjectName(QStringLiteral("edtTransTitle"));
+    m_titleEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_titleEdit->setTabChangesFocus(true);
+    m_titleEdit->setFixedHeight(70);
     // The box does not take the window's direction by itself: a Persian description would
     // start at the left edge.
-    QTextOption paragraphs = edtTransTitle->document()->defaultTextOption();
+    QTextOption paragraphs = m_titleEdit->document()->defaultTextOption();
     paragraphs.setTextDirection(layoutDirection());
     paragraphs.setAlignment((layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
                             Qt::AlignAbsolute);
-    edtTransTitle->document()->setDefaultTextOption(paragraphs);
+    m_titleEdit->document()->setDefaultTextOption(paragraphs);
 
     auto *amount = new QHBoxLayout;
-    amount->addWidget(edtTransAmount, 1);
-    amount->addWidget(SpeedButton2);
+    amount->addWidget(m_amountEdit, 1);
+    amount->addWidget(calculatorButton);
 
     auto *layout = new QGridLayout(box);
     layout->addWidget(namedLabel(box, QStringLiteral("Label2"), QStringLiteral("تاريخ:")), 0, 0);
-    layout->addWidget(edtTransDate, 0, 1, Qt::AlignLeading);
+    layout->addWidget(m_dateEdit, 0, 1, Qt::AlignLeading);
     layout->addWidget(namedLabel(box, QStringLiteral("Label3"), QStringLiteral("مبلغ:")), 1, 0);
     layout->addLayout(amount, 1, 1);
-    layout->addWidget(Label4, 2, 1);
+    layout->addWidget(m_amountWordsLabel, 2, 1);
     layout->addWidget(namedLabel(box, QStringLiteral("Label5"), QStringLiteral("شرح:")), 3, 0, Qt::AlignTop);
-    layout->addWidget(edtTransTitle, 3, 1);
+    layout->addWidget(m_titleEdit, 3, 1);
     layout->setColumnStretch(1, 1);
 
     // Typing is held to ten digits; the grouped text shown while the focus is elsewhere is longer.
-    connect(edtTransAmount, &EntryEdit::entered, this,
-            [this] { edtTransAmount->setMaxLength(AmountMaxDigits); });
-    connect(edtTransAmount, &EntryEdit::exited, this,
-            [this] { edtTransAmount->setMaxLength(AmountMaxGrouped); });
-    connect(edtTransAmount, &QLineEdit::textChanged, this, &TransactionDialog::edtTransAmountChange);
-    connect(edtTransTitle, &QPlainTextEdit::textChanged, this, &TransactionDialog::edtTransTitleChange);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TransactionDialog::SpeedButton2Click);
+    connect(m_amountEdit, &EntryEdit::entered, this, [this] { m_amountEdit->setMaxLength(AmountMaxDigits); });
+    connect(m_amountEdit, &EntryEdit::exited, this, [this] { m_amountEdit->setMaxLength(AmountMaxGrouped); });
+    connect(m_amountEdit, &QLineEdit::textChanged, this, &TransactionDialog::onAmountChanged);
+    connect(m_titleEdit, &QPlainTextEdit::textChanged, this, &TransactionDialog::onTitleChanged);
+    connect(calculatorButton, &QToolButton::clicked, this, &TransactionDialog::openCalculator);
     return box;
 }
 
@@ -278,66 +274,73 @@ QGroupBox *TransactionDialog::buildAccountsBox()
 {
     auto *box =
         namedGroup(this, QStringLiteral("GroupBox2"), QStringLiteral("  دریافت کننده و پرداخت کننده  "));
-    lblSender = namedLabel(box, QStringLiteral("lblSender"), QStringLiteral("پرداخت كننده:"));
-    btnAccounts = chooseButton(box, QStringLiteral("btnAccounts"));
-    SpeedButton3 = flatButton(box, QStringLiteral("SpeedButton3"),
-                              style()->standardIcon(QStyle::SP_LineEditClearButton));
-    lblReceiver = namedLabel(box, QStringLiteral("lblReceiver"), QStringLiteral("دريافت كننده:"));
-    btnToAccount = chooseButton(box, QStringLiteral("btnToAccount"));
-    SpeedButton4 = flatButton(box, QStringLiteral("SpeedButton4"),
-                              style()->standardIcon(QStyle::SP_LineEditClearButton));
+    m_payerLabel = namedLabel(box, QStringLiteral("lblSender"), QStringLiteral("پرداخت كننده:"));
+    m_payerButton = chooseButton(box, QStringLiteral("btnAccounts"));
+    auto *clearPayerButton = flatButton(box, QStringLiteral("SpeedButton3"),
+                                        style()->standardIcon(QStyle::SP_LineEditClearButton));
+    m_receiverLabel = namedLabel(box, QStringLiteral("lblReceiver"), QStringLiteral("دريافت كننده:"));
+    m_receiverButton = chooseButton(box, QStringLiteral("btnToAccount"));
+    auto *clearReceiverButton = flatButton(box, QStringLiteral("SpeedButton4"),
+                                           style()->standardIcon(QStyle::SP_LineEditClearButton));
 
     auto *layout = new QGridLayout(box);
-    layout->addWidget(lblSender, 0, 0);
-    layout->addWidget(btnAccounts, 0, 1);
-    layout->addWidget(SpeedButton3, 0, 2);
-    layout->addWidget(lblReceiver, 1, 0);
-    layout->addWidget(btnToAccount, 1, 1);
-    layout->addWidget(SpeedButton4, 1, 2);
+    layout->addWidget(m_payerLabel, 0, 0);
+    layout->addWidget(m_payerButton, 0, 1);
+    layout->addWidget(clearPayerButton, 0, 2);
+    layout->addWidget(m_receiverLabel, 1, 0);
+    layout->addWidget(m_receiverButton, 1, 1);
+    layout->addWidget(clearReceiverButton, 1, 2);
     layout->setColumnStretch(1, 1);
     // A payment, the type the dialog starts with, needs its payer.
-    setBold(lblSender, true);
+    setBold(m_payerLabel, true);
 
-    connect(btnAccounts, &QPushButton::clicked, this, &TransactionDialog::btnAccountsClick);
-    connect(btnToAccount, &QPushButton::clicked, this, &TransactionDialog::btnToAccountClick);
+    connect(m_payerButton, &QPushButton::clicked, this, &TransactionDialog::choosePayer);
+    connect(m_receiverButton, &QPushButton::clicked, this, &TransactionDialog::chooseReceiver);
+    connect(clearPayerButton, &QToolButton::clicked, actionClearPayer, &QAction::trigger);
+    connect(clearReceiverButton, &QToolButton::clicked, actionClearReceiver, &QAction::trigger);
     return box;
 }
 
 QGroupBox *TransactionDialog::buildJudgementBox()
 {
     auto *box = namedGroup(this, QStringLiteral("GroupBox6"), QStringLiteral("  خرج اضافی/خرج صحیح"));
-    sbFalse = flatButton(box, QStringLiteral("sbFalse"), dotIcon(Qt::red),
-                         QStringLiteral("علامت گذاری به عنوان خرچ اضافی"));
-    sbTrue = flatButton(box, QStringLiteral("sbTrue"), dotIcon(QColor(0x00, 0x90, 0x00)),
-                        QStringLiteral("علامت گذاری به عنوان خرچ صحیح"));
-    sbNo = flatButton(box, QStringLiteral("sbNo"), dotIcon(Qt::black),
-                      QStringLiteral("علامت گذاری به عنوان نا مشخص"));
-    lblKharjType = namedLabel(box, QStringLiteral("lblKharjType"), QString());
-    setBold(lblKharjType, true);
+    m_extraButton = flatButton(box, QStringLiteral("sbFalse"), dotIcon(Qt::red),
+                               QStringLiteral("علامت گذاری به عنوان خرچ اضافی"));
+    m_rightButton = flatButton(box, QStringLiteral("sbTrue"), dotIcon(QColor(0x00, 0x90, 0x00)),
+                               QStringLiteral("علامت گذاری به عنوان خرچ صحیح"));
+    m_unjudgedButton = flatButton(box, QStringLiteral("sbNo"), dotIcon(Qt::black),
+                                  QStringLiteral("علامت گذاری به عنوان نا مشخص"));
+    m_judgementLabel = namedLabel(box, QStringLiteral("lblKharjType"), QString());
+    setBold(m_judgementLabel, true);
 
     auto *layout = new QHBoxLayout(box);
-    layout->addWidget(sbFalse);
-    layout->addWidget(sbTrue);
-    layout->addWidget(sbNo);
+    layout->addWidget(m_extraButton);
+    layout->addWidget(m_rightButton);
+    layout->addWidget(m_unjudgedButton);
     layout->addSpacing(12);
-    layout->addWidget(lblKharjType, 1);
+    layout->addWidget(m_judgementLabel, 1);
 
-    connect(sbFalse, &QToolButton::clicked, this, [this] { setJudgement(QStringLiteral("F")); });
-    connect(sbTrue, &QToolButton::clicked, this, [this] { setJudgement(QStringLiteral("T")); });
-    connect(sbNo, &QToolButton::clicked, this, [this] { setJudgement(QString()); });
+    connect(m_extraButton, &QToolButton::clicked, this, [this] { setJudgement(QStringLiteral("F")); });
+    connect(m_rightButton, &QToolButton::clicked, this, [this] { setJudgement(QStringLiteral("T")); });
+    connect(m_unjudgedButton, &QToolButton::clicked, this, [this] { setJudgement(QString()); });
     setJudgementEnabled(false);
     setJudgement(QString());
     return box;
 }
 
-int TransactionDialog::TypeIndex() const
+QString TransactionDialog::transactionDate() const
 {
-    return rgTypeButtons->checkedId();
+    return m_dateEdit->text();
+}
+
+int TransactionDialog::typeIndex() const
+{
+    return m_typeButtons->checkedId();
 }
 
 void TransactionDialog::setTypeIndex(int index)
 {
-    if (QAbstractButton *button = rgTypeButtons->button(index))
+    if (QAbstractButton *button = m_typeButtons->button(index))
         button->setChecked(true);
 }
 
@@ -355,22 +358,23 @@ void TransactionDialog::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
     m_tags = Tags::table().list(m_context.db);
-    fillPictureList(cbTag, m_tags, &ReferencePictures::tagPicture);
+    fillPictureList(m_tagBox, m_tags, &ReferencePictures::tagPicture);
     m_families = Family::table().list(m_context.db);
-    fillPictureList(cbFamily, m_families, &ReferencePictures::familyPicture);
+    fillPictureList(m_familyBox, m_families, &ReferencePictures::familyPicture);
 
     setModeCaption(Caption, QStringLiteral(" [ جديد ]"), QStringLiteral(" [ ويرايش ]"));
     if (isEditMode()) {
         loadTransaction();
     } else {
-        rgTypeClick();
-        edtTransDate->setDate(Clock::today());
+        onTypeChanged();
+        m_dateEdit->setDate(Clock::today());
     }
 }
 
 void TransactionDialog::loadTransaction()
 {
-    const std::optional<TransactionInput> loaded = TransactionStore::load(m_context.db, CurrentTransId);
+    const std::optional<TransactionInput> loaded =
+        TransactionStore::load(m_context.db, m_currentTransactionId);
     if (!loaded)
         return;
     const TransactionInput &input = *loaded;
@@ -385,35 +389,35 @@ void TransactionDialog::loadTransaction()
             }
         }
     };
-    selectRow(cbTag, m_tags, input.tagId);
-    selectRow(cbFamily, m_families, input.familyId);
+    selectRow(m_tagBox, m_tags, input.tagId);
+    selectRow(m_familyBox, m_families, input.familyId);
 
     setTypeIndex(static_cast<int>(input.type));
     // A transfer stays a transfer: its two sides are accounts, not a counterparty and a group.
-    rgType->setEnabled(input.type != TransactionType::Transfer);
+    m_typeBox->setEnabled(input.type != TransactionType::Transfer);
 
     if (!input.groupCode.isEmpty()) {
-        GroupCode = input.groupCode;
-        GroupPathText = GroupPath(m_context.db, GroupCode);
-        btnGroups->setText(GroupPathText);
+        m_groupCode = input.groupCode;
+        m_groupPathText = GroupPath(m_context.db, m_groupCode);
+        m_groupButton->setText(m_groupPathText);
         if (input.type == TransactionType::Payment)
             setJudgementEnabled(true);
     }
     if (!input.payerId.isEmpty()) {
-        PayerId = input.payerId;
-        PayerName = LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeId"),
-                                QStringLiteral("Name"), PayerId);
-        btnAccounts->setText(PayerName);
+        m_payerId = input.payerId;
+        m_payerName = LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeId"),
+                                  QStringLiteral("Name"), m_payerId);
+        m_payerButton->setText(m_payerName);
     }
     if (!input.receiverId.isEmpty()) {
-        ReceiverId = input.receiverId;
-        ReceiverName = LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeId"),
-                                   QStringLiteral("Name"), ReceiverId);
-        btnToAccount->setText(ReceiverName);
+        m_receiverId = input.receiverId;
+        m_receiverName = LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeId"),
+                                     QStringLiteral("Name"), m_receiverId);
+        m_receiverButton->setText(m_receiverName);
     }
-    edtTransAmount->setText(FormatAmount(input.amount));
-    edtTransDate->setText(input.date);
-    edtTransTitle->setPlainText(input.title);
+    m_amountEdit->setText(FormatAmount(input.amount));
+    m_dateEdit->setText(input.date);
+    m_titleEdit->setPlainText(input.title);
     setJudgement(input.kharjType == QLatin1String("T") || input.kharjType == QLatin1String("F")
                      ? input.kharjType
                      : QString());
@@ -421,133 +425,133 @@ void TransactionDialog::loadTransaction()
 
 void TransactionDialog::setJudgementEnabled(bool enabled)
 {
-    sbFalse->setEnabled(enabled);
-    sbTrue->setEnabled(enabled);
-    sbNo->setEnabled(enabled);
+    m_extraButton->setEnabled(enabled);
+    m_rightButton->setEnabled(enabled);
+    m_unjudgedButton->setEnabled(enabled);
 }
 
 void TransactionDialog::setJudgement(const QString &choice)
 {
-    KharjChoice = choice;
+    m_judgement = choice;
     QColor color = Qt::black;
     if (choice == QLatin1String("F")) {
-        lblKharjType->setText(QStringLiteral("خرج اضافی"));
+        m_judgementLabel->setText(QStringLiteral("خرج اضافی"));
         color = Qt::red;
     } else if (choice == QLatin1String("T")) {
-        lblKharjType->setText(QStringLiteral("خرج صحیح"));
+        m_judgementLabel->setText(QStringLiteral("خرج صحیح"));
         color = QColor(0x00, 0x80, 0x00);
     } else {
-        lblKharjType->setText(QStringLiteral("نا مشخص"));
+        m_judgementLabel->setText(QStringLiteral("نا مشخص"));
     }
-    QPalette colors = lblKharjType->palette();
+    QPalette colors = m_judgementLabel->palette();
     colors.setColor(QPalette::WindowText, color);
-    lblKharjType->setPalette(colors);
+    m_judgementLabel->setPalette(colors);
 }
 
 void TransactionDialog::clearGroup()
 {
-    GroupCode.clear();
-    GroupPathText.clear();
-    btnGroups->setText(ChooseGroupCaption);
+    m_groupCode.clear();
+    m_groupPathText.clear();
+    m_groupButton->setText(ChooseGroupCaption);
     setJudgementEnabled(false);
     setJudgement(QString());
 }
 
-void TransactionDialog::rgTypeClick()
+void TransactionDialog::onTypeChanged()
 {
-    const int type = TypeIndex();
-    btnGroups->setEnabled(type != static_cast<int>(TransactionType::Transfer));
-    SpeedButton1->setEnabled(btnGroups->isEnabled());
+    const int type = typeIndex();
+    m_groupButton->setEnabled(type != static_cast<int>(TransactionType::Transfer));
+    m_clearGroupButton->setEnabled(m_groupButton->isEnabled());
     clearGroup();
-    setBold(lblSender, type != static_cast<int>(TransactionType::Receipt));
-    setBold(lblReceiver, type != static_cast<int>(TransactionType::Payment));
+    setBold(m_payerLabel, type != static_cast<int>(TransactionType::Receipt));
+    setBold(m_receiverLabel, type != static_cast<int>(TransactionType::Payment));
 }
 
-void TransactionDialog::btnGroupsClick()
+void TransactionDialog::chooseGroup()
 {
     GroupPicker picker(m_context, this);
-    picker.setGroupType(QString::number(TypeIndex()));
+    picker.setGroupType(QString::number(typeIndex()));
     picker.exec();
     if (!picker.approved())
         return;
-    GroupCode = picker.selectedGroupCode();
-    GroupPathText = picker.selectedGroupTitle();
-    btnGroups->setText(GroupPath(m_context.db, GroupCode));
+    m_groupCode = picker.selectedGroupCode();
+    m_groupPathText = picker.selectedGroupTitle();
+    m_groupButton->setText(GroupPath(m_context.db, m_groupCode));
     focusNextChild();
-    if (TypeIndex() == static_cast<int>(TransactionType::Payment))
+    if (typeIndex() == static_cast<int>(TransactionType::Payment))
         setJudgementEnabled(true);
 }
 
-void TransactionDialog::btnAccountsClick()
+void TransactionDialog::choosePayer()
 {
     AccountPicker picker(m_context, this);
     picker.exec();
     if (!picker.approved())
         return;
-    PayerId = picker.selectedAccountId();
-    PayerName = picker.selectedName();
-    btnAccounts->setText(PayerName);
+    m_payerId = picker.selectedAccountId();
+    m_payerName = picker.selectedName();
+    m_payerButton->setText(m_payerName);
     focusNextChild();
 }
 
-void TransactionDialog::btnToAccountClick()
+void TransactionDialog::chooseReceiver()
 {
     AccountPicker picker(m_context, this);
     picker.exec();
     if (!picker.approved())
         return;
-    ReceiverId = picker.selectedAccountId();
-    ReceiverName = picker.selectedName();
-    btnToAccount->setText(ReceiverName);
+    m_receiverId = picker.selectedAccountId();
+    m_receiverName = picker.selectedName();
+    m_receiverButton->setText(m_receiverName);
     focusNextChild();
 }
 
 
 void TransactionDialog::clearPayer()
 {
-    PayerId.clear();
-    PayerName.clear();
-    btnAccounts->setText(ChooseCaption);
+    m_payerId.clear();
+    m_payerName.clear();
+    m_payerButton->setText(ChooseCaption);
 }
 
 void TransactionDialog::clearReceiver()
 {
-    ReceiverId.clear();
-    ReceiverName.clear();
-    btnToAccount->setText(ChooseCaption);
+    m_receiverId.clear();
+    m_receiverName.clear();
+    m_receiverButton->setText(ChooseCaption);
 }
 
-void TransactionDialog::edtTransAmountChange()
+void TransactionDialog::onAmountChanged()
 {
     double amount = 0;
     try {
-        amount = edtTransAmount->numericValue();
+        amount = m_amountEdit->numericValue();
     } catch (const std::exception &) {
         // Half-typed text that is no number yet reads as nothing, as an empty box does.
     }
-    Label4->setText(NumberToWords(QString::number(amount, 'f', 0)) + QStringLiteral(" ريال"));
+    m_amountWordsLabel->setText(NumberToWords(QString::number(amount, 'f', 0)) + QStringLiteral(" ريال"));
 }
 
-void TransactionDialog::edtTransTitleChange()
+void TransactionDialog::onTitleChanged()
 {
-    const int excess = int(edtTransTitle->toPlainText().size()) - TransactionStore::TitleMaxLength;
+    const int excess = int(m_titleEdit->toPlainText().size()) - TransactionStore::TitleMaxLength;
     if (excess <= 0)
         return;
     // What was just typed or pasted ends at the cursor: the characters beyond the limit go.
-    QTextCursor cursor = edtTransTitle->textCursor();
+    QTextCursor cursor = m_titleEdit->textCursor();
     int end = cursor.position();
     if (end < excess)
-        end = int(edtTransTitle->toPlainText().size());
+        end = int(m_titleEdit->toPlainText().size());
     cursor.setPosition(end - excess);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
 }
 
-void TransactionDialog::SpeedButton2Click()
+void TransactionDialog::openCalculator()
 {
     double amount = 0;
     try {
-        amount = edtTransAmount->numericValue();
+        amount = m_amountEdit->numericValue();
     } catch (const std::exception &) {
         // The calculator then starts from zero.
     }
@@ -555,41 +559,41 @@ void TransactionDialog::SpeedButton2Click()
     calculator.setValue(amount);
     if (calculator.exec() != QDialog::Accepted)
         return;
-    const double result = std::round(calculator.Value());
+    const double result = std::round(calculator.value());
     // Money is never negative, and the box holds ten digits.
     if (result < 0 || result > AmountLimit) {
         QApplication::beep();
         return;
     }
-    edtTransAmount->setText(FormatAmount(result));
-    edtTransTitle->setFocus();
+    m_amountEdit->setText(FormatAmount(result));
+    m_titleEdit->setFocus();
 }
 
 TransactionInput TransactionDialog::readInput()
 {
     TransactionInput input;
-    input.type = static_cast<TransactionType>(TypeIndex());
+    input.type = static_cast<TransactionType>(typeIndex());
     m_dateError.clear();
     try {
-        input.date = edtTransDate->text();
+        input.date = m_dateEdit->text();
     } catch (const std::exception &error) {
         m_dateError = QString::fromStdString(error.what());
-        input.date = edtTransDate->edit()->text();
+        input.date = m_dateEdit->edit()->text();
     }
     try {
-        input.amount = edtTransAmount->numericValue();
+        input.amount = m_amountEdit->numericValue();
     } catch (const std::exception &) {
         input.amount = 0;
     }
-    input.title = edtTransTitle->toPlainText();
-    input.payerId = PayerId;
-    input.receiverId = ReceiverId;
-    input.groupCode = GroupCode;
-    const int tag = cbTag->currentIndex();
+    input.title = m_titleEdit->toPlainText();
+    input.payerId = m_payerId;
+    input.receiverId = m_receiverId;
+    input.groupCode = m_groupCode;
+    const int tag = m_tagBox->currentIndex();
     input.tagId = tag > 0 ? m_tags.at(tag - 1).id : QString();
-    const int family = cbFamily->currentIndex();
+    const int family = m_familyBox->currentIndex();
     input.familyId = family > 0 ? m_families.at(family - 1).id : QString();
-    input.kharjType = KharjChoice;
+    input.kharjType = m_judgement;
     return input;
 }
 
@@ -606,9 +610,9 @@ void TransactionDialog::save()
 {
     const TransactionInput input = readInput();
     if (isEditMode())
-        TransactionStore::update(m_context.db, CurrentTransId, input);
+        TransactionStore::update(m_context.db, m_currentTransactionId, input);
     else
-        CurrentTransId = TransactionStore::insert(m_context.db, input);
+        m_currentTransactionId = TransactionStore::insert(m_context.db, input);
 }
 
 QString TransactionDialog::saveFailureMessage() const

@@ -12,14 +12,13 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QToolButton;
 class SolarDateEdit;
 class EntryEdit;
 
 // The dialog in which the user writes one payment, receipt or transfer by hand. The ledger sets
-// m_editMode (and CurrentTransId to edit), calls exec(), and when m_saved reads CurrentTransId (the new
-// transaction's id), edtTransDate (its date as saved), TypeIndex() and PayerId / ReceiverId.
+// the edit mode (and, to edit, the transaction's id), calls exec(), and once saved reads the id
+// (the new transaction's), the date as saved, the type and the payer or receiver.
 // A failed write is reported and the dialog stays open with what the user typed.
 class TransactionDialog : public EditorWindowBase
 {
@@ -28,41 +27,26 @@ class TransactionDialog : public EditorWindowBase
 public:
     explicit TransactionDialog(AppContext &context, QWidget *parent = nullptr);
 
-    QString CurrentTransId;
-    QString PayerId;
-    QString PayerName;
-    QString ReceiverId;
-    QString ReceiverName;
-    QString GroupCode;
-    QString GroupPathText;
+    // The transaction to edit; after saving a new one, its id.
+    QString currentTransactionId() const { return m_currentTransactionId; }
+    void setCurrentTransactionId(const QString &id) { m_currentTransactionId = id; }
+    // The accounts chosen for the two sides, empty for none.
+    QString payerId() const { return m_payerId; }
+    void setPayerId(const QString &id) { m_payerId = id; }
+    QString payerName() const { return m_payerName; }
+    QString receiverId() const { return m_receiverId; }
+    void setReceiverId(const QString &id) { m_receiverId = id; }
+    QString receiverName() const { return m_receiverName; }
+    QString groupCode() const { return m_groupCode; }
+    QString groupPathText() const { return m_groupPathText; }
     // The judgement of an expense: "T" right, "F" extra, empty not judged.
-    QString KharjChoice;
+    QString judgement() const { return m_judgement; }
+    // The date in the date box as Solar Hijri text; throws when the box holds no date.
+    QString transactionDate() const;
 
     // The type position: 0 payment, 1 receipt, 2 transfer.
-    int TypeIndex() const;
+    int typeIndex() const;
     void setTypeIndex(int index);
-
-    QGroupBox *rgType;
-    QButtonGroup *rgTypeButtons;
-    QPushButton *btnGroups;
-    QToolButton *SpeedButton1;
-    SolarDateEdit *edtTransDate;
-    EntryEdit *edtTransAmount;
-    QToolButton *SpeedButton2;
-    QLabel *Label4;
-    QPlainTextEdit *edtTransTitle;
-    QLabel *lblSender;
-    QPushButton *btnAccounts;
-    QToolButton *SpeedButton3;
-    QLabel *lblReceiver;
-    QPushButton *btnToAccount;
-    QToolButton *SpeedButton4;
-    QComboBox *cbTag;
-    QComboBox *cbFamily;
-    QToolButton *sbFalse;
-    QToolButton *sbTrue;
-    QToolButton *sbNo;
-    QLabel *lblKharjType;
 
     QAction *actionClearGroup;
     QAction *actionClearPayer;
@@ -88,15 +72,44 @@ private:
     void setJudgement(const QString &choice);
     void clearGroup();
 
-    void rgTypeClick();
-    void btnGroupsClick();
-    void btnAccountsClick();
-    void btnToAccountClick();
+    void onTypeChanged();
+    void chooseGroup();
+    void choosePayer();
+    void chooseReceiver();
     void clearPayer();
     void clearReceiver();
-    void edtTransAmountChange();
-    void edtTransTitleChange();
-    void SpeedButton2Click();
+    void onAmountChanged();
+    void onTitleChanged();
+    void openCalculator();
+
+    QString m_currentTransactionId;
+    QString m_payerId;
+    QString m_payerName;
+    QString m_receiverId;
+    QString m_receiverName;
+    QString m_groupCode;
+    QString m_groupPathText;
+    QString m_judgement;
+
+    QGroupBox *m_typeBox;
+    QButtonGroup *m_typeButtons;
+    QPushButton *m_groupButton;
+    QToolButton *m_clearGroupButton;
+    SolarDateEdit *m_dateEdit;
+    EntryEdit *m_amountEdit;
+    // The amount in words under the amount box.
+    QLabel *m_amountWordsLabel;
+    QPlainTextEdit *m_titleEdit;
+    QLabel *m_payerLabel;
+    QPushButton *m_payerButton;
+    QLabel *m_receiverLabel;
+    QPushButton *m_receiverButton;
+    QComboBox *m_tagBox;
+    QComboBox *m_familyBox;
+    QToolButton *m_extraButton;
+    QToolButton *m_rightButton;
+    QToolButton *m_unjudgedButton;
+    QLabel *m_judgementLabel;
 
     // The rows behind the picture lists, one per item after the first ("none").
     QList<PictureListRow> m_tags;

@@ -16,43 +16,44 @@ const QString Caption = QStringLiteral("طرف حساب ها");
 } // namespace
 
 AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
-    : EditorWindowBase(context, parent), edtName(new EntryEdit(this)), cbAccType(new QComboBox(this)),
-      Memo1(new QPlainTextEdit(this)), edtRemain(new EntryEdit(this)), cbRemainType(new QComboBox(this))
+    : EditorWindowBase(context, parent), m_nameEdit(new EntryEdit(this)), m_kindBox(new QComboBox(this)),
+      m_descriptionEdit(new QPlainTextEdit(this)), m_openingAmountEdit(new EntryEdit(this)),
+      m_openingSideBox(new QComboBox(this))
 {
     setObjectName(QStringLiteral("frmPayeesAdv"));
     setWindowTitle(Caption);
 
-    edtName->setObjectName(QStringLiteral("edtName"));
-    edtName->setMaxLength(Accounts::NameMaxLength);
-    cbAccType->setObjectName(QStringLiteral("cbAccType"));
-    cbAccType->addItems(Accounts::kindCaptions());
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setFixedHeight(80);
-    edtRemain->setObjectName(QStringLiteral("edtRemain"));
-    edtRemain->setMyOnlyDidit(true);
-    edtRemain->setMyDigitGrouping(true);
-    edtRemain->setMaxLength(50);
-    cbRemainType->setObjectName(QStringLiteral("cbRemainType"));
-    cbRemainType->addItems(Accounts::openingSideCaptions());
-    EnterMovesFocus::install(cbAccType);
-    EnterMovesFocus::install(cbRemainType);
+    m_nameEdit->setObjectName(QStringLiteral("edtName"));
+    m_nameEdit->setMaxLength(Accounts::NameMaxLength);
+    m_kindBox->setObjectName(QStringLiteral("cbAccType"));
+    m_kindBox->addItems(Accounts::kindCaptions());
+    m_descriptionEdit->setObjectName(QStringLiteral("Memo1"));
+    m_descriptionEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_descriptionEdit->setTabChangesFocus(true);
+    m_descriptionEdit->setFixedHeight(80);
+    m_openingAmountEdit->setObjectName(QStringLiteral("edtRemain"));
+    m_openingAmountEdit->setOnlyDigits(true);
+    m_openingAmountEdit->setDigitGrouping(true);
+    m_openingAmountEdit->setMaxLength(50);
+    m_openingSideBox->setObjectName(QStringLiteral("cbRemainType"));
+    m_openingSideBox->addItems(Accounts::openingSideCaptions());
+    EnterMovesFocus::install(m_kindBox);
+    EnterMovesFocus::install(m_openingSideBox);
 
     auto *remain = new QHBoxLayout;
-    remain->addWidget(edtRemain, 1);
-    remain->addWidget(cbRemainType);
+    remain->addWidget(m_openingAmountEdit, 1);
+    remain->addWidget(m_openingSideBox);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("عنوان:"), edtName);
-    form->addRow(QStringLiteral("نوع طرف حساب:"), cbAccType);
-    form->addRow(QStringLiteral("توضيحات:"), Memo1);
+    form->addRow(QStringLiteral("عنوان:"), m_nameEdit);
+    form->addRow(QStringLiteral("نوع طرف حساب:"), m_kindBox);
+    form->addRow(QStringLiteral("توضيحات:"), m_descriptionEdit);
     form->addRow(QStringLiteral("مانده از قبل:"), remain);
     bodyLayout()->addLayout(form);
-    edtName->setMinimumWidth(260);
+    m_nameEdit->setMinimumWidth(260);
 
-    registerField(Accounts::NameField, edtName);
-    registerField(Accounts::DescField, Memo1);
+    registerField(Accounts::NameField, m_nameEdit);
+    registerField(Accounts::DescField, m_descriptionEdit);
 }
 
 void AccountEditor::prepareToShow()
@@ -60,32 +61,33 @@ void AccountEditor::prepareToShow()
     EditorWindowBase::prepareToShow();
     setModeCaption(Caption, QStringLiteral(" [ جديد ] "), QStringLiteral(" [ ويرايش ] "));
     if (isEditMode()) {
-        const Accounts::AccountRow account = Accounts::account(m_context.db, EditPayeeId);
-        edtName->setText(account.Name);
-        Memo1->setPlainText(account.Desc);
-        cbAccType->setCurrentIndex(Accounts::kindIndex(account.AccType));
-        const Accounts::OpeningBalance opening = Accounts::openingBalance(m_context.db, EditPayeeId);
+        const Accounts::AccountRow account = Accounts::account(m_context.db, m_accountId);
+        m_nameEdit->setText(account.Name);
+        m_descriptionEdit->setPlainText(account.Desc);
+        m_kindBox->setCurrentIndex(Accounts::kindIndex(account.AccType));
+        const Accounts::OpeningBalance opening = Accounts::openingBalance(m_context.db, m_accountId);
         if (opening.exists) {
-            edtRemain->setText(FormatAmount(opening.amount));
-            cbRemainType->setCurrentIndex(opening.negative ? 1 : 0);
+            m_openingAmountEdit->setText(FormatAmount(opening.amount));
+            m_openingSideBox->setCurrentIndex(opening.negative ? 1 : 0);
         }
     }
-    edtName->setFocus();
+    m_nameEdit->setFocus();
 }
 
 ValidationResult AccountEditor::validateInput()
 {
-    return Accounts::validate({edtName->text(), Memo1->toPlainText(), 0, 0, false});
+    return Accounts::validate({m_nameEdit->text(), m_descriptionEdit->toPlainText(), 0, 0, false});
 }
 
 void AccountEditor::save()
 {
-    const Accounts::AccountInput input{edtName->text(), Memo1->toPlainText(), cbAccType->currentIndex(),
-                                       edtRemain->numericValue(), cbRemainType->currentIndex() == 1};
+    const Accounts::AccountInput input{m_nameEdit->text(), m_descriptionEdit->toPlainText(),
+                                       m_kindBox->currentIndex(), m_openingAmountEdit->numericValue(),
+                                       m_openingSideBox->currentIndex() == 1};
     if (isEditMode())
-        Accounts::updateAccount(m_context.db, EditPayeeId, input);
+        Accounts::updateAccount(m_context.db, m_accountId, input);
     else
-        EditPayeeId = Accounts::insertAccount(m_context.db, input);
+        m_accountId = Accounts::insertAccount(m_context.db, input);
 }
 
 QString AccountEditor::saveFailureMessage() const

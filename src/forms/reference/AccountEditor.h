@@ -7,8 +7,8 @@ class QPlainTextEdit;
 class EntryEdit;
 
 // The editor of one account: its name, kind, description and opening balance. In edit mode
-// the caller sets EditPayeeId to the account to edit; after a save of a new account it holds
-// the new account's key.
+// the caller sets the key of the account to edit (setAccountId); after a save of a new account
+// accountId() is the new account's key.
 class AccountEditor : public EditorWindowBase
 {
     Q_OBJECT
@@ -16,17 +16,21 @@ class AccountEditor : public EditorWindowBase
 public:
     explicit AccountEditor(AppContext &context, QWidget *parent = nullptr);
 
-    QString EditPayeeId;
-
-    EntryEdit *edtName;
-    QComboBox *cbAccType;
-    QPlainTextEdit *Memo1;
-    EntryEdit *edtRemain;
-    QComboBox *cbRemainType;
+    QString accountId() const { return m_accountId; }
+    void setAccountId(const QString &id) { m_accountId = id; }
 
 protected:
     void prepareToShow() override;
     ValidationResult validateInput() override;
     void save() override;
     QString saveFailureMessage() const override;
+
+private:
+    QString m_accountId;
+
+    EntryEdit *m_nameEdit;
+    QComboBox *m_kindBox;
+    QPlainTextEdit *m_descriptionEdit;
+    EntryEdit *m_openingAmountEdit;
+    QComboBox *m_openingSideBox;
 };

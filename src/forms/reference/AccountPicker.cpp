@@ -2,8 +2,8 @@
 
 #include "forms/reference/AccountEditor.h"
 #include "ui/AppContext.h"
-#include "ui/EntryEdit.h"
 #include "ui/AppServices.h"
+#include "ui/EntryEdit.h"
 #include "ui/RowView.h"
 #include "ui/WindowActions.h"
 
@@ -18,20 +18,20 @@
 AccountPicker::AccountPicker(AppContext &context, QWidget *parent)
     : QDialog(parent), actionApprove(addStandardAction(this, QStringLiteral("ActionApprove"))),
       actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))),
-      actionNew(addStandardAction(this, QStringLiteral("ActionNew"))), edtSearch(new EntryEdit(this)),
-      DBGrid1(new RowView(this)), m_context(context)
+      actionNew(addStandardAction(this, QStringLiteral("ActionNew"))), m_searchEdit(new EntryEdit(this)),
+      m_grid(new RowView(this)), m_context(context)
 {
     setObjectName(QStringLiteral("frmChooseAccounts"));
     setWindowTitle(QStringLiteral("انتخاب طرف حساب"));
 
-    edtSearch->setObjectName(QStringLiteral("edtSearch"));
-    edtSearch->installEventFilter(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setColumns({{QStringLiteral("عنوان طرف حساب"), 245}});
+    m_searchEdit->setObjectName(QStringLiteral("edtSearch"));
+    m_searchEdit->installEventFilter(this);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setColumns({{QStringLiteral("عنوان طرف حساب"), 245}});
 
     auto *search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("جستجو"), this));
-    search->addWidget(edtSearch, 1);
+    search->addWidget(m_searchEdit, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(addActionButton(this, QStringLiteral("btnApprove"), actionApprove));
@@ -41,13 +41,13 @@ AccountPicker::AccountPicker(AppContext &context, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(search);
-    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
     resize(300, 380);
 
-    connect(edtSearch, &QLineEdit::textChanged, this, &AccountPicker::edtSearchChange);
-    connect(DBGrid1, &RowView::enterPressed, this, &AccountPicker::onApprove);
-    connect(DBGrid1, &QTreeWidget::itemDoubleClicked, this, &AccountPicker::onApprove);
+    connect(m_searchEdit, &QLineEdit::textChanged, this, &AccountPicker::onSearchChanged);
+    connect(m_grid, &RowView::enterPressed, this, &AccountPicker::onApprove);
+    connect(m_grid, &QTreeWidget::itemDoubleClicked, this, &AccountPicker::onApprove);
     connect(actionApprove, &QAction::triggered, this, &AccountPicker::onApprove);
     connect(actionCancel, &QAction::triggered, this, &AccountPicker::onCancel);
     connect(actionNew, &QAction::triggered, this, &AccountPicker::onNew);
@@ -64,38 +64,38 @@ void AccountPicker::prepareToShow()
 {
     m_context.globalClass.setupFormActions(this);
     reopen();
-    edtSearch->setFocus();
+    m_searchEdit->setFocus();
 }
 
-// The list follows the search text; BankOnly holds whatever is typed.
+// The list follows the search text; the bank-only restriction holds whatever is typed.
 void AccountPicker::reopen()
 {
     QList<ListRow> rows;
     m_accounts.clear();
     for (const Accounts::AccountRow &account :
-         Accounts::searchAccounts(m_context.db, edtSearch->text(), BankOnly)) {
+         Accounts::searchAccounts(m_context.db, m_searchEdit->text(), m_bankOnly)) {
         rows << ListRow{account.PayeeId, {}, {{account.Name, {}}}};
         m_accounts.insert(account.PayeeId, account);
     }
-    DBGrid1->setRows(rows);
-    DBGrid1->selectFirst();
+    m_grid->setRows(rows);
+    m_grid->selectFirst();
 }
 
-void AccountPicker::edtSearchChange()
+void AccountPicker::onSearchChanged()
 {
     reopen();
 }
 
 bool AccountPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == edtSearch && event->type() == QEvent::KeyPress) {
+    if (watched == m_searchEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Down) {
-            DBGrid1->moveNext();
+            m_grid->moveNext();
             return true;
         }
         if (key == Qt::Key_Up) {
-            DBGrid1->movePrior();
+            m_grid->movePrior();
             return true;
         }
     }
@@ -104,7 +104,7 @@ bool AccountPicker::eventFilter(QObject *watched, QEvent *event)
 
 void AccountPicker::onApprove()
 {
-    const QString key = DBGrid1->currentKey();
+    const QString key = m_grid->currentKey();
     if (key.isEmpty())
         return;
     const Accounts::AccountRow account = m_accounts.value(key);
@@ -128,7 +128,7 @@ void AccountPicker::onNew()
     editor.exec();
     if (editor.saved()) {
         reopen();
-        DBGrid1->selectLast();
+        m_grid->selectLast();
     }
-    DBGrid1->setFocus();
+    m_grid->setFocus();
 }

@@ -10,10 +10,11 @@ class EntryEdit;
 class RowView;
 struct AppContext;
 
-// The account picker through which other windows let the user choose an account. Set
-// BankOnly where only bank accounts make sense, call exec(), and when m_approved read
-// m_selectedAccountId (the key to keep), m_selectedName (the caption to show) and m_selectedDescription. The search box
-// narrows the list as the user types; Up and Down move through the hits from the box.
+// The account picker through which other windows let the user choose an account. Call
+// setBankOnly(true) where only bank accounts make sense, call exec(), and when approved() read
+// selectedAccountId() (the key to keep), selectedName() (the caption to show) and
+// selectedDescription(). The search box narrows the list as the user types; Up and Down move
+// through the hits from the box.
 class AccountPicker : public QDialog
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ class AccountPicker : public QDialog
 public:
     explicit AccountPicker(AppContext &context, QWidget *parent = nullptr);
 
-    bool BankOnly = false;
+    void setBankOnly(bool on) { m_bankOnly = on; }
     bool approved() const { return m_approved; }
     QString selectedAccountId() const { return m_selectedAccountId; }
     QString selectedName() const { return m_selectedName; }
@@ -31,25 +32,25 @@ public:
     QAction *actionCancel;
     QAction *actionNew;
 
-    EntryEdit *edtSearch;
-    RowView *DBGrid1;
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool m_bankOnly = false;
     bool m_approved = false;
     QString m_selectedAccountId;
     QString m_selectedName;
     QString m_selectedDescription;
     void prepareToShow();
     void reopen();
-    void edtSearchChange();
+    void onSearchChanged();
     void onApprove();
     void onCancel();
     void onNew();
 
+    EntryEdit *m_searchEdit;
+    RowView *m_grid;
     AppContext &m_context;
     QHash<QString, Accounts::AccountRow> m_accounts;
 };

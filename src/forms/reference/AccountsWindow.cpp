@@ -30,10 +30,10 @@ ListWindowBase::EditorOutcome AccountsWindow::runEditor(bool isEdit)
     AccountEditor editor(m_context, this);
     editor.setEditMode(isEdit);
     if (isEdit)
-        editor.EditPayeeId = view()->currentKey();
+        editor.setAccountId(view()->currentKey());
     editor.exec();
     // A new account is the last row; an edited one is found again by its key.
-    return {editor.saved(), isEdit ? editor.EditPayeeId : QString()};
+    return {editor.saved(), isEdit ? editor.accountId() : QString()};
 }
 
 ListWindowBase::DeleteOutcome AccountsWindow::deleteCurrent(const ListRow &row)

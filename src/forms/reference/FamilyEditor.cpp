@@ -5,10 +5,10 @@
 
 FamilyEditor::FamilyEditor(AppContext &context, QWidget *parent)
     : PictureListEditor(context, parent, Family::table(),
-                         {QStringLiteral("افراد خانواده"), QStringLiteral(" [ جدید ] "),
-                          QStringLiteral(" [ ویرایش ] "), QStringLiteral("صورتک:"), QStringLiteral("نام:"),
-                          QStringLiteral("edtFamilyName")},
-                         ReferencePictures::familyPictures())
+                        {QStringLiteral("افراد خانواده"), QStringLiteral(" [ جدید ] "),
+                         QStringLiteral(" [ ویرایش ] "), QStringLiteral("صورتک:"), QStringLiteral("نام:"),
+                         QStringLiteral("edtFamilyName")},
+                        ReferencePictures::familyPictures())
 {
     setObjectName(QStringLiteral("frmFamilyAdv"));
 }

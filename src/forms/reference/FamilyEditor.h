@@ -2,8 +2,9 @@
 
 #include "forms/reference/PictureListEditor.h"
 
-// The editor of one family member. To edit, the caller sets m_editMode and EditFamilyId; after a
-// save of a new member EditFamilyId holds the key the table gave it.
+// The editor of one family member. To edit, the caller turns edit mode on and sets the
+// member's key (setMemberId); after a save of a new member memberId() is the key the table
+// gave it.
 class FamilyEditor : public PictureListEditor
 {
     Q_OBJECT
@@ -11,8 +12,12 @@ class FamilyEditor : public PictureListEditor
 public:
     explicit FamilyEditor(AppContext &context, QWidget *parent = nullptr);
 
-    QString EditFamilyId;
+    QString memberId() const { return m_memberId; }
+    void setMemberId(const QString &id) { m_memberId = id; }
 
 protected:
-    QString &editId() override { return EditFamilyId; }
+    QString &editId() override { return m_memberId; }
+
+private:
+    QString m_memberId;
 };

@@ -7,11 +7,11 @@
 
 FamilyWindow::FamilyWindow(AppContext &context, QWidget *parent)
     : PictureListWindow(context, parent, Family::table(),
-                         {QStringLiteral("افراد خانواده"),
-                          QStringLiteral("  لیست افراد خانواده  "),
-                          {QStringLiteral("صورتک"), 35},
-                          {QStringLiteral("نام"), 265}},
-                         &ReferencePictures::familyPicture)
+                        {QStringLiteral("افراد خانواده"),
+                         QStringLiteral("  لیست افراد خانواده  "),
+                         {QStringLiteral("صورتک"), 35},
+                         {QStringLiteral("نام"), 265}},
+                        &ReferencePictures::familyPicture)
 {
     setObjectName(QStringLiteral("frmFamily"));
 }
@@ -21,7 +21,7 @@ ListWindowBase::EditorOutcome FamilyWindow::runEditor(bool isEdit)
     FamilyEditor editor(m_context, this);
     editor.setEditMode(isEdit);
     if (isEdit)
-        editor.EditFamilyId = view()->currentKey();
+        editor.setMemberId(view()->currentKey());
     editor.exec();
-    return {editor.saved(), editor.EditFamilyId};
+    return {editor.saved(), editor.memberId()};
 }

@@ -27,121 +27,123 @@ QLabel *statusLabel(QWidget *parent, const QString &name)
 
 GroupEditor::GroupEditor(AppContext &context, QWidget *parent)
     : EditorWindowBase(context, parent),
-      gbPlacement(new QGroupBox(QStringLiteral("  ايجاد شود در...  "), this)),
-      rbRoot(new QRadioButton(QStringLiteral("سطح ريشه"), gbPlacement)),
-      rbParent(new QRadioButton(QStringLiteral("سطح جاري"), gbPlacement)),
-      lblRootStatus(statusLabel(gbPlacement, QStringLiteral("lblRootStatus"))),
-      lblParentStatus(statusLabel(gbPlacement, QStringLiteral("lblParentStatus"))), edtName(new EntryEdit(this))
+      m_placementBox(new QGroupBox(QStringLiteral("  ايجاد شود در...  "), this)),
+      m_rootChoice(new QRadioButton(QStringLiteral("سطح ريشه"), m_placementBox)),
+      m_underSelectedChoice(new QRadioButton(QStringLiteral("سطح جاري"), m_placementBox)),
+      m_rootStatusLabel(statusLabel(m_placementBox, QStringLiteral("lblRootStatus"))),
+      m_underSelectedStatusLabel(statusLabel(m_placementBox, QStringLiteral("lblParentStatus"))),
+      m_titleEdit(new EntryEdit(this))
 {
     setObjectName(QStringLiteral("frmGroupsAdv"));
     cancelButton()->setObjectName(QStringLiteral("btnClose"));
-    rbRoot->setObjectName(QStringLiteral("rbRoot"));
-    rbParent->setObjectName(QStringLiteral("rbParent"));
-    gbPlacement->setObjectName(QStringLiteral("gbPlacement"));
-    EnterMovesFocus::install(rbRoot);
-    EnterMovesFocus::install(rbParent);
+    m_rootChoice->setObjectName(QStringLiteral("rbRoot"));
+    m_underSelectedChoice->setObjectName(QStringLiteral("rbParent"));
+    m_placementBox->setObjectName(QStringLiteral("gbPlacement"));
+    EnterMovesFocus::install(m_rootChoice);
+    EnterMovesFocus::install(m_underSelectedChoice);
 
-    auto *placement = new QGridLayout(gbPlacement);
-    placement->addWidget(rbRoot, 0, 0);
-    placement->addWidget(lblRootStatus, 0, 1);
-    placement->addWidget(rbParent, 1, 0);
-    placement->addWidget(lblParentStatus, 1, 1);
+    auto *placement = new QGridLayout(m_placementBox);
+    placement->addWidget(m_rootChoice, 0, 0);
+    placement->addWidget(m_rootStatusLabel, 0, 1);
+    placement->addWidget(m_underSelectedChoice, 1, 0);
+    placement->addWidget(m_underSelectedStatusLabel, 1, 1);
     placement->setColumnStretch(1, 1);
     placement->setColumnMinimumWidth(1, 200);
 
-    edtName->setObjectName(QStringLiteral("edtName"));
-    edtName->setMaxLength(Groups::TitleMaxLength);
-    edtName->setMinimumWidth(260);
+    m_titleEdit->setObjectName(QStringLiteral("edtName"));
+    m_titleEdit->setMaxLength(Groups::TitleMaxLength);
+    m_titleEdit->setMinimumWidth(260);
     auto *titleBox = new QGroupBox(this);
     auto *title = new QFormLayout(titleBox);
-    title->addRow(QStringLiteral("عنوان:"), edtName);
+    title->addRow(QStringLiteral("عنوان:"), m_titleEdit);
 
-    bodyLayout()->addWidget(gbPlacement);
+    bodyLayout()->addWidget(m_placementBox);
     bodyLayout()->addWidget(titleBox);
-    registerField(Groups::TitleField, edtName);
+    registerField(Groups::TitleField, m_titleEdit);
 
-    connect(rbRoot, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(m_rootChoice, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
-            rbRootClick();
+            showRootPlacement();
     });
-    connect(rbParent, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(m_underSelectedChoice, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
-            rbParentClick();
+            showUnderSelectedPlacement();
     });
 }
 
 QString GroupEditor::run(AppContext &context, QWidget *parent, const QString &groupType,
-                           const Groups::GroupRow &selected, bool isEdit)
+                         const Groups::GroupRow &selected, bool isEdit)
 {
     GroupEditor editor(context, parent);
     editor.m_groupType = groupType;
     editor.setEditMode(isEdit);
-    editor.CurParent = selected.Parent;
-    editor.CurGrpCode = selected.GrpCode;
-    editor.CurGrpTitle = selected.GrpTitle;
+    editor.m_selectedParent = selected.Parent;
+    editor.m_selectedCode = selected.GrpCode;
+    editor.m_selectedTitle = selected.GrpTitle;
     if (isEdit)
-        editor.EditTitle = selected.GrpTitle;
+        editor.m_titleToEdit = selected.GrpTitle;
     editor.exec();
     if (!editor.saved())
         return {};
-    return isEdit ? editor.CurGrpCode : editor.NewGrpCode;
+    return isEdit ? editor.m_selectedCode : editor.m_newCode;
 }
 
 void GroupEditor::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
     const QString caption = Groups::typeCaption(m_groupType);
-    if (CurParent.isEmpty()) {
+    if (m_selectedParent.isEmpty()) {
         // The caller's tree is empty: the first group goes to the root.
-        CurParent = Groups::RootParent;
-        rbParent->setEnabled(false);
+        m_selectedParent = Groups::RootParent;
+        m_underSelectedChoice->setEnabled(false);
     }
     // Trees are two levels deep: nothing goes under a sub-group.
-    if (!Groups::offersUnderSelected(CurParent) || CurGrpCode.isEmpty())
-        rbParent->setEnabled(false);
+    if (!Groups::offersUnderSelected(m_selectedParent) || m_selectedCode.isEmpty())
+        m_underSelectedChoice->setEnabled(false);
     setModeCaption(caption, QStringLiteral(" [ جديد ] "), QStringLiteral(" [ ويرايش ] "));
     if (isEditMode()) {
-        gbPlacement->setEnabled(false);
-        lblRootStatus->clear();
-        lblParentStatus->clear();
-        edtName->setText(EditTitle);
+        m_placementBox->setEnabled(false);
+        m_rootStatusLabel->clear();
+        m_underSelectedStatusLabel->clear();
+        m_titleEdit->setText(m_titleToEdit);
     } else {
-        rbRoot->setChecked(true); // fills its status label
+        m_rootChoice->setChecked(true); // fills its status label
     }
-    edtName->setFocus();
+    m_titleEdit->setFocus();
 }
 
-void GroupEditor::rbRootClick()
+void GroupEditor::showRootPlacement()
 {
-    lblParentStatus->clear();
-    if (CurParent == Groups::RootParent)
-        lblRootStatus->setText(QStringLiteral("در سطح ريشه ايجاد شود."));
+    m_underSelectedStatusLabel->clear();
+    if (m_selectedParent == Groups::RootParent)
+        m_rootStatusLabel->setText(QStringLiteral("در سطح ريشه ايجاد شود."));
     else
-        lblRootStatus->setText(PlacedInText + Groups::groupTitle(m_context.db, CurParent));
+        m_rootStatusLabel->setText(PlacedInText + Groups::groupTitle(m_context.db, m_selectedParent));
 }
 
-void GroupEditor::rbParentClick()
+void GroupEditor::showUnderSelectedPlacement()
 {
-    lblRootStatus->clear();
-    lblParentStatus->setText(PlacedInText + CurGrpTitle);
+    m_rootStatusLabel->clear();
+    m_underSelectedStatusLabel->setText(PlacedInText + m_selectedTitle);
 }
 
 ValidationResult GroupEditor::validateInput()
 {
-    return Groups::validateTitle(edtName->text());
+    return Groups::validateTitle(m_titleEdit->text());
 }
 
 void GroupEditor::save()
 {
     if (isEditMode()) {
         // A rename only: the group keeps its type and its place in the tree.
-        Groups::renameGroup(m_context.db, CurGrpCode, edtName->text());
+        Groups::renameGroup(m_context.db, m_selectedCode, m_titleEdit->text());
         return;
     }
-    const Groups::Placement placement =
-        rbParent->isChecked() ? Groups::Placement::UnderSelected : Groups::Placement::BesideSelected;
-    NewGrpCode = Groups::insertGroup(m_context.db, m_groupType, edtName->text(),
-                                     Groups::parentFor(placement, CurParent, CurGrpCode));
+    const Groups::Placement placement = m_underSelectedChoice->isChecked()
+                                            ? Groups::Placement::UnderSelected
+                                            : Groups::Placement::BesideSelected;
+    m_newCode = Groups::insertGroup(m_context.db, m_groupType, m_titleEdit->text(),
+                                    Groups::parentFor(placement, m_selectedParent, m_selectedCode));
 }
 
 QString GroupEditor::saveFailureMessage() const

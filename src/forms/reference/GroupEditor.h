@@ -9,9 +9,9 @@ class QRadioButton;
 class EntryEdit;
 
 // The editor of one group: renames it, or creates a new group beside the group selected in
-// the caller's tree or under it when that group sits at the root. The caller sets m_groupType,
-// m_editMode, CurGrpCode, CurParent and CurGrpTitle (empty when its tree is empty) and, to rename,
-// EditTitle; after a save of a new group NewGrpCode holds its code.
+// the caller's tree or under it when that group sits at the root. Callers open it through
+// run(), which hands it the group type, the mode and the selected group (an empty row when the
+// tree is empty) and returns the code to select afterwards.
 class GroupEditor : public EditorWindowBase
 {
     Q_OBJECT
@@ -25,19 +25,9 @@ public:
     static QString run(AppContext &context, QWidget *parent, const QString &groupType,
                        const Groups::GroupRow &selected, bool isEdit);
 
-    QString m_groupType;
-    QString CurGrpCode;
-    QString CurParent;
-    QString CurGrpTitle;
-    QString EditTitle;
-    QString NewGrpCode;
-
-    QGroupBox *gbPlacement;
-    QRadioButton *rbRoot;
-    QRadioButton *rbParent;
-    QLabel *lblRootStatus;
-    QLabel *lblParentStatus;
-    EntryEdit *edtName;
+    // The code of the group selected in the caller's tree: the one renamed, or the one a new
+    // group goes beside or under.
+    QString selectedGroupCode() const { return m_selectedCode; }
 
 protected:
     void prepareToShow() override;
@@ -46,6 +36,20 @@ protected:
     QString saveFailureMessage() const override;
 
 private:
-    void rbRootClick();
-    void rbParentClick();
+    void showRootPlacement();
+    void showUnderSelectedPlacement();
+
+    QString m_groupType;
+    QString m_selectedCode;
+    QString m_selectedParent;
+    QString m_selectedTitle;
+    QString m_titleToEdit;
+    QString m_newCode;
+
+    QGroupBox *m_placementBox;
+    QRadioButton *m_rootChoice;
+    QRadioButton *m_underSelectedChoice;
+    QLabel *m_rootStatusLabel;
+    QLabel *m_underSelectedStatusLabel;
+    EntryEdit *m_titleEdit;
 };

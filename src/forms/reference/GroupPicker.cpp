@@ -2,9 +2,9 @@
 
 #include "forms/reference/GroupEditor.h"
 #include "ui/AppContext.h"
-#include "ui/MessageDlgRtl.h"
-#include "ui/EntryEdit.h"
 #include "ui/AppServices.h"
+#include "ui/EntryEdit.h"
+#include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 #include "ui/WindowActions.h"
 
@@ -19,52 +19,52 @@
 GroupPicker::GroupPicker(AppContext &context, QWidget *parent)
     : QDialog(parent), actionApprove(addStandardAction(this, QStringLiteral("ActionApprove"))),
       actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))),
-      actionNew(addStandardAction(this, QStringLiteral("ActionNew"))), edtSearch(new EntryEdit(this)),
-      btnPrior(new QPushButton(QStringLiteral("<"), this)),
-      btnNext(new QPushButton(QStringLiteral(">"), this)), tvGroups(new RowView(this)),
-      btnApprove(addActionButton(this, QStringLiteral("btnApprove"), actionApprove)), m_context(context)
+      actionNew(addStandardAction(this, QStringLiteral("ActionNew"))), m_searchEdit(new EntryEdit(this)),
+      m_priorHitButton(new QPushButton(QStringLiteral("<"), this)),
+      m_nextHitButton(new QPushButton(QStringLiteral(">"), this)), m_tree(new RowView(this)),
+      m_approveButton(addActionButton(this, QStringLiteral("btnApprove"), actionApprove)), m_context(context)
 {
     setObjectName(QStringLiteral("frmChooseGroups"));
     setWindowTitle(QStringLiteral("انتخاب گروه"));
 
-    edtSearch->setObjectName(QStringLiteral("edtSearch"));
-    for (QPushButton *button : {btnPrior, btnNext}) {
+    m_searchEdit->setObjectName(QStringLiteral("edtSearch"));
+    for (QPushButton *button : {m_priorHitButton, m_nextHitButton}) {
         button->setAutoDefault(false);
         button->setEnabled(false);
         button->setFixedWidth(28);
     }
-    btnPrior->setObjectName(QStringLiteral("btnPrior"));
-    btnPrior->setToolTip(QStringLiteral("يافته قبلي"));
-    btnNext->setObjectName(QStringLiteral("btnNext"));
-    btnNext->setToolTip(QStringLiteral("يافته بعدي"));
-    tvGroups->setObjectName(QStringLiteral("tvGroups"));
-    tvGroups->setColumns({{QString(), 250}});
-    tvGroups->setTreeMode(true);
-    tvGroups->header()->hide();
-    tvGroups->installEventFilter(this);
+    m_priorHitButton->setObjectName(QStringLiteral("btnPrior"));
+    m_priorHitButton->setToolTip(QStringLiteral("يافته قبلي"));
+    m_nextHitButton->setObjectName(QStringLiteral("btnNext"));
+    m_nextHitButton->setToolTip(QStringLiteral("يافته بعدي"));
+    m_tree->setObjectName(QStringLiteral("tvGroups"));
+    m_tree->setColumns({{QString(), 250}});
+    m_tree->setTreeMode(true);
+    m_tree->header()->hide();
+    m_tree->installEventFilter(this);
 
     auto *search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("جستجو:"), this));
-    search->addWidget(edtSearch, 1);
-    search->addWidget(btnPrior);
-    search->addWidget(btnNext);
+    search->addWidget(m_searchEdit, 1);
+    search->addWidget(m_priorHitButton);
+    search->addWidget(m_nextHitButton);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnApprove);
+    buttons->addWidget(m_approveButton);
     buttons->addWidget(addActionButton(this, QStringLiteral("btnCancel"), actionCancel));
     buttons->addStretch();
     buttons->addWidget(addActionButton(this, QStringLiteral("btnNew"), actionNew));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(search);
-    layout->addWidget(tvGroups, 1);
+    layout->addWidget(m_tree, 1);
     layout->addLayout(buttons);
     resize(340, 440);
 
-    connect(edtSearch, &EntryEdit::exited, this, &GroupPicker::edtSearchExit);
-    connect(btnNext, &QPushButton::clicked, this, &GroupPicker::btnNextClick);
-    connect(btnPrior, &QPushButton::clicked, this, &GroupPicker::btnPriorClick);
-    connect(tvGroups, &QTreeWidget::itemDoubleClicked, this, &GroupPicker::onApprove);
+    connect(m_searchEdit, &EntryEdit::exited, this, &GroupPicker::runSearch);
+    connect(m_nextHitButton, &QPushButton::clicked, this, &GroupPicker::showNextHit);
+    connect(m_priorHitButton, &QPushButton::clicked, this, &GroupPicker::showPriorHit);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &GroupPicker::onApprove);
     connect(actionApprove, &QAction::triggered, this, &GroupPicker::onApprove);
     connect(actionCancel, &QAction::triggered, this, &GroupPicker::onCancel);
     connect(actionNew, &QAction::triggered, this, &GroupPicker::onNew);
@@ -92,56 +92,56 @@ void GroupPicker::reopen(const QString &locateKey)
         const QString parentKey = group.Parent == Groups::RootParent ? QString() : group.Parent;
         rows << ListRow{group.GrpCode, parentKey, {{group.GrpTitle, {}}}};
     }
-    tvGroups->setRows(rows);
-    if (locateKey.isEmpty() || !tvGroups->locate(locateKey))
-        tvGroups->selectFirst();
+    m_tree->setRows(rows);
+    if (locateKey.isEmpty() || !m_tree->locate(locateKey))
+        m_tree->selectFirst();
 }
 
 // While the tree has the focus, Enter chooses: the Approve button is the default button then.
 bool GroupPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == tvGroups) {
+    if (watched == m_tree) {
         if (event->type() == QEvent::FocusIn)
-            btnApprove->setDefault(true);
+            m_approveButton->setDefault(true);
         else if (event->type() == QEvent::FocusOut)
-            btnApprove->setDefault(false);
+            m_approveButton->setDefault(false);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void GroupPicker::edtSearchExit()
+void GroupPicker::runSearch()
 {
-    if (edtSearch->text().isEmpty())
+    if (m_searchEdit->text().isEmpty())
         return;
-    if (!m_hits.replace(Groups::searchCodes(m_context.db, m_groupType, edtSearch->text()))) {
+    if (!m_hits.replace(Groups::searchCodes(m_context.db, m_groupType, m_searchEdit->text()))) {
         MessageDlgRtl(QStringLiteral("هيچ گروهي يافت نشد!"), mtWarning, mbOK);
         return;
     }
-    tvGroups->locate(m_hits.current());
+    m_tree->locate(m_hits.current());
     updateHitButtons();
 }
 
-void GroupPicker::btnNextClick()
+void GroupPicker::showNextHit()
 {
-    tvGroups->locate(m_hits.next());
+    m_tree->locate(m_hits.next());
     updateHitButtons();
 }
 
-void GroupPicker::btnPriorClick()
+void GroupPicker::showPriorHit()
 {
-    tvGroups->locate(m_hits.prior());
+    m_tree->locate(m_hits.prior());
     updateHitButtons();
 }
 
 void GroupPicker::updateHitButtons()
 {
-    btnPrior->setEnabled(m_hits.canPrior());
-    btnNext->setEnabled(m_hits.canNext());
+    m_priorHitButton->setEnabled(m_hits.canPrior());
+    m_nextHitButton->setEnabled(m_hits.canNext());
 }
 
 void GroupPicker::onApprove()
 {
-    const QString key = tvGroups->currentKey();
+    const QString key = m_tree->currentKey();
     if (key.isEmpty())
         return;
     const Groups::GroupRow group = m_groups.value(key);
@@ -160,8 +160,8 @@ void GroupPicker::onCancel()
 void GroupPicker::onNew()
 {
     const QString code =
-        GroupEditor::run(m_context, this, m_groupType, m_groups.value(tvGroups->currentKey()), false);
+        GroupEditor::run(m_context, this, m_groupType, m_groups.value(m_tree->currentKey()), false);
     if (!code.isEmpty())
         reopen(code);
-    tvGroups->setFocus();
+    m_tree->setFocus();
 }

@@ -13,8 +13,8 @@ class RowView;
 struct AppContext;
 
 // The group picker: the tree of one group type, a search that steps through its hits, and a
-// button to add a group on the spot. Set m_groupType, call exec(), and when m_approved read
-// m_selectedGroupCode and m_selectedGroupTitle. Any group may be chosen, a root group included.
+// button to add a group on the spot. Call setGroupType(), call exec(), and when approved() read
+// selectedGroupCode() and selectedGroupTitle(). Any group may be chosen, a root group included.
 class GroupPicker : public QDialog
 {
     Q_OBJECT
@@ -33,12 +33,6 @@ public:
     QAction *actionCancel;
     QAction *actionNew;
 
-    EntryEdit *edtSearch;
-    QPushButton *btnPrior;
-    QPushButton *btnNext;
-    RowView *tvGroups;
-    QPushButton *btnApprove;
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,14 +44,19 @@ private:
     QString m_selectedGroupTitle;
     void prepareToShow();
     void reopen(const QString &locateKey = {});
-    void edtSearchExit();
-    void btnNextClick();
-    void btnPriorClick();
+    void runSearch();
+    void showNextHit();
+    void showPriorHit();
     void updateHitButtons();
     void onApprove();
     void onCancel();
     void onNew();
 
+    EntryEdit *m_searchEdit;
+    QPushButton *m_priorHitButton;
+    QPushButton *m_nextHitButton;
+    RowView *m_tree;
+    QPushButton *m_approveButton;
     AppContext &m_context;
     QHash<QString, Groups::GroupRow> m_groups;
     SearchHits m_hits;

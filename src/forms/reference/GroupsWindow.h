@@ -6,7 +6,7 @@
 #include <QHash>
 
 // The tree of one group type ("0" expense, "1" income, "2" budget) with add, rename and
-// delete. Set m_groupType before exec().
+// delete. Call setGroupType() before exec().
 class GroupsWindow : public ListWindowBase
 {
     Q_OBJECT

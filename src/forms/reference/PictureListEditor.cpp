@@ -9,27 +9,27 @@
 #include <QFormLayout>
 
 PictureListEditor::PictureListEditor(AppContext &context, QWidget *parent, const PictureListTable &table,
-                                       const Texts &texts, const QList<QIcon> &pictures)
-    : EditorWindowBase(context, parent), cbIcon(new QComboBox(this)), m_table(table), m_texts(texts),
-      m_title(new EntryEdit(this))
+                                     const Texts &texts, const QList<QIcon> &pictures)
+    : EditorWindowBase(context, parent), m_table(table), m_texts(texts), m_pictureBox(new QComboBox(this)),
+      m_titleEdit(new EntryEdit(this))
 {
-    cbIcon->setObjectName(QStringLiteral("cbIcon"));
-    cbIcon->setIconSize(QSize(32, 32));
-    cbIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pictureBox->setObjectName(QStringLiteral("cbIcon"));
+    m_pictureBox->setIconSize(QSize(32, 32));
+    m_pictureBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (const QIcon &picture : pictures)
-        cbIcon->addItem(picture, QString());
-    cbIcon->setCurrentIndex(0);
-    EnterMovesFocus::install(cbIcon);
+        m_pictureBox->addItem(picture, QString());
+    m_pictureBox->setCurrentIndex(0);
+    EnterMovesFocus::install(m_pictureBox);
 
-    m_title->setObjectName(texts.titleObjectName);
-    m_title->setMaxLength(PictureListTable::TitleMaxLength);
-    m_title->setMinimumWidth(260);
+    m_titleEdit->setObjectName(texts.titleObjectName);
+    m_titleEdit->setMaxLength(PictureListTable::TitleMaxLength);
+    m_titleEdit->setMinimumWidth(260);
 
     auto *form = new QFormLayout;
-    form->addRow(texts.pictureLabel, cbIcon);
-    form->addRow(texts.titleLabel, m_title);
+    form->addRow(texts.pictureLabel, m_pictureBox);
+    form->addRow(texts.titleLabel, m_titleEdit);
     bodyLayout()->addLayout(form);
-    registerField(PictureListTable::TitleField, m_title);
+    registerField(PictureListTable::TitleField, m_titleEdit);
 }
 
 void PictureListEditor::prepareToShow()
@@ -38,22 +38,22 @@ void PictureListEditor::prepareToShow()
     setModeCaption(m_texts.caption, m_texts.newSuffix, m_texts.editSuffix);
     if (isEditMode()) {
         const PictureListRow row = m_table.row(m_context.db, editId());
-        m_title->setText(row.title);
-        cbIcon->setCurrentIndex(qBound(0, row.picture, cbIcon->count() - 1));
+        m_titleEdit->setText(row.title);
+        m_pictureBox->setCurrentIndex(qBound(0, row.picture, m_pictureBox->count() - 1));
     }
 }
 
 ValidationResult PictureListEditor::validateInput()
 {
-    return m_table.validate(m_title->text());
+    return m_table.validate(m_titleEdit->text());
 }
 
 void PictureListEditor::save()
 {
     if (isEditMode())
-        m_table.update(m_context.db, editId(), m_title->text(), cbIcon->currentIndex());
+        m_table.update(m_context.db, editId(), m_titleEdit->text(), m_pictureBox->currentIndex());
     else
-        editId() = m_table.insert(m_context.db, m_title->text(), cbIcon->currentIndex());
+        editId() = m_table.insert(m_context.db, m_titleEdit->text(), m_pictureBox->currentIndex());
 }
 
 QString PictureListEditor::saveFailureMessage() const

@@ -23,14 +23,13 @@ public:
         QString titleObjectName;
     };
 
-    QComboBox *cbIcon;
-    EntryEdit *titleEdit() const { return m_title; }
+    EntryEdit *titleEdit() const { return m_titleEdit; }
 
 protected:
-    PictureListEditor(AppContext &context, QWidget *parent, const PictureListTable &table,
-                       const Texts &texts, const QList<QIcon> &pictures);
+    PictureListEditor(AppContext &context, QWidget *parent, const PictureListTable &table, const Texts &texts,
+                      const QList<QIcon> &pictures);
 
-    // The key field of the concrete editor (EditTagId, EditFamilyId): set by the caller to
+    // The key field of the concrete editor (the tag's or the member's): set by the caller to
     // edit that row, set here to the key a new row received.
     virtual QString &editId() = 0;
 
@@ -42,5 +41,6 @@ protected:
 private:
     const PictureListTable &m_table;
     Texts m_texts;
-    EntryEdit *m_title;
+    QComboBox *m_pictureBox;
+    EntryEdit *m_titleEdit;
 };

@@ -8,7 +8,7 @@
 #include <exception>
 
 PictureListWindow::PictureListWindow(AppContext &context, QWidget *parent, const PictureListTable &table,
-                                       const Texts &texts, QIcon (*picture)(int))
+                                     const Texts &texts, QIcon (*picture)(int))
     : ListWindowBase(context, parent), m_table(table), m_picture(picture)
 {
     setWindowTitle(texts.caption);

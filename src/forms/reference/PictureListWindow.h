@@ -21,8 +21,8 @@ public:
     };
 
 protected:
-    PictureListWindow(AppContext &context, QWidget *parent, const PictureListTable &table,
-                       const Texts &texts, QIcon (*picture)(int));
+    PictureListWindow(AppContext &context, QWidget *parent, const PictureListTable &table, const Texts &texts,
+                      QIcon (*picture)(int));
 
     QList<ListRow> loadRows() override;
     DeleteOutcome deleteCurrent(const ListRow &row) override;

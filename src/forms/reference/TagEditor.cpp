@@ -1,15 +1,15 @@
 #include "forms/reference/TagEditor.h"
 
 #include "core/reference/Tags.h"
-#include "ui/ReferencePictures.h"
 #include "ui/EntryEdit.h"
+#include "ui/ReferencePictures.h"
 
 TagEditor::TagEditor(AppContext &context, QWidget *parent)
     : PictureListEditor(context, parent, Tags::table(),
-                         {QStringLiteral("برچسب ها"), QStringLiteral(" [ جدید ]"),
-                          QStringLiteral(" [ ویرایش ]"), QStringLiteral("تصویر:"), QStringLiteral("عنوان:"),
-                          QStringLiteral("edtTagTitle")},
-                         ReferencePictures::tagPictures())
+                        {QStringLiteral("برچسب ها"), QStringLiteral(" [ جدید ]"),
+                         QStringLiteral(" [ ویرایش ]"), QStringLiteral("تصویر:"), QStringLiteral("عنوان:"),
+                         QStringLiteral("edtTagTitle")},
+                        ReferencePictures::tagPictures())
 {
     setObjectName(QStringLiteral("frmTagAdv"));
 }

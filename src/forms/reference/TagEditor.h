@@ -2,8 +2,8 @@
 
 #include "forms/reference/PictureListEditor.h"
 
-// The editor of one tag. To edit, the caller sets m_editMode and EditTagId; after a save of a new
-// tag EditTagId holds the key the table gave it.
+// The editor of one tag. To edit, the caller turns edit mode on and sets the tag's key
+// (setTagId); after a save of a new tag tagId() is the key the table gave it.
 class TagEditor : public PictureListEditor
 {
     Q_OBJECT
@@ -11,9 +11,13 @@ class TagEditor : public PictureListEditor
 public:
     explicit TagEditor(AppContext &context, QWidget *parent = nullptr);
 
-    QString EditTagId;
+    QString tagId() const { return m_tagId; }
+    void setTagId(const QString &id) { m_tagId = id; }
 
 protected:
-    QString &editId() override { return EditTagId; }
+    QString &editId() override { return m_tagId; }
     void prepareToShow() override;
+
+private:
+    QString m_tagId;
 };

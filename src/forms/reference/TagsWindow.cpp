@@ -7,11 +7,11 @@
 
 TagsWindow::TagsWindow(AppContext &context, QWidget *parent)
     : PictureListWindow(context, parent, Tags::table(),
-                         {QStringLiteral("برچسب ها"),
-                          QStringLiteral("  لیست برچسب ها  "),
-                          {QStringLiteral("تصویر"), 27},
-                          {QStringLiteral("عنوان"), 291}},
-                         &ReferencePictures::tagPicture)
+                        {QStringLiteral("برچسب ها"),
+                         QStringLiteral("  لیست برچسب ها  "),
+                         {QStringLiteral("تصویر"), 27},
+                         {QStringLiteral("عنوان"), 291}},
+                        &ReferencePictures::tagPicture)
 {
     setObjectName(QStringLiteral("frmTags"));
 }
@@ -21,7 +21,7 @@ ListWindowBase::EditorOutcome TagsWindow::runEditor(bool isEdit)
     TagEditor editor(m_context, this);
     editor.setEditMode(isEdit);
     if (isEdit)
-        editor.EditTagId = view()->currentKey();
+        editor.setTagId(view()->currentKey());
     editor.exec();
-    return {editor.saved(), editor.EditTagId};
+    return {editor.saved(), editor.tagId()};
 }

@@ -1,15 +1,17 @@
 #include "../core/LedgerFixture.h"
+#include "LedgerViewControls.h"
 #include "ModalWatchdog.h"
 #include "TestShell.h"
+#include "TransactionDialogControls.h"
+#include "calendar/Clock.h"
+#include "core/ledger/Ledger.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/ledger/TransactionDialog.h"
-#include "calendar/Clock.h"
-#include "core/ledger/Ledger.h"
+#include "ui/EntryEdit.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/SearchableTableView.h"
 #include "ui/SolarDateEdit.h"
-#include "ui/EntryEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<TestShell> m_shell;
     std::unique_ptr<QWidget> m_window;
     LedgerView *m_panel = nullptr;
+    LedgerViewControls m_ui;
 };
 
 void TestLedgerEntry::initTestCase()
@@ -67,6 +70,8 @@ void TestLedgerEntry::init()
     m_window->resize(900, 600);
     m_panel = new LedgerView(m_shell->context, m_window.get(), m_window.get());
     (new QVBoxLayout(m_window.get()))->addWidget(m_panel);
+    m_ui = LedgerViewControls(*m_panel);
+    QVERIFY(m_ui.complete());
     m_shell->globalClass.setupFormActions(m_window.get());
     MessageDlgRtlSeam::reset();
 
@@ -112,7 +117,7 @@ void TestLedgerEntry::commandsFollowTheRows()
     QVERIFY(m_panel->actionNew()->isEnabled());
     QVERIFY(m_panel->actionEdit()->isEnabled());
     // Mehr has no transactions of A: nothing to edit, a new one can always be written.
-    m_panel->rgMonthsButtons->button(6)->click();
+    m_ui.monthButton(7)->click();
     QCOMPARE(m_panel->model().rowCount(), 0);
     QVERIFY(m_panel->actionNew()->isEnabled());
     QVERIFY(!m_panel->actionEdit()->isEnabled());
@@ -150,54 +155,60 @@ void TestLedgerEntry::newTransactionIsShownWhereItBelongs()
 
     QString newId;
     runDialog(m_panel->actionNew(), [&](TransactionDialog *dialog) {
+        const TransactionDialogControls ui(*dialog);
+        QVERIFY(ui.complete());
         QVERIFY(!dialog->isEditMode());
         dialog->setTypeIndex(type);
-        dialog->PayerId = payer;
-        dialog->ReceiverId = receiver;
-        dialog->edtTransDate->setText(date);
-        dialog->edtTransAmount->setText(u"80,000"_s);
+        dialog->setPayerId(payer);
+        dialog->setReceiverId(receiver);
+        ui.date->setText(date);
+        ui.amount->setText(u"80,000"_s);
         dialog->actionSave->trigger();
         QVERIFY(dialog->saved());
-        newId = dialog->CurrentTransId;
+        newId = dialog->currentTransactionId();
     });
 
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
-    QCOMPARE(m_panel->cbAccounts->currentText(), account);
-    QCOMPARE(m_panel->edtDateFrom->text(), dateFrom);
-    QCOMPARE(m_panel->rgMonthsButtons->checkedId() + 1, dateFrom.mid(5, 2).toInt());
+    QCOMPARE(m_ui.accountBox->currentText(), account);
+    QCOMPARE(m_ui.fromDate->text(), dateFrom);
+    QCOMPARE(m_ui.checkedMonth(), dateFrom.mid(5, 2).toInt());
     QCOMPARE(currentTransId(), selected ? newId.toLongLong() : -1);
 }
 
 void TestLedgerEntry::editShowsTheMonthAsSaved()
 {
-    m_panel->RxDBGrid1->goToRow(int(FindLedgerRow(m_panel->model().rows(), Salary)));
+    m_ui.grid->goToRow(int(FindLedgerRow(m_panel->model().rows(), Salary)));
     runDialog(m_panel->actionEdit(), [](TransactionDialog *dialog) {
+        const TransactionDialogControls ui(*dialog);
+        QVERIFY(ui.complete());
         QVERIFY(dialog->isEditMode());
-        QCOMPARE(dialog->CurrentTransId, QString::number(Salary));
-        QCOMPARE(dialog->edtTransAmount->text(), u"2,000,000"_s);
-        dialog->edtTransDate->setText(u"1403/07/01"_s);
-        dialog->edtTransTitle->setPlainText(u"حقوق مهر"_s);
+        QCOMPARE(dialog->currentTransactionId(), QString::number(Salary));
+        QCOMPARE(ui.amount->text(), u"2,000,000"_s);
+        ui.date->setText(u"1403/07/01"_s);
+        ui.title->setPlainText(u"حقوق مهر"_s);
         dialog->actionSave->trigger();
         QVERIFY(dialog->saved());
     });
 
-    QCOMPARE(m_panel->cbAccounts->currentText(), NameA);
-    QCOMPARE(m_panel->edtDateFrom->text(), u"1403/07/01"_s);
+    QCOMPARE(m_ui.accountBox->currentText(), NameA);
+    QCOMPARE(m_ui.fromDate->text(), u"1403/07/01"_s);
     QCOMPARE(currentTransId(), Salary);
     QCOMPARE(m_panel->model().row(m_panel->currentRow()).TransTitle, u"حقوق مهر"_s);
 }
 
 void TestLedgerEntry::cancelledNewChangesNothing()
 {
-    m_panel->RxDBGrid1->goToRow(2);
+    m_ui.grid->goToRow(2);
     const qint64 before = currentTransId();
     const int rows = m_panel->model().rowCount();
     runDialog(m_panel->actionNew(), [](TransactionDialog *dialog) {
-        dialog->PayerId = AccountB;
-        dialog->edtTransAmount->setText(u"5"_s);
+        const TransactionDialogControls ui(*dialog);
+        QVERIFY(ui.complete());
+        dialog->setPayerId(AccountB);
+        ui.amount->setText(u"5"_s);
         dialog->actionCancel->trigger();
     });
-    QCOMPARE(m_panel->cbAccounts->currentText(), NameA);
+    QCOMPARE(m_ui.accountBox->currentText(), NameA);
     QCOMPARE(m_panel->model().rowCount(), rows);
     QCOMPARE(currentTransId(), before);
 }

@@ -1,17 +1,18 @@
 #include "../core/LedgerFixture.h"
+#include "LedgerViewControls.h"
 #include "ModalWatchdog.h"
 #include "TestShell.h"
-#include "forms/ledger/LedgerModel.h"
-#include "forms/ledger/LedgerView.h"
 #include "calendar/Clock.h"
 #include "core/Settings.h"
+#include "forms/ledger/LedgerModel.h"
+#include "forms/ledger/LedgerView.h"
 #include "forms/reference/AccountPicker.h"
+#include "ui/EntryEdit.h"
 #include "ui/GridFindDialog.h"
 #include "ui/MessageDlgRtl.h"
+#include "ui/RowView.h"
 #include "ui/SearchableTableView.h"
 #include "ui/SolarDateEdit.h"
-#include "ui/EntryEdit.h"
-#include "ui/RowView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<TestShell> m_shell;
     std::unique_ptr<QWidget> m_window;
     LedgerView *m_panel = nullptr;
+    LedgerViewControls m_ui;
     OpenedUrls m_opened;
 };
 
@@ -111,6 +113,8 @@ void TestLedgerPanel::init()
     m_window->resize(900, 600);
     m_panel = new LedgerView(m_shell->context, m_window.get(), m_window.get());
     (new QVBoxLayout(m_window.get()))->addWidget(m_panel);
+    m_ui = LedgerViewControls(*m_panel);
+    QVERIFY(m_ui.complete());
     m_shell->globalClass.setupFormActions(m_window.get());
     m_opened.urls.clear();
     MessageDlgRtlSeam::reset();
@@ -167,12 +171,12 @@ void TestLedgerPanel::opensOnTheDefaultAccount()
 
     m_shell->preferences.DefaultAccount = defaultAccount;
     show();
-    QCOMPARE(m_panel->cbAccounts->count(), 3);
-    QCOMPARE(m_panel->cbAccounts->itemText(0), NameA);
-    QCOMPARE(m_panel->cbAccounts->itemText(2), NameC);
-    QCOMPARE(m_panel->cbAccounts->currentText(), shown);
+    QCOMPARE(m_ui.accountBox->count(), 3);
+    QCOMPARE(m_ui.accountBox->itemText(0), NameA);
+    QCOMPARE(m_ui.accountBox->itemText(2), NameC);
+    QCOMPARE(m_ui.accountBox->currentText(), shown);
     QCOMPARE(transIds(), rows);
-    QVERIFY(m_panel->RxDBGrid1->hasFocus());
+    QVERIFY(m_ui.grid->hasFocus());
 }
 
 void TestLedgerPanel::showsTheMonthOfTheAccount()
@@ -185,8 +189,8 @@ void TestLedgerPanel::showsTheMonthOfTheAccount()
                              "گروه",  "پرداختي",      "دريافتي",      "مانده"};
     for (int column = 0; column < 8; ++column)
         QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), titles.at(column));
-    QCOMPARE(m_panel->RxDBGrid1->horizontalHeader()->sectionSize(LedgerModel::PayeerNameColumn), 108);
-    QVERIFY(m_panel->RxDBGrid1->horizontalHeader()->sectionSize(LedgerModel::Remain1Column) >= 80);
+    QCOMPARE(m_ui.grid->horizontalHeader()->sectionSize(LedgerModel::PayeerNameColumn), 108);
+    QVERIFY(m_ui.grid->horizontalHeader()->sectionSize(LedgerModel::Remain1Column) >= 80);
 
     // The salary: received, "#,#" with an empty paid amount, balance running from 4,700,000.
     QCOMPARE(cellText(0, LedgerModel::TransDateColumn), QStringLiteral("1403/05/03"));
@@ -203,21 +207,23 @@ void TestLedgerPanel::showsTheMonthOfTheAccount()
     QVERIFY(!model.index(0, LedgerModel::TransTitleColumn).data(Qt::TextAlignmentRole).isValid());
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
 
-    QCOMPARE(m_panel->lblRemainTitle->text(), QStringLiteral("مانده حساب تا تاريخ: 1403/05/01 :"));
-    QCOMPARE(m_panel->lblRemain->text(), QStringLiteral("4,700,000 ریال"));
+    QCOMPARE(m_ui.balanceTitle->text(), QStringLiteral("مانده حساب تا تاريخ: 1403/05/01 :"));
+    QCOMPARE(m_ui.balance->text(), QStringLiteral("4,700,000 ریال"));
     QCOMPARE(m_panel->currentRow(), 0);
-    QCOMPARE(m_panel->DBStatusLabel1->text(), QStringLiteral("1 از 4"));
-    QCOMPARE(m_panel->DBText1->text(), QStringLiteral("حقوق مرداد"));
-    QTest::keyClick(m_panel->RxDBGrid1, Qt::Key_Down);
-    QCOMPARE(m_panel->DBText1->text(), QStringLiteral("خرید میوه"));
-    QCOMPARE(m_panel->DBStatusLabel1->text(), QStringLiteral("2 از 4"));
+    QCOMPARE(m_ui.position->text(), QStringLiteral("1 از 4"));
+    QCOMPARE(m_ui.rowTitle->text(), QStringLiteral("حقوق مرداد"));
+    QTest::keyClick(m_ui.grid, Qt::Key_Down);
+    QCOMPARE(m_ui.rowTitle->text(), QStringLiteral("خرید میوه"));
+    QCOMPARE(m_ui.position->text(), QStringLiteral("2 از 4"));
 
     QVERIFY(m_panel->actionDel()->isEnabled());
     QVERIFY(m_panel->actionEdit()->isEnabled());
-    QCOMPARE(m_panel->BitBtn3->text(), m_panel->actionDel()->text());
-    QCOMPARE(m_panel->BitBtn7->text(), QStringLiteral("ارسال به Excel"));
+    QCOMPARE(m_panel->findChild<QPushButton *>(QStringLiteral("BitBtn3"))->text(),
+             m_panel->actionDel()->text());
+    QCOMPARE(m_panel->findChild<QPushButton *>(QStringLiteral("BitBtn7"))->text(),
+             QStringLiteral("ارسال به Excel"));
     // The grid's pop-up menu holds the three commands.
-    auto *popup = m_panel->RxDBGrid1->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    auto *popup = m_ui.grid->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
     QVERIFY(popup);
     QCOMPARE(popup->actions(),
              (QList<QAction *>{m_panel->actionNew(), m_panel->actionEdit(), m_panel->actionDel()}));
@@ -228,16 +234,16 @@ void TestLedgerPanel::currentMonthSelectedWithoutLoading()
     m_shell->preferences.DefaultAccount = AccountA;
     m_window->show();
     m_panel->selectCurrentMonthSilently();
-    QCOMPARE(m_panel->rgMonthsButtons->checkedId(), 4);
-    QCOMPARE(m_panel->edtDateFrom->text(), MonthFrom);
-    QCOMPARE(m_panel->edtDateTo->text(), MonthTo);
+    QCOMPARE(m_ui.checkedMonth(), 5);
+    QCOMPARE(m_ui.fromDate->text(), MonthFrom);
+    QCOMPARE(m_ui.toDate->text(), MonthTo);
     QCOMPARE(m_panel->model().rowCount(), 0);
 
     // Shown again with the month still selected: the range the user set stays.
     m_panel->loadAccounts();
-    m_panel->edtDateFrom->setText(QStringLiteral("1403/05/10"));
+    m_ui.fromDate->setText(QStringLiteral("1403/05/10"));
     m_panel->selectCurrentMonthSilently();
-    QCOMPARE(m_panel->edtDateFrom->text(), QStringLiteral("1403/05/10"));
+    QCOMPARE(m_ui.fromDate->text(), QStringLiteral("1403/05/10"));
     m_panel->loadAccounts();
     QCOMPARE(transIds(), (QStringList{"3", "4", "6"}));
 }
@@ -269,11 +275,11 @@ void TestLedgerPanel::monthChoice()
 
     m_shell->preferences.DefaultAccount = AccountA;
     show();
-    auto *button = m_panel->rgMonths->findChild<QRadioButton *>(QStringLiteral("rgMonths%1").arg(month));
+    QRadioButton *button = m_ui.monthButton(month);
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(m_panel->edtDateFrom->text(), from);
-    QCOMPARE(m_panel->edtDateTo->text(), to);
+    QCOMPARE(m_ui.fromDate->text(), from);
+    QCOMPARE(m_ui.toDate->text(), to);
     QCOMPARE(m_panel->model().rowCount(), rows);
     QCOMPARE(m_panel->actionDel()->isEnabled(), rows > 0);
 }
@@ -307,13 +313,13 @@ void TestLedgerPanel::quickRanges()
 
     m_shell->preferences.DefaultAccount = AccountA;
     show();
-    QTest::mouseClick(m_panel->rgMonthsButtons->button(0), Qt::LeftButton);
+    QTest::mouseClick(m_ui.monthButton(1), Qt::LeftButton);
     QTest::mouseClick(m_panel->findChild<QPushButton *>(button), Qt::LeftButton);
-    QCOMPARE(m_panel->edtDateFrom->text(), from);
-    QCOMPARE(m_panel->edtDateTo->text(), to);
+    QCOMPARE(m_ui.fromDate->text(), from);
+    QCOMPARE(m_ui.toDate->text(), to);
     QCOMPARE(transIds(), rows);
     // The month choice keeps its month.
-    QCOMPARE(m_panel->rgMonthsButtons->checkedId(), 0);
+    QCOMPARE(m_ui.checkedMonth(), 1);
 }
 
 void TestLedgerPanel::leavingADateBoxReloads()
@@ -321,16 +327,16 @@ void TestLedgerPanel::leavingADateBoxReloads()
     m_shell->preferences.DefaultAccount = AccountA;
     show();
     QApplication::setActiveWindow(m_window.get());
-    EntryEdit *box = m_panel->edtDateFrom->edit();
+    EntryEdit *box = m_ui.fromDate->edit();
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
     box->selectAll();
     // Typed in the short form, completed on leaving.
     QTest::keyClicks(box, QStringLiteral("1403/5/10"));
-    m_panel->RxDBGrid1->setFocus();
+    m_ui.grid->setFocus();
     QTRY_COMPARE(transIds(), (QStringList{"3", "4", "6"}));
-    QCOMPARE(m_panel->edtDateFrom->text(), QStringLiteral("1403/05/10"));
-    QCOMPARE(m_panel->lblRemain->text(), QStringLiteral("6,700,000 ریال"));
+    QCOMPARE(m_ui.fromDate->text(), QStringLiteral("1403/05/10"));
+    QCOMPARE(m_ui.balance->text(), QStringLiteral("6,700,000 ریال"));
 }
 
 void TestLedgerPanel::balanceLabel_data()
@@ -356,14 +362,14 @@ void TestLedgerPanel::balanceLabel()
     m_shell->preferences.DefaultAccount = account;
     show();
     m_panel->showMonthOf(QStringLiteral("1399/%1/10").arg(month, 2, 10, QLatin1Char('0')));
-    QCOMPARE(m_panel->rgMonthsButtons->checkedId(), month - 1);
-    QCOMPARE(m_panel->lblRemain->text(), label);
+    QCOMPARE(m_ui.checkedMonth(), month);
+    QCOMPARE(m_ui.balance->text(), label);
     QCOMPARE(m_panel->model().rowCount(), rows);
     QCOMPARE(m_panel->actionDel()->isEnabled(), rows > 0);
     QCOMPARE(m_panel->actionEdit()->isEnabled(), rows > 0);
     if (rows == 0) {
-        QVERIFY(m_panel->DBText1->text().isEmpty());
-        QVERIFY(m_panel->DBStatusLabel1->text().isEmpty());
+        QVERIFY(m_ui.rowTitle->text().isEmpty());
+        QVERIFY(m_ui.position->text().isEmpty());
     }
 }
 
@@ -396,7 +402,7 @@ void TestLedgerPanel::deleteAsksThenReloads()
 {
     m_shell->preferences.DefaultAccount = AccountA;
     show();
-    QTest::keyClick(m_panel->RxDBGrid1, Qt::Key_Down);
+    QTest::keyClick(m_ui.grid, Qt::Key_Down);
     QCOMPARE(m_panel->currentRow(), 1);
 
     MessageDlgRtlSeam::queueAnswer(mrNo);
@@ -415,15 +421,15 @@ void TestLedgerPanel::deleteAsksThenReloads()
     QCOMPARE(cellText(1, LedgerModel::Remain1Column), QStringLiteral("5,700,000"));
     QCOMPARE(cellText(2, LedgerModel::Remain1Column), QStringLiteral("5,300,000"));
     QCOMPARE(m_panel->currentRow(), 1);
-    QCOMPARE(m_panel->DBText1->text(), QStringLiteral("انتقال به صندوق"));
-    QCOMPARE(m_panel->lblRemain->text(), QStringLiteral("4,700,000 ریال"));
+    QCOMPARE(m_ui.rowTitle->text(), QStringLiteral("انتقال به صندوق"));
+    QCOMPARE(m_ui.balance->text(), QStringLiteral("4,700,000 ریال"));
 
     // Deleting the last row keeps the selection on the new last row.
-    QTest::keyClick(m_panel->RxDBGrid1, Qt::Key_End);
+    QTest::keyClick(m_ui.grid, Qt::Key_End);
     m_shell->db.exec(QStringLiteral("UPDATE Transactions SET IsAuto = ? WHERE TransId = ?"),
                {QStringLiteral("0"), AutomaticInstalment});
     m_panel->reloadLedger();
-    m_panel->RxDBGrid1->goToRow(2);
+    m_ui.grid->goToRow(2);
     MessageDlgRtlSeam::queueAnswer(mrYes);
     m_panel->onDelete();
     QCOMPARE(transIds(), (QStringList{"5", "4"}));
@@ -434,7 +440,7 @@ void TestLedgerPanel::deleteRefusals()
 {
     m_shell->preferences.DefaultAccount = AccountA;
     show();
-    m_panel->RxDBGrid1->goToRow(3);
+    m_ui.grid->goToRow(3);
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
     m_panel->onDelete();
@@ -481,26 +487,25 @@ void TestLedgerPanel::editRefusals()
 {
     m_shell->preferences.DefaultAccount = AccountA;
     show();
-    m_panel->BitBtn8Click();
+    m_panel->showThisYear();
     QCOMPARE(transIds(), (QStringList{"1", "2", "5", "3", "4", "6", "8"}));
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    m_panel->RxDBGrid1->goToRow(0);
+    m_ui.grid->goToRow(0);
     m_panel->onEdit();
     // A double click edits, and meets the same refusal.
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    m_panel->RxDBGrid1->goToRow(5);
-    const QRect cell =
-        m_panel->RxDBGrid1->visualRect(m_panel->model().index(5, LedgerModel::TransTitleColumn));
+    m_ui.grid->goToRow(5);
+    const QRect cell = m_ui.grid->visualRect(m_panel->model().index(5, LedgerModel::TransTitleColumn));
     // The view counts a double click only after a press of its own on the same cell.
-    QTest::mouseClick(m_panel->RxDBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(m_panel->RxDBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(m_ui.grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(m_ui.grid->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(
         MessageDlgRtlSeam::shownTexts(),
         (QStringList{"این تراکنش مربوط به مانده از قبل طرف حساب می باشد. شما نمی توانید آن را ویرایش کنید. \n"
                      "برای ویرایش این تراکنش از منوی اطلاعات پایه، اطلاعات طرف حساب ها را انتخاب کنید",
                      "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را ویرایش کنید"}));
-    QVERIFY(m_panel->RxDBGrid1->hasFocus());
+    QVERIFY(m_ui.grid->hasFocus());
 }
 
 void TestLedgerPanel::accountPicker()
@@ -511,15 +516,17 @@ void TestLedgerPanel::accountPicker()
     watchdog.whenModal([](QWidget *modal) {
         auto *picker = qobject_cast<AccountPicker *>(modal);
         QVERIFY(picker);
-        QVERIFY(picker->DBGrid1->locate(AccountB));
+        auto *list = picker->findChild<RowView *>(QStringLiteral("DBGrid1"));
+        QVERIFY(list);
+        QVERIFY(list->locate(AccountB));
         picker->actionApprove->trigger();
     });
-    QTest::mouseClick(m_panel->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(m_ui.accountButton, Qt::LeftButton);
     QVERIFY(watchdog.fired());
-    QCOMPARE(m_panel->cbAccounts->currentText(), NameB);
+    QCOMPARE(m_ui.accountBox->currentText(), NameB);
     QCOMPARE(m_panel->currentAccountId(), AccountB);
     QCOMPARE(transIds(), (QStringList{"4", "7"}));
-    QCOMPARE(m_panel->SpeedButton1->toolTip(), QStringLiteral("جستجوی طرف حساب"));
+    QCOMPARE(m_ui.accountButton->toolTip(), QStringLiteral("جستجوی طرف حساب"));
 
     // An account made from within the picker joins the account choice and is shown.
     watchdog.whenModal([this](QWidget *modal) {
@@ -528,13 +535,15 @@ void TestLedgerPanel::accountPicker()
         m_shell->db.exec(QStringLiteral("INSERT INTO Payees (PayeeID, Name, AccType) VALUES (?, ?, ?)"),
                    {4, QStringLiteral("الف"), QStringLiteral("1")});
         // The search re-reads the list, so the account just added is there to choose.
-        picker->edtSearch->setText(QStringLiteral("الف"));
+        auto *search = picker->findChild<EntryEdit *>(QStringLiteral("edtSearch"));
+        QVERIFY(search);
+        search->setText(QStringLiteral("الف"));
         picker->actionApprove->trigger();
     });
-    m_panel->SpeedButton1Click();
+    m_panel->chooseAccount();
     QVERIFY(watchdog.fired());
-    QCOMPARE(m_panel->cbAccounts->count(), 4);
-    QCOMPARE(m_panel->cbAccounts->currentText(), QStringLiteral("الف"));
+    QCOMPARE(m_ui.accountBox->count(), 4);
+    QCOMPARE(m_ui.accountBox->currentText(), QStringLiteral("الف"));
     QCOMPARE(m_panel->currentAccountId(), QStringLiteral("4"));
     QCOMPARE(transIds(), QStringList{});
 }
@@ -543,7 +552,7 @@ void TestLedgerPanel::findingRows()
 {
     m_shell->preferences.DefaultAccount = AccountA;
     show();
-    SearchableTableView *grid = m_panel->RxDBGrid1;
+    SearchableTableView *grid = m_ui.grid;
     grid->setFocus();
     grid->setCurrentIndex(m_panel->model().index(0, LedgerModel::TransTitleColumn));
 
@@ -560,21 +569,25 @@ void TestLedgerPanel::findingRows()
     GridFindDialog *find = grid->findDialog();
     QVERIFY(find);
     QTRY_VERIFY(find->isVisible());
-    find->edtFind->setText(QStringLiteral("صندوق"));
-    QTest::mouseClick(find->btnFindNext, Qt::LeftButton);
+    auto *findText = find->findChild<QLineEdit *>(QStringLiteral("edtFind"));
+    auto *findNext = find->findChild<QPushButton *>(QStringLiteral("btnFindNext"));
+    auto *notFound = find->findChild<QLabel *>(QStringLiteral("lblNotFound"));
+    QVERIFY(findText && findNext && notFound);
+    findText->setText(QStringLiteral("صندوق"));
+    QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(m_panel->currentRow(), 2);
-    QVERIFY(find->lblNotFound->text().isEmpty());
-    find->edtFind->setText(QStringLiteral("هیچ"));
-    QTest::mouseClick(find->btnFindNext, Qt::LeftButton);
+    QVERIFY(notFound->text().isEmpty());
+    findText->setText(QStringLiteral("هیچ"));
+    QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(m_panel->currentRow(), 2);
-    QVERIFY(!find->lblNotFound->text().isEmpty());
+    QVERIFY(!notFound->text().isEmpty());
     find->close();
 }
 
 void TestLedgerPanel::columnsFollowTheGrid()
 {
     show();
-    QHeaderView *header = m_panel->RxDBGrid1->horizontalHeader();
+    QHeaderView *header = m_ui.grid->horizontalHeader();
     // The running balance fills what is left; the rule moves the other seven.
     const auto widths = [header] {
         QList<int> list;

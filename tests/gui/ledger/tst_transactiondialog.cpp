@@ -1,24 +1,26 @@
 #include "ModalWatchdog.h"
 #include "TestShell.h"
-#include "forms/ledger/TransactionDialog.h"
+#include "TransactionDialogControls.h"
 #include "calendar/Clock.h"
 #include "calendar/PersianWords.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
+#include "forms/ledger/TransactionDialog.h"
 #include "forms/reference/AccountPicker.h"
 #include "forms/reference/GroupPicker.h"
-#include "ui/MessageDlgRtl.h"
 #include "ui/CalculatorDialog.h"
-#include "ui/SolarDateEdit.h"
 #include "ui/EntryEdit.h"
+#include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
+#include "ui/SolarDateEdit.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -118,7 +120,7 @@ std::unique_ptr<TransactionDialog> TestTransactions::openDialog(bool edit, const
 {
     auto dialog = std::make_unique<TransactionDialog>(m_shell->context);
     dialog->setEditMode(edit);
-    dialog->CurrentTransId = transId;
+    dialog->setCurrentTransactionId(transId);
     dialog->show();
     waitActive(dialog.get());
     return dialog;
@@ -130,7 +132,9 @@ void TestTransactions::chooseAccount(QPushButton *button, const QString &payeeId
     watchdog.whenModal([payeeId](QWidget *modal) {
         auto *picker = qobject_cast<AccountPicker *>(modal);
         QVERIFY(picker);
-        QVERIFY(picker->DBGrid1->locate(payeeId));
+        auto *list = picker->findChild<RowView *>(u"DBGrid1"_s);
+        QVERIFY(list);
+        QVERIFY(list->locate(payeeId));
         picker->actionApprove->trigger();
     });
     QTest::mouseClick(button, Qt::LeftButton);
@@ -141,23 +145,26 @@ void TestTransactions::chooseAccount(QPushButton *button, const QString &payeeId
 void TestTransactions::chooseGroup(TransactionDialog &dialog, const QString &grpCode)
 {
     ModalWatchdog watchdog;
-    const QString expectedType = QString::number(dialog.TypeIndex());
+    const QString expectedType = QString::number(dialog.typeIndex());
     watchdog.whenModal([grpCode, expectedType](QWidget *modal) {
         auto *picker = qobject_cast<GroupPicker *>(modal);
         QVERIFY(picker);
         QCOMPARE(picker->groupType(), expectedType);
-        QVERIFY(picker->tvGroups->locate(grpCode));
+        auto *tree = picker->findChild<RowView *>(u"tvGroups"_s);
+        QVERIFY(tree);
+        QVERIFY(tree->locate(grpCode));
         picker->actionApprove->trigger();
     });
-    QTest::mouseClick(dialog.btnGroups, Qt::LeftButton);
+    QTest::mouseClick(TransactionDialogControls(dialog).groupButton, Qt::LeftButton);
     QVERIFY(watchdog.fired());
     waitActive(&dialog);
 }
 
 void TestTransactions::fillValidPayment(TransactionDialog &dialog)
 {
-    chooseAccount(dialog.btnAccounts, u"1"_s);
-    dialog.edtTransAmount->setText(u"50,000"_s);
+    const TransactionDialogControls ui(dialog);
+    chooseAccount(ui.payerButton, u"1"_s);
+    ui.amount->setText(u"50,000"_s);
 }
 
 QVariantList TestTransactions::transactionRow(const QString &transId, const QString &columns)
@@ -175,34 +182,36 @@ QVariantList TestTransactions::transactionRow(const QString &transId, const QStr
 void TestTransactions::newTransactionOpensEmptyOnToday()
 {
     auto dialog = openDialog();
+    const TransactionDialogControls ui(*dialog);
+    QVERIFY(ui.complete());
     QCOMPARE(dialog->windowTitle(), u"دريافت و پرداخت [ جديد ]"_s);
-    QCOMPARE(dialog->TypeIndex(), 0);
-    QVERIFY(dialog->rgType->isEnabled());
-    QCOMPARE(dialog->edtTransDate->text(), u"1400/02/15"_s);
-    QCOMPARE(dialog->btnGroups->text(), ChooseGroupCaption);
-    QCOMPARE(dialog->btnAccounts->text(), ChooseCaption);
-    QCOMPARE(dialog->btnToAccount->text(), ChooseCaption);
-    QVERIFY(dialog->lblSender->font().bold());
-    QVERIFY(!dialog->lblReceiver->font().bold());
-    QCOMPARE(dialog->lblKharjType->text(), u"نا مشخص"_s);
-    QVERIFY(dialog->lblKharjType->font().bold());
-    for (QToolButton *button : {dialog->sbFalse, dialog->sbTrue, dialog->sbNo})
+    QCOMPARE(dialog->typeIndex(), 0);
+    QVERIFY(ui.typeBox->isEnabled());
+    QCOMPARE(ui.date->text(), u"1400/02/15"_s);
+    QCOMPARE(ui.groupButton->text(), ChooseGroupCaption);
+    QCOMPARE(ui.payerButton->text(), ChooseCaption);
+    QCOMPARE(ui.receiverButton->text(), ChooseCaption);
+    QVERIFY(ui.payerLabel->font().bold());
+    QVERIFY(!ui.receiverLabel->font().bold());
+    QCOMPARE(ui.judgementLabel->text(), u"نا مشخص"_s);
+    QVERIFY(ui.judgementLabel->font().bold());
+    for (QToolButton *button : {ui.extraButton, ui.rightButton, ui.unjudgedButton})
         QVERIFY(!button->isEnabled());
-    QCOMPARE(dialog->Label4->text(), NumberToWords(u"0"_s) + Words);
-    QCOMPARE(dialog->SpeedButton2->toolTip(), u"ماشین حساب"_s);
+    QCOMPARE(ui.amountWords->text(), NumberToWords(u"0"_s) + Words);
+    QCOMPARE(ui.calculatorButton->toolTip(), u"ماشین حساب"_s);
     QCOMPARE(dialog->findChild<QPushButton *>(u"BitBtn1"_s)->text(), dialog->actionSave->text());
     QCOMPARE(dialog->actionSave->text(), u"ذخيره"_s);
 
     // The lists start with "none" and keep the table's order, each tag with its picture.
-    QCOMPARE(dialog->cbTag->count(), 3);
-    QCOMPARE(dialog->cbTag->currentIndex(), 0);
-    QCOMPARE(dialog->cbTag->itemText(0), u"<انتخاب نشده است>"_s);
-    QVERIFY(dialog->cbTag->itemIcon(0).isNull());
-    QCOMPARE(dialog->cbTag->itemText(2), u"گروه سبز"_s);
-    QVERIFY(!dialog->cbTag->itemIcon(2).isNull());
-    QCOMPARE(dialog->cbFamily->count(), 2);
-    QCOMPARE(dialog->cbFamily->itemText(1), u"پدر"_s);
-    QVERIFY(!dialog->cbFamily->itemIcon(1).isNull());
+    QCOMPARE(ui.tagBox->count(), 3);
+    QCOMPARE(ui.tagBox->currentIndex(), 0);
+    QCOMPARE(ui.tagBox->itemText(0), u"<انتخاب نشده است>"_s);
+    QVERIFY(ui.tagBox->itemIcon(0).isNull());
+    QCOMPARE(ui.tagBox->itemText(2), u"گروه سبز"_s);
+    QVERIFY(!ui.tagBox->itemIcon(2).isNull());
+    QCOMPARE(ui.familyBox->count(), 2);
+    QCOMPARE(ui.familyBox->itemText(1), u"پدر"_s);
+    QVERIFY(!ui.familyBox->itemIcon(1).isNull());
 
     dialog->actionCancel->trigger();
     QVERIFY(!dialog->saved());
@@ -248,12 +257,14 @@ void TestTransactions::validationMessagesAndFocus()
     QFETCH(QString, focus);
 
     auto dialog = openDialog();
+    const TransactionDialogControls ui(*dialog);
+    QVERIFY(ui.complete());
     dialog->setTypeIndex(type);
-    dialog->PayerId = payer;
-    dialog->ReceiverId = receiver;
-    dialog->edtTransDate->setText(date);
-    dialog->edtTransAmount->setText(amount);
-    dialog->edtTransTitle->setFocus();
+    dialog->setPayerId(payer);
+    dialog->setReceiverId(receiver);
+    ui.date->setText(date);
+    ui.amount->setText(amount);
+    ui.title->setFocus();
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
     dialog->actionSave->trigger();
@@ -267,74 +278,76 @@ void TestTransactions::validationMessagesAndFocus()
 void TestTransactions::typeSwitchClearsGroupAndJudgementKeepsAccounts()
 {
     auto dialog = openDialog();
-    chooseAccount(dialog->btnAccounts, u"1"_s);
-    QCOMPARE(dialog->btnAccounts->text(), u"صندوق"_s);
-    chooseAccount(dialog->btnToAccount, u"3"_s);
-    QCOMPARE(dialog->ReceiverName, u"فروشگاه"_s);
+    const TransactionDialogControls ui(*dialog);
+    QVERIFY(ui.complete());
+    chooseAccount(ui.payerButton, u"1"_s);
+    QCOMPARE(ui.payerButton->text(), u"صندوق"_s);
+    chooseAccount(ui.receiverButton, u"3"_s);
+    QCOMPARE(dialog->receiverName(), u"فروشگاه"_s);
 
     // A payment with a group may be judged.
     chooseGroup(*dialog, u"11"_s);
-    QCOMPARE(dialog->GroupCode, u"11"_s);
-    QCOMPARE(dialog->GroupPathText, u"نان"_s);
-    QCOMPARE(dialog->btnGroups->text(), u"خوراک/نان"_s);
-    for (QToolButton *button : {dialog->sbFalse, dialog->sbTrue, dialog->sbNo})
+    QCOMPARE(dialog->groupCode(), u"11"_s);
+    QCOMPARE(dialog->groupPathText(), u"نان"_s);
+    QCOMPARE(ui.groupButton->text(), u"خوراک/نان"_s);
+    for (QToolButton *button : {ui.extraButton, ui.rightButton, ui.unjudgedButton})
         QVERIFY(button->isEnabled());
-    QTest::mouseClick(dialog->sbFalse, Qt::LeftButton);
-    QCOMPARE(dialog->KharjChoice, u"F"_s);
-    QCOMPARE(dialog->lblKharjType->text(), u"خرج اضافی"_s);
-    QCOMPARE(dialog->lblKharjType->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QTest::mouseClick(dialog->sbTrue, Qt::LeftButton);
-    QCOMPARE(dialog->KharjChoice, u"T"_s);
-    QCOMPARE(dialog->lblKharjType->text(), u"خرج صحیح"_s);
-    QCOMPARE(dialog->lblKharjType->palette().color(QPalette::WindowText).green() > 0, true);
-    QCOMPARE(dialog->lblKharjType->palette().color(QPalette::WindowText).red(), 0);
+    QTest::mouseClick(ui.extraButton, Qt::LeftButton);
+    QCOMPARE(dialog->judgement(), u"F"_s);
+    QCOMPARE(ui.judgementLabel->text(), u"خرج اضافی"_s);
+    QCOMPARE(ui.judgementLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QTest::mouseClick(ui.rightButton, Qt::LeftButton);
+    QCOMPARE(dialog->judgement(), u"T"_s);
+    QCOMPARE(ui.judgementLabel->text(), u"خرج صحیح"_s);
+    QCOMPARE(ui.judgementLabel->palette().color(QPalette::WindowText).green() > 0, true);
+    QCOMPARE(ui.judgementLabel->palette().color(QPalette::WindowText).red(), 0);
 
     // To a receipt: group and judgement go, the accounts stay; an income group is not judged.
-    dialog->rgTypeButtons->button(1)->click();
-    QCOMPARE(dialog->TypeIndex(), 1);
-    QVERIFY(dialog->GroupCode.isEmpty());
-    QVERIFY(dialog->GroupPathText.isEmpty());
-    QCOMPARE(dialog->btnGroups->text(), ChooseGroupCaption);
-    QVERIFY(dialog->KharjChoice.isEmpty());
-    QCOMPARE(dialog->lblKharjType->text(), u"نا مشخص"_s);
-    QCOMPARE(dialog->lblKharjType->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QVERIFY(!dialog->sbTrue->isEnabled());
-    QCOMPARE(dialog->PayerId, u"1"_s);
-    QCOMPARE(dialog->ReceiverId, u"3"_s);
-    QCOMPARE(dialog->btnAccounts->text(), u"صندوق"_s);
-    QVERIFY(!dialog->lblSender->font().bold());
-    QVERIFY(dialog->lblReceiver->font().bold());
+    ui.typeButtons->button(1)->click();
+    QCOMPARE(dialog->typeIndex(), 1);
+    QVERIFY(dialog->groupCode().isEmpty());
+    QVERIFY(dialog->groupPathText().isEmpty());
+    QCOMPARE(ui.groupButton->text(), ChooseGroupCaption);
+    QVERIFY(dialog->judgement().isEmpty());
+    QCOMPARE(ui.judgementLabel->text(), u"نا مشخص"_s);
+    QCOMPARE(ui.judgementLabel->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(!ui.rightButton->isEnabled());
+    QCOMPARE(dialog->payerId(), u"1"_s);
+    QCOMPARE(dialog->receiverId(), u"3"_s);
+    QCOMPARE(ui.payerButton->text(), u"صندوق"_s);
+    QVERIFY(!ui.payerLabel->font().bold());
+    QVERIFY(ui.receiverLabel->font().bold());
     chooseGroup(*dialog, u"20"_s);
-    QCOMPARE(dialog->btnGroups->text(), u"حقوق"_s);
-    QVERIFY(!dialog->sbTrue->isEnabled());
+    QCOMPARE(ui.groupButton->text(), u"حقوق"_s);
+    QVERIFY(!ui.rightButton->isEnabled());
 
     // A transfer has no group at all and needs both sides.
-    dialog->rgTypeButtons->button(2)->click();
-    QVERIFY(!dialog->btnGroups->isEnabled());
-    QVERIFY(dialog->GroupCode.isEmpty());
-    QVERIFY(dialog->lblSender->font().bold());
-    QVERIFY(dialog->lblReceiver->font().bold());
+    ui.typeButtons->button(2)->click();
+    QVERIFY(!ui.groupButton->isEnabled());
+    QVERIFY(dialog->groupCode().isEmpty());
+    QVERIFY(ui.payerLabel->font().bold());
+    QVERIFY(ui.receiverLabel->font().bold());
 
     // Back to a payment: clearing the group withdraws the judgement.
-    dialog->rgTypeButtons->button(0)->click();
-    QVERIFY(dialog->btnGroups->isEnabled());
+    ui.typeButtons->button(0)->click();
+    QVERIFY(ui.groupButton->isEnabled());
     chooseGroup(*dialog, u"10"_s);
-    QTest::mouseClick(dialog->sbFalse, Qt::LeftButton);
-    QTest::mouseClick(dialog->SpeedButton1, Qt::LeftButton);
-    QVERIFY(dialog->GroupCode.isEmpty());
-    QCOMPARE(dialog->btnGroups->text(), ChooseGroupCaption);
-    QVERIFY(!dialog->sbFalse->isEnabled());
-    QVERIFY(dialog->KharjChoice.isEmpty());
-    QCOMPARE(dialog->lblKharjType->text(), u"نا مشخص"_s);
+    QTest::mouseClick(ui.extraButton, Qt::LeftButton);
+    QTest::mouseClick(ui.clearGroupButton, Qt::LeftButton);
+    QVERIFY(dialog->groupCode().isEmpty());
+    QCOMPARE(ui.groupButton->text(), ChooseGroupCaption);
+    QVERIFY(!ui.extraButton->isEnabled());
+    QVERIFY(dialog->judgement().isEmpty());
+    QCOMPARE(ui.judgementLabel->text(), u"نا مشخص"_s);
 
     // Clearing a side restores its caption.
-    QTest::mouseClick(dialog->SpeedButton3, Qt::LeftButton);
-    QVERIFY(dialog->PayerId.isEmpty());
-    QVERIFY(dialog->PayerName.isEmpty());
-    QCOMPARE(dialog->btnAccounts->text(), ChooseCaption);
-    QTest::mouseClick(dialog->SpeedButton4, Qt::LeftButton);
-    QVERIFY(dialog->ReceiverId.isEmpty());
-    QCOMPARE(dialog->btnToAccount->text(), ChooseCaption);
+    QTest::mouseClick(ui.clearPayerButton, Qt::LeftButton);
+    QVERIFY(dialog->payerId().isEmpty());
+    QVERIFY(dialog->payerName().isEmpty());
+    QCOMPARE(ui.payerButton->text(), ChooseCaption);
+    QTest::mouseClick(ui.clearReceiverButton, Qt::LeftButton);
+    QVERIFY(dialog->receiverId().isEmpty());
+    QCOMPARE(ui.receiverButton->text(), ChooseCaption);
 }
 
 void TestTransactions::saveNewWritesOneRowWithTheLargestId()
@@ -343,32 +356,34 @@ void TestTransactions::saveNewWritesOneRowWithTheLargestId()
                      "VALUES (57, '1399/01/01', 1, '0')"_s);
 
     auto dialog = openDialog();
-    chooseAccount(dialog->btnAccounts, u"2"_s);
+    const TransactionDialogControls ui(*dialog);
+    QVERIFY(ui.complete());
+    chooseAccount(ui.payerButton, u"2"_s);
     chooseGroup(*dialog, u"11"_s);
-    QTest::mouseClick(dialog->sbTrue, Qt::LeftButton);
-    dialog->cbTag->setCurrentIndex(2);
-    dialog->cbFamily->setCurrentIndex(1);
-    dialog->edtTransDate->setText(u"1400/2/3"_s);
-    dialog->edtTransAmount->setText(u"75,000"_s);
-    dialog->edtTransTitle->setPlainText(u"نان و پنیر"_s);
+    QTest::mouseClick(ui.rightButton, Qt::LeftButton);
+    ui.tagBox->setCurrentIndex(2);
+    ui.familyBox->setCurrentIndex(1);
+    ui.date->setText(u"1400/2/3"_s);
+    ui.amount->setText(u"75,000"_s);
+    ui.title->setPlainText(u"نان و پنیر"_s);
     dialog->actionSave->trigger();
 
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
     QVERIFY(dialog->saved());
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QVERIFY(dialog->CurrentTransId.toLongLong() > 57);
+    QVERIFY(dialog->currentTransactionId().toLongLong() > 57);
     QSqlQuery max = m_shell->db.exec(u"SELECT Max(TransId), Count(*) FROM Transactions"_s);
     QVERIFY(max.next());
-    QCOMPARE(dialog->CurrentTransId, max.value(0).toString());
+    QCOMPARE(dialog->currentTransactionId(), max.value(0).toString());
     QCOMPARE(max.value(1).toInt(), 2);
     // What the ledger reads after the dialog closes.
-    QCOMPARE(dialog->edtTransDate->text(), u"1400/02/03"_s);
-    QCOMPARE(dialog->PayerId, u"2"_s);
-    QVERIFY(dialog->ReceiverId.isEmpty());
+    QCOMPARE(ui.date->text(), u"1400/02/03"_s);
+    QCOMPARE(dialog->payerId(), u"2"_s);
+    QVERIFY(dialog->receiverId().isEmpty());
 
     QCOMPARE(
-        transactionRow(dialog->CurrentTransId,
+        transactionRow(dialog->currentTransactionId(),
                        u"TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, GrpCode, TransType, "
                        "TagId, FamilyId, KharjType, IsAuto, BudgetID"_s),
         (QVariantList{u"نان و پنیر"_s, u"1400/02/03"_s, 75000.0, 2, QVariant(), 11, u"0"_s, u"3"_s, u"4"_s,
@@ -378,22 +393,24 @@ void TestTransactions::saveNewWritesOneRowWithTheLargestId()
 void TestTransactions::amountTypedGroupedAndInWords()
 {
     auto dialog = openDialog();
-    chooseAccount(dialog->btnAccounts, u"1"_s);
+    const TransactionDialogControls ui(*dialog);
+    QVERIFY(ui.complete());
+    chooseAccount(ui.payerButton, u"1"_s);
 
     // Typing is held to ten digits; the grouped text is shown whole once the focus moves on.
-    dialog->edtTransAmount->setFocus();
-    typeText(dialog->edtTransAmount, u"۱۲۳۴۵۶۷۸۹۰۱۲"_s);
-    QCOMPARE(dialog->edtTransAmount->text(), u"1234567890"_s);
-    dialog->edtTransTitle->setFocus();
-    QCOMPARE(dialog->edtTransAmount->text(), u"1,234,567,890"_s);
-    QCOMPARE(dialog->Label4->text(), NumberToWords(u"1234567890"_s) + Words);
+    ui.amount->setFocus();
+    typeText(ui.amount, u"۱۲۳۴۵۶۷۸۹۰۱۲"_s);
+    QCOMPARE(ui.amount->text(), u"1234567890"_s);
+    ui.title->setFocus();
+    QCOMPARE(ui.amount->text(), u"1,234,567,890"_s);
+    QCOMPARE(ui.amountWords->text(), NumberToWords(u"1234567890"_s) + Words);
 
-    dialog->edtTransAmount->setFocus();
-    dialog->edtTransAmount->clear();
-    typeText(dialog->edtTransAmount, u"1250000"_s);
-    dialog->edtTransTitle->setFocus();
-    QCOMPARE(dialog->edtTransAmount->text(), u"1,250,000"_s);
-    QCOMPARE(dialog->Label4->text(), NumberToWords(u"1250000"_s) + Words);
+    ui.amount->setFocus();
+    ui.amount->clear();
+    typeText(ui.amount, u"1250000"_s);
+    ui.title->setFocus();
+    QCOMPARE(ui.amount->text(), u"1,250,000"_s);
+    QCOMPARE(ui.amountWords->text(), NumberToWords(u"1250000"_s) + Words);
 
     // The calculator starts from the amount; its result comes back grouped, and the
     // description is next.
@@ -401,20 +418,22 @@ void TestTransactions::amountTypedGroupedAndInWords()
     watchdog.whenModal([](QWidget *modal) {
         auto *calculator = qobject_cast<CalculatorDialog *>(modal);
         QVERIFY(calculator);
-        QCOMPARE(calculator->edtDisplay->text(), u"1250000"_s);
+        auto *display = calculator->findChild<QLineEdit *>(u"edtDisplay"_s);
+        QVERIFY(display);
+        QCOMPARE(display->text(), u"1250000"_s);
         typeText(calculator, u"×2"_s);
         QTest::keyClick(calculator, Qt::Key_Return);
     });
-    QTest::mouseClick(dialog->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(ui.calculatorButton, Qt::LeftButton);
     QVERIFY(watchdog.fired());
-    QCOMPARE(dialog->edtTransAmount->text(), u"2,500,000"_s);
-    QCOMPARE(dialog->Label4->text(), NumberToWords(u"2500000"_s) + Words);
-    QCOMPARE(dialog->focusWidget(), dialog->edtTransTitle);
+    QCOMPARE(ui.amount->text(), u"2,500,000"_s);
+    QCOMPARE(ui.amountWords->text(), NumberToWords(u"2500000"_s) + Words);
+    QCOMPARE(dialog->focusWidget(), ui.title);
 
-    dialog->edtTransAmount->setText(u"1,250,000"_s);
+    ui.amount->setText(u"1,250,000"_s);
     dialog->actionSave->trigger();
     QVERIFY(dialog->saved());
-    QCOMPARE(transactionRow(dialog->CurrentTransId, u"TransAmount"_s), QVariantList{1250000.0});
+    QCOMPARE(transactionRow(dialog->currentTransactionId(), u"TransAmount"_s), QVariantList{1250000.0});
 }
 
 void TestTransactions::descriptionRoundTripsAtItsLimit()
@@ -423,17 +442,21 @@ void TestTransactions::descriptionRoundTripsAtItsLimit()
     title += QString(TransactionStore::TitleMaxLength - title.size(), u'ک');
 
     auto dialog = openDialog();
+    const TransactionDialogControls ui(*dialog);
+    QVERIFY(ui.complete());
     fillValidPayment(*dialog);
-    dialog->edtTransTitle->setFocus();
-    dialog->edtTransTitle->setPlainText(title);
-    dialog->edtTransTitle->moveCursor(QTextCursor::End);
-    typeText(dialog->edtTransTitle, u"ی"_s);
-    QCOMPARE(dialog->edtTransTitle->toPlainText(), title);
+    ui.title->setFocus();
+    ui.title->setPlainText(title);
+    ui.title->moveCursor(QTextCursor::End);
+    typeText(ui.title, u"ی"_s);
+    QCOMPARE(ui.title->toPlainText(), title);
     dialog->actionSave->trigger();
     QVERIFY(dialog->saved());
 
-    auto edit = openDialog(true, dialog->CurrentTransId);
-    QCOMPARE(edit->edtTransTitle->toPlainText(), title);
+    auto edit = openDialog(true, dialog->currentTransactionId());
+    const TransactionDialogControls editUi(*edit);
+    QVERIFY(editUi.complete());
+    QCOMPARE(editUi.title->toPlainText(), title);
 }
 
 void TestTransactions::editFillsEveryFieldAndUpdatesTheRow()
@@ -453,33 +476,35 @@ void TestTransactions::editFillsEveryFieldAndUpdatesTheRow()
     m_shell->db.exec(u"UPDATE Transactions SET BudgetID = 99 WHERE TransId = ?"_s, {transId});
 
     auto dialog = openDialog(true, transId);
+    const TransactionDialogControls ui(*dialog);
+    QVERIFY(ui.complete());
     QCOMPARE(dialog->windowTitle(), u"دريافت و پرداخت [ ويرايش ]"_s);
-    QCOMPARE(dialog->TypeIndex(), 0);
-    QVERIFY(dialog->rgType->isEnabled());
-    QVERIFY(dialog->lblSender->font().bold());
-    QVERIFY(!dialog->lblReceiver->font().bold());
-    QCOMPARE(dialog->btnGroups->text(), u"خوراک/نان"_s);
-    QCOMPARE(dialog->GroupCode, u"11"_s);
-    QCOMPARE(dialog->btnAccounts->text(), u"صندوق"_s);
-    QCOMPARE(dialog->btnToAccount->text(), u"فروشگاه"_s);
-    QCOMPARE(dialog->edtTransAmount->text(), u"1,250,000"_s);
-    QCOMPARE(dialog->Label4->text(), NumberToWords(u"1250000"_s) + Words);
-    QCOMPARE(dialog->edtTransDate->text(), u"1399/12/30"_s);
-    QCOMPARE(dialog->edtTransTitle->toPlainText(), u"خرید ماه"_s);
-    QCOMPARE(dialog->cbTag->currentIndex(), 2);
-    QCOMPARE(dialog->cbFamily->currentIndex(), 1);
-    QCOMPARE(dialog->lblKharjType->text(), u"خرج اضافی"_s);
-    QVERIFY(dialog->sbNo->isEnabled());
+    QCOMPARE(dialog->typeIndex(), 0);
+    QVERIFY(ui.typeBox->isEnabled());
+    QVERIFY(ui.payerLabel->font().bold());
+    QVERIFY(!ui.receiverLabel->font().bold());
+    QCOMPARE(ui.groupButton->text(), u"خوراک/نان"_s);
+    QCOMPARE(dialog->groupCode(), u"11"_s);
+    QCOMPARE(ui.payerButton->text(), u"صندوق"_s);
+    QCOMPARE(ui.receiverButton->text(), u"فروشگاه"_s);
+    QCOMPARE(ui.amount->text(), u"1,250,000"_s);
+    QCOMPARE(ui.amountWords->text(), NumberToWords(u"1250000"_s) + Words);
+    QCOMPARE(ui.date->text(), u"1399/12/30"_s);
+    QCOMPARE(ui.title->toPlainText(), u"خرید ماه"_s);
+    QCOMPARE(ui.tagBox->currentIndex(), 2);
+    QCOMPARE(ui.familyBox->currentIndex(), 1);
+    QCOMPARE(ui.judgementLabel->text(), u"خرج اضافی"_s);
+    QVERIFY(ui.unjudgedButton->isEnabled());
 
-    dialog->rgTypeButtons->button(1)->click();
-    QTest::mouseClick(dialog->SpeedButton3, Qt::LeftButton);
-    dialog->cbTag->setCurrentIndex(0);
-    dialog->edtTransAmount->setText(u"900"_s);
-    dialog->edtTransDate->setText(u"1400/01/05"_s);
-    dialog->edtTransTitle->setPlainText(u"برگشت"_s);
+    ui.typeButtons->button(1)->click();
+    QTest::mouseClick(ui.clearPayerButton, Qt::LeftButton);
+    ui.tagBox->setCurrentIndex(0);
+    ui.amount->setText(u"900"_s);
+    ui.date->setText(u"1400/01/05"_s);
+    ui.title->setPlainText(u"برگشت"_s);
     dialog->actionSave->trigger();
     QVERIFY(dialog->saved());
-    QCOMPARE(dialog->CurrentTransId, transId);
+    QCOMPARE(dialog->currentTransactionId(), transId);
 
     QCOMPARE(transactionRow(transId,
                             u"TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, GrpCode, "
@@ -502,12 +527,14 @@ void TestTransactions::editingATransferLocksItsType()
     const QString transId = TransactionStore::insert(m_shell->db, input);
 
     auto dialog = openDialog(true, transId);
-    QCOMPARE(dialog->TypeIndex(), 2);
-    QVERIFY(!dialog->rgType->isEnabled());
-    QVERIFY(!dialog->btnGroups->isEnabled());
-    QCOMPARE(dialog->btnToAccount->text(), u"بانك ملت"_s);
-    QCOMPARE(dialog->lblKharjType->text(), u"نا مشخص"_s);
-    QVERIFY(!dialog->sbNo->isEnabled());
+    const TransactionDialogControls ui(*dialog);
+    QVERIFY(ui.complete());
+    QCOMPARE(dialog->typeIndex(), 2);
+    QVERIFY(!ui.typeBox->isEnabled());
+    QVERIFY(!ui.groupButton->isEnabled());
+    QCOMPARE(ui.receiverButton->text(), u"بانك ملت"_s);
+    QCOMPARE(ui.judgementLabel->text(), u"نا مشخص"_s);
+    QVERIFY(!ui.unjudgedButton->isEnabled());
 }
 
 void TestTransactions::failedSaveKeepsTheDialogOpen()
@@ -516,19 +543,21 @@ void TestTransactions::failedSaveKeepsTheDialogOpen()
                      "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"_s);
 
     auto dialog = openDialog();
+    const TransactionDialogControls ui(*dialog);
+    QVERIFY(ui.complete());
     fillValidPayment(*dialog);
-    dialog->edtTransTitle->setPlainText(u"اجاره"_s);
+    ui.title->setPlainText(u"اجاره"_s);
     MessageDlgRtlSeam::queueAnswer(mrOk);
     dialog->actionSave->trigger();
 
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->saved());
-    QVERIFY(dialog->CurrentTransId.isEmpty());
+    QVERIFY(dialog->currentTransactionId().isEmpty());
     QVERIFY(!m_shell->db.inTransaction());
-    QCOMPARE(dialog->PayerId, u"1"_s);
-    QCOMPARE(dialog->edtTransAmount->text(), u"50,000"_s);
-    QCOMPARE(dialog->edtTransTitle->toPlainText(), u"اجاره"_s);
+    QCOMPARE(dialog->payerId(), u"1"_s);
+    QCOMPARE(ui.amount->text(), u"50,000"_s);
+    QCOMPARE(ui.title->toPlainText(), u"اجاره"_s);
     QFile log(ErrorReporter::logFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(log.readAll()).contains(u"disk is full"_s));
@@ -537,7 +566,7 @@ void TestTransactions::failedSaveKeepsTheDialogOpen()
     m_shell->db.exec(u"DROP TRIGGER refuseInsert"_s);
     dialog->actionSave->trigger();
     QVERIFY(dialog->saved());
-    QCOMPARE(transactionRow(dialog->CurrentTransId, u"TransTitle, TransAmount"_s),
+    QCOMPARE(transactionRow(dialog->currentTransactionId(), u"TransTitle, TransAmount"_s),
              (QVariantList{u"اجاره"_s, 50000.0}));
 }
 

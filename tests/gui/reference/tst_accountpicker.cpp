@@ -1,17 +1,29 @@
 #include "ModalWatchdog.h"
 #include "ReferenceGuiFixture.h"
 #include "core/reference/Accounts.h"
-#include "forms/reference/AccountPicker.h"
 #include "forms/reference/AccountEditor.h"
+#include "forms/reference/AccountPicker.h"
 #include "ui/EntryEdit.h"
 #include "ui/RowView.h"
 
 #include <QAction>
 #include <QTest>
 
+namespace {
+EntryEdit *searchBox(const AccountPicker &picker)
+{
+    return namedChild<EntryEdit>(&picker, "edtSearch");
+}
+
+RowView *grid(const AccountPicker &picker)
+{
+    return namedChild<RowView>(&picker, "DBGrid1");
+}
+} // namespace
+
 // The account picker as a user drives it: search as you type (either keyboard layout), move
-// through the hits from the search box, choose; BankOnly holds while searching; an empty list
-// chooses nothing; a new account is listed but not chosen.
+// through the hits from the search box, choose; the bank-only restriction holds while
+// searching; an empty list chooses nothing; a new account is listed but not chosen.
 class TestChooseAccounts : public QObject
 {
     Q_OBJECT
@@ -55,8 +67,9 @@ void TestChooseAccounts::cleanup()
 QStringList TestChooseAccounts::shownNames(const AccountPicker &picker) const
 {
     QStringList names;
-    for (int i = 0; i < picker.DBGrid1->topLevelItemCount(); ++i)
-        names << picker.DBGrid1->topLevelItem(i)->text(0);
+    const RowView *rows = grid(picker);
+    for (int i = 0; i < rows->topLevelItemCount(); ++i)
+        names << rows->topLevelItem(i)->text(0);
     return names;
 }
 
@@ -69,23 +82,23 @@ void TestChooseAccounts::searchMoveAndApprove()
     QCOMPARE(picker.actionApprove->text(), QStringLiteral("تاييد"));
 
     // Typed with the Persian yeh, it finds the name written with the Arabic one too.
-    picker.edtSearch->setFocus();
-    typeText(picker.edtSearch, QStringLiteral("ملی"));
+    searchBox(picker)->setFocus();
+    typeText(searchBox(picker), QStringLiteral("ملی"));
     QCOMPARE(shownNames(picker), (QStringList{QStringLiteral("بانک ملی"), QStringLiteral("فروشگاه ملي")}));
-    QCOMPARE(picker.DBGrid1->currentKey(), QStringLiteral("1"));
+    QCOMPARE(grid(picker)->currentKey(), QStringLiteral("1"));
 
-    QTest::keyClick(picker.edtSearch, Qt::Key_Down);
-    QCOMPARE(picker.DBGrid1->currentKey(), QStringLiteral("3"));
-    QTest::keyClick(picker.edtSearch, Qt::Key_Down);
-    QCOMPARE(picker.DBGrid1->currentKey(), QStringLiteral("3"));
-    QTest::keyClick(picker.edtSearch, Qt::Key_Up);
-    QCOMPARE(picker.DBGrid1->currentKey(), QStringLiteral("1"));
-    QTest::keyClick(picker.edtSearch, Qt::Key_Down);
-    QVERIFY(picker.edtSearch->hasFocus());
+    QTest::keyClick(searchBox(picker), Qt::Key_Down);
+    QCOMPARE(grid(picker)->currentKey(), QStringLiteral("3"));
+    QTest::keyClick(searchBox(picker), Qt::Key_Down);
+    QCOMPARE(grid(picker)->currentKey(), QStringLiteral("3"));
+    QTest::keyClick(searchBox(picker), Qt::Key_Up);
+    QCOMPARE(grid(picker)->currentKey(), QStringLiteral("1"));
+    QTest::keyClick(searchBox(picker), Qt::Key_Down);
+    QVERIFY(searchBox(picker)->hasFocus());
 
     // Enter in the grid chooses.
-    picker.DBGrid1->setFocus();
-    QTest::keyClick(picker.DBGrid1, Qt::Key_Return);
+    grid(picker)->setFocus();
+    QTest::keyClick(grid(picker), Qt::Key_Return);
     QVERIFY(picker.approved());
     QVERIFY(!picker.isVisible());
     QCOMPARE(picker.selectedAccountId(), QStringLiteral("3"));
@@ -96,18 +109,18 @@ void TestChooseAccounts::searchMoveAndApprove()
 void TestChooseAccounts::bankOnlyHoldsWhileSearching()
 {
     AccountPicker picker(m_fixture->context);
-    picker.BankOnly = true;
+    picker.setBankOnly(true);
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     QCOMPARE(shownNames(picker), (QStringList{QStringLiteral("بانک ملی"), QStringLiteral("بانک 'صادرات'")}));
 
-    picker.edtSearch->setFocus();
-    typeText(picker.edtSearch, QStringLiteral("م"));
+    searchBox(picker)->setFocus();
+    typeText(searchBox(picker), QStringLiteral("م"));
     QCOMPARE(shownNames(picker), QStringList{QStringLiteral("بانک ملی")});
 
     // An apostrophe is searched for like any other letter.
-    picker.edtSearch->clear();
-    typeText(picker.edtSearch, QStringLiteral("'ص"));
+    searchBox(picker)->clear();
+    typeText(searchBox(picker), QStringLiteral("'ص"));
     QCOMPARE(shownNames(picker), QStringList{QStringLiteral("بانک 'صادرات'")});
 
     picker.actionApprove->trigger();
@@ -120,13 +133,13 @@ void TestChooseAccounts::approveOnEmptyListDoesNothing()
     AccountPicker picker(m_fixture->context);
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
-    picker.edtSearch->setFocus();
-    typeText(picker.edtSearch, QStringLiteral("هتل"));
+    searchBox(picker)->setFocus();
+    typeText(searchBox(picker), QStringLiteral("هتل"));
     QVERIFY(shownNames(picker).isEmpty());
 
     picker.actionApprove->trigger();
-    picker.DBGrid1->setFocus();
-    QTest::keyClick(picker.DBGrid1, Qt::Key_Return);
+    grid(picker)->setFocus();
+    QTest::keyClick(grid(picker), Qt::Key_Return);
     QVERIFY(!picker.approved());
     QVERIFY(picker.isVisible());
     QVERIFY(picker.selectedAccountId().isEmpty());
@@ -141,8 +154,8 @@ void TestChooseAccounts::newAccountIsListedNotChosen()
     AccountPicker picker(m_fixture->context);
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
-    picker.edtSearch->setFocus();
-    typeText(picker.edtSearch, QStringLiteral("بانک"));
+    searchBox(picker)->setFocus();
+    typeText(searchBox(picker), QStringLiteral("بانک"));
     QCOMPARE(shownNames(picker).size(), 2);
 
     ModalWatchdog watchdog;
@@ -150,7 +163,7 @@ void TestChooseAccounts::newAccountIsListedNotChosen()
         auto *editor = qobject_cast<AccountEditor *>(modal);
         QVERIFY(editor);
         QVERIFY(!editor->isEditMode());
-        typeText(editor->edtName, QStringLiteral("بانک تجارت"));
+        typeText(namedChild<EntryEdit>(editor, "edtName"), QStringLiteral("بانک تجارت"));
         editor->actionSave->trigger();
     });
     picker.actionNew->trigger();
@@ -158,7 +171,7 @@ void TestChooseAccounts::newAccountIsListedNotChosen()
 
     // The search still applies and the new account is the last row, selected but not chosen.
     QCOMPARE(shownNames(picker).size(), 3);
-    QCOMPARE(picker.DBGrid1->currentKey(), QStringLiteral("5"));
+    QCOMPARE(grid(picker)->currentKey(), QStringLiteral("5"));
     QVERIFY(!picker.approved());
     QVERIFY(picker.isVisible());
 }

@@ -2,8 +2,8 @@
 #include "ReferenceGuiFixture.h"
 #include "core/DataFolder.h"
 #include "core/reference/Accounts.h"
-#include "forms/reference/AccountsWindow.h"
 #include "forms/reference/AccountEditor.h"
+#include "forms/reference/AccountsWindow.h"
 #include "ui/EntryEdit.h"
 #include "ui/RowView.h"
 
@@ -12,6 +12,26 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
+
+namespace {
+// The account editor's controls, found by their design names.
+struct EditorControls
+{
+    explicit EditorControls(const AccountEditor *editor)
+        : name(namedChild<EntryEdit>(editor, "edtName")), kind(namedChild<QComboBox>(editor, "cbAccType")),
+          description(namedChild<QPlainTextEdit>(editor, "Memo1")),
+          openingAmount(namedChild<EntryEdit>(editor, "edtRemain")),
+          openingSide(namedChild<QComboBox>(editor, "cbRemainType"))
+    {
+    }
+
+    EntryEdit *name;
+    QComboBox *kind;
+    QPlainTextEdit *description;
+    EntryEdit *openingAmount;
+    QComboBox *openingSide;
+};
+} // namespace
 
 // The accounts list with its editor: a new account with an opening balance, editing that
 // finds its row again, the editor's checks, a failed save that keeps what was typed, and the
@@ -65,16 +85,17 @@ void TestPayeesWindow::newAccountWithOpeningBalance()
     watchdog.whenModal([](QWidget *modal) {
         auto *editor = qobject_cast<AccountEditor *>(modal);
         QVERIFY(editor);
+        const EditorControls controls(editor);
         QCOMPARE(editor->windowTitle(), QStringLiteral("طرف حساب ها [ جديد ] "));
-        QCOMPARE(editor->cbAccType->currentText(), QStringLiteral("عمومی"));
-        QCOMPARE(editor->cbRemainType->currentText(), QStringLiteral("مثبت - بدهکار"));
-        typeText(editor->edtName, QStringLiteral("بانک ملی"));
-        editor->cbAccType->setCurrentIndex(2);
-        editor->edtRemain->setFocus();
-        typeText(editor->edtRemain, QStringLiteral("1500000"));
-        editor->cbRemainType->setFocus();
-        QCOMPARE(editor->edtRemain->text(), QStringLiteral("1,500,000"));
-        editor->cbRemainType->setCurrentIndex(1);
+        QCOMPARE(controls.kind->currentText(), QStringLiteral("عمومی"));
+        QCOMPARE(controls.openingSide->currentText(), QStringLiteral("مثبت - بدهکار"));
+        typeText(controls.name, QStringLiteral("بانک ملی"));
+        controls.kind->setCurrentIndex(2);
+        controls.openingAmount->setFocus();
+        typeText(controls.openingAmount, QStringLiteral("1500000"));
+        controls.openingSide->setFocus();
+        QCOMPARE(controls.openingAmount->text(), QStringLiteral("1,500,000"));
+        controls.openingSide->setCurrentIndex(1);
         editor->actionSave->trigger();
     });
     list.actionNew->trigger();
@@ -108,12 +129,13 @@ void TestPayeesWindow::editFillsTheFormAndFindsTheRowAgain()
     watchdog.whenModal([](QWidget *modal) {
         auto *editor = qobject_cast<AccountEditor *>(modal);
         QVERIFY(editor);
+        const EditorControls controls(editor);
         QCOMPARE(editor->windowTitle(), QStringLiteral("طرف حساب ها [ ويرايش ] "));
-        QCOMPARE(editor->edtName->text(), QStringLiteral("بدهی"));
-        QCOMPARE(editor->Memo1->toPlainText(), QStringLiteral("وام"));
-        QCOMPARE(editor->edtRemain->text(), QStringLiteral("1,500,000"));
-        QCOMPARE(editor->cbRemainType->currentIndex(), 1);
-        editor->edtName->setText(QStringLiteral("بدهی بانک"));
+        QCOMPARE(controls.name->text(), QStringLiteral("بدهی"));
+        QCOMPARE(controls.description->toPlainText(), QStringLiteral("وام"));
+        QCOMPARE(controls.openingAmount->text(), QStringLiteral("1,500,000"));
+        QCOMPARE(controls.openingSide->currentIndex(), 1);
+        controls.name->setText(QStringLiteral("بدهی بانک"));
         editor->actionSave->trigger();
     });
     list.actionEdit->trigger();
@@ -145,11 +167,12 @@ void TestPayeesWindow::editorRefusesInvalidInput()
     QFETCH(QString, messageStart);
 
     AccountEditor editor(m_fixture->context);
+    const EditorControls controls(&editor);
     editor.show();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
-    editor.edtName->setText(name);
-    editor.Memo1->setPlainText(QString(descLength, u'ت'));
-    editor.cbAccType->setFocus();
+    controls.name->setText(name);
+    controls.description->setPlainText(QString(descLength, u'ت'));
+    controls.kind->setFocus();
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
     editor.actionSave->trigger();
@@ -173,14 +196,15 @@ void TestPayeesWindow::failedSaveKeepsTheEditorOpen()
     watchdog.whenModal([this](QWidget *modal) {
         auto *editor = qobject_cast<AccountEditor *>(modal);
         QVERIFY(editor);
-        typeText(editor->edtName, QStringLiteral("صندوق"));
-        editor->edtRemain->setText(QStringLiteral("500"));
+        const EditorControls controls(editor);
+        typeText(controls.name, QStringLiteral("صندوق"));
+        controls.openingAmount->setText(QStringLiteral("500"));
         MessageDlgRtlSeam::queueAnswer(mrOk);
         editor->actionSave->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("خطا در ذخیره اطلاعات")});
         QVERIFY(editor->isVisible());
         QVERIFY(!editor->saved());
-        QCOMPARE(editor->edtName->text(), QStringLiteral("صندوق"));
+        QCOMPARE(controls.name->text(), QStringLiteral("صندوق"));
         QVERIFY(Accounts::listAccounts(m_fixture->db).isEmpty());
         editor->actionCancel->trigger();
     });
@@ -195,16 +219,17 @@ void TestPayeesWindow::failedSaveKeepsTheEditorOpen()
 void TestPayeesWindow::enterMovesThroughTheFieldsToSave()
 {
     AccountEditor editor(m_fixture->context);
+    const EditorControls controls(&editor);
     editor.show();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
-    QCOMPARE(QApplication::focusWidget(), editor.edtName);
+    QCOMPARE(QApplication::focusWidget(), controls.name);
 
-    QTest::keyClick(editor.edtName, Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), editor.cbAccType);
-    QTest::keyClick(editor.cbAccType, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), editor.Memo1);
-    editor.cbRemainType->setFocus();
-    QTest::keyClick(editor.cbRemainType, Qt::Key_Return);
+    QTest::keyClick(controls.name, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), controls.kind);
+    QTest::keyClick(controls.kind, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), controls.description);
+    controls.openingSide->setFocus();
+    QTest::keyClick(controls.openingSide, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnSave"));
     QVERIFY(!editor.saved());
     QVERIFY(editor.isVisible());

@@ -1,7 +1,7 @@
 #include "ModalWatchdog.h"
 #include "ReferenceGuiFixture.h"
-#include "forms/reference/GroupPicker.h"
 #include "forms/reference/GroupEditor.h"
+#include "forms/reference/GroupPicker.h"
 #include "ui/EntryEdit.h"
 #include "ui/RowView.h"
 
@@ -9,6 +9,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+namespace {
+EntryEdit *searchBox(const GroupPicker &picker)
+{
+    return namedChild<EntryEdit>(&picker, "edtSearch");
+}
+
+RowView *tree(const GroupPicker &picker)
+{
+    return namedChild<RowView>(&picker, "tvGroups");
+}
+
+QPushButton *button(const GroupPicker &picker, const char *name)
+{
+    return namedChild<QPushButton>(&picker, name);
+}
+} // namespace
 
 // The group picker as a user drives it: a search that runs on leaving the box and steps
 // through its hits with the previous/next buttons, Enter choosing while the tree has the focus,
@@ -60,10 +77,10 @@ void TestChooseGroups::addGroup(int code, const QString &type, const QString &ti
 // Types into the search box and leaves it for the tree, which runs the search.
 void TestChooseGroups::search(GroupPicker &picker, const QString &text)
 {
-    picker.edtSearch->setFocus();
-    picker.edtSearch->clear();
-    typeText(picker.edtSearch, text);
-    picker.tvGroups->setFocus();
+    searchBox(picker)->setFocus();
+    searchBox(picker)->clear();
+    typeText(searchBox(picker), text);
+    tree(picker)->setFocus();
 }
 
 void TestChooseGroups::searchStepsThroughHits()
@@ -79,35 +96,35 @@ void TestChooseGroups::searchStepsThroughHits()
     picker.setGroupType(QStringLiteral("0"));
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
-    QVERIFY(!picker.btnPrior->isEnabled());
-    QVERIFY(!picker.btnNext->isEnabled());
+    QVERIFY(!button(picker, "btnPrior")->isEnabled());
+    QVERIFY(!button(picker, "btnNext")->isEnabled());
 
     // Typed with the Persian letters, it also finds the title written with the Arabic ones;
     // the income group is not of this tree.
     search(picker, QStringLiteral("کرایه"));
-    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("2"));
-    QVERIFY(!picker.btnPrior->isEnabled());
-    QVERIFY(picker.btnNext->isEnabled());
+    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("2"));
+    QVERIFY(!button(picker, "btnPrior")->isEnabled());
+    QVERIFY(button(picker, "btnNext")->isEnabled());
 
-    QTest::mouseClick(picker.btnNext, Qt::LeftButton);
-    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("4"));
-    QVERIFY(picker.tvGroups->currentItem()->parent()->isExpanded());
-    QVERIFY(picker.btnPrior->isEnabled());
-    QVERIFY(picker.btnNext->isEnabled());
+    QTest::mouseClick(button(picker, "btnNext"), Qt::LeftButton);
+    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("4"));
+    QVERIFY(tree(picker)->currentItem()->parent()->isExpanded());
+    QVERIFY(button(picker, "btnPrior")->isEnabled());
+    QVERIFY(button(picker, "btnNext")->isEnabled());
 
-    QTest::mouseClick(picker.btnNext, Qt::LeftButton);
-    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("6"));
-    QVERIFY(picker.btnPrior->isEnabled());
-    QVERIFY(!picker.btnNext->isEnabled());
+    QTest::mouseClick(button(picker, "btnNext"), Qt::LeftButton);
+    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("6"));
+    QVERIFY(button(picker, "btnPrior")->isEnabled());
+    QVERIFY(!button(picker, "btnNext")->isEnabled());
 
-    QTest::mouseClick(picker.btnPrior, Qt::LeftButton);
-    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("4"));
+    QTest::mouseClick(button(picker, "btnPrior"), Qt::LeftButton);
+    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("4"));
 
     // A single hit leaves both buttons disabled.
     search(picker, QStringLiteral("خوراک"));
-    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("1"));
-    QVERIFY(!picker.btnPrior->isEnabled());
-    QVERIFY(!picker.btnNext->isEnabled());
+    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("1"));
+    QVERIFY(!button(picker, "btnPrior")->isEnabled());
+    QVERIFY(!button(picker, "btnNext")->isEnabled());
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
 }
 
@@ -121,14 +138,14 @@ void TestChooseGroups::searchWithoutHitsWarnsAndKeepsHits()
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     search(picker, QStringLiteral("کرایه"));
-    QVERIFY(picker.btnNext->isEnabled());
+    QVERIFY(button(picker, "btnNext")->isEnabled());
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
     search(picker, QStringLiteral("هتل"));
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("هيچ گروهي يافت نشد!")});
     // The earlier hits are still there to step through.
-    QTest::mouseClick(picker.btnNext, Qt::LeftButton);
-    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("2"));
+    QTest::mouseClick(button(picker, "btnNext"), Qt::LeftButton);
+    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("2"));
 }
 
 void TestChooseGroups::enterChoosesOnlyFromTheTree()
@@ -142,15 +159,15 @@ void TestChooseGroups::enterChoosesOnlyFromTheTree()
     QVERIFY(QTest::qWaitForWindowActive(&picker));
 
     // Enter in the search box moves on; it does not choose.
-    picker.edtSearch->setFocus();
-    QVERIFY(!picker.btnApprove->isDefault());
-    QTest::keyClick(picker.edtSearch, Qt::Key_Return);
+    searchBox(picker)->setFocus();
+    QVERIFY(!button(picker, "btnApprove")->isDefault());
+    QTest::keyClick(searchBox(picker), Qt::Key_Return);
     QVERIFY(!picker.approved());
 
-    picker.tvGroups->setFocus();
-    QVERIFY(picker.btnApprove->isDefault());
-    picker.tvGroups->locate(QStringLiteral("2"));
-    QTest::keyClick(picker.tvGroups, Qt::Key_Return);
+    tree(picker)->setFocus();
+    QVERIFY(button(picker, "btnApprove")->isDefault());
+    tree(picker)->locate(QStringLiteral("2"));
+    QTest::keyClick(tree(picker), Qt::Key_Return);
     QVERIFY(picker.approved());
     QCOMPARE(picker.selectedGroupCode(), QStringLiteral("2"));
     QCOMPARE(picker.selectedGroupTitle(), QStringLiteral("پاداش"));
@@ -163,7 +180,7 @@ void TestChooseGroups::approveOnEmptyTreeDoesNothing()
     picker.setGroupType(QStringLiteral("0"));
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
-    QCOMPARE(picker.tvGroups->rowCount(), 0);
+    QCOMPARE(tree(picker)->rowCount(), 0);
 
     picker.actionApprove->trigger();
     QVERIFY(!picker.approved());
@@ -184,17 +201,18 @@ void TestChooseGroups::newGroupIsSelectedNotChosen()
     watchdog.whenModal([](QWidget *modal) {
         auto *editor = qobject_cast<GroupEditor *>(modal);
         QVERIFY(editor);
-        QCOMPARE(editor->CurGrpCode, QStringLiteral("7"));
-        QVERIFY(editor->rbParent->isEnabled());
-        editor->rbParent->setChecked(true);
-        typeText(editor->edtName, QStringLiteral("نان"));
+        QCOMPARE(editor->selectedGroupCode(), QStringLiteral("7"));
+        auto *underSelected = namedChild<QRadioButton>(editor, "rbParent");
+        QVERIFY(underSelected->isEnabled());
+        underSelected->setChecked(true);
+        typeText(namedChild<EntryEdit>(editor, "edtName"), QStringLiteral("نان"));
         editor->actionSave->trigger();
     });
     picker.actionNew->trigger();
     QVERIFY(watchdog.fired());
 
-    QCOMPARE(picker.tvGroups->currentKey(), QStringLiteral("13"));
-    QCOMPARE(picker.tvGroups->currentItem()->parent()->text(0), QStringLiteral("خوراک"));
+    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("13"));
+    QCOMPARE(tree(picker)->currentItem()->parent()->text(0), QStringLiteral("خوراک"));
     QVERIFY(!picker.approved());
 }
 

@@ -1,8 +1,8 @@
 #include "ModalWatchdog.h"
 #include "ReferenceGuiFixture.h"
 #include "core/reference/Groups.h"
-#include "forms/reference/GroupsWindow.h"
 #include "forms/reference/GroupEditor.h"
+#include "forms/reference/GroupsWindow.h"
 #include "ui/EntryEdit.h"
 #include "ui/RowView.h"
 
@@ -11,6 +11,29 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+
+namespace {
+// The group editor's controls, found by their design names.
+struct EditorControls
+{
+    explicit EditorControls(const GroupEditor *editor)
+        : placement(namedChild<QGroupBox>(editor, "gbPlacement")),
+          root(namedChild<QRadioButton>(editor, "rbRoot")),
+          underSelected(namedChild<QRadioButton>(editor, "rbParent")),
+          rootStatus(namedChild<QLabel>(editor, "lblRootStatus")),
+          underSelectedStatus(namedChild<QLabel>(editor, "lblParentStatus")),
+          title(namedChild<EntryEdit>(editor, "edtName"))
+    {
+    }
+
+    QGroupBox *placement;
+    QRadioButton *root;
+    QRadioButton *underSelected;
+    QLabel *rootStatus;
+    QLabel *underSelectedStatus;
+    EntryEdit *title;
+};
+} // namespace
 
 // The group tree with its editor: what the placement choices offer and say, where a new group
 // lands, renames that never move, deletes refused while a group has sub-groups, and a failed
@@ -35,7 +58,7 @@ private slots:
 private:
     void addGroup(int code, const QString &title, int parent);
     // Runs the editor that the action opens through `drive`, then returns.
-    void withEditor(QAction *action, const std::function<void(GroupEditor *)> &drive);
+    void withEditor(QAction *action, const std::function<void(GroupEditor *, const EditorControls &)> &drive);
 
     std::unique_ptr<ReferenceGuiFixture> m_fixture;
 };
@@ -62,13 +85,14 @@ void TestGroupsWindow::addGroup(int code, const QString &title, int parent)
         {code, title, parent});
 }
 
-void TestGroupsWindow::withEditor(QAction *action, const std::function<void(GroupEditor *)> &drive)
+void TestGroupsWindow::withEditor(QAction *action,
+                                  const std::function<void(GroupEditor *, const EditorControls &)> &drive)
 {
     ModalWatchdog watchdog;
     watchdog.whenModal([&drive](QWidget *modal) {
         auto *editor = qobject_cast<GroupEditor *>(modal);
         QVERIFY(editor);
-        drive(editor);
+        drive(editor, EditorControls(editor));
         if (editor->isVisible())
             editor->actionCancel->trigger();
     });
@@ -85,12 +109,12 @@ void TestGroupsWindow::firstGroupGoesToTheRoot()
     QCOMPARE(window.windowTitle(), QStringLiteral("گروه هاي هزينه"));
     QVERIFY(!window.actionEdit->isEnabled());
 
-    withEditor(window.actionNew, [](GroupEditor *editor) {
+    withEditor(window.actionNew, [](GroupEditor *editor, const EditorControls &controls) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي هزينه [ جديد ] "));
-        QVERIFY(editor->rbRoot->isChecked());
-        QVERIFY(!editor->rbParent->isEnabled());
-        QCOMPARE(editor->lblRootStatus->text(), QStringLiteral("در سطح ريشه ايجاد شود."));
-        typeText(editor->edtName, QStringLiteral("خوراک"));
+        QVERIFY(controls.root->isChecked());
+        QVERIFY(!controls.underSelected->isEnabled());
+        QCOMPARE(controls.rootStatus->text(), QStringLiteral("در سطح ريشه ايجاد شود."));
+        typeText(controls.title, QStringLiteral("خوراک"));
         editor->actionSave->trigger();
     });
     QCOMPARE(window.view()->currentKey(), QStringLiteral("1"));
@@ -132,13 +156,13 @@ void TestGroupsWindow::newGroupPlacement()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.view()->locate(selected));
 
-    withEditor(window.actionNew, [&](GroupEditor *editor) {
-        QCOMPARE(editor->rbParent->isEnabled(), underOffered);
+    withEditor(window.actionNew, [&](GroupEditor *editor, const EditorControls &controls) {
+        QCOMPARE(controls.underSelected->isEnabled(), underOffered);
         if (chooseUnder)
-            editor->rbParent->setChecked(true);
-        QCOMPARE(editor->lblRootStatus->text(), rootStatus);
-        QCOMPARE(editor->lblParentStatus->text(), parentStatus);
-        typeText(editor->edtName, QStringLiteral("میوه"));
+            controls.underSelected->setChecked(true);
+        QCOMPARE(controls.rootStatus->text(), rootStatus);
+        QCOMPARE(controls.underSelectedStatus->text(), parentStatus);
+        typeText(controls.title, QStringLiteral("میوه"));
         editor->actionSave->trigger();
     });
     QCOMPARE(window.view()->currentKey(), QStringLiteral("3"));
@@ -156,14 +180,14 @@ void TestGroupsWindow::renameKeepsThePlace()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.view()->locate(QStringLiteral("2")));
 
-    withEditor(window.actionEdit, [](GroupEditor *editor) {
+    withEditor(window.actionEdit, [](GroupEditor *editor, const EditorControls &controls) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي هزينه [ ويرايش ] "));
-        QVERIFY(!editor->gbPlacement->isEnabled());
-        QVERIFY(editor->lblRootStatus->text().isEmpty());
-        QVERIFY(editor->lblParentStatus->text().isEmpty());
-        QCOMPARE(editor->edtName->text(), QStringLiteral("نان"));
-        editor->rbParent->setChecked(true);
-        editor->edtName->setText(QStringLiteral("نان و شیرینی"));
+        QVERIFY(!controls.placement->isEnabled());
+        QVERIFY(controls.rootStatus->text().isEmpty());
+        QVERIFY(controls.underSelectedStatus->text().isEmpty());
+        QCOMPARE(controls.title->text(), QStringLiteral("نان"));
+        controls.underSelected->setChecked(true);
+        controls.title->setText(QStringLiteral("نان و شیرینی"));
         editor->actionSave->trigger();
     });
     QCOMPARE(window.view()->currentKey(), QStringLiteral("2"));
@@ -208,20 +232,20 @@ void TestGroupsWindow::failedSaveKeepsTheEditorOpen()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     m_fixture->db.exec(QStringLiteral(R"(ALTER TABLE "Groups" RENAME TO GroupsGone)"));
 
-    withEditor(window.actionNew, [](GroupEditor *editor) {
+    withEditor(window.actionNew, [](GroupEditor *editor, const EditorControls &controls) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي درآمد [ جديد ] "));
         // A blank title is refused first, as a warning.
-        editor->edtName->setText(QStringLiteral("  "));
+        controls.title->setText(QStringLiteral("  "));
         MessageDlgRtlSeam::queueAnswer(mrOk);
         editor->actionSave->trigger();
-        typeText(editor->edtName, QStringLiteral("حقوق"));
+        typeText(controls.title, QStringLiteral("حقوق"));
         MessageDlgRtlSeam::queueAnswer(mrOk);
         editor->actionSave->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{QStringLiteral("عنوان نمي تواند خالي باشد"),
                                                                QStringLiteral("خطا در ذخیره اطلاعات")}));
         QVERIFY(editor->isVisible());
         QVERIFY(!editor->saved());
-        QCOMPARE(editor->edtName->text().trimmed(), QStringLiteral("حقوق"));
+        QCOMPARE(controls.title->text().trimmed(), QStringLiteral("حقوق"));
     });
 }
 

@@ -2,8 +2,8 @@
 #include "ReferenceGuiFixture.h"
 #include "core/reference/Family.h"
 #include "core/reference/Tags.h"
-#include "forms/reference/FamilyWindow.h"
 #include "forms/reference/FamilyEditor.h"
+#include "forms/reference/FamilyWindow.h"
 #include "forms/reference/TagEditor.h"
 #include "forms/reference/TagsWindow.h"
 #include "ui/EntryEdit.h"
@@ -66,12 +66,13 @@ void TestPictureListWindows::newTagIsSelectedByItsKey()
     watchdog.whenModal([](QWidget *modal) {
         auto *editor = qobject_cast<TagEditor *>(modal);
         QVERIFY(editor);
+        auto *pictureBox = namedChild<QComboBox>(editor, "cbIcon");
         QCOMPARE(editor->windowTitle(), QStringLiteral("برچسب ها [ جدید ]"));
-        QCOMPARE(editor->cbIcon->count(), 5);
-        QCOMPARE(editor->cbIcon->currentIndex(), 0);
+        QCOMPARE(pictureBox->count(), 5);
+        QCOMPARE(pictureBox->currentIndex(), 0);
         QVERIFY(editor->titleEdit()->hasFocus());
         typeText(editor->titleEdit(), QStringLiteral("گروه نارنجی"));
-        editor->cbIcon->setCurrentIndex(3);
+        pictureBox->setCurrentIndex(3);
         editor->actionSave->trigger();
     });
     list.actionNew->trigger();
@@ -95,9 +96,10 @@ void TestPictureListWindows::firstFamilyMemberShowsItsPicture()
     watchdog.whenModal([](QWidget *modal) {
         auto *editor = qobject_cast<FamilyEditor *>(modal);
         QVERIFY(editor);
+        auto *pictureBox = namedChild<QComboBox>(editor, "cbIcon");
         QCOMPARE(editor->windowTitle(), QStringLiteral("افراد خانواده [ جدید ] "));
-        QCOMPARE(editor->cbIcon->count(), 6);
-        editor->cbIcon->setCurrentIndex(5);
+        QCOMPARE(pictureBox->count(), 6);
+        pictureBox->setCurrentIndex(5);
         editor->titleEdit()->setFocus();
         typeText(editor->titleEdit(), QStringLiteral("مادربزرگ"));
         editor->actionSave->trigger();
@@ -125,11 +127,12 @@ void TestPictureListWindows::editKeepsTheKey()
     watchdog.whenModal([](QWidget *modal) {
         auto *editor = qobject_cast<FamilyEditor *>(modal);
         QVERIFY(editor);
+        auto *pictureBox = namedChild<QComboBox>(editor, "cbIcon");
         QCOMPARE(editor->windowTitle(), QStringLiteral("افراد خانواده [ ویرایش ] "));
         QCOMPARE(editor->titleEdit()->text(), QStringLiteral("علی"));
-        QCOMPARE(editor->cbIcon->currentIndex(), 2);
+        QCOMPARE(pictureBox->currentIndex(), 2);
         editor->titleEdit()->setText(QStringLiteral("علی آقا"));
-        editor->cbIcon->setCurrentIndex(0);
+        pictureBox->setCurrentIndex(0);
         editor->actionSave->trigger();
     });
     list.actionEdit->trigger();
