@@ -22,10 +22,10 @@ double startOnce()
     QElapsedTimer timer;
     timer.start();
     Database db;
-    AppServices globalClass;
-    ErrorReporter exceptionHandler;
+    AppServices services;
+    ErrorReporter errorReporter;
     Preferences preferences;
-    AppContext context{db, globalClass, exceptionHandler, preferences};
+    AppContext context{db, services, errorReporter, preferences};
     InstanceLock lock(dataFolder());
     MainWindow window(context, lock);
     window.startUp();

@@ -132,7 +132,7 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::prepareToShow()
 {
-    m_context.globalClass.setupFormActions(this);
+    m_context.services.setupFormActions(this);
     if (m_databaseAvailable) {
         readPreferences();
         m_ledger->selectCurrentMonthSilently();

@@ -30,14 +30,14 @@ int main(int argc, char **argv)
     KvrApplication::setWindowIcon(QIcon(u":/pictures/icon.png"_s));
 
     // Creating the handler installs it for the exceptions that no window catches.
-    ErrorReporter exceptionHandler;
-    exceptionHandler.setExceptionBeep(false);
+    ErrorReporter errorReporter;
+    errorReporter.setExceptionBeep(false);
 
     Database db;
-    AppServices globalClass;
+    AppServices services;
     Preferences preferences;
     CashSound cashSound;
-    AppContext context{db, globalClass, exceptionHandler, preferences, &cashSound};
+    AppContext context{db, services, errorReporter, preferences, &cashSound};
     InstanceLock lock(dataFolder());
 
     {
@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     try {
         mainWindow.startUp();
     } catch (const DbError &) {
-        exceptionHandler.reportError();
+        errorReporter.reportError();
         return 1;
     }
     mainWindow.show();

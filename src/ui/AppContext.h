@@ -12,8 +12,8 @@ struct Preferences;
 struct AppContext
 {
     Database &db;
-    AppServices &globalClass;
-    ErrorReporter &exceptionHandler;
+    AppServices &services;
+    ErrorReporter &errorReporter;
     Preferences &preferences;
     // The cash sound of saved payments and receipts; windows under test may run without one.
     CashSound *cashSound = nullptr;

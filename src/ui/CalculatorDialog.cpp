@@ -117,7 +117,7 @@ void CalculatorDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        m_context.globalClass.setupFormActions(this);
+        m_context.services.setupFormActions(this);
 }
 
 void CalculatorDialog::refresh()

@@ -72,7 +72,7 @@ void EditorWindowBase::putButtonsLastInTabOrder()
 
 void EditorWindowBase::prepareToShow()
 {
-    m_context.globalClass.setupFormActions(this);
+    m_context.services.setupFormActions(this);
 }
 
 void EditorWindowBase::showValidationFailure(const ValidationResult &result)
@@ -94,7 +94,7 @@ void EditorWindowBase::onSave()
     } catch (const std::exception &) {
         // The engine rolled the write back; what the user typed stays for another try.
         m_saved = false;
-        m_context.exceptionHandler.reportException(saveFailureMessage(), false);
+        m_context.errorReporter.reportException(saveFailureMessage(), false);
         return;
     }
     m_saved = true;

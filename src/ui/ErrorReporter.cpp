@@ -34,7 +34,7 @@ ErrorReporter::ErrorReporter()
 ErrorReporter::~ErrorReporter()
 {
     KvrApplication *app = KvrApplication::instance();
-    if (app && app->exceptionHandler() == this)
+    if (app && app->errorReporter() == this)
         app->setExceptionHandler(nullptr);
 }
 

@@ -17,7 +17,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
     void setExceptionHandler(ErrorReporter *handler) { m_handler = handler; }
-    ErrorReporter *exceptionHandler() const { return m_handler; }
+    ErrorReporter *errorReporter() const { return m_handler; }
 
     // The running application object, or nullptr when it is not a KvrApplication.
     static KvrApplication *instance();

@@ -69,7 +69,7 @@ void ListWindowBase::showEvent(QShowEvent *event)
 
 void ListWindowBase::prepareToShow()
 {
-    m_context.globalClass.setupFormActions(this);
+    m_context.services.setupFormActions(this);
     reopen();
 }
 

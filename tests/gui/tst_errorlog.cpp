@@ -218,7 +218,7 @@ void tst_ErrorLog::unwritableLogPropagatesAndShowsNothing()
 void tst_ErrorLog::withoutHandlerTheExceptionIsStillStopped()
 {
     m_handler.reset();
-    QVERIFY(!KvrApplication::instance()->exceptionHandler());
+    QVERIFY(!KvrApplication::instance()->errorReporter());
     QTest::ignoreMessage(QtWarningMsg, "Unhandled exception: disk I/O error");
     bool thrown = false;
     QTimer::singleShot(0, this, [&thrown] {

@@ -10,7 +10,7 @@ TestShell::TestShell(OpenDatabase open)
     if (open == OpenDatabase::Yes)
         env.openDatabase(db);
     // Errors under test are expected: no beep for each one.
-    exceptionHandler.setExceptionBeep(false);
+    errorReporter.setExceptionBeep(false);
 }
 
 void typeText(QWidget *widget, const QString &text)

@@ -23,10 +23,10 @@ struct TestShell
 
     TestEnv env;
     Database db;
-    AppServices globalClass;
-    ErrorReporter exceptionHandler;
+    AppServices services;
+    ErrorReporter errorReporter;
     Preferences preferences;
-    AppContext context{db, globalClass, exceptionHandler, preferences};
+    AppContext context{db, services, errorReporter, preferences};
 };
 
 // Types text as key presses, one character at a time (QTest::keyClicks cannot send Persian).

@@ -533,7 +533,7 @@ void LedgerView::onDelete()
     try {
         DeleteLedgerTransaction(m_context.db, line.TransId);
     } catch (const DbError &) {
-        m_context.exceptionHandler.reportException(DeleteTransactionErrorMessage, false);
+        m_context.errorReporter.reportException(DeleteTransactionErrorMessage, false);
         focusGrid();
         return;
     }

@@ -62,7 +62,7 @@ void AccountPicker::showEvent(QShowEvent *event)
 
 void AccountPicker::prepareToShow()
 {
-    m_context.globalClass.setupFormActions(this);
+    m_context.services.setupFormActions(this);
     reopen();
     m_searchEdit->setFocus();
 }

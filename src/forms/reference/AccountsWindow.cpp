@@ -46,7 +46,7 @@ ListWindowBase::DeleteOutcome AccountsWindow::deleteCurrent(const ListRow &row)
             return {};
         }
     } catch (const std::exception &) {
-        m_context.exceptionHandler.reportException(QStringLiteral("خطا در حذف اطلاعات طرف حساب!"), false);
+        m_context.errorReporter.reportException(QStringLiteral("خطا در حذف اطلاعات طرف حساب!"), false);
         return {};
     }
     return {true, {}};

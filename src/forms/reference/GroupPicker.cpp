@@ -79,7 +79,7 @@ void GroupPicker::showEvent(QShowEvent *event)
 
 void GroupPicker::prepareToShow()
 {
-    m_context.globalClass.setupFormActions(this);
+    m_context.services.setupFormActions(this);
     reopen();
 }
 

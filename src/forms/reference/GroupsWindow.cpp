@@ -59,7 +59,7 @@ ListWindowBase::DeleteOutcome GroupsWindow::deleteCurrent(const ListRow &row)
             return {};
         }
     } catch (const std::exception &) {
-        m_context.exceptionHandler.reportException(QStringLiteral("خطا در انجام عمليات حذف!"), false);
+        m_context.errorReporter.reportException(QStringLiteral("خطا در انجام عمليات حذف!"), false);
         return {};
     }
     // The parent's node is selected again; a root group leaves the first node selected.

@@ -33,7 +33,7 @@ ListWindowBase::DeleteOutcome PictureListWindow::deleteCurrent(const ListRow &ro
     try {
         m_table.remove(m_context.db, row.key);
     } catch (const std::exception &) {
-        m_context.exceptionHandler.reportException(QStringLiteral("بروز خطا در ذخیره اطلاعات"), false);
+        m_context.errorReporter.reportException(QStringLiteral("بروز خطا در ذخیره اطلاعات"), false);
         return {};
     }
     return {true, {}};

@@ -72,7 +72,7 @@ void TestLedgerEntry::init()
     (new QVBoxLayout(m_window.get()))->addWidget(m_panel);
     m_ui = LedgerViewControls(*m_panel);
     QVERIFY(m_ui.complete());
-    m_shell->globalClass.setupFormActions(m_window.get());
+    m_shell->services.setupFormActions(m_window.get());
     MessageDlgRtlSeam::reset();
 
     // The main window's show: the current month, then the accounts.

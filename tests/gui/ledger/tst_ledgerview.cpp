@@ -115,7 +115,7 @@ void TestLedgerPanel::init()
     (new QVBoxLayout(m_window.get()))->addWidget(m_panel);
     m_ui = LedgerViewControls(*m_panel);
     QVERIFY(m_ui.complete());
-    m_shell->globalClass.setupFormActions(m_window.get());
+    m_shell->services.setupFormActions(m_window.get());
     m_opened.urls.clear();
     MessageDlgRtlSeam::reset();
 }
