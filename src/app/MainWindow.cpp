@@ -41,6 +41,13 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     connectMenu();
     connectReferenceMenu();
     connectTransactionMenu();
+    connectChequesMenu();
+    connectLoansMenu();
+    connectBudgetMenu();
+    connectReportsMenu();
+    connectChartsMenu();
+    connectBackupMenu();
+    connectSettingsMenu();
 }
 
 MainWindow::~MainWindow() = default;

@@ -52,8 +52,15 @@ private:
     void refuseUnavailableDatabase();
     void connectMenu();
     void connectTransactionMenu();
-    // Implemented next to the reference-data windows they open.
+    // Implemented next to the windows they open, one file per subject (MainWindow<Subject>Menu.cpp).
     void connectReferenceMenu();
+    void connectChequesMenu();
+    void connectLoansMenu();
+    void connectBudgetMenu();
+    void connectReportsMenu();
+    void connectChartsMenu();
+    void connectBackupMenu();
+    void connectSettingsMenu();
 
     AppContext &m_context;
     InstanceLock &m_lock;
