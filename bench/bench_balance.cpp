@@ -2,7 +2,7 @@
 // every account at dates from the first year to past the last, so that a call covers from none
 // to all of an account's some 40,000 rows. Goal: under 5 ms per call. The first call on a
 // connection builds the monthly totals and is timed on its own. A few results are checked
-// against the three separate sums the single statement replaces, so a fast wrong answer cannot
+// against the paid and received sums of the rows themselves, so a fast wrong answer cannot
 // pass for a result.
 // Run: build/bench/bench_balance
 #include "BenchDatabase.h"
@@ -18,20 +18,16 @@
 
 namespace {
 
+// The rule written out independently of the engine: minus what the account paid, plus what it
+// received, each side summed over the whole table.
 double separateSums(Database &db, const QString &account, const QString &date)
 {
     const QVariantMap params{{QStringLiteral(":AccID"), account}, {QStringLiteral(":Date"), date}};
     double total = 0;
-    for (const char *sql :
-         {"Select sum(Suma) From ( Select case transType when 0 then TransAmount * -1 when 1 then "
-          "TransAmount "
-          "end as Suma from Transactions where (AccIDPayer = :AccID or AccIdReceiver = :AccID) and TransType "
-          "<> 2 "
-          "And TransDate < :Date )",
-          "Select (Sum(TransAmount) * -1) from Transactions Where AccIDPayer = :AccID and TransType = 2 "
-          "And TransDate < :Date",
-          "Select sum(TransAmount) from Transactions Where AccIDReceiver = :AccID and TransType = 2 "
-          "And TransDate < :Date"}) {
+    for (const char *sql : {"Select -Sum(TransAmount) From Transactions Where AccIDPayer = :AccID "
+                            "And TransDate < :Date",
+                            "Select Sum(TransAmount) From Transactions Where AccIdReceiver = :AccID "
+                            "And TransDate < :Date"}) {
         QSqlQuery query = db.exec(QString::fromLatin1(sql), params);
         if (query.next())
             total += query.value(0).toDouble();
@@ -99,6 +95,6 @@ int main(int argc, char **argv)
     std::printf("  all %zu calls: mean %.3f ms, median %.3f ms, 95th percentile %.3f ms, max %.3f ms\n",
                 all.size(), sum / double(all.size()), percentile(all, 0.5), percentile(all, 0.95), worst);
     std::printf("  goal under 5 ms per call: %s\n", worst < 5.0 ? "met" : "NOT met");
-    std::printf("  results checked against the separate sums: %d mismatches\n", mismatches);
+    std::printf("  results checked against the sums of the rows: %d mismatches\n", mismatches);
     return mismatches == 0 ? 0 : 1;
 }

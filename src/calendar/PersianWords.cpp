@@ -100,41 +100,37 @@ QString GroupToWords(const QString &group)
 
 QString NumberToWords(const QString &digits)
 {
-    const QString number = digits.left(12);
+    const QString number = digits.left(NumberToWordsMaxDigits);
     const qsizetype length = number.size();
     if (number == QStringLiteral("0"))
         return QStringLiteral("صفر");
+    // Each scale with the number of digits below it. "تريليون" ends in a joining letter like
+    // "ميليون" and so carries the non-joiner; "ميليارد" and "هزار" do not.
+    struct Scale
+    {
+        qsizetype digitsBelow;
+        QString word;
+    };
+    static const std::array<Scale, 5> scales = {{{12, joinable(QStringLiteral("تريليون"))},
+                                                 {9, QStringLiteral("ميليارد")},
+                                                 {6, joinable(QStringLiteral("ميليون"))},
+                                                 {3, QStringLiteral("هزار")},
+                                                 {0, QString()}}};
     QString words;
     QString rest = number;
-    if (length >= 10) {
-        words = GroupToWords(number.left(length - 9)) + QStringLiteral("ميليارد");
-        rest = number.right(9);
-    }
-    // Whether a group is joined with "و" follows from the length of the whole number: in a number
-    // without leading zeros the leading group always has words, so every later group is joined.
-    if (rest.size() > 6) {
-        const QString millions = GroupToWords(rest.left(rest.size() - 6));
-        if (!millions.isEmpty()) {
-            if (length > 9)
-                words += And;
-            words += millions + joinable(QStringLiteral("ميليون"));
-        }
-        rest = rest.right(6);
-    }
-    if (rest.size() > 3) {
-        const QString thousands = GroupToWords(rest.left(rest.size() - 3));
-        if (!thousands.isEmpty()) {
-            if (length > 6)
-                words += And;
-            words += thousands + QStringLiteral("هزار");
-        }
-        rest = rest.right(3);
-    }
-    const QString units = GroupToWords(rest);
-    if (!units.isEmpty()) {
-        if (length > 3)
+    for (const Scale &scale : scales) {
+        if (rest.size() <= scale.digitsBelow)
+            continue;
+        const QString group = GroupToWords(rest.left(rest.size() - scale.digitsBelow));
+        rest = rest.right(scale.digitsBelow);
+        if (group.isEmpty())
+            continue;
+        // Whether a group is joined with "و" follows from the length of the whole number: in a
+        // number without leading zeros the leading group always has words, so every later group
+        // is joined.
+        if (length > scale.digitsBelow + 3)
             words += And;
-        words += units;
+        words += group + scale.word;
     }
     return words;
 }

@@ -7,8 +7,12 @@
 // a letter that would join the next one carries a zero-width non-joiner (U+200C) so that the "و"
 // after it stands apart on screen.
 
-// The words of a whole number given as 1 to 12 decimal digits ("0" gives "صفر"). Only the first 12
-// characters are read; a character other than a digit counts as a zero.
+// The longest number NumberToWords writes: the amounts of the program have at most 15 digits.
+inline constexpr int NumberToWordsMaxDigits = 15;
+
+// The words of a whole number given as 1 to 15 decimal digits ("0" gives "صفر"), with the scale
+// words "هزار", "ميليون", "ميليارد" and, for the fifth group of three digits, "تريليون". Only the
+// first 15 characters are read; a character other than a digit counts as a zero.
 QString NumberToWords(const QString &digits);
 
 // The words of one group of 1 to 3 digits, padded on the left with zeros; "000" gives empty text.

@@ -1,5 +1,7 @@
 #include "calendar/SolarHijriCalendar.h"
 
+#include "calendar/ShortYear.h"
+
 #include <QStringList>
 #include <QStringView>
 
@@ -253,10 +255,8 @@ bool NormalizeSolarHijriText(const QString &typed, QString &out, QString &error)
     int year = 0;
     int month = 0;
     int day = 0;
-    QString yearPart = typed.left(firstSlash);
-    // A short year is taken as one of the 1300s: "89" is 1389, "9" is 1309.
-    if (yearPart.size() < 4)
-        yearPart.prepend(QStringLiteral("1300").left(4 - yearPart.size()));
+    // A short year is the one the user means today (ShortYear.h): "89" is 1389, "05" is 1405.
+    const QString yearPart = CompleteShortYear(typed.left(firstSlash), true);
     if (firstSlash < 0 || secondSlash < 0 || !readDecimal(yearPart, year) ||
         !readDecimal(rest.left(secondSlash), month) || !readDecimal(rest.mid(secondSlash + 1), day) ||
         !IsValidDate(year, month, day, true)) {
@@ -265,6 +265,15 @@ bool NormalizeSolarHijriText(const QString &typed, QString &out, QString &error)
     }
     out = yearPart + u'/' + twoDigits(month) + u'/' + twoDigits(day);
     return true;
+}
+
+bool IsValidSolarHijriText(const QString &text)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    return text.size() == 10 && text.at(4) == u'/' && text.at(7) == u'/' &&
+           readDateTextParts(text, year, month, day) && year >= 1000 && IsValidDate(year, month, day, true);
 }
 
 QDate SolarHijriTextToDate(const QString &text)
@@ -282,6 +291,13 @@ QDate SolarHijriTextToDate(const QString &text)
     if (!SolarHijriToGregorian(year, month, day))
         return QDate();
     return QDate(year, month, day);
+}
+
+QString NextDayText(const QString &text)
+{
+    if (!IsValidSolarHijriText(text))
+        return QString();
+    return DateToSolarHijriText(SolarHijriTextToDate(text).addDays(1));
 }
 
 QString AddOneMonth(const QString &text)

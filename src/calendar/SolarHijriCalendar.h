@@ -8,7 +8,8 @@
 // The calendar arithmetic of the whole program: leap years, month lengths, validity and day-of-year
 // numbering of the Gregorian and the Solar Hijri calendar, conversion between them, and the date
 // text "YYYY/MM/DD" in which every date is stored. All functions are pure; "today" is never read
-// here except by the period ranges (PeriodRanges.h), which ask Clock::today().
+// here except by the period ranges (PeriodRanges.h) and the completion of a typed short year
+// (ShortYear.h), which ask Clock::today().
 //
 // Functions serving both calendars take a flag: solarHijri false = Gregorian, true = Solar Hijri.
 // Years, months and days are plain ints; a (year, month, day) is valid when 1 <= year <= 9999,
@@ -57,16 +58,26 @@ QDate AddDays(const QDate &date, int days);
 QString DateToSolarHijriText(const QDate &date, QString *error = nullptr);
 
 // Completes and checks a typed date "year/month/day": a year of fewer than four characters is
-// completed from "1300" ("89/1/5" -> "1389/01/05"), month and day get a leading zero. Returns true
+// completed as CompleteShortYear does ("89/1/5" -> "1389/01/05", "05/1/5" -> "1405/01/05" in the
+// 1400s), month and day get a leading zero. Returns true
 // with the text in out; false with InvalidDateTextMessage in error (out untouched) for a part that
 // is not a number, a missing "/" or a date that is not a valid Solar Hijri date.
 bool NormalizeSolarHijriText(const QString &typed, QString &out, QString &error);
+
+// True exactly for a stored date text: ten characters "YYYY/MM/DD", a four-digit year, and a date
+// the Solar Hijri calendar has ("1389/13/45" and "2222222222" are not). Every writer checks its
+// dates with it before storing them.
+bool IsValidSolarHijriText(const QString &text);
 
 // The Gregorian date of a Solar Hijri date text (year in characters 1-4, month 6-7, day 9-10).
 // A day beyond the month's length (the loan schedule steps "1389/06/31" to "1389/07/31") gives the
 // month's last day. An invalid QDate when a part is not a number, the month or the year is out of
 // range, or the day is 0.
 QDate SolarHijriTextToDate(const QString &text);
+
+// The date text of the next day ("1403/05/31" -> "1403/06/01", "1403/12/30" -> "1404/01/01");
+// empty text for a text that is not a valid date (IsValidSolarHijriText).
+QString NextDayText(const QString &text);
 
 // The same day one month later; the day is kept, not clamped: "1389/06/31" -> "1389/07/31",
 // "1389/12/15" -> "1390/01/15". Empty text when the parts are not numbers.

@@ -1,15 +1,17 @@
 #include "cli/CalendarCommands.h"
 
 #include "calendar/PersianWords.h"
+#include "calendar/ShortYear.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "cli/AnswerEach.h"
 #include "cli/CommandRegistry.h"
+#include "core/AsciiDigits.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// The program's own words for an amount that is not 1 to 12 decimal digits, in the manner of its
+// The program's own words for an amount that is not 1 to 15 decimal digits, in the manner of its
 // date messages.
 const QString InvalidNumberMessage = QStringLiteral("عدد وارد شده معتبر نمي باشد");
 
@@ -24,7 +26,8 @@ CliAnswer gregorianToSolarHijri(const QString &input)
     const QRegularExpressionMatch match = pattern.match(input);
     if (!match.hasMatch())
         return refuse(InvalidDateTextMessage);
-    const int year = match.captured(1).toInt();
+    // A short year is the one the user means today, as in the date box ("26-1-5" is 2026).
+    const int year = CompleteShortYear(match.captured(1), false).toInt();
     const int month = match.captured(2).toInt();
     const int day = match.captured(3).toInt();
     if (!IsValidDate(year, month, day, false))
@@ -54,29 +57,32 @@ CliAnswer solarHijriToGregorian(const QString &input)
             QString()};
 }
 
-// A "-" marks a Gregorian date; anything else is read as a typed Solar Hijri date.
-CliAnswer convertDate(const QString &input)
+// A "-" marks a Gregorian date; anything else is read as a typed Solar Hijri date. Persian and
+// Arabic-Indic digits are read as the window reads them.
+CliAnswer convertDate(const QString &typed)
 {
+    const QString input = asciiDigits(typed);
     return input.contains(u'-') ? gregorianToSolarHijri(input) : solarHijriToGregorian(input);
 }
 
-CliAnswer numberInWords(const QString &input)
+CliAnswer numberInWords(const QString &typed)
 {
-    // ASCII digits only: the amounts of the program are written that way, and NumberToWords would
-    // read any other character as a zero.
+    // Digits only (Persian and Arabic-Indic ones read as ASCII): NumberToWords would read any
+    // other character as a zero.
+    const QString input = asciiDigits(typed);
     for (const QChar ch : input) {
         if (ch < u'0' || ch > u'9')
             return refuse(InvalidNumberMessage);
     }
-    if (input.isEmpty() || input.size() > 12)
+    if (input.isEmpty() || input.size() > NumberToWordsMaxDigits)
         return refuse(InvalidNumberMessage);
     return {NumberToWords(input), QString()};
 }
 
-CliAnswer dateInWords(const QString &input)
+CliAnswer dateInWords(const QString &typed)
 {
     CliAnswer answer;
-    if (!SolarHijriDateInWords(input, answer.text, answer.error))
+    if (!SolarHijriDateInWords(asciiDigits(typed), answer.text, answer.error))
         answer.text.clear();
     return answer;
 }
@@ -92,7 +98,7 @@ void registerCalendarCommands(CommandRegistry &registry)
          [](const QStringList &arguments, CliIo &io) { return answerEach(arguments, io, convertDate); }});
     registry.add(
         {QStringLiteral("words"), QStringLiteral("[DIGITS...]"),
-         QStringLiteral("a whole number of 1 to 12 digits in Persian words"),
+         QStringLiteral("a whole number of 1 to 15 digits in Persian words"),
          [](const QStringList &arguments, CliIo &io) { return answerEach(arguments, io, numberInWords); }});
     registry.add(
         {QStringLiteral("date-words"), QStringLiteral("[DATE...]"),

@@ -26,7 +26,9 @@ int CommandRegistry::run(const QStringList &arguments, CliIo &io) const
         if (command.name == name)
             return command.run(arguments.mid(1), io);
     }
-    io.err() << "kelvaro-cli: unknown command \"" << name << "\"; try kelvaro-cli --help\n";
+    io.err()
+        << QStringLiteral("kelvaro-cli: فرمان «%1» شناخته نشد؛ فهرست فرمان ها: kelvaro-cli --help").arg(name)
+        << '\n';
     return UsageError;
 }
 

@@ -1,14 +1,14 @@
 #include "cli/LedgerCommands.h"
 
 #include "calendar/SolarHijriCalendar.h"
+#include "cli/CliDatabase.h"
 #include "cli/CliIo.h"
+#include "cli/CliText.h"
 #include "cli/CommandRegistry.h"
 #include "core/AccountBalance.h"
-#include "core/DataFolder.h"
+#include "core/AsciiDigits.h"
 #include "core/ledger/Ledger.h"
 #include "core/reference/Accounts.h"
-#include "db/DataHelpers.h"
-#include "db/Database.h"
 #include "db/DbError.h"
 #include "export/ExcelExportError.h"
 #include "export/LedgerCsvExport.h"
@@ -23,46 +23,35 @@ QString unknownAccountMessage(const QString &accountId)
     return QStringLiteral("طرف حسابی با کد %1 وجود ندارد").arg(accountId);
 }
 
-// Whole rials without grouping, as scripts read numbers: 0 as "0", 1250000 as "1250000".
-QString plainAmount(double amount)
-{
-    return sqlValueText(QVariant(amount));
-}
-
-// A tab or line break inside a text would split its line or field.
-QString field(QString text)
-{
-    for (const QChar separator : {u'\t', u'\n', u'\r'})
-        text.replace(separator, u' ');
-    return text;
-}
-
 // What every ledger command needs: the open database, a known account and the checked dates.
 struct LedgerRequest
 {
-    Database db;
+    CliDatabase database;
     QString accountId;
     QStringList dates;
 };
 
-// Opens the database of the data folder (creating it when missing, as the program does) and
-// checks the account and the dates. On a refusal the reason goes to standard error.
-bool prepare(LedgerRequest &request, const QString &accountId, const QStringList &dates, CliIo &io)
+// Opens the database of the data folder for reading (CliDatabase) and checks the account and the
+// dates, typed with ASCII, Persian or Arabic-Indic digits. On a refusal the reason goes to
+// standard error.
+bool prepare(LedgerRequest &request, const QString &typedAccount, const QStringList &dates, CliIo &io)
 {
     bool valid = true;
     for (const QString &typed : dates) {
         QString normalized;
         QString error;
-        if (NormalizeSolarHijriText(typed, normalized, error)) {
+        if (NormalizeSolarHijriText(asciiDigits(typed), normalized, error)) {
             request.dates.append(normalized);
         } else {
             io.err() << typed << ": " << error << '\n';
             valid = false;
         }
     }
-    request.db.open(databaseFilePath());
-    if (Accounts::account(request.db, accountId).PayeeId.isEmpty()) {
-        io.err() << accountId << ": " << unknownAccountMessage(accountId) << '\n';
+    if (!request.database.open(CliDatabase::Access::Read, io))
+        return false;
+    const QString accountId = asciiDigits(typedAccount);
+    if (Accounts::account(request.database.db(), accountId).PayeeId.isEmpty()) {
+        io.err() << typedAccount << ": " << unknownAccountMessage(accountId) << '\n';
         valid = false;
     }
     request.accountId = accountId;
@@ -72,12 +61,12 @@ bool prepare(LedgerRequest &request, const QString &accountId, const QStringList
 using LedgerAction = std::function<void(LedgerRequest &request, const QStringList &arguments, CliIo &io)>;
 
 // Checks the argument count, prepares the request and runs the action, turning every failure
-// into a message on standard error and the exit status of invalid input.
+// into a Persian message on standard error and the exit status of invalid input.
 int runLedgerCommand(const QStringList &arguments, qsizetype dateCount, qsizetype count, const QString &usage,
                      CliIo &io, const LedgerAction &action)
 {
     if (arguments.size() != count) {
-        io.err() << "usage: kelvaro-cli " << usage << '\n';
+        io.err() << CliText::usage(usage) << '\n';
         return CommandRegistry::UsageError;
     }
     try {
@@ -89,38 +78,43 @@ int runLedgerCommand(const QStringList &arguments, qsizetype dateCount, qsizetyp
     } catch (const DbError &error) {
         io.err() << error.message() << '\n';
     } catch (const ExcelExportError &error) {
-        io.err() << error.message() << '\n';
+        io.err() << CliText::fileNotWritten(arguments.last(), error.message()) << '\n';
     }
     return CommandRegistry::InvalidInput;
 }
 
 void printBalance(LedgerRequest &request, const QStringList &, CliIo &io)
 {
-    io.out() << plainAmount(AccountBalanceBefore(request.db, request.accountId, request.dates.at(0))) << '\n';
+    io.out() << CliText::plainAmount(
+                    AccountBalanceBefore(request.database.db(), request.accountId, request.dates.at(0)))
+             << '\n';
 }
 
 void printLedger(LedgerRequest &request, const QStringList &, CliIo &io)
 {
-    const Ledger ledger = LoadLedger(request.db, request.accountId, request.dates.at(0), request.dates.at(1));
+    const Ledger ledger =
+        LoadLedger(request.database.db(), request.accountId, request.dates.at(0), request.dates.at(1));
     QTextStream &out = io.out();
-    out << "balance-before\t" << plainAmount(ledger.opening) << '\n';
+    out << "balance-before\t" << CliText::plainAmount(ledger.opening) << '\n';
     for (const LedgerRow &row : ledger.rows) {
-        out << row.TransId << '\t' << row.TransDate << '\t' << field(row.PayeerName) << '\t'
-            << field(row.ReceiverName) << '\t' << field(row.TransTitle) << '\t' << field(row.GrpTitle) << '\t'
-            << plainAmount(row.DbAmount) << '\t' << plainAmount(row.crAmount) << '\t'
-            << plainAmount(row.Remain1) << '\n';
+        out << row.TransId << '\t' << row.TransDate << '\t' << CliText::field(row.PayeerName) << '\t'
+            << CliText::field(row.ReceiverName) << '\t' << CliText::field(row.TransTitle) << '\t'
+            << CliText::field(row.GrpTitle) << '\t' << CliText::plainAmount(row.DbAmount) << '\t'
+            << CliText::plainAmount(row.crAmount) << '\t' << CliText::plainAmount(row.Remain1) << '\n';
     }
 }
 
 void exportCsv(LedgerRequest &request, const QStringList &arguments, CliIo &)
 {
-    const Ledger ledger = LoadLedger(request.db, request.accountId, request.dates.at(0), request.dates.at(1));
+    const Ledger ledger =
+        LoadLedger(request.database.db(), request.accountId, request.dates.at(0), request.dates.at(1));
     ExportLedgerCsv(ledger.rows, arguments.at(3), LedgerCsvDelimiter());
 }
 
 void exportXlsx(LedgerRequest &request, const QStringList &arguments, CliIo &)
 {
-    const Ledger ledger = LoadLedger(request.db, request.accountId, request.dates.at(0), request.dates.at(1));
+    const Ledger ledger =
+        LoadLedger(request.database.db(), request.accountId, request.dates.at(0), request.dates.at(1));
     ExportLedgerWorkbook(ledger.rows, arguments.at(3));
 }
 

@@ -1,6 +1,8 @@
 #include "core/AccountBalance.h"
 
+#include "calendar/SolarHijriCalendar.h"
 #include "core/BalanceMonthTotals.h"
+#include "core/BalanceRule.h"
 #include "db/Database.h"
 
 #include <QSqlQuery>
@@ -8,28 +10,19 @@
 namespace {
 
 // The rows of one account, each side read through its own index (ixTransactionsPayer,
-// ixTransactionsReceiver) rather than one scan for an OR. The receiving half leaves out payments
-// and receipts in which the account is also the payer: the paying half has counted them
-// already. A transfer from an account to itself counts on both sides and so adds nothing.
+// ixTransactionsReceiver) rather than one scan for an OR, each with the sign of its side. A row
+// with the account on both sides is counted on both and so adds nothing.
+QString sideSum(BalanceRule::Side side, const QString &dateRange)
+{
+    return QStringLiteral("(Select Coalesce(Sum(%1), 0) From Transactions Where %2 = :AccID And %3)")
+        .arg(BalanceRule::signedAmountSql(side, QStringLiteral("TransAmount")),
+             BalanceRule::accountColumn(side), dateRange);
+}
+
 QString rowSums(const QString &dateRange)
 {
-    return QStringLiteral(R"(
-  (Select Coalesce(Sum(Case TransType
-                         When '0' Then -TransAmount
-                         When '1' Then TransAmount
-                         When '2' Then -TransAmount
-                       End), 0)
-     From Transactions
-    Where AccIDPayer = :AccID And %1)
-+ (Select Coalesce(Sum(Case TransType
-                         When '0' Then -TransAmount
-                         When '1' Then TransAmount
-                         When '2' Then TransAmount
-                       End), 0)
-     From Transactions
-    Where AccIdReceiver = :AccID And %1
-      And (TransType = '2' Or AccIDPayer Is Not :AccID)))")
-        .arg(dateRange);
+    return u'\n' + sideSum(BalanceRule::Side::Payer, dateRange) + QStringLiteral("\n+ ") +
+           sideSum(BalanceRule::Side::Receiver, dateRange);
 }
 
 } // namespace
@@ -68,4 +61,9 @@ double AccountBalanceBefore(Database &db, const QString &accountId, const QStrin
                         QVariantMap{{QStringLiteral(":AccID"), accountId}, {QStringLiteral(":Date"), date}});
     }
     return query.next() ? query.value(0).toDouble() : 0.0;
+}
+
+double AccountBalanceAtEndOf(Database &db, const QString &accountId, const QString &date)
+{
+    return AccountBalanceBefore(db, accountId, NextDayText(date));
 }

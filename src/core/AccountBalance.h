@@ -5,10 +5,14 @@
 class Database;
 
 // An account's balance from every transaction dated strictly before date (Solar Hijri date
-// text). A payment counts minus and a receipt plus whichever side the account is on (once when
-// it is on both); a transfer counts minus on the paying side and plus on the receiving side.
+// text), counted by side for every type of transaction and every kind of account: minus where
+// the account pays, plus where it receives (BalanceRule.h), as the ledger counts its rows.
 // The first call on a connection builds the monthly totals it reads (BalanceMonthTotals.h).
 double AccountBalanceBefore(Database &db, const QString &accountId, const QString &date);
+
+// The balance after every transaction dated up to and including date: the balance before the next
+// day, which is also the last running balance of a ledger that ends on date.
+double AccountBalanceAtEndOf(Database &db, const QString &accountId, const QString &date);
 
 // The statements behind it (named parameters :AccID, :Date and, for the first, :Month), so that
 // their query plans can be checked against the indexes they rely on. The first adds the monthly

@@ -1,5 +1,6 @@
 #include "core/BalanceMonthTotals.h"
 
+#include "core/BalanceRule.h"
 #include "db/Database.h"
 
 #include <QHash>
@@ -18,45 +19,57 @@ const QStringList &triggerNames()
     return names;
 }
 
-// The signed amount a row (NEW or OLD) adds to its paying or receiving account. A transfer
-// counts minus for the payer and plus for the receiver; payments and receipts count the same on
-// both sides, and only once when the account is on both sides.
-QString sideAmount(const QString &row, bool payer)
+// One side of one row (NEW or OLD) added to (sign "+") or taken from (sign "-") the totals, with
+// the sign of the side (BalanceRule.h).
+QString applySide(const QString &row, BalanceRule::Side side, const QString &sign)
 {
-    return QStringLiteral("Case %1.TransType When '0' Then -%1.TransAmount When '1' Then %1.TransAmount "
-                          "When '2' Then %2%1.TransAmount End")
-        .arg(row, payer ? QStringLiteral("-") : QString());
-}
-
-// One side of one row added to (sign "+") or taken from (sign "-") the totals.
-QString applySide(const QString &row, bool payer, const QString &sign)
-{
-    const QString account = row + (payer ? QStringLiteral(".AccIDPayer") : QStringLiteral(".AccIdReceiver"));
-    QString condition =
-        QStringLiteral("typeof(%1) = 'integer' And %2.TransDate Is Not Null And (%3) Is Not Null")
-            .arg(account, row, sideAmount(row, payer));
-    if (!payer)
-        condition +=
-            QStringLiteral(" And (%1.TransType = '2' Or %1.AccIDPayer Is Not %1.AccIdReceiver)").arg(row);
+    const QString account = row + u'.' + BalanceRule::accountColumn(side);
+    const QString amount = BalanceRule::signedAmountSql(side, row + QStringLiteral(".TransAmount"));
+    const QString condition =
+        QStringLiteral("typeof(%1) = 'integer' And %2.TransDate Is Not Null And %2.TransAmount Is Not Null")
+            .arg(account, row);
     return QStringLiteral(
                "Insert Into %1 (AccId, Month, Amount) Select %2, substr(%3.TransDate, 1, 7), %4(%5) "
                "Where %6 On Conflict (AccId, Month) Do Update Set Amount = Amount + excluded.Amount;\n")
-        .arg(BalanceMonthTotals::TableName, account, row, sign, sideAmount(row, payer), condition);
+        .arg(BalanceMonthTotals::TableName, account, row, sign, amount, condition);
 }
 
 QString applyRow(const QString &row, const QString &sign)
 {
-    return applySide(row, true, sign) + applySide(row, false, sign);
+    return applySide(row, BalanceRule::Side::Payer, sign) + applySide(row, BalanceRule::Side::Receiver, sign);
+}
+
+// The name of the one-row table that remembers the PRAGMA data_version the totals were built at.
+QString stateTable()
+{
+    return BalanceMonthTotals::TableName + QStringLiteral("State");
 }
 
 bool present(Database &db)
 {
     QStringList names = triggerNames();
-    names << BalanceMonthTotals::TableName;
+    names << BalanceMonthTotals::TableName << stateTable();
     QSqlQuery query =
-        db.exec(QStringLiteral("Select Count(*) From temp.sqlite_master Where name In (?, ?, ?, ?)"),
+        db.exec(QStringLiteral("Select Count(*) From temp.sqlite_master Where name In (?, ?, ?, ?, ?)"),
                 QVariantList(names.cbegin(), names.cend()));
     return query.next() && query.value(0).toInt() == names.size();
+}
+
+// Changes whenever another connection (a second program, kelvaro-cli, a restore through another
+// connection) commits to the file; this connection's own commits leave it as it is, and those the
+// triggers have counted already.
+qint64 dataVersion(Database &db)
+{
+    QSqlQuery query = db.exec(QStringLiteral("PRAGMA main.data_version"));
+    return query.next() ? query.value(0).toLongLong() : -1;
+}
+
+bool current(Database &db, qint64 version)
+{
+    if (!present(db))
+        return false;
+    QSqlQuery query = db.exec(QStringLiteral("Select DataVersion From temp.") + stateTable());
+    return query.next() && query.value(0).toLongLong() == version;
 }
 
 void create(Database &db)
@@ -64,6 +77,8 @@ void create(Database &db)
     for (const QString &trigger : triggerNames())
         db.exec(QStringLiteral("Drop Trigger If Exists temp.") + trigger);
     db.exec(QStringLiteral("Drop Table If Exists temp.") + BalanceMonthTotals::TableName);
+    db.exec(QStringLiteral("Drop Table If Exists temp.") + stateTable());
+    db.exec(QStringLiteral("Create Temp Table %1 (DataVersion Integer)").arg(stateTable()));
     db.exec(QStringLiteral("Create Temp Table %1 (AccId Integer, Month Text, Amount Real, "
                            "Primary Key (AccId, Month)) Without Rowid")
                 .arg(BalanceMonthTotals::TableName));
@@ -100,21 +115,16 @@ void fill(Database &db)
 {
     QHash<MonthKey, double> totals;
     QSqlQuery rows = db.exec(QStringLiteral(
-        "Select AccIDPayer, AccIdReceiver, TransType, TransDate, TransAmount From Transactions Not Indexed"));
+        "Select AccIDPayer, AccIdReceiver, TransDate, TransAmount From Transactions Not Indexed"));
     while (rows.next()) {
-        const QVariant date = rows.value(3);
-        const QVariant amountValue = rows.value(4);
-        const QString type = rows.value(2).toString();
-        if (date.isNull() || amountValue.isNull() || (type != u"0" && type != u"1" && type != u"2"))
+        const QVariant date = rows.value(2);
+        const QVariant amountValue = rows.value(3);
+        if (date.isNull() || amountValue.isNull())
             continue;
-        const QVariant payer = rows.value(0);
-        const QVariant receiver = rows.value(1);
         const QString month = date.toString().left(7);
         const double amount = amountValue.toDouble();
-        addSide(totals, payer, month, type == u"1" ? amount : -amount);
-        const bool sameAccount = !payer.isNull() && payer == receiver;
-        if (type == u"2" || !sameAccount)
-            addSide(totals, receiver, month, type == u"0" ? -amount : amount);
+        addSide(totals, rows.value(0), month, BalanceRule::signedAmount(BalanceRule::Side::Payer, amount));
+        addSide(totals, rows.value(1), month, BalanceRule::signedAmount(BalanceRule::Side::Receiver, amount));
     }
     // All totals in one statement: a JSON array of [account, month, amount] bound as one value.
     QJsonArray list;
@@ -131,17 +141,21 @@ void fill(Database &db)
 
 void BalanceMonthTotals::ensure(Database &db)
 {
-    if (present(db))
+    const qint64 version = dataVersion(db);
+    if (current(db, version))
         return;
     // Inside a writer's transaction the build joins it (and goes if it is rolled back);
     // otherwise it gets one of its own, which also makes its many inserts quick.
-    if (db.inTransaction()) {
+    const auto build = [&] {
         create(db);
         fill(db);
+        db.exec(QStringLiteral("Insert Into temp.%1 (DataVersion) Values (?)").arg(stateTable()), {version});
+    };
+    if (db.inTransaction()) {
+        build();
         return;
     }
     DbTransaction transaction(db);
-    create(db);
-    fill(db);
+    build();
     transaction.commit();
 }

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 #include <cmath>
 
@@ -28,13 +29,26 @@ QString sqlValueText(const QVariant &value)
     if (value.isNull())
         return QString();
     if (value.typeId() == QMetaType::Double) {
-        // Amounts are whole rials held as REAL; "1250000" reads better than "1.25e+06".
+        // Amounts are whole rials held as REAL: always plain decimals, "1250000" and never
+        // "1.25e+06", however large.
         const double number = value.toDouble();
-        if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15)
-            return QString::number(static_cast<qlonglong>(number));
-        return QString::number(number, 'g', 15);
+        if (std::isfinite(number) && number == std::trunc(number))
+            return QString::number(number, 'f', 0);
+        return QString::number(number, 'f', QLocale::FloatingPointShortest);
     }
     return value.toString();
+}
+
+QVariant sqlId(const QString &idText)
+{
+    const QString text = idText.trimmed();
+    if (text.isEmpty())
+        return QVariant();
+    bool numeric = false;
+    const qlonglong number = text.toLongLong(&numeric);
+    // Digits meet the INTEGER columns and their indexes as numbers; any other text is kept as it
+    // is, so that a foreign id is still found (and refused) by the statement's own checks.
+    return numeric ? QVariant(number) : QVariant(text);
 }
 
 void ExecSql(Database &db, const QString &sql, const QVariantList &params)

@@ -37,5 +37,11 @@ void StartDbTransaction(Database &db);
 void CommitDbTransaction(Database &db);
 void RollbackDbTransaction(Database &db);
 
-// The text form of a value read from the database (integral amounts without a fraction).
+// The text form of a value read from the database: NULL as the empty text, amounts as plain
+// decimals (integral amounts without a fraction, never in scientific notation).
 QString sqlValueText(const QVariant &value);
+
+// The one way an id travels from text into a statement, for every writer: an empty (or blank)
+// id is NULL, never '', which SQLite would keep as text in an INTEGER column where "Is Null"
+// and the indexes no longer find it; digits become a number.
+QVariant sqlId(const QString &idText);

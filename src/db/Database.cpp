@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "db/Schema.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -51,6 +52,7 @@ void Database::close()
         db.close();
     }
     m_inTransaction = false;
+    m_savepointDepth = 0;
     QSqlDatabase::removeDatabase(m_connectionName);
     m_filePath.clear();
 }
@@ -101,7 +103,8 @@ QSqlQuery Database::exec(const QString &sql, const QVariantMap &params)
 void Database::startTransaction()
 {
     if (m_inTransaction)
-        throw DbError(QStringLiteral("Database is already within a transaction"), QStringLiteral("start transaction"));
+        throw DbError(QStringLiteral("Database is already within a transaction"),
+                      QStringLiteral("start transaction"));
     if (!connection().transaction())
         throw DbError(errorText(connection().lastError()), QStringLiteral("start transaction"));
     m_inTransaction = true;
@@ -114,6 +117,7 @@ void Database::commit()
     if (!connection().commit())
         throw DbError(errorText(connection().lastError()), QStringLiteral("commit"));
     m_inTransaction = false;
+    m_savepointDepth = 0;
 }
 
 void Database::rollback()
@@ -121,8 +125,29 @@ void Database::rollback()
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
+    m_savepointDepth = 0;
     if (!connection().rollback())
         throw DbError(errorText(connection().lastError()), QStringLiteral("rollback"));
+}
+
+int Database::fileSchemaVersion(const QString &filePath)
+{
+    const QString name = QStringLiteral("kvrSchemaProbe");
+    int version = 0;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setDatabaseName(filePath);
+        // Read-only and no creation: looking must never make an empty file.
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (QFile::exists(filePath) && probe.open()) {
+            QSqlQuery query(probe);
+            if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+                version = query.value(0).toInt();
+        }
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return version;
 }
 
 QStringList Database::tableNames()
@@ -135,9 +160,33 @@ QStringList Database::tableNames()
     return names;
 }
 
-DbTransaction::DbTransaction(Database &db) : m_db(db)
+void Database::startSavepoint()
 {
-    m_db.startTransaction();
+    if (!m_inTransaction)
+        throw DbError(QStringLiteral("No active transaction"), QStringLiteral("savepoint"));
+    exec(QStringLiteral("SAVEPOINT kvrWrite%1").arg(m_savepointDepth + 1));
+    ++m_savepointDepth;
+}
+
+void Database::releaseSavepoint()
+{
+    exec(QStringLiteral("RELEASE kvrWrite%1").arg(m_savepointDepth));
+    --m_savepointDepth;
+}
+
+void Database::rollbackToSavepoint()
+{
+    exec(QStringLiteral("ROLLBACK TO kvrWrite%1").arg(m_savepointDepth));
+    releaseSavepoint();
+}
+
+DbTransaction::DbTransaction(Database &db, Mode mode) : m_db(db)
+{
+    m_savepoint = mode == Mode::JoinOpen && m_db.inTransaction();
+    if (m_savepoint)
+        m_db.startSavepoint();
+    else
+        m_db.startTransaction();
 }
 
 DbTransaction::~DbTransaction()
@@ -145,7 +194,10 @@ DbTransaction::~DbTransaction()
     if (!m_open)
         return;
     try {
-        m_db.rollback();
+        if (m_savepoint)
+            m_db.rollbackToSavepoint();
+        else
+            m_db.rollback();
     } catch (const DbError &) {
         // Nothing more can be done from a destructor; the connection drops the transaction anyway.
     }
@@ -153,6 +205,9 @@ DbTransaction::~DbTransaction()
 
 void DbTransaction::commit()
 {
-    m_db.commit();
+    if (m_savepoint)
+        m_db.releaseSavepoint();
+    else
+        m_db.commit();
     m_open = false;
 }

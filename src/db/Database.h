@@ -34,6 +34,16 @@ public:
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
 
+    // Savepoints inside the open transaction, innermost first: a writer called inside a
+    // caller's transaction undoes only its own statements when it fails (see DbTransaction).
+    void startSavepoint();
+    void releaseSavepoint();
+    void rollbackToSavepoint();
+
+    // PRAGMA user_version of the file, read through a read-only connection of its own that
+    // writes nothing; 0 for a missing or unreadable file.
+    static int fileSchemaVersion(const QString &filePath);
+
     // Names of all tables of the database, in the order they were created.
     QStringList tableNames();
 
@@ -44,14 +54,26 @@ private:
     QString m_connectionName;
     QString m_filePath;
     bool m_inTransaction = false;
+    int m_savepointDepth = 0;
 };
 
 // Rolls the transaction back unless commit() was called: the engine's writers open one of
 // these, run their statements and commit; any exception on the way leaves nothing behind.
+//
+// A writer that other writers call as one step of a larger change (the transaction writer,
+// called by the cheque and loan windows inside their own transaction) uses JoinOpen: with no
+// transaction open it behaves as Own; inside one it works in a savepoint, so its commit keeps
+// its statements for the caller's commit and its failure undoes only its own statements.
 class DbTransaction
 {
 public:
-    explicit DbTransaction(Database &db);
+    enum class Mode
+    {
+        Own,      // starts the transaction; one already open is a DbError
+        JoinOpen, // joins an open transaction through a savepoint
+    };
+
+    explicit DbTransaction(Database &db, Mode mode = Mode::Own);
     ~DbTransaction();
     DbTransaction(const DbTransaction &) = delete;
     DbTransaction &operator=(const DbTransaction &) = delete;
@@ -61,4 +83,5 @@ public:
 private:
     Database &m_db;
     bool m_open = true;
+    bool m_savepoint = false;
 };

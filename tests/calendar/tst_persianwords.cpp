@@ -64,8 +64,19 @@ void tst_PersianWords::numbers_data()
                                   << nines + QStringLiteral("ميليارد") + QStringLiteral("و") + nines +
                                          QStringLiteral("ميليونZ") + QStringLiteral("و") + nines +
                                          QStringLiteral("هزار") + QStringLiteral("و") + nines;
-    QTest::newRow("only the first twelve digits") << "1000000000009"
-                                                  << "صدميليارد";
+    // The fifth group of three digits reads "تريليون", followed by the non-joiner like "ميليون".
+    QTest::newRow("one trillion") << "1000000000000"
+                                  << "يكZتريليونZ";
+    QTest::newRow("thirteen digits") << "1000000000009"
+                                     << "يكZتريليونZونهZ";
+    QTest::newRow("fifteen digits") << "123456789012345"
+                                    << "صدوبيستZوسهZتريليونZوچهارصدوپنجاهZوششZميلياردوهفتصدوهشتادونهZ"
+                                       "ميليونZودوازدههزاروسيصدوچهلZوپنجZ";
+    QTest::newRow("fifteen nines") << "999999999999999"
+                                   << "نهصدونودونهZتريليونZونهصدونودونهZميلياردونهصدونودونهZميليونZو"
+                                      "نهصدونودونهZهزارونهصدونودونهZ";
+    QTest::newRow("only the first fifteen digits") << "1000000000000009"
+                                                   << "صدتريليونZ";
 }
 
 void tst_PersianWords::numbers()

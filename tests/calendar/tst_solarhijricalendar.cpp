@@ -1,7 +1,10 @@
 #include "TestEnv.h"
+#include "calendar/Clock.h"
+#include "calendar/ShortYear.h"
 #include "calendar/SolarHijriCalendar.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 // The calendar arithmetic: leap years, validity, day numbering, both conversions (against dates
@@ -30,6 +33,10 @@ private slots:
     void normalize();
     void normalizeFailures_data();
     void normalizeFailures();
+    void shortYears_data();
+    void shortYears();
+    void storedDateTexts_data();
+    void storedDateTexts();
     void textToDate_data();
     void textToDate();
     void addOneMonth_data();
@@ -184,10 +191,8 @@ void tst_SolarHijriCalendar::crossCheckedVectors_data()
 {
     QTest::addColumn<QDate>("gregorian");
     QTest::addColumn<QString>("solarHijri");
-    const QString path = sharedDataPath(QStringLiteral("calendar/vectors.csv"));
-    if (path.isEmpty())
-        QSKIP("the shared calendar vectors are not on this machine (set KVR_SHARED_DATA_DIR)");
-    QFile file(path);
+    // Facts kept in the repository, so that every clone checks all of them.
+    QFile file(QStringLiteral(KVR_TEST_DATA_DIR "/calendar/vectors.csv"));
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
     QCOMPARE(file.readLine().trimmed(), QByteArray("gregorian,solar_hijri"));
     int rows = 0;
@@ -320,8 +325,11 @@ void tst_SolarHijriCalendar::normalize_data()
                                     << "1389/01/05";
     QTest::newRow("three-digit year") << "389/1/5"
                                       << "1389/01/05";
-    QTest::newRow("one-digit year") << "9/1/5"
-                                    << "1309/01/05";
+    // Typed on 1404/09/30: a short year lies between 79 years back and 20 ahead (ShortYear.h).
+    QTest::newRow("one-digit year") << "5/1/5"
+                                    << "1405/01/05";
+    QTest::newRow("two digits of this century") << "05/10/01"
+                                                << "1405/10/01";
     QTest::newRow("already complete") << "1389/01/05"
                                       << "1389/01/05";
     QTest::newRow("last day of Mehr") << "1389/7/30"
@@ -336,10 +344,71 @@ void tst_SolarHijriCalendar::normalize()
 {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
+    Clock::setFixedNow(QDateTime(QDate(2025, 12, 21), QTime(12, 0)));
+    const auto restore = qScopeGuard([] { Clock::setFixedNow({}); });
     QString out;
     QString error;
     QVERIFY2(NormalizeSolarHijriText(typed, out, error), qPrintable(error));
     QCOMPARE(out, expected);
+}
+
+void tst_SolarHijriCalendar::shortYears_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("solarHijri");
+    QTest::addColumn<int>("currentYear");
+    QTest::addColumn<QString>("year");
+
+    // Current year 1404: the window is 1325 to 1424.
+    QTest::newRow("05") << "05" << true << 1404 << "1405";
+    QTest::newRow("5") << "5" << true << 1404 << "1405";
+    QTest::newRow("89") << "89" << true << 1404 << "1389";
+    QTest::newRow("30") << "30" << true << 1404 << "1330";
+    QTest::newRow("24: twenty ahead") << "24" << true << 1404 << "1424";
+    QTest::newRow("25: seventy-nine back") << "25" << true << 1404 << "1325";
+    QTest::newRow("00") << "00" << true << 1404 << "1400";
+    QTest::newRow("three digits") << "389" << true << 1404 << "1389";
+    QTest::newRow("four digits") << "1305" << true << 1404 << "1305";
+    // The window moves with the year: in 1380, "05" was 1305 and "99" 1399.
+    QTest::newRow("05 in 1380") << "05" << true << 1380 << "1305";
+    QTest::newRow("99 in 1380") << "99" << true << 1380 << "1399";
+    QTest::newRow("Gregorian 26") << "26" << false << 2025 << "2026";
+    QTest::newRow("Gregorian 45") << "45" << false << 2025 << "2045";
+    QTest::newRow("Gregorian 46") << "46" << false << 2025 << "1946";
+    QTest::newRow("Gregorian three digits") << "026" << false << 2025 << "2026";
+    QTest::newRow("not digits stay for the caller to refuse") << "8a" << true << 1404 << "8a";
+    QTest::newRow("empty stays empty") << "" << true << 1404 << "";
+}
+
+void tst_SolarHijriCalendar::shortYears()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, solarHijri);
+    QFETCH(int, currentYear);
+    QFETCH(QString, year);
+    QCOMPARE(CompleteShortYear(typed, solarHijri, currentYear), year);
+}
+
+void tst_SolarHijriCalendar::storedDateTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("a date") << "1389/01/05" << true;
+    QTest::newRow("leap day of 1403") << "1403/12/30" << true;
+    QTest::newRow("Esfand 30 of common 1404") << "1404/12/30" << false;
+    QTest::newRow("month 13, day 45") << "1389/13/45" << false;
+    QTest::newRow("ten digits") << "2222222222" << false;
+    QTest::newRow("not padded") << "1389/1/5" << false;
+    QTest::newRow("dashes") << "1389-01-05" << false;
+    QTest::newRow("short year") << "0389/01/05" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_SolarHijriCalendar::storedDateTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QCOMPARE(IsValidSolarHijriText(text), valid);
 }
 
 void tst_SolarHijriCalendar::normalizeFailures_data()
@@ -358,6 +427,7 @@ void tst_SolarHijriCalendar::normalizeFailures_data()
     QTest::newRow("sign") << "1389/+1/05";
     QTest::newRow("trailing letter") << "1389/01/05x";
     QTest::newRow("five-digit year") << "12345/01/01";
+    QTest::newRow("ten characters, month 13") << "1389/13/45";
 }
 
 void tst_SolarHijriCalendar::normalizeFailures()

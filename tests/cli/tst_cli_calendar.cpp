@@ -1,4 +1,3 @@
-#include "calendar/PersianWords.h"
 #include "calendar/SolarHijriCalendar.h"
 
 #include <QProcess>
@@ -44,10 +43,16 @@ Run runCli(const QStringList &arguments, const QByteArray &input = QByteArray())
 
 void tst_CliCalendar::dateBothWays()
 {
-    const Run run = runCli({QStringLiteral("date"), QStringLiteral("2026-12-22"), QStringLiteral("89/1/5"),
-                            QStringLiteral("1403/12/30"), QStringLiteral("2025-3-21")});
+    // "05/10/01" is 1405 (not 1305) for as long as the current year lies between 1385 and 1484;
+    // Persian and Arabic-Indic digits read as the date box reads them.
+    const Run run =
+        runCli({QStringLiteral("date"), QStringLiteral("2026-12-22"), QStringLiteral("89/1/5"),
+                QStringLiteral("1403/12/30"), QStringLiteral("2025-3-21"), QStringLiteral("05/10/01"),
+                QStringLiteral("۱۳۸۹/۱/۵"), QStringLiteral("٢٠٢٥-٣-٢١")});
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, QStringLiteral("1405/10/01\n2010-03-25\n2025-03-20\n1404/01/01\n"));
+    QCOMPARE(run.out,
+             QStringLiteral("1405/10/01\n2010-03-25\n2025-03-20\n1404/01/01\n2026-12-22\n2010-03-25\n"
+                            "1404/01/01\n"));
     QCOMPARE(run.exitCode, 0);
 }
 
@@ -60,17 +65,28 @@ void tst_CliCalendar::standardInputWithABadLine()
     QCOMPARE(run.exitCode, 2);
 }
 
+// The words as Part 2.5's tables give them, "Z" standing for the zero-width non-joiner.
+static QString withNonJoiners(QString text)
+{
+    return text.replace(u'Z', QChar(0x200C));
+}
+
 void tst_CliCalendar::words()
 {
-    const Run run = runCli({QStringLiteral("words"), QStringLiteral("1389"), QStringLiteral("0")});
-    QCOMPARE(run.out, NumberToWords(QStringLiteral("1389")) + u'\n' + QStringLiteral("صفر") + u'\n');
+    const Run run = runCli({QStringLiteral("words"), QStringLiteral("1389"), QStringLiteral("0"),
+                            QStringLiteral("999999999999999"), QStringLiteral("۲۵۰۰۰۰")});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, withNonJoiners(QStringLiteral("يكZهزاروسيصدوهشتادونهZ\nصفر\n"
+                                                    "نهصدونودونهZتريليونZونهصدونودونهZميلياردونهصدونودونهZ"
+                                                    "ميليونZونهصدونودونهZهزارونهصدونودونهZ\n"
+                                                    "دويستZوپنجاهZهزار\n")));
     QCOMPARE(run.exitCode, 0);
 }
 
 void tst_CliCalendar::dateWords()
 {
     const Run run = runCli({QStringLiteral("date-words"), QStringLiteral("1389/01/05")});
-    QCOMPARE(run.out, QStringLiteral("پنجم فروردين ماه  ") + NumberToWords(QStringLiteral("1389")) + u'\n');
+    QCOMPARE(run.out, withNonJoiners(QStringLiteral("پنجم فروردين ماه  يكZهزاروسيصدوهشتادونهZ\n")));
     QCOMPARE(run.exitCode, 0);
 }
 
@@ -96,8 +112,8 @@ void tst_CliCalendar::badInputs_data()
                              << "12a" << notANumber;
     QTest::newRow("sign") << "words"
                           << "-5" << notANumber;
-    QTest::newRow("thirteen digits") << "words"
-                                     << "1234567890123" << notANumber;
+    QTest::newRow("sixteen digits") << "words"
+                                    << "1234567890123456" << notANumber;
 }
 
 void tst_CliCalendar::badInputs()
@@ -124,13 +140,15 @@ void tst_CliCalendar::helpAndUnknownCommand()
 {
     const Run help = runCli({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
-    for (const char *command : {"date ", "words ", "date-words "})
+    for (const char *command : {"date ", "words ", "date-words ", "accounts "})
         QVERIFY2(help.out.contains(QLatin1String("\n  ") + QLatin1String(command)), command);
 
     const Run unknown = runCli({QStringLiteral("balance-of-nothing")});
     QCOMPARE(unknown.exitCode, 1);
     QVERIFY(unknown.out.isEmpty());
-    QVERIFY(unknown.err.contains(QStringLiteral("balance-of-nothing")));
+    QCOMPARE(unknown.err,
+             QStringLiteral("kelvaro-cli: فرمان «balance-of-nothing» شناخته نشد؛ فهرست فرمان ها: "
+                            "kelvaro-cli --help\n"));
 
     const Run none = runCli({});
     QCOMPARE(none.exitCode, 1);

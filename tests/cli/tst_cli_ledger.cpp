@@ -1,13 +1,17 @@
 #include "../core/LedgerFixture.h"
 #include "TestEnv.h"
 #include "calendar/SolarHijriCalendar.h"
+#include "cli/CliDatabase.h"
 #include "core/DataFolder.h"
+#include "core/InstanceLock.h"
 #include "core/Settings.h"
 #include "core/ledger/Ledger.h"
+#include "core/reference/Accounts.h"
 #include "db/Database.h"
 #include "export/LedgerCsvExport.h"
 #include "export/LedgerExport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -31,6 +35,11 @@ private slots:
     void refusals_data();
     void refusals();
     void createsTheDatabaseWhenMissing();
+    void counterpartyRangesMeet();
+    void accountsWithTheirBalances_data();
+    void accountsWithTheirBalances();
+    void writesWaitForTheWindowReadsDoNot();
+    void exportWritesIntoTheWorkingFolder();
 
 private:
     struct Run
@@ -40,6 +49,7 @@ private:
         QString err;
     };
     Run runCli(const QStringList &arguments) const;
+    QString workFolder() const { return m_env->filePath(QStringLiteral("work")); }
     QByteArray dumpWorkbook(const QString &path) const;
 
     std::unique_ptr<TestEnv> m_env;
@@ -51,6 +61,7 @@ void TestCliLedger::init()
     Database db;
     m_env->openDatabase(db);
     fill(db);
+    QVERIFY(QDir().mkpath(workFolder()));
 }
 
 void TestCliLedger::cleanup()
@@ -66,6 +77,8 @@ TestCliLedger::Run TestCliLedger::runCli(const QStringList &arguments) const
     environment.insert(QStringLiteral("KVR_DATA_DIR"), m_env->path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env->filePath(QStringLiteral("settings")));
     process.setProcessEnvironment(environment);
+    // A known working folder: a relative file name of an export lands there.
+    process.setWorkingDirectory(workFolder());
     process.start(QStringLiteral(KVR_CLI_PATH), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return {};
@@ -76,7 +89,7 @@ TestCliLedger::Run TestCliLedger::runCli(const QStringList &arguments) const
 QByteArray TestCliLedger::dumpWorkbook(const QString &path) const
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
+    python.start(QStringLiteral(KVR_PYTHON_PATH),
                  {QStringLiteral(KVR_SOURCE_DIR "/tests/export/xlsx_dump.py"), path});
     python.waitForFinished(30000);
     return python.readAllStandardOutput();
@@ -89,7 +102,7 @@ void TestCliLedger::balance_data()
     QTest::addColumn<QString>("printed");
 
     QTest::newRow("A before the month") << AccountA << MonthFrom << "4700000\n";
-    QTest::newRow("C counts the payment to it as minus") << CounterpartyC << MonthFrom << "-300000\n";
+    QTest::newRow("C counts the payment it received as plus") << CounterpartyC << MonthFrom << "300000\n";
     QTest::newRow("nothing before") << AccountB << MonthFrom << "0\n";
     QTest::newRow("a typed date") << AccountA << "1403/6/1"
                                   << "5050000\n";
@@ -188,7 +201,7 @@ void TestCliLedger::refusals_data()
     QTest::newRow("not a date") << QStringList{"export-csv", AccountA, MonthFrom, "tomorrow", "x.csv"} << 2
                                 << "tomorrow: " + InvalidDateTextMessage + "\n";
     QTest::newRow("missing argument") << QStringList{"ledger", AccountA, MonthFrom} << 1
-                                      << "usage: kelvaro-cli ledger ACCOUNT_ID FROM TO\n";
+                                      << "طرز استفاده: kelvaro-cli ledger ACCOUNT_ID FROM TO\n";
 }
 
 void TestCliLedger::refusals()
@@ -201,7 +214,7 @@ void TestCliLedger::refusals()
     QCOMPARE(run.err, message);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY(!QFile::exists(m_env->filePath(QStringLiteral("x.csv"))));
+    QVERIFY(QDir(workFolder()).isEmpty());
 }
 
 void TestCliLedger::createsTheDatabaseWhenMissing()
@@ -212,6 +225,95 @@ void TestCliLedger::createsTheDatabaseWhenMissing()
     QVERIFY(QFile::exists(databaseFilePath()));
     // A new database has its tables: the account is simply unknown.
     QVERIFY2(run.err.contains(QStringLiteral("وجود ندارد")), qPrintable(run.err));
+}
+
+// The balance a counterparty's ledger ends one month with is the one the next month starts from:
+// C received 300,000 in Tir, and Mordad opens with it.
+void TestCliLedger::counterpartyRangesMeet()
+{
+    const Run tir = runCli({QStringLiteral("ledger"), CounterpartyC, QStringLiteral("1403/04/01"),
+                            QStringLiteral("1403/04/31")});
+    QCOMPARE(tir.out, QStringLiteral("balance-before\t0\n2\t1403/04/20\t") + NameA + u'\t' + NameC +
+                          QStringLiteral("\tخرید تیر\tخوراک\t0\t300000\t300000\n"));
+    const Run mordad = runCli({QStringLiteral("ledger"), CounterpartyC, MonthFrom, MonthTo});
+    QVERIFY2(mordad.out.startsWith(QStringLiteral("balance-before\t300000\n")), qPrintable(mordad.out));
+    QVERIFY2(mordad.out.endsWith(QStringLiteral("\t1000000\n")), qPrintable(mordad.out));
+    const Run shahrivar = runCli({QStringLiteral("balance"), CounterpartyC, QStringLiteral("1403/06/01")});
+    QCOMPARE(shahrivar.out, QStringLiteral("1000000\n"));
+}
+
+void TestCliLedger::accountsWithTheirBalances_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+
+    // At the end of Mordad, worked from the household: A 5,000,000 + 2,000,000 - 300,000 -
+    // 250,000 - 1,000,000 - 400,000; B 1,000,000 - 50,000; C 300,000 + 250,000 + 50,000 + 400,000.
+    // "آرش" comes first in Persian order, "بانک ملت" before "صندوق خانه" and "فروشگاه".
+    const QString arash = QStringLiteral("4\tآرش\t0\t999999999999999");
+    QTest::newRow("end of Mordad") << QStringList{QStringLiteral("1403/05/31")}
+                                   << QStringList{arash, "1\t" + NameA + "\t2\t5050000",
+                                                  "2\t" + NameB + "\t1\t950000",
+                                                  "3\t" + NameC + "\t0\t1000000"};
+    QTest::newRow("Persian digits") << QStringList{QStringLiteral("۱۴۰۳/۵/۳۱")}
+                                    << QStringList{arash, "1\t" + NameA + "\t2\t5050000",
+                                                   "2\t" + NameB + "\t1\t950000",
+                                                   "3\t" + NameC + "\t0\t1000000"};
+    // Today is past Shahrivar's payment of 100,000 from A to C.
+    QTest::newRow("today") << QStringList{}
+                           << QStringList{arash, "1\t" + NameA + "\t2\t4950000",
+                                          "2\t" + NameB + "\t1\t950000", "3\t" + NameC + "\t0\t1100000"};
+}
+
+void TestCliLedger::accountsWithTheirBalances()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+
+    Database db;
+    m_env->openDatabase(db);
+    Accounts::insertAccount(db, {QStringLiteral("آرش"), {}, 0, 999999999999999.0, false},
+                            QStringLiteral("1403/01/01"));
+    db.close();
+
+    const Run run = runCli(QStringList{QStringLiteral("accounts")} + arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, lines.join(u'\n') + u'\n');
+    QCOMPARE(run.exitCode, 0);
+}
+
+// While the window holds the data folder, commands that only read run beside it; creating the
+// database is a write and waits for the window to close.
+void TestCliLedger::writesWaitForTheWindowReadsDoNot()
+{
+    InstanceLock window(m_env->path());
+    QCOMPARE(window.acquire(), InstanceLock::Result::Acquired);
+
+    const Run read = runCli({QStringLiteral("balance"), AccountA, MonthFrom});
+    QCOMPARE(read.err, QString());
+    QCOMPARE(read.out, QStringLiteral("4700000\n"));
+
+    QVERIFY(QFile::remove(databaseFilePath()));
+    const Run write = runCli({QStringLiteral("accounts")});
+    QCOMPARE(write.err, CliDatabase::LockedMessage + u'\n');
+    QCOMPARE(write.exitCode, 2);
+    QVERIFY(!QFile::exists(databaseFilePath()));
+}
+
+void TestCliLedger::exportWritesIntoTheWorkingFolder()
+{
+    Run run = runCli({QStringLiteral("export-csv"), AccountA, MonthFrom, MonthTo, QStringLiteral("x.csv")});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QFile written(QDir(workFolder()).filePath(QStringLiteral("x.csv")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains(QStringLiteral("خرید میوه").toUtf8()));
+
+    // A folder that is not there: a Persian message naming the file, nothing written.
+    run = runCli({QStringLiteral("export-csv"), AccountA, MonthFrom, MonthTo, QStringLiteral("none/y.csv")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith(QStringLiteral("فایل «none/y.csv» نوشته نشد (")), qPrintable(run.err));
+    QCOMPARE(QDir(workFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"x.csv"});
 }
 
 QTEST_GUILESS_MAIN(TestCliLedger)

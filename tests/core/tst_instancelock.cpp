@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDevice>
-#include <unistd.h>
 #include <QProcess>
 #include <QTest>
 
@@ -51,17 +49,17 @@ void tst_InstanceLock::lockOfKilledCopyIsTakenOver()
     QCOMPARE(lock.acquire(), InstanceLock::Result::Acquired);
 }
 
+// A data folder that cannot hold the lock file: here its "folder" is a regular file, which no
+// user, root included, can create a file in.
 void tst_InstanceLock::readOnlyFolderIsRefused()
 {
-    if (qEnvironmentVariable("USER") == u"root"_s || geteuid() == 0)
-        QSKIP("root may write any folder");
     TestEnv env;
-    const QString folder = env.filePath(u"locked"_s);
-    QVERIFY(QDir().mkpath(folder));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    InstanceLock lock(folder);
+    const QString notAFolder = env.filePath(u"plain-file"_s);
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    InstanceLock lock(notAFolder);
     QCOMPARE(lock.acquire(), InstanceLock::Result::FolderNotWritable);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceLock)

@@ -84,11 +84,12 @@ void TestLedger::rowsAndRunningBalance_data()
                                               "4 1000000 0 5450000", "6 400000 0 5050000"};
     QTest::newRow("the transfer is received by B")
         << AccountB << MonthFrom << MonthTo << 0.0 << QStringList{"4 0 1000000 1000000", "7 50000 0 950000"};
-    // The counterparty receives the payments, while its balance before the month counts the
-    // earlier payment to it as minus.
+    // The counterparty receives the payments, and its balance before the month counts the earlier
+    // payment it received (300,000 in Tir) as plus, like the rows: 300,000 + 250,000 + 50,000 +
+    // 400,000.
     QTest::newRow("C receives the payments")
-        << CounterpartyC << MonthFrom << MonthTo << -300000.0
-        << QStringList{"3 0 250000 -50000", "7 0 50000 0", "6 0 400000 400000"};
+        << CounterpartyC << MonthFrom << MonthTo << 300000.0
+        << QStringList{"3 0 250000 550000", "7 0 50000 600000", "6 0 400000 1000000"};
     QTest::newRow("one day holds both ends")
         << AccountA << QStringLiteral("1403/05/10") << QStringLiteral("1403/05/10") << 6700000.0
         << QStringList{"3 250000 0 6450000", "4 1000000 0 5450000"};
@@ -205,10 +206,8 @@ void TestLedger::accountsInNameOrderWithDefault()
     QStringList names;
     for (const LedgerAccount &account : accounts)
         names << account.AccName;
-    QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end());
-    QCOMPARE(names, sorted);
-    QCOMPARE(names.size(), 3);
+    // "بانک ملت", "صندوق خانه", "فروشگاه": ب, ص, ف in the Persian alphabet.
+    QCOMPARE(names, (QStringList{NameA, NameB, NameC}));
 
     const qsizetype index = DefaultLedgerAccountIndex(accounts, defaultAccount);
     QCOMPARE(accounts.at(index).AccId, opensOn);

@@ -37,8 +37,14 @@ private slots:
     void balanceMatchesSeparateSumsThroughChanges();
     void balanceOfAnIdThatIsNotANumber();
     void balanceReadsThroughIndexes();
+    void balanceSeesWritesOfAnotherConnection();
     void transactionsOneAtATime();
     void rollbackDiscardsAndCommitKeeps();
+    void joinedWriterUndoesOnlyItsOwnStatements();
+    void idTexts_data();
+    void idTexts();
+    void amountsReadAsPlainDecimals_data();
+    void amountsReadAsPlainDecimals();
 
 private:
     void addTransaction(const QString &type, double amount, const QVariant &payer, const QVariant &receiver,
@@ -247,24 +253,25 @@ void tst_DataHelpers::balance_data()
     const QList<Movement> payment{{QStringLiteral("0"), 500, 5, QVariant(), day}};
     QTest::newRow("payment before the date") << payment << QStringLiteral("1389/05/11") << -500.0;
     QTest::newRow("payment on the date is excluded") << payment << day << 0.0;
-    QTest::newRow("payment on the receiver side counts minus")
-        << QList<Movement>{{QStringLiteral("0"), 500, 7, 5, day}} << QStringLiteral("1389/05/11") << -500.0;
-    QTest::newRow("receipt counts plus on either side")
-        << QList<Movement>{{QStringLiteral("1"), 300, 5, QVariant(), day},
-                           {QStringLiteral("1"), 40, 8, 5, day}}
-        << QStringLiteral("1389/06/01") << 340.0;
+    // By side for every type: minus where the account pays, plus where it receives.
+    QTest::newRow("payment received by the account counts plus")
+        << QList<Movement>{{QStringLiteral("0"), 500, 7, 5, day}} << QStringLiteral("1389/05/11") << 500.0;
+    QTest::newRow("receipts by side") << QList<Movement>{{QStringLiteral("1"), 300, 5, QVariant(), day},
+                                                         {QStringLiteral("1"), 40, 8, 5, day}}
+                                      << QStringLiteral("1389/06/01") << -260.0;
     QTest::newRow("transfers by side")
         << QList<Movement>{{QStringLiteral("2"), 1000, 5, 9, day}, {QStringLiteral("2"), 250, 9, 5, day}}
         << QStringLiteral("1390/01/01") << -750.0;
-    QTest::newRow("payment from and to the same account counts once")
-        << QList<Movement>{{QStringLiteral("0"), 500, 5, 5, day}} << QStringLiteral("1389/05/11") << -500.0;
+    QTest::newRow("payment from and to the same account adds nothing")
+        << QList<Movement>{{QStringLiteral("0"), 500, 5, 5, day}} << QStringLiteral("1389/05/11") << 0.0;
     QTest::newRow("transfer to itself adds nothing")
         << QList<Movement>{{QStringLiteral("2"), 500, 5, 5, day}} << QStringLiteral("1389/05/11") << 0.0;
-    QTest::newRow("other accounts and unknown types are ignored")
+    // The ledger shows a row of an unknown type on its side, so the balance counts it there too.
+    QTest::newRow("other accounts ignored, any type counted by side")
         << QList<Movement>{{QStringLiteral("0"), 500, 6, 7, day},
                            {QStringLiteral("3"), 900, 5, QVariant(), day},
-                           {QStringLiteral("1"), 10, 5, QVariant(), QStringLiteral("1388/12/29")}}
-        << QStringLiteral("1389/05/11") << 10.0;
+                           {QStringLiteral("1"), 10, QVariant(), 5, QStringLiteral("1388/12/29")}}
+        << QStringLiteral("1389/05/11") << -890.0;
     QTest::newRow("no movement") << QList<Movement>{} << QStringLiteral("1389/05/11") << 0.0;
 }
 
@@ -280,19 +287,12 @@ void tst_DataHelpers::balance()
 
 double tst_DataHelpers::separateSums(const QString &account, const QString &date)
 {
-    // The three sums of the balance's definition, run literally with bound values.
+    // The rule written out on its own: what the account received minus what it paid.
     double total = 0;
-    for (const char *sql :
-         {"Select sum(Suma) as S1 from ( Select case transType when 0 then TransAmount * -1 when 1 then "
-          "TransAmount "
-          "end as Suma from Transactions where (AccIDPayer = :AccID or AccIdReceiver = :AccID) and TransType "
-          "<> 2 "
-          "And TransDate < :Date )",
-          "Select (Sum(TransAmount) * -1) as sum1 from Transactions Where AccIDPayer = :AccID and TransType "
-          "= 2 "
-          "And TransDate < :Date",
-          "Select sum(TransAmount) as sum1 from Transactions Where AccIDReceiver = :AccID and TransType = 2 "
-          "And TransDate < :Date"}) {
+    for (const char *sql : {"Select -Sum(TransAmount) From Transactions Where AccIDPayer = :AccID "
+                            "And TransDate < :Date",
+                            "Select Sum(TransAmount) From Transactions Where AccIdReceiver = :AccID "
+                            "And TransDate < :Date"}) {
         QSqlQuery query =
             m_db->exec(QString::fromLatin1(sql),
                        QVariantMap{{QStringLiteral(":AccID"), account}, {QStringLiteral(":Date"), date}});
@@ -452,6 +452,124 @@ void tst_DataHelpers::rollbackDiscardsAndCommitKeeps()
     QCOMPARE(SelectScalar(*m_db, QStringLiteral("Family"), QStringLiteral("FamilyName"),
                           QStringLiteral("FamilyId = ?"), {1}),
              QStringLiteral("b"));
+}
+
+// The monthly totals live in this connection; a commit through another one (a second program,
+// kelvaro-cli) must show in the next balance all the same.
+void tst_DataHelpers::balanceSeesWritesOfAnotherConnection()
+{
+    const QString after = QStringLiteral("1389/06/01");
+    addTransaction(QStringLiteral("1"), 1000, QVariant(), 5, QStringLiteral("1389/05/10"));
+    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), after), 1000.0);
+
+    Database other(QStringLiteral("second"));
+    other.open(m_db->filePath());
+    ExecSql(other, QStringLiteral("Insert Into Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
+                                  "AccIdReceiver, TransType) Values ('t', '1389/05/12', 300, 5, 6, '0')"));
+    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), after), 700.0);
+    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("6"), after), 300.0);
+
+    ExecSql(other, QStringLiteral("Update Transactions Set TransAmount = 400 Where TransAmount = 300"));
+    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), after), 600.0);
+    ExecSql(other, QStringLiteral("Delete From Transactions Where TransAmount = 1000"));
+    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), after), -400.0);
+    // And this connection's own writes still count through the triggers.
+    addTransaction(QStringLiteral("2"), 50, 6, 5, QStringLiteral("1389/05/20"));
+    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), after), -350.0);
+}
+
+static QString familyNames(Database &db)
+{
+    QSqlQuery query = db.exec(QStringLiteral("Select FamilyName From Family Order By FamilyName"));
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names.join(u',');
+}
+
+// A writer called inside a caller's transaction: its commit leaves the decision to the caller,
+// its failure takes back only what it wrote.
+void tst_DataHelpers::joinedWriterUndoesOnlyItsOwnStatements()
+{
+    const QString insert = QStringLiteral("Insert Into Family (FamilyName, FamilyIcon) Values (?, 1)");
+    {
+        DbTransaction caller(*m_db);
+        ExecSql(*m_db, insert, {QStringLiteral("a")});
+        {
+            DbTransaction writer(*m_db, DbTransaction::Mode::JoinOpen);
+            ExecSql(*m_db, insert, {QStringLiteral("b")});
+            // Left without commit, as a writer that threw.
+        }
+        {
+            DbTransaction writer(*m_db, DbTransaction::Mode::JoinOpen);
+            ExecSql(*m_db, insert, {QStringLiteral("c")});
+            writer.commit();
+        }
+        QVERIFY(m_db->inTransaction());
+        QCOMPARE(familyNames(*m_db), QStringLiteral("a,c"));
+        // The caller rolls back: the joined writer's committed row goes too.
+    }
+    QCOMPARE(familyNames(*m_db), QString());
+
+    {
+        DbTransaction alone(*m_db, DbTransaction::Mode::JoinOpen);
+        ExecSql(*m_db, insert, {QStringLiteral("d")});
+        alone.commit();
+    }
+    QVERIFY(!m_db->inTransaction());
+    QCOMPARE(familyNames(*m_db), QStringLiteral("d"));
+}
+
+void tst_DataHelpers::idTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("bound");
+
+    QTest::newRow("empty is NULL") << QString() << QVariant();
+    QTest::newRow("empty text is NULL") << QStringLiteral("") << QVariant();
+    QTest::newRow("blank is NULL") << QStringLiteral("  ") << QVariant();
+    QTest::newRow("digits are a number") << QStringLiteral("12") << QVariant(qlonglong(12));
+    QTest::newRow("other text stays text") << QStringLiteral("x1") << QVariant(QStringLiteral("x1"));
+}
+
+void tst_DataHelpers::idTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariant, bound);
+
+    const QVariant value = sqlId(text);
+    QCOMPARE(value.isNull(), bound.isNull());
+    if (!bound.isNull())
+        QCOMPARE(value, bound);
+    // Stored in an INTEGER column, an empty id is NULL, never ''.
+    ExecSql(*m_db, QStringLiteral("Insert Into Transactions (TransId, AccIDPayer) Values (1, ?)"), {value});
+    const QString type =
+        SelectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("typeof(AccIDPayer)"));
+    QCOMPARE(type, bound.isNull() ? QStringLiteral("null")
+                                  : (bound.typeId() == QMetaType::LongLong ? QStringLiteral("integer")
+                                                                           : QStringLiteral("text")));
+}
+
+void tst_DataHelpers::amountsReadAsPlainDecimals_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("fifteen digits") << 999999999999999.0 << QStringLiteral("999999999999999");
+    QTest::newRow("sixteen digits") << 1234567890123456.0 << QStringLiteral("1234567890123456");
+    QTest::newRow("seventeen digits, never 1.23e+16") << 1e16 << QStringLiteral("10000000000000000");
+    QTest::newRow("negative") << -300000.0 << QStringLiteral("-300000");
+    QTest::newRow("zero") << 0.0 << QStringLiteral("0");
+    QTest::newRow("a fraction, as written") << 1234.5 << QStringLiteral("1234.5");
+}
+
+void tst_DataHelpers::amountsReadAsPlainDecimals()
+{
+    QFETCH(double, amount);
+    QFETCH(QString, text);
+
+    ExecSql(*m_db, QStringLiteral("Insert Into Transactions (TransId, TransAmount) Values (1, ?)"), {amount});
+    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransAmount")), text);
 }
 
 QTEST_GUILESS_MAIN(tst_DataHelpers)

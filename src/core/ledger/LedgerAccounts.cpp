@@ -1,5 +1,6 @@
 #include "core/ledger/LedgerAccounts.h"
 
+#include "core/NameOrder.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -7,10 +8,13 @@
 
 QList<LedgerAccount> LoadLedgerAccounts(Database &db)
 {
-    QSqlQuery query = db.exec(QStringLiteral("Select PayeeId, Name From Payees Order by Name"));
+    QSqlQuery query = db.exec(QStringLiteral("Select PayeeId, Name From Payees"));
     QList<LedgerAccount> accounts;
     while (query.next())
         accounts.append({sqlValueText(query.value(0)), query.value(1).toString()});
+    sortByPersianName(
+        accounts, [](const LedgerAccount &account) { return account.AccName; },
+        [](const LedgerAccount &account) { return account.AccId; });
     return accounts;
 }
 

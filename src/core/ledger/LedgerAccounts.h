@@ -12,7 +12,8 @@ struct LedgerAccount
     QString AccName;
 };
 
-// Every account and counterparty in name order, as the ledger offers them. Throws DbError.
+// Every account and counterparty in Persian name order (NameOrder.h), ties by key, as the ledger
+// offers them. Throws DbError.
 QList<LedgerAccount> LoadLedgerAccounts(Database &db);
 
 // The entry the ledger opens on: the one whose AccId is defaultAccount, else the last in name

@@ -1,5 +1,6 @@
 #include "core/ledger/LedgerQuery.h"
 
+#include "core/BalanceRule.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -13,31 +14,33 @@
 // shows twice, once on each side. `Side` keeps those two lines in a fixed order.
 const QString &ledgerSql()
 {
-    static const QString sql = QStringLiteral(R"(
+    // %1: the paying side's signed amount, %2: the receiving side's (BalanceRule.h).
+    static const QString sql =
+        QStringLiteral(R"(
 Select T1.TransId, T1.TransTitle, T1.TransDate, T1.crAmount, T1.DbAmount, T1.Remain,
        P2.Name As PayeerName, P3.Name As ReceiverName, G.GrpTitle, B.GrpTitle As BudgetName,
        T1.TransType, T1.AccIDPayer, T1.AccIdReceiver, T1.IsAuto
   From (Select TransId, TransTitle, TransDate, IsAuto, TransAmount As DbAmount,
                Case AccIdReceiver When :AccID Then TransAmount Else 0 End As crAmount,
-               Case AccIdReceiver When :AccID Then 0 Else -TransAmount End As Remain,
+               %1 + Case AccIdReceiver When :AccID Then %2 Else 0 End As Remain,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0 As Side
           From Transactions
          Where AccIDPayer = :AccID And TransType <> '2'
            And TransDate Between :DateFrom And :DateTo
         Union All
-        Select TransId, TransTitle, TransDate, IsAuto, 0, TransAmount, TransAmount,
+        Select TransId, TransTitle, TransDate, IsAuto, 0, TransAmount, %2,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0
           From Transactions
          Where AccIdReceiver = :AccID And AccIDPayer Is Not :AccID And TransType <> '2'
            And TransDate Between :DateFrom And :DateTo
         Union All
-        Select TransId, TransTitle, TransDate, IsAuto, TransAmount, 0, -TransAmount,
+        Select TransId, TransTitle, TransDate, IsAuto, TransAmount, 0, %1,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0
           From Transactions
          Where AccIDPayer = :AccID And TransType = '2'
            And TransDate Between :DateFrom And :DateTo
         Union All
-        Select TransId, TransTitle, TransDate, IsAuto, 0, TransAmount, TransAmount,
+        Select TransId, TransTitle, TransDate, IsAuto, 0, TransAmount, %2,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 1
           From Transactions
          Where AccIdReceiver = :AccID And TransType = '2'
@@ -46,7 +49,9 @@ Select T1.TransId, T1.TransTitle, T1.TransDate, T1.crAmount, T1.DbAmount, T1.Rem
   Left Outer Join Payees P3 On P3.PayeeID = T1.AccIdReceiver
   Left Outer Join "Groups" G On G.GrpCode = T1.GrpCode
   Left Outer Join "Groups" B On B.GrpCode = T1.BudgetID
- Order By T1.TransDate, T1.TransId, T1.Side)");
+ Order By T1.TransDate, T1.TransId, T1.Side)")
+            .arg(BalanceRule::signedAmountSql(BalanceRule::Side::Payer, QStringLiteral("TransAmount")),
+                 BalanceRule::signedAmountSql(BalanceRule::Side::Receiver, QStringLiteral("TransAmount")));
     return sql;
 }
 

@@ -2,7 +2,9 @@
 
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
+#include "core/NameOrder.h"
 #include "core/SearchKey.h"
+#include "core/WriteChecks.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -32,26 +34,50 @@ struct OpeningSides
 OpeningSides sidesFor(const QString &payeeId, bool negative)
 {
     if (negative)
-        return {payeeId, QVariant(), ExpenseType};
-    return {QVariant(), payeeId, IncomeType};
+        return {sqlId(payeeId), QVariant(), ExpenseType};
+    return {QVariant(), sqlId(payeeId), IncomeType};
 }
 
-void insertOpeningBalance(Database &db, const QString &payeeId, const AccountInput &input)
+void insertOpeningBalance(Database &db, const QString &payeeId, const AccountInput &input,
+                          const QString &openingDate)
 {
     const QString transId = NextId(db, QStringLiteral("Transactions"), QStringLiteral("TransId"), 1);
     const OpeningSides sides = sidesFor(payeeId, input.openingNegative);
     db.exec(
         QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
                        "AccIdReceiver, TransType) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {transId, OpeningBalanceTitle, DateToSolarHijriText(Clock::today()), input.openingAmount, sides.payer,
-         sides.receiver, sides.transType});
-    db.exec(QStringLiteral("INSERT INTO PayeeTrans (TransId, PayeeId) VALUES (?, ?)"), {transId, payeeId});
+        {sqlId(transId), OpeningBalanceTitle,
+         openingDate.isEmpty() ? DateToSolarHijriText(Clock::today()) : openingDate, input.openingAmount,
+         sides.payer, sides.receiver, sides.transType});
+    db.exec(QStringLiteral("INSERT INTO PayeeTrans (TransId, PayeeId) VALUES (?, ?)"),
+            {sqlId(transId), sqlId(payeeId)});
+}
+
+// The opening transaction and its link go together.
+void removeOpeningBalance(Database &db, const QString &payeeId)
+{
+    const QVariant payee = sqlId(payeeId);
+    db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId IN "
+                           "(SELECT TransId FROM PayeeTrans WHERE PayeeId = ?)"),
+            {payee});
+    db.exec(QStringLiteral("DELETE FROM PayeeTrans WHERE PayeeId = ?"), {payee});
+}
+
+void updateOpeningBalance(Database &db, const QString &transId, const QString &payeeId,
+                          const AccountInput &input, const QString &openingDate)
+{
+    const OpeningSides sides = sidesFor(payeeId, input.openingNegative);
+    // Without a date given the balance keeps the date it was first written with.
+    db.exec(QStringLiteral("UPDATE Transactions SET TransAmount = ?, AccIDPayer = ?, AccIdReceiver = ?, "
+                           "TransType = ?, TransDate = Coalesce(?, TransDate) WHERE TransId = ?"),
+            {input.openingAmount, sides.payer, sides.receiver, sides.transType,
+             openingDate.isEmpty() ? QVariant() : QVariant(openingDate), sqlId(transId)});
 }
 
 QString linkedTransId(Database &db, const QString &payeeId)
 {
     return SelectScalar(db, QStringLiteral("PayeeTrans"), QStringLiteral("TransId"),
-                        QStringLiteral("PayeeId = ?"), {payeeId});
+                        QStringLiteral("PayeeId = ?"), {sqlId(payeeId)});
 }
 
 } // namespace
@@ -81,20 +107,24 @@ QStringList openingSideCaptions()
     return {QStringLiteral("مثبت - بدهکار"), QStringLiteral("منفی - بستانکار")};
 }
 
-QList<AccountRow> listAccounts(Database &db)
+QList<AccountRow> listAccounts(Database &db, ListOrder order)
 {
     QList<AccountRow> rows;
     QSqlQuery query =
         db.exec(QStringLiteral(R"(SELECT PayeeID, Name, "Desc", AccType FROM Payees ORDER BY PayeeID)"));
     while (query.next())
         rows << readRow(query);
+    if (order == ListOrder::ByName)
+        sortByPersianName(
+            rows, [](const AccountRow &row) { return row.Name; },
+            [](const AccountRow &row) { return row.PayeeId; });
     return rows;
 }
 
-QList<AccountRow> searchAccounts(Database &db, const QString &text, bool bankOnly)
+QList<AccountRow> searchAccounts(Database &db, const QString &text, bool bankOnly, ListOrder order)
 {
     QList<AccountRow> rows;
-    for (const AccountRow &row : listAccounts(db)) {
+    for (const AccountRow &row : listAccounts(db, order)) {
         if (bankOnly && row.AccType != BankKind)
             continue;
         if (searchKeyContains(row.Name, text))
@@ -116,77 +146,84 @@ OpeningBalance openingBalance(Database &db, const QString &payeeId)
     balance.transId = linkedTransId(db, payeeId);
     if (balance.transId.isEmpty())
         return balance;
-    QSqlQuery query =
-        db.exec(QStringLiteral("SELECT TransAmount, TransType FROM Transactions WHERE TransId = ?"),
-                {balance.transId});
+    QSqlQuery query = db.exec(
+        QStringLiteral("SELECT TransAmount, TransType, TransDate FROM Transactions WHERE TransId = ?"),
+        {sqlId(balance.transId)});
     if (query.next()) {
         balance.exists = true;
         balance.amount = query.value(0).toDouble();
         balance.negative = query.value(1).toString() != IncomeType;
+        balance.date = query.value(2).toString();
     }
     return balance;
 }
 
-ValidationResult validate(const AccountInput &input)
+ValidationResult validate(const AccountInput &input, const QString &openingDate)
 {
     if (input.name.trimmed().isEmpty())
         return ValidationResult::failure(NameField, QStringLiteral("عنوان طرف حساب حتما بايد وارد شده باشد"));
-    if (input.desc.size() > DescMaxLength)
-        return ValidationResult::failure(
-            DescField, QStringLiteral("توضيحات نمي تواند بيش از %1 حرف باشد؛ اکنون %2 حرف است.")
-                           .arg(DescMaxLength)
-                           .arg(input.desc.size()));
+    for (const ValidationResult &result :
+         {WriteChecks::checkLength(input.name, NameMaxLength, NameField, QStringLiteral("عنوان طرف حساب")),
+          WriteChecks::checkLength(input.desc, DescMaxLength, DescField, QStringLiteral("توضيحات")),
+          WriteChecks::checkAmount(input.openingAmount, OpeningAmountField)}) {
+        if (!result.ok())
+            return result;
+    }
+    // The amount is the size of the balance; its side says whether it is negative.
+    if (input.openingAmount < 0)
+        return ValidationResult::failure(OpeningAmountField, NegativeOpeningAmountMessage);
+    if (input.openingAmount != 0 && !openingDate.isEmpty())
+        return WriteChecks::checkDate(openingDate, OpeningDateField);
     return ValidationResult::success();
 }
 
-QString insertAccount(Database &db, const AccountInput &input)
+QString insertAccount(Database &db, const AccountInput &input, const QString &openingDate)
 {
+    WriteChecks::enforce(validate(input, openingDate));
     DbTransaction transaction(db);
     const QString payeeId = NextId(db, QStringLiteral("Payees"), QStringLiteral("PayeeId"), 1);
     db.exec(QStringLiteral(R"(INSERT INTO Payees (PayeeID, Name, "Desc", AccType) VALUES (?, ?, ?, ?))"),
-            {payeeId, input.name, input.desc, QString::number(input.accType)});
+            {sqlId(payeeId), input.name, input.desc, QString::number(input.accType)});
     if (input.openingAmount != 0)
-        insertOpeningBalance(db, payeeId, input);
+        insertOpeningBalance(db, payeeId, input, openingDate);
     transaction.commit();
     return payeeId;
 }
 
-void updateAccount(Database &db, const QString &payeeId, const AccountInput &input)
+void updateAccount(Database &db, const QString &payeeId, const AccountInput &input,
+                   const QString &openingDate)
 {
+    WriteChecks::enforce(validate(input, openingDate));
     DbTransaction transaction(db);
     db.exec(QStringLiteral(R"(UPDATE Payees SET Name = ?, "Desc" = ?, AccType = ? WHERE PayeeID = ?)"),
-            {input.name, input.desc, QString::number(input.accType), payeeId});
-    if (input.openingAmount != 0) {
-        const QString transId = linkedTransId(db, payeeId);
-        if (transId.isEmpty()) {
-            insertOpeningBalance(db, payeeId, input);
-        } else {
-            const OpeningSides sides = sidesFor(payeeId, input.openingNegative);
-            db.exec(
-                QStringLiteral("UPDATE Transactions SET TransAmount = ?, AccIDPayer = ?, AccIdReceiver = ?, "
-                               "TransType = ? WHERE TransId = ?"),
-                {input.openingAmount, sides.payer, sides.receiver, sides.transType, transId});
-        }
-    }
+            {input.name, input.desc, QString::number(input.accType), sqlId(payeeId)});
+    const QString transId = linkedTransId(db, payeeId);
+    if (input.openingAmount == 0)
+        removeOpeningBalance(db, payeeId);
+    else if (transId.isEmpty())
+        insertOpeningBalance(db, payeeId, input, openingDate);
+    else
+        updateOpeningBalance(db, transId, payeeId, input, openingDate);
     transaction.commit();
+}
+
+References::Report references(Database &db, const QString &payeeId)
+{
+    return References::whatRefersTo(db, References::Subject::Account, payeeId);
 }
 
 bool inUse(Database &db, const QString &payeeId)
 {
-    const QString table = QStringLiteral("Transactions");
-    const QString count = QStringLiteral("Count(*)");
-    return SelectScalar(db, table, count, QStringLiteral("AccIDPayer = ?"), {payeeId}) !=
-               QLatin1String("0") ||
-           SelectScalar(db, table, count, QStringLiteral("AccIdReceiver = ?"), {payeeId}) !=
-               QLatin1String("0");
+    return !references(db, payeeId).isEmpty();
 }
 
 DeleteOutcome deleteAccount(Database &db, const QString &payeeId)
 {
+    DbTransaction transaction(db);
     if (inUse(db, payeeId))
         return DeleteOutcome::InUse;
-    DbTransaction transaction(db);
-    db.exec(QStringLiteral("DELETE FROM Payees WHERE PayeeID = ?"), {payeeId});
+    removeOpeningBalance(db, payeeId);
+    db.exec(QStringLiteral("DELETE FROM Payees WHERE PayeeID = ?"), {sqlId(payeeId)});
     transaction.commit();
     return DeleteOutcome::Deleted;
 }

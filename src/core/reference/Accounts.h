@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/NameOrder.h"
 #include "core/ValidationResult.h"
+#include "core/reference/References.h"
 
 #include <QList>
 #include <QString>
@@ -34,6 +36,11 @@ inline constexpr int DescMaxLength = 200;
 // Input field names a validation failure can name.
 inline const QString NameField = QStringLiteral("Name");
 inline const QString DescField = QStringLiteral("Desc");
+inline const QString OpeningAmountField = QStringLiteral("Remain");
+inline const QString OpeningDateField = QStringLiteral("RemainDate");
+
+inline const QString NegativeOpeningAmountMessage =
+    QStringLiteral("مبلغ مانده از قبل نمي تواند منفي باشد؛ منفي بودن آن را از نوع مانده انتخاب كنيد.");
 
 struct AccountRow
 {
@@ -48,7 +55,7 @@ struct AccountInput
     QString name;
     QString desc;
     int accType = 0;
-    // The opening balance as a whole number of rials; 0 means none given.
+    // The opening balance as a whole number of rials of up to 15 digits; 0 means none.
     double openingAmount = 0;
     bool openingNegative = false;
 };
@@ -59,34 +66,47 @@ struct OpeningBalance
     QString transId;
     double amount = 0;
     bool negative = false;
+    QString date;
 };
 
-// Every account, in key order (a new account is the last row).
-QList<AccountRow> listAccounts(Database &db);
+// Every account, in key order (a new account is the last row) or in Persian name order.
+QList<AccountRow> listAccounts(Database &db, ListOrder order = ListOrder::ByKey);
 // The accounts whose name contains `text` (letter forms folded, no wildcards), bank accounts
 // only when bankOnly is set. An empty text lists them all.
-QList<AccountRow> searchAccounts(Database &db, const QString &text, bool bankOnly);
+QList<AccountRow> searchAccounts(Database &db, const QString &text, bool bankOnly,
+                                 ListOrder order = ListOrder::ByKey);
 // One account; PayeeId stays empty when there is none with that key.
 AccountRow account(Database &db, const QString &payeeId);
 OpeningBalance openingBalance(Database &db, const QString &payeeId);
 
-// Checks in the editor's order: the name, then the length of the description.
-ValidationResult validate(const AccountInput &input);
+// Checks in the editor's order: the name and its length, the length of the description, the
+// opening amount (whole, at most 15 digits) and, when one is given with an amount, the opening
+// balance's date (a stored date text).
+ValidationResult validate(const AccountInput &input, const QString &openingDate = QString());
 
-// Writers: one database transaction each; a failed statement throws DbError and leaves
-// nothing written. insertAccount returns the new PayeeId.
-QString insertAccount(Database &db, const AccountInput &input);
-// An amount of 0 leaves an existing opening balance as it was; a non-zero amount updates the
-// linked transaction in place (its title and date kept) or writes one dated today.
-void updateAccount(Database &db, const QString &payeeId, const AccountInput &input);
+// Writers: one database transaction each; input that validate() refuses throws WriteRefused, a
+// failed statement DbError, and nothing is written. openingDate is the date of the opening
+// balance; empty means today for a new balance and the date it already has for an existing one.
+// insertAccount returns the new PayeeId.
+QString insertAccount(Database &db, const AccountInput &input, const QString &openingDate = QString());
+// A non-zero amount updates the linked transaction in place (its title kept, its date kept
+// unless one is given) or writes one; an amount of 0 removes the opening transaction and its
+// link, so that no balance keeps what the editor no longer shows.
+void updateAccount(Database &db, const QString &payeeId, const AccountInput &input,
+                   const QString &openingDate = QString());
 
-// An account is in use while any transaction names it on either side.
+// What refers to the account besides its own opening balance (References.h).
+References::Report references(Database &db, const QString &payeeId);
+// An account is in use while anything but its own opening balance refers to it.
 bool inUse(Database &db, const QString &payeeId);
 enum class DeleteOutcome
 {
     Deleted,
     InUse
 };
+// An account not in use is deleted together with its opening balance and the link, in one
+// database transaction. For InUse, References::refusalMessage(references()) says how many
+// rows still refer to it.
 DeleteOutcome deleteAccount(Database &db, const QString &payeeId);
 
 } // namespace Accounts

@@ -1,6 +1,8 @@
 #include "core/reference/Groups.h"
 
+#include "core/NameOrder.h"
 #include "core/SearchKey.h"
+#include "core/WriteChecks.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -23,7 +25,7 @@ QString typeCaption(const QString &grpType)
     return {};
 }
 
-QList<GroupRow> listGroups(Database &db, const QString &grpType)
+QList<GroupRow> listGroups(Database &db, const QString &grpType, ListOrder order)
 {
     QList<GroupRow> rows;
     QSqlQuery query = db.exec(
@@ -33,7 +35,30 @@ QList<GroupRow> listGroups(Database &db, const QString &grpType)
     while (query.next())
         rows << GroupRow{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                          query.value(3).toString()};
-    return rows;
+    if (order == ListOrder::ByKey)
+        return rows;
+    // By name within each level: every parent in name order, followed by its sub-groups in name
+    // order, so the list still reads as the tree.
+    sortByPersianName(
+        rows, [](const GroupRow &row) { return row.GrpTitle; },
+        [](const GroupRow &row) { return row.GrpCode; });
+    QList<GroupRow> tree;
+    const auto appendWithChildren = [&](const GroupRow &parent) {
+        tree << parent;
+        for (const GroupRow &row : rows) {
+            if (row.Parent == parent.GrpCode && row.GrpCode != parent.GrpCode)
+                tree << row;
+        }
+    };
+    QStringList codes;
+    for (const GroupRow &row : rows)
+        codes << row.GrpCode;
+    for (const GroupRow &row : rows) {
+        // A group whose parent is not in this list (the root, or a parent of another type) is a top.
+        if (row.Parent == RootParent || !codes.contains(row.Parent))
+            appendWithChildren(row);
+    }
+    return tree;
 }
 
 QString groupTitle(Database &db, const QString &grpCode)
@@ -58,36 +83,39 @@ ValidationResult validateTitle(const QString &title)
     if (title.trimmed().isEmpty())
         return ValidationResult::failure(TitleField, QStringLiteral("عنوان نمي تواند خالي باشد"),
                                          ValidationResult::Kind::Warning);
-    return ValidationResult::success();
+    return WriteChecks::checkLength(title, TitleMaxLength, TitleField, QStringLiteral("عنوان گروه"));
 }
 
 QString insertGroup(Database &db, const QString &grpType, const QString &title, const QString &parent)
 {
+    WriteChecks::enforce(validateTitle(title));
     DbTransaction transaction(db);
     // One counter over every type: the largest code of the whole table, plus one.
     const QString code =
         QString::number(NextId(db, GroupsTable, QStringLiteral("GrpCode"), 0).toLongLong() + 1);
     db.exec(
         QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpType, GrpTitle, Parent) VALUES (?, ?, ?, ?))"),
-        {code, grpType, title, parent});
+        {sqlId(code), grpType, title, sqlId(parent.isEmpty() ? RootParent : parent)});
     transaction.commit();
     return code;
 }
 
 void renameGroup(Database &db, const QString &grpCode, const QString &title)
 {
+    WriteChecks::enforce(validateTitle(title));
     DbTransaction transaction(db);
-    db.exec(QStringLiteral(R"(UPDATE "Groups" SET GrpTitle = ? WHERE GrpCode = ?)"), {title, grpCode});
+    db.exec(QStringLiteral(R"(UPDATE "Groups" SET GrpTitle = ? WHERE GrpCode = ?)"), {title, sqlId(grpCode)});
     transaction.commit();
+}
+
+References::Report references(Database &db, const QString &grpCode)
+{
+    return References::whatRefersTo(db, References::Subject::Group, grpCode);
 }
 
 bool inUse(Database &db, const QString &grpCode)
 {
-    const QString count = QStringLiteral("Count(*)");
-    return SelectScalar(db, GroupsTable, count, QStringLiteral("Parent = ?"), {grpCode}) !=
-               QLatin1String("0") ||
-           SelectScalar(db, QStringLiteral("Transactions"), count, QStringLiteral("GrpCode = ?"),
-                        {grpCode}) != QLatin1String("0");
+    return !references(db, grpCode).isEmpty();
 }
 
 DeleteOutcome deleteGroup(Database &db, const QString &grpCode)
@@ -95,7 +123,7 @@ DeleteOutcome deleteGroup(Database &db, const QString &grpCode)
     if (inUse(db, grpCode))
         return DeleteOutcome::InUse;
     DbTransaction transaction(db);
-    db.exec(QStringLiteral(R"(DELETE FROM "Groups" WHERE GrpCode = ?)"), {grpCode});
+    db.exec(QStringLiteral(R"(DELETE FROM "Groups" WHERE GrpCode = ?)"), {sqlId(grpCode)});
     transaction.commit();
     return DeleteOutcome::Deleted;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/NameOrder.h"
 #include "core/ValidationResult.h"
+#include "core/reference/References.h"
 
 #include <QList>
 #include <QString>
@@ -33,8 +35,9 @@ struct GroupRow
     QString Parent;
 };
 
-// The groups of one type in code order, so a parent always comes before its sub-groups.
-QList<GroupRow> listGroups(Database &db, const QString &grpType);
+// The groups of one type in code order, so a parent always comes before its sub-groups, or by
+// name: the top groups in Persian name order, each followed by its sub-groups in name order.
+QList<GroupRow> listGroups(Database &db, const QString &grpType, ListOrder order = ListOrder::ByKey);
 // The title of a group; empty when there is none with that code.
 QString groupTitle(Database &db, const QString &grpCode);
 
@@ -51,15 +54,20 @@ bool offersUnderSelected(const QString &selectedParent);
 // The parent a new group gets.
 QString parentFor(Placement placement, const QString &selectedParent, const QString &selectedCode);
 
+// Not empty (a warning), at most TitleMaxLength characters.
 ValidationResult validateTitle(const QString &title);
 
-// Writers: one database transaction each; a failed statement throws DbError.
+// Writers: one database transaction each; a title validateTitle() refuses throws WriteRefused, a
+// failed statement DbError.
 // insertGroup returns the new code: the largest code of all types plus one.
 QString insertGroup(Database &db, const QString &grpType, const QString &title, const QString &parent);
 void renameGroup(Database &db, const QString &grpCode, const QString &title);
 
-// A group is in use while it has sub-groups or any transaction carries it. Budget lines and
-// cheques do not keep a group.
+// What refers to the group: its sub-groups and the transactions that carry it as their group
+// or as their budget (References.h).
+References::Report references(Database &db, const QString &grpCode);
+// A group is in use while anything refers to it; References::refusalMessage(references()) says
+// what and how many.
 bool inUse(Database &db, const QString &grpCode);
 enum class DeleteOutcome
 {

@@ -1,5 +1,6 @@
 #include "core/reference/PictureListTable.h"
 
+#include "core/WriteChecks.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -7,7 +8,7 @@
 
 PictureListTable::PictureListTable(Definition definition) : m_definition(std::move(definition)) {}
 
-QList<PictureListRow> PictureListTable::list(Database &db) const
+QList<PictureListRow> PictureListTable::list(Database &db, ListOrder order) const
 {
     const Definition &d = m_definition;
     QSqlQuery query = db.exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %1")
@@ -15,6 +16,10 @@ QList<PictureListRow> PictureListTable::list(Database &db) const
     QList<PictureListRow> rows;
     while (query.next())
         rows << PictureListRow{query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()};
+    if (order == ListOrder::ByName)
+        sortByPersianName(
+            rows, [](const PictureListRow &row) { return row.title; },
+            [](const PictureListRow &row) { return row.id; });
     return rows;
 }
 
@@ -33,11 +38,12 @@ ValidationResult PictureListTable::validate(const QString &title) const
 {
     if (title.trimmed().isEmpty())
         return ValidationResult::failure(TitleField, m_definition.emptyTitleMessage);
-    return ValidationResult::success();
+    return WriteChecks::checkLength(title, TitleMaxLength, TitleField, QStringLiteral("عنوان"));
 }
 
 QString PictureListTable::insert(Database &db, const QString &title, int picture) const
 {
+    WriteChecks::enforce(validate(title));
     const Definition &d = m_definition;
     DbTransaction transaction(db);
     db.exec(
@@ -51,6 +57,7 @@ QString PictureListTable::insert(Database &db, const QString &title, int picture
 
 void PictureListTable::update(Database &db, const QString &id, const QString &title, int picture) const
 {
+    WriteChecks::enforce(validate(title));
     const Definition &d = m_definition;
     DbTransaction transaction(db);
     db.exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")

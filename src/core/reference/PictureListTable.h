@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NameOrder.h"
 #include "core/ValidationResult.h"
 
 #include <QList>
@@ -38,14 +39,16 @@ public:
 
     int pictureCount() const { return m_definition.pictureCount; }
 
-    // Every row, in key order.
-    QList<PictureListRow> list(Database &db) const;
+    // Every row, in key order or in Persian title order.
+    QList<PictureListRow> list(Database &db, ListOrder order = ListOrder::ByKey) const;
     // One row; its id stays empty when there is none with that key.
     PictureListRow row(Database &db, const QString &id) const;
 
+    // Not empty, at most TitleMaxLength characters.
     ValidationResult validate(const QString &title) const;
 
-    // Writers: one database transaction each; a failed statement throws DbError.
+    // Writers: one database transaction each; a title validate() refuses throws WriteRefused, a
+    // failed statement DbError.
     // insert returns the key the table gave the new row.
     QString insert(Database &db, const QString &title, int picture) const;
     void update(Database &db, const QString &id, const QString &title, int picture) const;

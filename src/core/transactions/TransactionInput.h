@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The longest description of a transaction.
+inline constexpr int TransactionTitleMaxLength = 3000;
+
 // The kind of a transaction. Transactions.TransType stores its number as text ("0", "1", "2"),
 // which is also the position of the type in the transaction dialog's choice.
 enum class TransactionType

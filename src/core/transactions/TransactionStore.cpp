@@ -1,7 +1,10 @@
 #include "core/transactions/TransactionStore.h"
 
+#include "core/WriteChecks.h"
+#include "core/transactions/TransactionValidation.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 
 #include <QSqlQuery>
 #include <QVariantList>
@@ -9,13 +12,6 @@
 namespace TransactionStore {
 
 namespace {
-
-// No id is stored as NULL, never as '' (which SQLite would keep as text in an integer column
-// and which "AccIdPayer <> ''" would then tell apart from NULL).
-QVariant nullIfEmpty(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
 
 // The ten edited columns in the order of the insert and the update below.
 QVariantList columnValues(const TransactionInput &input)
@@ -25,13 +21,13 @@ QVariantList columnValues(const TransactionInput &input)
     return {input.title,
             input.date,
             input.amount,
-            nullIfEmpty(input.payerId),
-            nullIfEmpty(input.receiverId),
-            nullIfEmpty(input.groupCode),
+            sqlId(input.payerId),
+            sqlId(input.receiverId),
+            sqlId(input.groupCode),
             QString::number(static_cast<int>(input.type)),
-            nullIfEmpty(input.tagId),
-            nullIfEmpty(input.familyId),
-            judged ? nullIfEmpty(input.kharjType) : QVariant()};
+            sqlId(input.tagId),
+            sqlId(input.familyId),
+            judged ? sqlId(input.kharjType) : QVariant()};
 }
 
 TransactionType typeOf(const QString &text)
@@ -69,29 +65,57 @@ std::optional<TransactionInput> load(Database &db, const QString &transId)
     return input;
 }
 
+namespace {
+
+// Inserts one row after the checks every transaction passes. With an empty transId the
+// database numbers the row; IsAuto is "1" for an automatic row and stays empty otherwise.
+QString insertRow(Database &db, const TransactionInput &input, const QString &transId, bool automatic)
+{
+    WriteChecks::enforce(TransactionValidation::validate(input));
+    QVariantList values = columnValues(input);
+    values.prepend(sqlId(transId));
+    values << (automatic ? QVariant(AutomaticFlag) : QVariant());
+    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    db.exec(
+        QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
+                       "AccIdReceiver, GrpCode, TransType, TagId, FamilyId, KharjType, IsAuto) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        values);
+    // Read inside the transaction, so the number is the one the insert just took.
+    const QString id = transId.isEmpty()
+                           ? SelectScalar(db, QStringLiteral("Transactions"), QStringLiteral("Max(TransId)"))
+                           : transId;
+    transaction.commit();
+    return id;
+}
+
+} // namespace
+
 QString insert(Database &db, const TransactionInput &input)
 {
-    DbTransaction transaction(db);
-    db.exec(QStringLiteral(
-                "INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, "
-                "GrpCode, TransType, TagId, FamilyId, KharjType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            columnValues(input));
-    // Read inside the transaction, so the number is the one the insert just took.
-    const QString transId = SelectScalar(db, QStringLiteral("Transactions"), QStringLiteral("Max(TransId)"));
-    transaction.commit();
-    return transId;
+    return insertRow(db, input, QString(), false);
+}
+
+QString insertAutomatic(Database &db, const TransactionInput &input, const QString &transId)
+{
+    return insertRow(db, input, transId, true);
 }
 
 void update(Database &db, const QString &transId, const TransactionInput &input)
 {
+    WriteChecks::enforce(TransactionValidation::validate(input));
     QVariantList values = columnValues(input);
-    values << transId;
-    DbTransaction transaction(db);
-    db.exec(QStringLiteral(
-                "UPDATE Transactions SET TransTitle = ?, TransDate = ?, TransAmount = ?, AccIDPayer = ?, "
-                "AccIdReceiver = ?, GrpCode = ?, TransType = ?, TagId = ?, FamilyId = ?, KharjType = ? "
-                "WHERE TransId = ?"),
-            values);
+    values << sqlId(transId);
+    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    QSqlQuery query =
+        db.exec(QStringLiteral(
+                    "UPDATE Transactions SET TransTitle = ?, TransDate = ?, TransAmount = ?, AccIDPayer = ?, "
+                    "AccIdReceiver = ?, GrpCode = ?, TransType = ?, TagId = ?, FamilyId = ?, KharjType = ? "
+                    "WHERE TransId = ?"),
+                values);
+    // A row deleted in between (another window, another program) is a failure, not a save.
+    if (query.numRowsAffected() == 0)
+        throw DbError(MissingTransactionMessage, QStringLiteral("update transaction ") + transId);
     transaction.commit();
 }
 

@@ -8,13 +8,22 @@
 
 class Database;
 
-// Reading and writing the hand-written transactions of the ledger: one row of Transactions each.
-// The writers open their own database transaction; a failed statement throws DbError and
-// leaves the table as it was.
+// Reading and writing transactions: one row of Transactions each, the hand-written rows of the
+// ledger and the automatic rows of the cheque and loan windows alike. Every writer first runs
+// TransactionValidation::validate and throws WriteRefused (a DbError) for input it refuses;
+// empty ids are stored as NULL (sqlId). A writer works in its own database transaction or, when
+// the caller has one open (a cheque's pass is several statements), inside the caller's through a
+// savepoint; a failed statement throws DbError and leaves the table as it was.
 namespace TransactionStore {
 
 // The longest description the dialog accepts.
-inline constexpr int TitleMaxLength = 3000;
+inline constexpr int TitleMaxLength = TransactionTitleMaxLength;
+
+// IsAuto of a row that the cheque and loan windows write and keep; the ledger refuses to edit it.
+inline const QString AutomaticFlag = QStringLiteral("1");
+
+inline const QString MissingTransactionMessage =
+    QStringLiteral("اين تراكنش ديگر وجود ندارد و ذخيره نشد؛ شايد در اين فاصله حذف شده است.");
 
 // The transaction with that TransId; nothing when there is none. Throws DbError.
 std::optional<TransactionInput> load(Database &db, const QString &transId);
@@ -23,7 +32,12 @@ std::optional<TransactionInput> load(Database &db, const QString &transId);
 // right after the insert. The row is not automatic (IsAuto stays empty) and has no budget.
 QString insert(Database &db, const TransactionInput &input);
 
-// Rewrites the ten columns the dialog edits; IsAuto and BudgetID stay as they were.
+// Inserts an automatic transaction (IsAuto "1") under the key given, or numbered by the database
+// when transId is empty, and returns its TransId. A key already taken throws DbError.
+QString insertAutomatic(Database &db, const TransactionInput &input, const QString &transId = {});
+
+// Rewrites the ten columns the dialog edits; IsAuto and BudgetID stay as they were. A TransId
+// that no longer exists throws DbError with MissingTransactionMessage.
 void update(Database &db, const QString &transId, const TransactionInput &input);
 
 } // namespace TransactionStore

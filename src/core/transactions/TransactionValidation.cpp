@@ -1,5 +1,7 @@
 #include "core/transactions/TransactionValidation.h"
 
+#include "core/WriteChecks.h"
+
 namespace TransactionValidation {
 
 ValidationResult validate(const TransactionInput &input)
@@ -14,10 +16,14 @@ ValidationResult validate(const TransactionInput &input)
         return ValidationResult::failure(ReceiverField, SameAccountMessage);
     if (input.date.isEmpty())
         return ValidationResult::failure(DateField, DateMissingMessage);
+    if (const ValidationResult date = WriteChecks::checkDate(input.date, DateField); !date.ok())
+        return date;
     // Money is never negative: the side of the account decides whether it adds or subtracts.
     if (!(input.amount > 0))
         return ValidationResult::failure(AmountField, AmountMissingMessage);
-    return ValidationResult::success();
+    if (const ValidationResult amount = WriteChecks::checkAmount(input.amount, AmountField); !amount.ok())
+        return amount;
+    return WriteChecks::checkLength(input.title, TransactionTitleMaxLength, TitleField, TitleSubject);
 }
 
 } // namespace TransactionValidation

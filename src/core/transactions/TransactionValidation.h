@@ -4,7 +4,8 @@
 #include "core/transactions/TransactionInput.h"
 
 // The checks a transaction passes before it is written, in the order the user meets them: the
-// account sides the type needs, two different accounts, a date, an amount. The first failure
+// account sides the type needs, two different accounts, a valid Solar Hijri date, an amount of at
+// most 15 whole digits, a description of at most 3000 characters. The first failure
 // names its field so that the dialog can move the focus there.
 namespace TransactionValidation {
 
@@ -12,6 +13,8 @@ inline const QString PayerField = QStringLiteral("Payer");
 inline const QString ReceiverField = QStringLiteral("Receiver");
 inline const QString DateField = QStringLiteral("Date");
 inline const QString AmountField = QStringLiteral("Amount");
+inline const QString TitleField = QStringLiteral("Title");
+inline const QString TitleSubject = QStringLiteral("شرح تراكنش");
 
 inline const QString PayerMissingMessage =
     QStringLiteral("جهت اين تراكنش پرداخت كننده بايد انتخاب شده باشد.");

@@ -22,10 +22,13 @@ private slots:
     void newAccountWritesOpeningBalance();
     void openingBalanceCountsWithItsSign();
     void editCreatesThenUpdatesTheSameOpeningBalance();
-    void editWithoutAmountLeavesOpeningBalance();
+    void clearedAmountRemovesOpeningBalance();
+    void openingBalanceTakesItsDate();
     void failedSaveLeavesNothing();
     void deleteRefusedWhileInUse_data();
     void deleteRefusedWhileInUse();
+    void refusalSaysWhatRefersAndHowMany();
+    void namesInPersianOrder();
     void searchKeepsBankOnlyAndTakesTextLiterally_data();
     void searchKeepsBankOnlyAndTakesTextLiterally();
     void validationOrder_data();
@@ -187,15 +190,41 @@ void TestAccounts::editCreatesThenUpdatesTheSameOpeningBalance()
     QCOMPARE(Accounts::account(*m_db, id).Name, QStringLiteral("صندوق خانه"));
 }
 
-void TestAccounts::editWithoutAmountLeavesOpeningBalance()
+// A cleared amount takes the opening transaction and its link away, so that no balance keeps what
+// the editor no longer shows.
+void TestAccounts::clearedAmountRemovesOpeningBalance()
 {
     const QString id = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 900, false});
+    const QString other = Accounts::insertAccount(*m_db, {QStringLiteral("بانک"), {}, 2, 400, false});
     Accounts::updateAccount(*m_db, id, {QStringLiteral("صندوق"), {}, 0, 0, true});
     const QList<TransRow> rows = transactions();
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.first().amount, 900.0);
-    QCOMPARE(rows.first().type, QStringLiteral("1"));
+    QCOMPARE(rows.first().receiver.toString(), other);
+    QCOMPARE(payeeTransLinks(), QStringList{rows.first().transId + u'>' + other});
+    QVERIFY(!Accounts::openingBalance(*m_db, id).exists);
+    QCOMPARE(AccountBalanceBefore(*m_db, id, QStringLiteral("1401/01/01")), 0.0);
     QCOMPARE(Accounts::account(*m_db, id).AccType, QStringLiteral("0"));
+}
+
+// The date of the opening balance: today unless given, kept on an edit that gives none, moved by
+// an edit that gives one, and checked like every stored date.
+void TestAccounts::openingBalanceTakesItsDate()
+{
+    const QString id = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 900, false},
+                                               QStringLiteral("1399/10/05"));
+    QCOMPARE(Accounts::openingBalance(*m_db, id).date, QStringLiteral("1399/10/05"));
+    QCOMPARE(AccountBalanceBefore(*m_db, id, QStringLiteral("1399/10/06")), 900.0);
+
+    Accounts::updateAccount(*m_db, id, {QStringLiteral("صندوق"), {}, 1, 800, false});
+    QCOMPARE(Accounts::openingBalance(*m_db, id).date, QStringLiteral("1399/10/05"));
+    Accounts::updateAccount(*m_db, id, {QStringLiteral("صندوق"), {}, 1, 800, false},
+                            QStringLiteral("1398/01/01"));
+    QCOMPARE(Accounts::openingBalance(*m_db, id).date, QStringLiteral("1398/01/01"));
+
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             Accounts::updateAccount(*m_db, id, {QStringLiteral("صندوق"), {}, 1, 800, false},
+                                                     QStringLiteral("1398/13/01")));
+    QCOMPARE(Accounts::openingBalance(*m_db, id).date, QStringLiteral("1398/01/01"));
 }
 
 void TestAccounts::failedSaveLeavesNothing()
@@ -217,7 +246,8 @@ void TestAccounts::deleteRefusedWhileInUse_data()
     QTest::addColumn<bool>("refused");
 
     QTest::newRow("unused") << 0.0 << false << false << false;
-    QTest::newRow("opening balance") << 10.0 << false << false << true;
+    // Its own opening balance goes with the account.
+    QTest::newRow("only its opening balance") << 10.0 << false << false << false;
     QTest::newRow("payer") << 0.0 << true << false << true;
     QTest::newRow("receiver") << 0.0 << false << true << true;
 }
@@ -236,10 +266,53 @@ void TestAccounts::deleteRefusedWhileInUse()
     if (asReceiver)
         addTransaction(other, id);
 
+    const int rowsBefore = int(transactions().size());
     const Accounts::DeleteOutcome outcome = Accounts::deleteAccount(*m_db, id);
     QCOMPARE(outcome, refused ? Accounts::DeleteOutcome::InUse : Accounts::DeleteOutcome::Deleted);
     QCOMPARE(Accounts::account(*m_db, id).PayeeId.isEmpty(), !refused);
     QCOMPARE(Accounts::listAccounts(*m_db).size(), refused ? 2 : 1);
+    // Refused: nothing goes; deleted: the opening transaction and its link go along.
+    QCOMPARE(int(transactions().size()), refused || openingAmount == 0 ? rowsBefore : rowsBefore - 1);
+    QVERIFY(refused || payeeTransLinks().isEmpty());
+}
+
+void TestAccounts::refusalSaysWhatRefersAndHowMany()
+{
+    const QString other = Accounts::insertAccount(*m_db, {QStringLiteral("دیگری"), {}, 0, 0, false});
+    const QString id = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 500, false});
+    addTransaction(id, other);
+    addTransaction(other, id);
+    addTransaction(id, QVariant());
+
+    const References::Report report = Accounts::references(*m_db, id);
+    QCOMPARE(report.total(), 3);
+    QCOMPARE(References::refusalMessage(report),
+             QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
+                            "هنوز 3 تراکنش از آن استفاده می کند."));
+    QCOMPARE(Accounts::deleteAccount(*m_db, id), Accounts::DeleteOutcome::InUse);
+    QCOMPARE(transactions().size(), 4);
+}
+
+// Names starting with each of the letters the code order misplaces.
+void TestAccounts::namesInPersianOrder()
+{
+    const QStringList typed{QStringLiteral("یاس"),  QStringLiteral("گلستان"), QStringLiteral("کتاب"),
+                            QStringLiteral("ژاله"), QStringLiteral("چای"),    QStringLiteral("پارس"),
+                            QStringLiteral("نان"),  QStringLiteral("اسب"),    QStringLiteral("آب"),
+                            QStringLiteral("پارس")};
+    QStringList ids;
+    for (const QString &name : typed)
+        ids << Accounts::insertAccount(*m_db, {name, {}, 0, 0, false});
+
+    QStringList order;
+    for (const Accounts::AccountRow &row : Accounts::listAccounts(*m_db, ListOrder::ByName))
+        order << row.Name + u'#' + row.PayeeId;
+    // آ ا پ چ ژ ک گ ن ی; the two "پارس" by key.
+    QCOMPARE(order, (QStringList{QStringLiteral("آب#9"), QStringLiteral("اسب#8"), QStringLiteral("پارس#6"),
+                                 QStringLiteral("پارس#10"), QStringLiteral("چای#5"), QStringLiteral("ژاله#4"),
+                                 QStringLiteral("کتاب#3"), QStringLiteral("گلستان#2"),
+                                 QStringLiteral("نان#7"), QStringLiteral("یاس#1")}));
+    QCOMPARE(Accounts::listAccounts(*m_db).first().Name, QStringLiteral("یاس"));
 }
 
 void TestAccounts::searchKeepsBankOnlyAndTakesTextLiterally_data()
@@ -285,28 +358,52 @@ void TestAccounts::validationOrder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("descLength");
+    QTest::addColumn<double>("opening");
+    QTest::addColumn<QString>("openingDate");
     QTest::addColumn<QString>("field");
 
-    QTest::newRow("valid") << QStringLiteral("صندوق") << 200 << QString();
-    QTest::newRow("empty name") << QString() << 0 << Accounts::NameField;
-    QTest::newRow("blank name") << QStringLiteral("   ") << 0 << Accounts::NameField;
-    QTest::newRow("name before description") << QString() << 201 << Accounts::NameField;
-    QTest::newRow("description too long") << QStringLiteral("صندوق") << 201 << Accounts::DescField;
+    const QString name = QStringLiteral("صندوق");
+    QTest::newRow("valid") << name << 200 << 0.0 << QString() << QString();
+    QTest::newRow("empty name") << QString() << 0 << 0.0 << QString() << Accounts::NameField;
+    QTest::newRow("blank name") << QStringLiteral("   ") << 0 << 0.0 << QString() << Accounts::NameField;
+    QTest::newRow("name before description") << QString() << 201 << 0.0 << QString() << Accounts::NameField;
+    QTest::newRow("name of 51 characters")
+        << QString(51, u'ن') << 0 << 0.0 << QString() << Accounts::NameField;
+    QTest::newRow("description too long") << name << 201 << 0.0 << QString() << Accounts::DescField;
+    QTest::newRow("opening of 15 digits") << name << 0 << 999999999999999.0 << QString() << QString();
+    QTest::newRow("opening of 16 digits") << name << 0 << 1e15 << QString() << Accounts::OpeningAmountField;
+    QTest::newRow("opening with a valid date")
+        << name << 0 << 5.0 << QStringLiteral("1399/12/30") << QString();
+    QTest::newRow("opening with an invalid date")
+        << name << 0 << 5.0 << QStringLiteral("1399/13/45") << Accounts::OpeningDateField;
 }
 
 void TestAccounts::validationOrder()
 {
     QFETCH(QString, name);
     QFETCH(int, descLength);
+    QFETCH(double, opening);
+    QFETCH(QString, openingDate);
     QFETCH(QString, field);
 
-    const ValidationResult result = Accounts::validate({name, QString(descLength, u'ت'), 0, 0, false});
+    const Accounts::AccountInput input{name, QString(descLength, u'ت'), 0, opening, false};
+    const ValidationResult result = Accounts::validate(input, openingDate);
     QCOMPARE(result.field, field);
     QCOMPARE(result.ok(), field.isEmpty());
-    if (field == Accounts::NameField)
+    if (field == Accounts::NameField && name.trimmed().isEmpty())
         QCOMPARE(result.message, QStringLiteral("عنوان طرف حساب حتما بايد وارد شده باشد"));
     if (field == Accounts::DescField)
         QVERIFY(result.message.contains(QStringLiteral("201")));
+    if (field == Accounts::OpeningAmountField)
+        QCOMPARE(result.message, QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد."));
+    // The writers refuse what the validation refuses, and write nothing.
+    if (!field.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(DbError, Accounts::insertAccount(*m_db, input, openingDate));
+        QVERIFY(Accounts::listAccounts(*m_db).isEmpty());
+    } else {
+        const QString id = Accounts::insertAccount(*m_db, input, openingDate);
+        QCOMPARE(Accounts::openingBalance(*m_db, id).amount, opening);
+    }
 }
 
 void TestAccounts::kindCaptions_data()

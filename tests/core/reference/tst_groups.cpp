@@ -2,6 +2,7 @@
 #include "core/reference/Groups.h"
 #include "core/reference/SearchHits.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -28,6 +29,8 @@ private slots:
     void hitsStepping();
     void searchWithoutHitsKeepsEarlierHits();
     void titleValidation();
+    void refusalSaysWhatRefersAndHowMany();
+    void byNameKeepsTheTree();
 
 private:
     void addGroup(int code, const QString &type, const QString &title, int parent);
@@ -148,8 +151,9 @@ void TestGroups::deleteRefusedWhileInUse_data()
     QTest::newRow("unused") << "" << false;
     QTest::newRow("sub-group") << "child" << true;
     QTest::newRow("transaction") << "transaction" << true;
-    QTest::newRow("budget line only") << "budget" << false;
-    QTest::newRow("cheque only") << "cheque" << false;
+    QTest::newRow("transaction's budget") << "budgetOfTransaction" << true;
+    QTest::newRow("budget line only") << "budget" << true;
+    QTest::newRow("cheque only") << "cheque" << true;
 }
 
 void TestGroups::deleteRefusedWhileInUse()
@@ -163,6 +167,9 @@ void TestGroups::deleteRefusedWhileInUse()
     if (use == QLatin1String("transaction"))
         m_db->exec(
             QStringLiteral("INSERT INTO Transactions (TransTitle, GrpCode, TransType) VALUES ('x', 1, '0')"));
+    if (use == QLatin1String("budgetOfTransaction"))
+        m_db->exec(QStringLiteral(
+            "INSERT INTO Transactions (TransTitle, BudgetID, TransType) VALUES ('x', 1, '0')"));
     if (use == QLatin1String("budget"))
         m_db->exec(QStringLiteral("INSERT INTO Budget (bgyId, GrpId, BudgetValue) VALUES (1, 1, 100)"));
     if (use == QLatin1String("cheque"))
@@ -247,6 +254,42 @@ void TestGroups::titleValidation()
     QCOMPARE(blank.field, Groups::TitleField);
     QCOMPARE(blank.kind, ValidationResult::Kind::Warning);
     QCOMPARE(blank.message, QStringLiteral("عنوان نمي تواند خالي باشد"));
+}
+
+void TestGroups::refusalSaysWhatRefersAndHowMany()
+{
+    addGroup(1, Groups::ExpenseType, QStringLiteral("خوراک"), 0);
+    addGroup(2, Groups::ExpenseType, QStringLiteral("نان"), 1);
+    for (int i = 0; i < 2; ++i)
+        m_db->exec(
+            QStringLiteral("INSERT INTO Transactions (TransTitle, GrpCode, TransType) VALUES ('x', 1, '0')"));
+    m_db->exec(
+        QStringLiteral("INSERT INTO Transactions (TransTitle, BudgetID, TransType) VALUES ('x', 1, '0')"));
+
+    QCOMPARE(References::refusalMessage(Groups::references(*m_db, QStringLiteral("1"))),
+             QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
+                            "هنوز 1 زیرگروه، 2 تراکنش، 1 تراکنش با این بودجه از آن استفاده می کند."));
+    QVERIFY(Groups::references(*m_db, QStringLiteral("2")).isEmpty());
+    // The writers hold the editor's limit as well.
+    QVERIFY_THROWS_EXCEPTION(
+        DbError, Groups::insertGroup(*m_db, Groups::ExpenseType, QString(41, u'ن'), Groups::RootParent));
+    QVERIFY(Groups::insertGroup(*m_db, Groups::ExpenseType, QString(40, u'ن'), Groups::RootParent) == u"3");
+}
+
+// In name order each top group is followed by its own sub-groups, themselves in name order.
+void TestGroups::byNameKeepsTheTree()
+{
+    addGroup(1, Groups::ExpenseType, QStringLiteral("گاز"), 0);
+    addGroup(2, Groups::ExpenseType, QStringLiteral("پوشاک"), 0);
+    addGroup(3, Groups::ExpenseType, QStringLiteral("کفش"), 2);
+    addGroup(4, Groups::ExpenseType, QStringLiteral("چادر"), 2);
+    addGroup(5, Groups::ExpenseType, QStringLiteral("آب"), 0);
+    addGroup(6, Groups::IncomeType, QStringLiteral("اجاره"), 0);
+    QStringList titles;
+    for (const Groups::GroupRow &row : Groups::listGroups(*m_db, Groups::ExpenseType, ListOrder::ByName))
+        titles << row.GrpTitle;
+    QCOMPARE(titles, (QStringList{QStringLiteral("آب"), QStringLiteral("پوشاک"), QStringLiteral("چادر"),
+                                  QStringLiteral("کفش"), QStringLiteral("گاز")}));
 }
 
 QTEST_GUILESS_MAIN(TestGroups)

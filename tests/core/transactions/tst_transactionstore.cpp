@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(TransactionType)
@@ -31,6 +32,11 @@ private slots:
     void judgementKeptOnlyForAPaymentWithAGroup_data();
     void judgementKeptOnlyForAPaymentWithAGroup();
     void loadOfAMissingTransactionGivesNothing();
+    void writersRefuseWhatTheRulesRefuse_data();
+    void writersRefuseWhatTheRulesRefuse();
+    void fifteenDigitsStoredExactly();
+    void automaticRowsInTheCallersTransaction();
+    void updateOfAVanishedTransactionFails();
     void failedWriteLeavesTheTableAsItWas();
 
 private:
@@ -283,6 +289,112 @@ void TestTransactionStore::failedWriteLeavesTheTableAsItWas()
     QCOMPARE(all.value(0).toString(), transId);
     QCOMPARE(all.value(1).toDouble(), 1250000.0);
     QVERIFY(!all.next());
+}
+
+// The engine refuses what the dialog refuses, whoever calls it: nothing is written and the
+// message says why.
+void TestTransactionStore::writersRefuseWhatTheRulesRefuse_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("titleLength");
+    QTest::addColumn<QString>("message");
+
+    const QString invalidDate = QStringLiteral("تاريخ وارد شده معتبر نمي باشد");
+    QTest::newRow("month 13, day 45") << "1389/13/45" << 5.0 << 3 << invalidDate;
+    QTest::newRow("ten digits") << "2222222222" << 5.0 << 3 << invalidDate;
+    QTest::newRow("Esfand 30 of a common year") << "1404/12/30" << 5.0 << 3 << invalidDate;
+    QTest::newRow("a typed, not stored, text") << "89/1/5" << 5.0 << 3 << invalidDate;
+    QTest::newRow("sixteen digits") << "1400/02/15" << 1e15 << 3
+                                    << QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.");
+    QTest::newRow("seventeen digits")
+        << "1400/02/15" << 12345678901234567.0 << 3 << QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.");
+    QTest::newRow("a fraction of a rial")
+        << "1400/02/15" << 10.5 << 3 << QStringLiteral("مبلغ بايد عدد صحيح (ريال) باشد.");
+    QTest::newRow("a description of 3001 characters")
+        << "1400/02/15" << 5.0 << 3001
+        << QStringLiteral("شرح تراكنش نمي تواند بيش از 3000 حرف باشد؛ اکنون 3001 حرف است.");
+}
+
+void TestTransactionStore::writersRefuseWhatTheRulesRefuse()
+{
+    QFETCH(QString, date);
+    QFETCH(double, amount);
+    QFETCH(int, titleLength);
+    QFETCH(QString, message);
+
+    const QString kept = TransactionStore::insert(*m_db, payment());
+    TransactionInput input = payment();
+    input.date = date;
+    input.amount = amount;
+    input.title = QString(titleLength, u'ش');
+    QCOMPARE(TransactionValidation::validate(input).message, message);
+    for (const auto &write : std::initializer_list<std::function<void()>>{
+             [&] { TransactionStore::insert(*m_db, input); },
+             [&] { TransactionStore::insertAutomatic(*m_db, input); },
+             [&] { TransactionStore::update(*m_db, kept, input); }}) {
+        try {
+            write();
+            QFAIL("the writer stored what the rules refuse");
+        } catch (const DbError &error) {
+            QCOMPARE(error.message(), message);
+        }
+    }
+    QCOMPARE(row(kept, QStringLiteral("(SELECT Count(*) FROM Transactions), TransDate, TransAmount")),
+             (QVariantList{1, QStringLiteral("1400/02/15"), 1250000.0}));
+}
+
+void TestTransactionStore::fifteenDigitsStoredExactly()
+{
+    TransactionInput input = payment();
+    input.amount = 999999999999999.0;
+    const QString transId = TransactionStore::insert(*m_db, input);
+    QCOMPARE(row(transId, QStringLiteral("printf('%.0f', TransAmount)")).first().toString(),
+             QStringLiteral("999999999999999"));
+    QCOMPARE(TransactionStore::load(*m_db, transId)->amount, 999999999999999.0);
+}
+
+// Cheques and loans write their rows through the same writer: marked automatic, under a key they
+// choose, inside the transaction of their own larger change.
+void TestTransactionStore::automaticRowsInTheCallersTransaction()
+{
+    TransactionInput input = payment();
+    input.receiverId = QStringLiteral(" ");
+    {
+        DbTransaction pass(*m_db);
+        QCOMPARE(TransactionStore::insertAutomatic(*m_db, input, QStringLiteral("500")),
+                 QStringLiteral("500"));
+        const QString numbered = TransactionStore::insertAutomatic(*m_db, input);
+        QCOMPARE(numbered, QStringLiteral("501"));
+        // A taken key fails on its own; the caller's other rows stay in its transaction.
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 TransactionStore::insertAutomatic(*m_db, input, QStringLiteral("500")));
+        QVERIFY(m_db->inTransaction());
+        pass.commit();
+    }
+    QCOMPARE(row(QStringLiteral("500"), QStringLiteral("IsAuto, typeof(AccIdReceiver), AccIDPayer")),
+             (QVariantList{QStringLiteral("1"), QStringLiteral("null"), 1}));
+    QCOMPARE(row(QStringLiteral("501"), QStringLiteral("IsAuto")), QVariantList{QStringLiteral("1")});
+
+    {
+        DbTransaction abandoned(*m_db);
+        TransactionStore::insertAutomatic(*m_db, input, QStringLiteral("600"));
+    }
+    QVERIFY(row(QStringLiteral("600"), QStringLiteral("TransId")).isEmpty());
+}
+
+void TestTransactionStore::updateOfAVanishedTransactionFails()
+{
+    const QString transId = TransactionStore::insert(*m_db, payment());
+    m_db->exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = ?"), {transId});
+    try {
+        TransactionStore::update(*m_db, transId, payment());
+        QFAIL("an update that changed nothing was reported as saved");
+    } catch (const DbError &error) {
+        QCOMPARE(error.message(), TransactionStore::MissingTransactionMessage);
+    }
+    QVERIFY(!m_db->inTransaction());
+    QVERIFY(row(transId, QStringLiteral("TransId")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTransactionStore)

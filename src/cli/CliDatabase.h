@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/InstanceLock.h"
+#include "db/Database.h"
+
+#include <QString>
+
+#include <memory>
+
+class CliIo;
+
+// The database of the data folder as kelvaro-cli commands open it: the one place where a
+// command that writes takes the instance lock the window holds, so that a script never changes
+// the file under an open window. A command that only reads runs beside the window; opening a
+// missing database (which creates it) or one of an older schema (which upgrades it) writes, and
+// so takes the lock as well.
+class CliDatabase
+{
+public:
+    enum class Access
+    {
+        Read,
+        Write,
+    };
+
+    // Refused while the window (or another writer) holds the data folder.
+    static inline const QString LockedMessage =
+        QStringLiteral("برنامه کنترل و مدیریت پول هم اکنون باز است؛ برای تغییر اطلاعات ابتدا آن را ببندید.");
+    static inline const QString FolderNotWritableMessage = QStringLiteral("پوشه اطلاعات قابل نوشتن نیست: %1");
+    static inline const QString OpenFailedMessage = QStringLiteral("پایگاه داده باز نشد: %1");
+
+    // Opens the database for the access asked; false with the Persian reason on standard error
+    // when the lock or the file cannot be had.
+    bool open(Access access, CliIo &io);
+
+    Database &db() { return m_db; }
+
+private:
+    bool takeLock(CliIo &io);
+
+    std::unique_ptr<InstanceLock> m_lock;
+    Database m_db;
+};

@@ -1,0 +1,31 @@
+#include "cli/CliText.h"
+
+#include "db/DataHelpers.h"
+
+#include <QVariant>
+
+namespace CliText {
+
+QString plainAmount(double amount)
+{
+    return sqlValueText(QVariant(amount));
+}
+
+QString field(QString text)
+{
+    for (const QChar separator : {u'\t', u'\n', u'\r'})
+        text.replace(separator, u' ');
+    return text;
+}
+
+QString usage(const QString &synopsis)
+{
+    return QStringLiteral("طرز استفاده: kelvaro-cli ") + synopsis;
+}
+
+QString fileNotWritten(const QString &filePath, const QString &cause)
+{
+    return QStringLiteral("فایل «%1» نوشته نشد (%2).").arg(filePath, cause);
+}
+
+} // namespace CliText

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The texts kelvaro-cli prints for scripts: amounts and fields of tab-separated lines, and the
+// Persian messages shared by the command groups.
+namespace CliText {
+
+// Whole rials without grouping, as scripts read numbers: 0 as "0", 1250000 as "1250000", and
+// 15 digits exactly, never in scientific notation.
+QString plainAmount(double amount);
+
+// A tab or line break inside a text would split its line or field.
+QString field(QString text);
+
+// "usage: kelvaro-cli ..." in Persian.
+QString usage(const QString &synopsis);
+
+// A file that could not be written, with the cause the system gave.
+QString fileNotWritten(const QString &filePath, const QString &cause);
+
+} // namespace CliText
