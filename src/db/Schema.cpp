@@ -1,5 +1,6 @@
 #include "db/Schema.h"
 
+#include "core/cheques/ChequeNumberIndex.h"
 #include "db/Database.h"
 #include "db/PostRestoreUpgrade.h"
 
@@ -123,7 +124,7 @@ int readUserVersion(Database &db)
 
 int currentSchemaVersion()
 {
-    return 1;
+    return 3;
 }
 
 void applySchema(Database &db)
@@ -139,6 +140,18 @@ void applySchema(Database &db)
         // A new user starts with the same default tags a restore of tag-less data gets.
         addDefaultTags(db);
     }
+    // Version 2: one cheque number per bank account, by a unique index. Cheques that already
+    // share a number stay; the index is left out and the error log names them.
+    QList<ChequeNumberIndex::Duplicate> duplicateChequeNumbers;
+    if (version < 2)
+        duplicateChequeNumbers = ChequeNumberIndex::createUnlessDuplicated(db);
+    // Version 3: the sums of a year or a range per group (budget, group reports) read only this
+    // index instead of fetching every row of the range.
+    if (version < 3)
+        db.exec(QStringLiteral(
+            "CREATE INDEX ixTransactionsDateGroup ON Transactions (TransDate, GrpCode, TransAmount)"));
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
+    // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.
+    ChequeNumberIndex::logDuplicates(duplicateChequeNumbers);
 }

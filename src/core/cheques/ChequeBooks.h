@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/ValidationResult.h"
+
+#include <QList>
+#include <QString>
+
+class Database;
+
+// Cheque books (table CheckBooks): the numbered runs of leaves the bank issued for one of the
+// user's bank accounts. A book keeps EndNo = StartNo + Qty - 1 and EndNo >= StartNo, its numbers
+// stored as plain decimal text without leading zeros. The cheque editor refuses a number that no
+// book of the cheque's account covers (coversNumber).
+namespace ChequeBooks {
+
+// Book numbers have up to ten digits; a typed quantity up to three (a computed one may be longer,
+// as the run from 100 to 1500 has 1401 leaves).
+inline constexpr int NumberMaxDigits = 10;
+inline constexpr int QuantityMaxDigits = 3;
+
+// Input field names a validation failure can name.
+inline const QString CreateDateField = QStringLiteral("CreateDate");
+inline const QString StartNoField = QStringLiteral("StartNo");
+inline const QString QtyField = QStringLiteral("Qty");
+inline const QString EndNoField = QStringLiteral("EndNo");
+
+inline const QString CreateDateMissingMessage = QStringLiteral("تاريخ صدور دسته چك نمي تواند خالي باشد");
+inline const QString StartNoMissingMessage = QStringLiteral("اولين شماره دسته چك نمي تواند خالي باشد");
+inline const QString EndNoMissingMessage = QStringLiteral("آخرين شماره دسته چك نمي تواند خالي باشد");
+inline const QString EndBeforeStartMessage =
+    QStringLiteral("آخرين شماره دسته چك نمي تواند از شماره اول آن كوچكتر باشد");
+// The editor's boxes take digits only and never produce these; they guard the writer.
+inline const QString NumberNotDigitsMessage =
+    QStringLiteral("شماره هاي دسته چك بايد عدد صحيح حداکثر 10 رقمي باشند");
+inline const QString QuantityMismatchMessage =
+    QStringLiteral("تعداد برگ هاي دسته چك با شماره اولين و آخرين برگ آن نمي خواند");
+
+struct BookRow
+{
+    QString ID;
+    QString AccId;
+    QString CreateDate;
+    QString StartNo;
+    QString Qty;
+    QString EndNo;
+};
+
+// The three number boxes of the editor as texts; empty means not filled.
+struct BookNumbers
+{
+    QString startNo;
+    QString qty;
+    QString endNo;
+};
+
+struct BookInput
+{
+    QString createDate;
+    BookNumbers numbers;
+};
+
+// Leaving the first number or the quantity: with both filled, last = first + quantity - 1.
+void completeAfterStartOrQuantity(BookNumbers &numbers);
+// Leaving the last number: with the last number and the quantity filled, first = last -
+// quantity + 1 (not below zero); then, with the last and the first filled and the last not
+// before the first, quantity = last - first + 1.
+void completeAfterEnd(BookNumbers &numbers);
+// The completion on Save: the rules of the first number, the quantity and the last number, in
+// that order.
+void complete(BookNumbers &numbers);
+
+// The editor's checks in its order (the issue date, then the first number, the last number and
+// their order), then what guards the writer: a valid date, numbers of digits within their
+// lengths, and a quantity that matches the two numbers. The first failure names its field.
+ValidationResult validate(const BookInput &input);
+
+// The books of the account in key order (a new book is the last). Throws DbError.
+QList<BookRow> listBooks(Database &db, const QString &accountId);
+// One book; ID stays empty when there is none with that key.
+BookRow book(Database &db, const QString &bookId);
+
+// Writers: one database transaction each; input validate() refuses throws WriteRefused, a failed
+// statement DbError, and nothing is written. The numbers are stored without leading zeros.
+// insertBook returns the new ID.
+QString insertBook(Database &db, const QString &accountId, const BookInput &input);
+// Rewrites the book with that ID of that account; a book no longer there throws DbError.
+void updateBook(Database &db, const QString &bookId, const QString &accountId, const BookInput &input);
+// Cheques written on the book keep their numbers; new cheques with those numbers are refused.
+void deleteBook(Database &db, const QString &bookId);
+
+// Whether some book of the account runs from at most the number to at least it, compared as
+// whole numbers. A number that is not digits lies in no book.
+bool coversNumber(Database &db, const QString &accountId, const QString &chequeNo);
+
+} // namespace ChequeBooks

@@ -1,0 +1,102 @@
+#include "core/cheques/ChequeMoves.h"
+
+#include "core/cheques/ChequeReminders.h"
+#include "core/cheques/Cheques.h"
+#include "core/transactions/TransactionStore.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+
+namespace ChequeMoves {
+
+namespace {
+
+ChequeStatus targetOf(Move move)
+{
+    switch (move) {
+    case Move::Pass:
+        return ChequeStatus::Passed;
+    case Move::Return:
+        return ChequeStatus::Returned;
+    case Move::MakeVoid:
+        return ChequeStatus::Void;
+    case Move::BackInProgress:
+        break;
+    }
+    return ChequeStatus::InProgress;
+}
+
+QString questionStart(Move move)
+{
+    switch (move) {
+    case Move::Pass:
+        return QStringLiteral("آیا مایل به پاس کردن چک شماره ");
+    case Move::Return:
+        return QStringLiteral("آیا مایل به برگشت کردن چک شماره ");
+    case Move::MakeVoid:
+        return QStringLiteral("آیا مایل به باطل کردن چک شماره ");
+    case Move::BackInProgress:
+        break;
+    }
+    return QStringLiteral("آیا مایل به تغییر وضیت چک شماره ");
+}
+
+// Writes the automatic expense of a passed cheque and returns its TransId.
+QString writePass(Database &db, const Cheques::ChequeRow &cheque)
+{
+    TransactionInput pass;
+    pass.type = TransactionType::Payment;
+    pass.date = cheque.ChkDate;
+    pass.amount = cheque.ChkAmount;
+    pass.payerId = cheque.ChkAccId;
+    pass.receiverId = cheque.ChkReceiverID;
+    pass.groupCode = cheque.ChkGrpCode;
+    return TransactionStore::insertAutomatic(db, pass);
+}
+
+void setStatus(Database &db, const QString &chequeId, ChequeStatus status, const QVariant &transId)
+{
+    db.exec(QStringLiteral("UPDATE Checks SET ChkStatus = ?, ChkTransId = ? WHERE ChkID = ?"),
+            {int(status), transId, sqlId(chequeId)});
+}
+
+} // namespace
+
+bool allowed(Move move, ChequeStatus from)
+{
+    const bool inProgress = from == ChequeStatus::InProgress;
+    return move == Move::BackInProgress ? !inProgress : inProgress;
+}
+
+QString question(Move move, const QString &chequeNo, const QString &chequeDate)
+{
+    const QString end =
+        move == Move::BackInProgress ? QStringLiteral(" به درجریان هستید؟") : QStringLiteral(" هستید؟");
+    return questionStart(move) + chequeNo + QStringLiteral(" مورخ ") + chequeDate + end;
+}
+
+Outcome apply(Database &db, const QString &chequeId, Move move)
+{
+    DbTransaction transaction(db);
+    const std::optional<Cheques::ChequeRow> cheque = Cheques::cheque(db, chequeId);
+    if (!cheque)
+        throw DbError(Cheques::MissingChequeMessage, QStringLiteral("cheque ") + chequeId);
+    if (!allowed(move, cheque->ChkStatus))
+        return Outcome::NotAllowed;
+
+    if (move == Move::BackInProgress) {
+        // Only the automatic row the pass wrote goes; a hand-written row is never touched.
+        if (!cheque->ChkTransId.isEmpty())
+            db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = ? AND IsAuto = ?"),
+                    {sqlId(cheque->ChkTransId), TransactionStore::AutomaticFlag});
+        setStatus(db, chequeId, ChequeStatus::InProgress, QVariant());
+    } else {
+        const QVariant transId = move == Move::Pass ? sqlId(writePass(db, *cheque)) : QVariant();
+        setStatus(db, chequeId, targetOf(move), transId);
+        ChequeReminders::removeAll(db, chequeId);
+    }
+    transaction.commit();
+    return Outcome::Done;
+}
+
+} // namespace ChequeMoves

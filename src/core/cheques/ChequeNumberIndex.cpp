@@ -1,0 +1,60 @@
+#include "core/cheques/ChequeNumberIndex.h"
+
+#include "calendar/Clock.h"
+#include "calendar/SolarHijriCalendar.h"
+#include "core/DataFolder.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QtGlobal>
+
+namespace ChequeNumberIndex {
+
+QList<Duplicate> duplicates(Database &db)
+{
+    QSqlQuery query = db.exec(QStringLiteral(
+        "SELECT ChkAccId, ChkNo, group_concat(ChkID, ',') FROM "
+        "(SELECT ChkAccId, ChkNo, ChkID FROM Checks WHERE ChkAccId IS NOT NULL AND ChkNo IS NOT NULL "
+        "ORDER BY ChkID) "
+        "GROUP BY ChkAccId, ChkNo HAVING Count(*) > 1 ORDER BY ChkAccId, ChkNo"));
+    QList<Duplicate> found;
+    while (query.next())
+        found.append(
+            {sqlValueText(query.value(0)), query.value(1).toString(), query.value(2).toString().split(u',')});
+    return found;
+}
+
+QList<Duplicate> createUnlessDuplicated(Database &db)
+{
+    const QList<Duplicate> found = duplicates(db);
+    if (found.isEmpty())
+        db.exec(QStringLiteral("CREATE UNIQUE INDEX %1 ON Checks (ChkAccId, ChkNo)").arg(IndexName));
+    return found;
+}
+
+QString logMessage(const Duplicate &duplicate)
+{
+    return QStringLiteral("شماره چک %1 در حساب بانکی با کد %2 بیش از یک بار ثبت شده است (چک های %3)؛ "
+                          "نمایه یکتای شماره چک ها ساخته نشد.")
+        .arg(duplicate.chequeNo, duplicate.accountId, duplicate.chequeIds.join(QStringLiteral("، ")));
+}
+
+void logDuplicates(const QList<Duplicate> &duplicates)
+{
+    if (duplicates.isEmpty())
+        return;
+    QFile file(dataFilePath(QStringLiteral("ErrorLog.log")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        // The data must still open; the cause goes where a missing log is seen.
+        qWarning("Cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
+        return;
+    }
+    const QString when = QStringLiteral("; ") + DateToSolarHijriText(Clock::today()) + QStringLiteral("; ") +
+                         Clock::now().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("; ");
+    for (const Duplicate &duplicate : duplicates)
+        file.write((logMessage(duplicate) + when + QStringLiteral("\r\n")).toUtf8());
+}
+
+} // namespace ChequeNumberIndex

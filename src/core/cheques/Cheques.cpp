@@ -1,0 +1,203 @@
+#include "core/cheques/Cheques.h"
+
+#include "core/TextHelpers.h"
+#include "core/WriteChecks.h"
+#include "core/WriteRefused.h"
+#include "core/cheques/ChequeBooks.h"
+#include "core/cheques/ChequeReminders.h"
+#include "core/transactions/TransactionValidation.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <QSqlQuery>
+
+namespace Cheques {
+
+namespace {
+
+const QString SelectColumns =
+    QStringLiteral("SELECT ChkID, ChkDate, ChkNo, ChkAccId, ChkBabat, ChkDarVajh, ChkAmount, ChkReceiverID, "
+                   "ChkStatus, ChkTransId, ChkIsReminder, ChkRemiderDay, ChkGrpCode FROM Checks ");
+
+ChequeRow readRow(const QSqlQuery &query)
+{
+    ChequeRow row;
+    row.ChkID = sqlValueText(query.value(0));
+    row.ChkDate = query.value(1).toString();
+    row.ChkNo = query.value(2).toString();
+    row.ChkAccId = sqlValueText(query.value(3));
+    row.ChkBabat = query.value(4).toString();
+    row.ChkDarVajh = query.value(5).toString();
+    row.ChkAmount = query.value(6).toDouble();
+    row.ChkReceiverID = sqlValueText(query.value(7));
+    row.ChkStatus = chequeStatusOf(query.value(8).toInt());
+    row.ChkTransId = sqlValueText(query.value(9));
+    row.ChkIsReminder = query.value(10).toString();
+    row.ChkRemiderDay = query.value(11).toString();
+    row.ChkGrpCode = sqlValueText(query.value(12));
+    return row;
+}
+
+bool numberUsedElsewhere(Database &db, const ChequeInput &input, const QString &chequeId)
+{
+    QString condition = QStringLiteral("ChkAccId = ? And ChkNo = ?");
+    QVariantList params{sqlId(input.accountId), input.number};
+    if (!chequeId.isEmpty()) {
+        condition += QStringLiteral(" And ChkID <> ?");
+        params << sqlId(chequeId);
+    }
+    return SelectScalar(db, QStringLiteral("Checks"), QStringLiteral("Count(*)"), condition, params)
+               .toLongLong() > 0;
+}
+
+// The row as the writers store it: every column but the key, the status and the pass.
+ChequeRow rowOf(const ChequeInput &input, const QString &chequeId)
+{
+    ChequeRow row;
+    row.ChkID = chequeId;
+    row.ChkDate = input.date;
+    row.ChkNo = input.number;
+    row.ChkAccId = input.accountId;
+    row.ChkBabat = input.babat;
+    row.ChkDarVajh = input.darVajh;
+    row.ChkAmount = input.amount;
+    row.ChkReceiverID = input.receiverId;
+    row.ChkIsReminder = BoolToText(input.reminder);
+    row.ChkRemiderDay = QString::number(input.reminderDays);
+    row.ChkGrpCode = input.groupCode;
+    return row;
+}
+
+// The values of the columns after ChkID, in the order of the insert and the update.
+QVariantList columnValues(const ChequeRow &row)
+{
+    return {row.ChkDate,       row.ChkNo,         sqlId(row.ChkAccId),      row.ChkBabat,
+            row.ChkDarVajh,    row.ChkAmount,     sqlId(row.ChkReceiverID), int(ChequeStatus::InProgress),
+            row.ChkIsReminder, row.ChkRemiderDay, sqlId(row.ChkGrpCode)};
+}
+
+ChequeRow existing(Database &db, const QString &chequeId)
+{
+    const std::optional<ChequeRow> row = cheque(db, chequeId);
+    if (!row)
+        throw DbError(MissingChequeMessage, QStringLiteral("cheque ") + chequeId);
+    return *row;
+}
+
+} // namespace
+
+ValidationResult validate(Database &db, const ChequeInput &input, const QString &chequeId)
+{
+    if (input.accountId.isEmpty())
+        return ValidationResult::failure(AccountField, AccountMissingMessage);
+    if (input.date.isEmpty())
+        return ValidationResult::failure(DateField, DateMissingMessage);
+    if (const ValidationResult date = WriteChecks::checkDate(input.date, DateField); !date.ok())
+        return date;
+    if (input.number.isEmpty())
+        return ValidationResult::failure(NumberField, NumberMissingMessage);
+    if (input.number.size() > NumberMaxLength ||
+        !ChequeBooks::coversNumber(db, input.accountId, input.number))
+        return ValidationResult::failure(NumberField, NumberNotInBookMessage);
+    if (input.babat.trimmed().isEmpty())
+        return ValidationResult::failure(BabatField, BabatMissingMessage);
+    if (const ValidationResult length =
+            WriteChecks::checkLength(input.babat, TextMaxLength, BabatField, QStringLiteral("بابت"));
+        !length.ok())
+        return length;
+    if (input.darVajh.trimmed().isEmpty())
+        return ValidationResult::failure(DarVajhField, DarVajhMissingMessage);
+    if (const ValidationResult length =
+            WriteChecks::checkLength(input.darVajh, TextMaxLength, DarVajhField, QStringLiteral("در وجه"));
+        !length.ok())
+        return length;
+    if (!(input.amount > 0))
+        return ValidationResult::failure(AmountField, AmountMissingMessage);
+    if (const ValidationResult amount = WriteChecks::checkAmount(input.amount, AmountField); !amount.ok())
+        return amount;
+    if (!input.receiverId.isEmpty() && input.receiverId == input.accountId)
+        return ValidationResult::failure(ReceiverField, TransactionValidation::SameAccountMessage);
+    if (input.reminderDays < ReminderDaysMin || input.reminderDays > ReminderDaysMax)
+        return ValidationResult::failure(ReminderDaysField, ReminderDaysMessage);
+    if (numberUsedElsewhere(db, input, chequeId))
+        return ValidationResult::failure(NumberField, DuplicateNumberMessage);
+    return ValidationResult::success();
+}
+
+QList<ChequeRow> listCheques(Database &db, const QString &accountId, const QString &dateFrom,
+                             const QString &dateTo)
+{
+    QSqlQuery query = db.exec(SelectColumns + QStringLiteral("WHERE ChkAccId = :AccId "
+                                                             "AND ChkDate BETWEEN :DateFrom AND :DateTo "
+                                                             "ORDER BY ChkDate, ChkID"),
+                              QVariantMap{{QStringLiteral("AccId"), sqlId(accountId)},
+                                          {QStringLiteral("DateFrom"), dateFrom},
+                                          {QStringLiteral("DateTo"), dateTo}});
+    QList<ChequeRow> rows;
+    while (query.next())
+        rows << readRow(query);
+    return rows;
+}
+
+std::optional<ChequeRow> cheque(Database &db, const QString &chequeId)
+{
+    QSqlQuery query = db.exec(SelectColumns + QStringLiteral("WHERE ChkID = ?"), {sqlId(chequeId)});
+    if (!query.next())
+        return std::nullopt;
+    return readRow(query);
+}
+
+QString insertCheque(Database &db, const ChequeInput &input)
+{
+    DbTransaction transaction(db);
+    // Checked inside the transaction, so no other cheque can take the number in between.
+    WriteChecks::enforce(validate(db, input));
+    const QString chequeId = NextId(db, QStringLiteral("Checks"), QStringLiteral("ChkID"), 1);
+    const ChequeRow row = rowOf(input, chequeId);
+    QVariantList values = columnValues(row);
+    values.prepend(sqlId(chequeId));
+    db.exec(QStringLiteral(
+                "INSERT INTO Checks (ChkID, ChkDate, ChkNo, ChkAccId, ChkBabat, ChkDarVajh, ChkAmount, "
+                "ChkReceiverID, ChkStatus, ChkIsReminder, ChkRemiderDay, ChkGrpCode) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values);
+    if (input.reminder)
+        ChequeReminders::add(db, row, input.reminderDays);
+    transaction.commit();
+    return chequeId;
+}
+
+void updateCheque(Database &db, const QString &chequeId, const ChequeInput &input)
+{
+    DbTransaction transaction(db);
+    if (existing(db, chequeId).ChkStatus != ChequeStatus::InProgress)
+        throw WriteRefused(ValidationResult::failure(NumberField, EditRefusalMessage));
+    WriteChecks::enforce(validate(db, input, chequeId));
+    const ChequeRow row = rowOf(input, chequeId);
+    QVariantList values = columnValues(row);
+    values << sqlId(chequeId);
+    db.exec(QStringLiteral(
+                "UPDATE Checks SET ChkDate = ?, ChkNo = ?, ChkAccId = ?, ChkBabat = ?, ChkDarVajh = ?, "
+                "ChkAmount = ?, ChkReceiverID = ?, ChkStatus = ?, ChkIsReminder = ?, ChkRemiderDay = ?, "
+                "ChkGrpCode = ? WHERE ChkID = ?"),
+            values);
+    // The reminder is written afresh, so that its time is the time of this save.
+    ChequeReminders::removeAll(db, chequeId);
+    if (input.reminder)
+        ChequeReminders::add(db, row, input.reminderDays);
+    transaction.commit();
+}
+
+DeleteOutcome deleteCheque(Database &db, const QString &chequeId)
+{
+    DbTransaction transaction(db);
+    if (existing(db, chequeId).ChkStatus != ChequeStatus::InProgress)
+        return DeleteOutcome::NotInProgress;
+    ChequeReminders::removeAll(db, chequeId);
+    db.exec(QStringLiteral("DELETE FROM Checks WHERE ChkID = ?"), {sqlId(chequeId)});
+    transaction.commit();
+    return DeleteOutcome::Deleted;
+}
+
+} // namespace Cheques

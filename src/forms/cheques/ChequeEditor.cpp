@@ -1,0 +1,351 @@
+#include "forms/cheques/ChequeEditor.h"
+
+#include "calendar/PersianWords.h"
+#include "calendar/SolarHijriCalendar.h"
+#include "core/AmountFormat.h"
+#include "core/GroupPath.h"
+#include "core/TextHelpers.h"
+#include "core/reference/Groups.h"
+#include "db/DataHelpers.h"
+#include "forms/cheques/ChequeCaptions.h"
+#include "forms/reference/AccountPicker.h"
+#include "forms/reference/GroupPicker.h"
+#include "ui/AppContext.h"
+#include "ui/EntryEdit.h"
+#include "ui/SolarDateEdit.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+
+#include <exception>
+
+namespace {
+
+const QString Caption = QStringLiteral("چک و بانک");
+const QString NoAmountWords = QStringLiteral("صفر ریال");
+const QString RialSuffix = QStringLiteral(" ریال");
+// Grouped by thousands, the twelve digits of the box take three commas more.
+constexpr int AmountMaxGrouped = Cheques::AmountBoxMaxDigits + 3;
+
+QPushButton *chooseButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setMinimumWidth(260);
+    return button;
+}
+
+QToolButton *clearButton(QWidget *parent, const QString &name)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(QStyle::SP_LineEditClearButton));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+EntryEdit *textEdit(QWidget *parent, const QString &name, int maxLength)
+{
+    auto *edit = new EntryEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QLabel *namedLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
+    : EditorWindowBase(context, parent),
+      m_accountButton(chooseButton(this, QStringLiteral("btnAccounts"), ChequeCaptions::ChooseFromList)),
+      m_clearAccountButton(clearButton(this, QStringLiteral("btnClearAccount"))),
+      m_dateEdit(new SolarDateEdit(this)),
+      m_dateWordsLabel(namedLabel(this, QStringLiteral("lblDateHorof"), {})),
+      m_numberEdit(textEdit(this, QStringLiteral("edtChkNo"), Cheques::NumberMaxLength)),
+      m_babatEdit(textEdit(this, QStringLiteral("edtChkBabat"), Cheques::TextMaxLength)),
+      m_darVajhEdit(textEdit(this, QStringLiteral("edtChkDarVajh"), Cheques::TextMaxLength)),
+      m_amountEdit(textEdit(this, QStringLiteral("edtChkAmount"), AmountMaxGrouped)),
+      m_amountWordsLabel(namedLabel(this, QStringLiteral("lblAmount"), NoAmountWords)),
+      m_receiverButton(chooseButton(this, QStringLiteral("btnReceiver"), ChequeCaptions::ChooseFromList)),
+      m_clearReceiverButton(clearButton(this, QStringLiteral("btnClearReceiver"))),
+      m_groupButton(chooseButton(this, QStringLiteral("btnGroups"), ChequeCaptions::ChooseFromList)),
+      m_clearGroupButton(clearButton(this, QStringLiteral("btnClearGroup"))),
+      m_reminderBox(new QCheckBox(QStringLiteral("یادآوری خودکار زمان سررسید چک"), this)),
+      m_daysBox(new QSpinBox(this))
+{
+    setObjectName(QStringLiteral("frmChecksAdv"));
+    setWindowTitle(Caption);
+    // Every failed write but a refused input is the general error report: the cause, as the
+    // engine gave it, under the heading.
+    setSaveFailureReport(SaveFailureReport::WithEngineMessage);
+
+    m_dateEdit->setObjectName(QStringLiteral("edtChkDate"));
+    m_numberEdit->setOnlyDigits(true);
+    m_amountEdit->setOnlyDigits(true);
+    m_amountEdit->setDigitGrouping(true);
+    m_amountWordsLabel->setWordWrap(true);
+    m_reminderBox->setObjectName(QStringLiteral("chbReminder"));
+    m_daysBox->setObjectName(QStringLiteral("seDay"));
+    m_daysBox->setRange(Cheques::ReminderDaysMin, Cheques::ReminderDaysMax);
+    m_daysBox->setValue(Cheques::DefaultReminderDays);
+    m_daysBox->setEnabled(false);
+
+    auto *date = new QHBoxLayout;
+    date->addWidget(m_dateEdit);
+    date->addWidget(m_dateWordsLabel, 1);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("حساب بانکی:"), buildPickerRow(m_accountButton, m_clearAccountButton));
+    form->addRow(QStringLiteral("تاریخ چک:"), date);
+    form->addRow(QStringLiteral("شماره چک:"), m_numberEdit);
+    form->addRow(QStringLiteral("بابت:"), m_babatEdit);
+    form->addRow(QStringLiteral("در وجه:"), m_darVajhEdit);
+    form->addRow(QStringLiteral("مبلغ چک:"), m_amountEdit);
+    form->addRow(QStringLiteral("مبلغ بحروف:"), m_amountWordsLabel);
+    form->addRow(QStringLiteral("دریافت کننده:"), buildPickerRow(m_receiverButton, m_clearReceiverButton));
+    form->addRow(QStringLiteral("گروه هزینه:"), buildPickerRow(m_groupButton, m_clearGroupButton));
+    form->addRow(buildReminderRow());
+    bodyLayout()->addLayout(form);
+    m_babatEdit->setMinimumWidth(300);
+
+    registerField(Cheques::AccountField, m_accountButton);
+    registerField(Cheques::DateField, m_dateEdit);
+    registerField(Cheques::NumberField, m_numberEdit);
+    registerField(Cheques::BabatField, m_babatEdit);
+    registerField(Cheques::DarVajhField, m_darVajhEdit);
+    registerField(Cheques::AmountField, m_amountEdit);
+    registerField(Cheques::ReceiverField, m_receiverButton);
+    registerField(Cheques::ReminderDaysField, m_daysBox);
+
+    connect(m_accountButton, &QPushButton::clicked, this, &ChequeEditor::chooseAccount);
+    connect(m_receiverButton, &QPushButton::clicked, this, &ChequeEditor::chooseReceiver);
+    connect(m_groupButton, &QPushButton::clicked, this, &ChequeEditor::chooseGroup);
+    connect(m_clearAccountButton, &QToolButton::clicked, this, &ChequeEditor::clearAccount);
+    connect(m_clearReceiverButton, &QToolButton::clicked, this, &ChequeEditor::clearReceiver);
+    connect(m_clearGroupButton, &QToolButton::clicked, this, &ChequeEditor::clearGroup);
+    connect(m_amountEdit, &QLineEdit::textChanged, this, &ChequeEditor::onAmountChanged);
+    // Twelve digits while typing; the grouped text the box shows afterwards is longer.
+    connect(m_amountEdit, &EntryEdit::entered, this,
+            [this] { m_amountEdit->setMaxLength(Cheques::AmountBoxMaxDigits); });
+    connect(m_amountEdit, &EntryEdit::exited, this, [this] { m_amountEdit->setMaxLength(AmountMaxGrouped); });
+    connect(m_dateEdit, &SolarDateEdit::exited, this, &ChequeEditor::onDateLeft);
+    connect(m_reminderBox, &QCheckBox::toggled, m_daysBox, &QSpinBox::setEnabled);
+}
+
+QWidget *ChequeEditor::buildPickerRow(QPushButton *button, QToolButton *clear)
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    button->setParent(row);
+    clear->setParent(row);
+    layout->addWidget(button, 1);
+    layout->addWidget(clear);
+    return row;
+}
+
+QWidget *ChequeEditor::buildReminderRow()
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_reminderBox->setParent(row);
+    m_daysBox->setParent(row);
+    layout->addWidget(m_reminderBox);
+    layout->addWidget(m_daysBox);
+    layout->addWidget(new QLabel(QStringLiteral("روز قبل."), row));
+    layout->addStretch();
+    return row;
+}
+
+void ChequeEditor::setBankAccount(const QString &id, const QString &name)
+{
+    m_accountId = id;
+    m_accountName = name;
+}
+
+void ChequeEditor::prepareToShow()
+{
+    EditorWindowBase::prepareToShow();
+    setModeCaption(Caption, QStringLiteral(" [ جدید ]"), QStringLiteral(" [ ویرایش ]"));
+    showAccount(m_accountId, m_accountName);
+    if (isEditMode()) {
+        loadCheque();
+        m_dateEdit->setFocus();
+    } else if (!m_accountId.isEmpty()) {
+        m_dateEdit->setFocus();
+    } else {
+        m_accountButton->setFocus();
+    }
+}
+
+void ChequeEditor::loadCheque()
+{
+    const std::optional<Cheques::ChequeRow> cheque = Cheques::cheque(m_context.db, m_chequeId);
+    if (!cheque)
+        return;
+    m_dateEdit->setText(cheque->ChkDate);
+    onDateLeft();
+    m_numberEdit->setText(cheque->ChkNo);
+    m_babatEdit->setText(cheque->ChkBabat);
+    m_darVajhEdit->setText(cheque->ChkDarVajh);
+    m_amountEdit->setText(FormatAmount(cheque->ChkAmount));
+    if (!cheque->ChkReceiverID.isEmpty())
+        showReceiver(cheque->ChkReceiverID,
+                     LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeID"),
+                                 QStringLiteral("Name"), sqlId(cheque->ChkReceiverID)));
+    m_reminderBox->setChecked(TextIsTrue(cheque->ChkIsReminder));
+    bool daysRead = false;
+    const int days = cheque->ChkRemiderDay.toInt(&daysRead);
+    m_daysBox->setValue(daysRead ? days : Cheques::DefaultReminderDays);
+    if (!cheque->ChkGrpCode.isEmpty())
+        showGroup(cheque->ChkGrpCode);
+}
+
+void ChequeEditor::showAccount(const QString &id, const QString &name)
+{
+    m_accountId = id;
+    m_accountName = id.isEmpty() ? QString() : name;
+    m_accountButton->setText(id.isEmpty() ? ChequeCaptions::ChooseFromList : name);
+}
+
+void ChequeEditor::showReceiver(const QString &id, const QString &name)
+{
+    m_receiverId = id;
+    m_receiverName = id.isEmpty() ? QString() : name;
+    m_receiverButton->setText(id.isEmpty() ? ChequeCaptions::ChooseFromList : name);
+}
+
+void ChequeEditor::showGroup(const QString &code)
+{
+    m_groupCode = code;
+    m_groupPathText = code.isEmpty() ? QString() : GroupPath(m_context.db, code);
+    m_groupButton->setText(code.isEmpty() ? ChequeCaptions::ChooseGroupFromList : m_groupPathText);
+}
+
+void ChequeEditor::chooseAccount()
+{
+    AccountPicker picker(m_context, this);
+    picker.setBankOnly(true);
+    picker.exec();
+    if (!picker.approved())
+        return;
+    showAccount(picker.selectedAccountId(), picker.selectedName());
+    focusNextChild();
+}
+
+void ChequeEditor::chooseReceiver()
+{
+    AccountPicker picker(m_context, this);
+    picker.exec();
+    if (!picker.approved())
+        return;
+    showReceiver(picker.selectedAccountId(), picker.selectedName());
+    focusNextChild();
+}
+
+void ChequeEditor::chooseGroup()
+{
+    GroupPicker picker(m_context, this);
+    picker.setGroupType(Groups::ExpenseType);
+    picker.exec();
+    if (!picker.approved())
+        return;
+    showGroup(picker.selectedGroupCode());
+    focusNextChild();
+}
+
+void ChequeEditor::clearAccount()
+{
+    showAccount({}, {});
+}
+
+void ChequeEditor::clearReceiver()
+{
+    showReceiver({}, {});
+}
+
+void ChequeEditor::clearGroup()
+{
+    showGroup({});
+}
+
+void ChequeEditor::onAmountChanged()
+{
+    const QString digits = QString(m_amountEdit->text()).remove(u',').trimmed();
+    m_amountWordsLabel->setText(digits.isEmpty() ? NoAmountWords : NumberToWords(digits) + RialSuffix);
+}
+
+void ChequeEditor::onDateLeft()
+{
+    const QString text = m_dateEdit->edit()->text();
+    QString words;
+    QString error;
+    if (IsValidSolarHijriText(text) && SolarHijriDateInWords(text, words, error))
+        m_dateWordsLabel->setText(words);
+    else
+        m_dateWordsLabel->clear();
+}
+
+Cheques::ChequeInput ChequeEditor::readInput()
+{
+    Cheques::ChequeInput input;
+    input.accountId = m_accountId;
+    m_dateError.clear();
+    try {
+        input.date = m_dateEdit->text();
+    } catch (const std::exception &error) {
+        m_dateError = QString::fromStdString(error.what());
+        input.date = m_dateEdit->edit()->text();
+    }
+    input.number = m_numberEdit->text().trimmed();
+    input.babat = m_babatEdit->text().trimmed();
+    input.darVajh = m_darVajhEdit->text().trimmed();
+    try {
+        input.amount = m_amountEdit->numericValue();
+    } catch (const std::exception &) {
+        input.amount = 0;
+    }
+    input.receiverId = m_receiverId;
+    input.groupCode = m_groupCode;
+    input.reminder = m_reminderBox->isChecked();
+    input.reminderDays = m_daysBox->value();
+    return input;
+}
+
+ValidationResult ChequeEditor::validateInput()
+{
+    const Cheques::ChequeInput input = readInput();
+    // A date that is no date fails where a missing one would: right after the account.
+    if (!m_dateError.isEmpty() && !input.accountId.isEmpty() && !input.date.isEmpty())
+        return ValidationResult::failure(Cheques::DateField, m_dateError);
+    return Cheques::validate(m_context.db, input, isEditMode() ? m_chequeId : QString());
+}
+
+void ChequeEditor::save()
+{
+    const Cheques::ChequeInput input = readInput();
+    if (isEditMode())
+        Cheques::updateCheque(m_context.db, m_chequeId, input);
+    else
+        m_chequeId = Cheques::insertCheque(m_context.db, input);
+}
+
+QString ChequeEditor::saveFailureMessage() const
+{
+    return QStringLiteral("شرح خطاي رخ داده:");
+}

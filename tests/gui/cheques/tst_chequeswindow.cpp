@@ -1,0 +1,466 @@
+#include "ChequeGuiFixture.h"
+#include "core/cheques/ChequeMoves.h"
+#include "core/cheques/Cheques.h"
+#include "forms/cheques/BankAccountBox.h"
+#include "forms/cheques/ChequeEditor.h"
+#include "forms/cheques/ChequesWindow.h"
+#include "ui/EntryEdit.h"
+#include "ui/SolarDateEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+
+using ChequeMoves::Move;
+
+namespace {
+
+QString withNonJoiners(QString text)
+{
+    return text.replace(u'Z', QChar(0x200C));
+}
+
+// The four status buttons under the grid, in their order.
+struct StatusButtons
+{
+    explicit StatusButtons(const QWidget *list)
+        : pass(namedChild<QPushButton>(list, "btnPas")),
+          returned(namedChild<QPushButton>(list, "btnBargasht")),
+          makeVoid(namedChild<QPushButton>(list, "btnBatel")),
+          back(namedChild<QPushButton>(list, "btnCancelAll"))
+    {
+    }
+
+    // "1" for an enabled button, "0" for a disabled one.
+    QString enabled() const
+    {
+        QString bits;
+        for (const QPushButton *button : {pass, returned, makeVoid, back})
+            bits += button->isEnabled() ? u'1' : u'0';
+        return bits;
+    }
+
+    QPushButton *pass;
+    QPushButton *returned;
+    QPushButton *makeVoid;
+    QPushButton *back;
+};
+
+} // namespace
+
+// The cheque list and editor driven offscreen: the status filter over the loaded rows kept across
+// reloads, the status buttons following the current cheque, the status changes with their
+// questions, the refusals outside "in progress", and the editor's words, limits, checks and
+// duplicate-number message.
+class TestChequesWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void filterKeptAcrossReloads();
+    void buttonsFollowTheStatus_data();
+    void buttonsFollowTheStatus();
+    void passAsksAndPaintsTheRow();
+    void editAndDeleteRefusedOutOfProgress();
+    void deleteInProgressEmptiesTheButtons();
+    void editorShowsAmountAndDateInWords();
+    void editorChecksWithFocus_data();
+    void editorChecksWithFocus();
+    void duplicateMessageOnlyForADuplicate();
+    void newChequeOnAnotherAccountMovesTheList();
+
+private:
+    // Cheques of A: 310 in progress and 311 passed in Shahrivar, 312 returned in Mehr, 313 void
+    // in Shahrivar.
+    void addCheques();
+    QString addCheque(const QString &number, const QString &date, Move move);
+    void openOnAccountA(ChequesWindow &list);
+    QStringList shownNumbers(const ChequesWindow &list) const;
+    int chequeCount();
+
+    std::unique_ptr<ChequeGuiFixture> m_fixture;
+    QHash<QString, QString> m_ids; // by cheque number
+};
+
+void TestChequesWindow::initTestCase()
+{
+    setUpApplicationLook(10);
+}
+
+void TestChequesWindow::init()
+{
+    m_fixture = std::make_unique<ChequeGuiFixture>();
+    m_ids.clear();
+}
+
+void TestChequesWindow::cleanup()
+{
+    m_fixture.reset();
+}
+
+QString TestChequesWindow::addCheque(const QString &number, const QString &date, Move move)
+{
+    Cheques::ChequeInput input = ChequeFixture::rentCheque();
+    input.number = number;
+    input.date = date;
+    const QString id = Cheques::insertCheque(m_fixture->db, input);
+    if (move != Move::BackInProgress)
+        ChequeMoves::apply(m_fixture->db, id, move);
+    m_ids.insert(number, id);
+    return id;
+}
+
+void TestChequesWindow::addCheques()
+{
+    addCheque(QStringLiteral("310"), QStringLiteral("1389/06/15"), Move::BackInProgress);
+    addCheque(QStringLiteral("311"), QStringLiteral("1389/06/20"), Move::Pass);
+    addCheque(QStringLiteral("312"), QStringLiteral("1389/07/15"), Move::Return);
+    addCheque(QStringLiteral("313"), QStringLiteral("1389/06/25"), Move::MakeVoid);
+}
+
+void TestChequesWindow::openOnAccountA(ChequesWindow &list)
+{
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    ModalWatchdog watchdog;
+    chooseAccountInPicker(watchdog, ChequeFixture::AccountA);
+    list.accountBox()->button()->click();
+    QVERIFY(watchdog.fired());
+}
+
+QStringList TestChequesWindow::shownNumbers(const ChequesWindow &list) const
+{
+    QStringList numbers;
+    for (int i = 0; i < list.view()->topLevelItemCount(); ++i)
+        numbers << list.view()->topLevelItem(i)->text(1);
+    return numbers;
+}
+
+int TestChequesWindow::chequeCount()
+{
+    QSqlQuery query = m_fixture->db.exec(QStringLiteral("SELECT Count(*) FROM Checks"));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+void TestChequesWindow::filterKeptAcrossReloads()
+{
+    addCheques();
+    ChequesWindow list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    // The window opens on the month of today, 1389/06, with no account yet.
+    QCOMPARE(namedChild<SolarDateEdit>(&list, "edtDateFrom")->edit()->text(), QStringLiteral("1389/06/01"));
+    QCOMPARE(namedChild<SolarDateEdit>(&list, "edtDateTo")->edit()->text(), QStringLiteral("1389/06/31"));
+    QCOMPARE(list.view()->rowCount(), 0);
+
+    namedChild<QRadioButton>(&list, "RadioGroup1Item2")->click(); // "پاس شده"
+    ModalWatchdog watchdog;
+    chooseAccountInPicker(watchdog, ChequeFixture::AccountA);
+    list.accountBox()->button()->click();
+    QVERIFY(watchdog.fired());
+    QCOMPARE(list.filter(), ChequesWindow::Filter::Passed);
+    QCOMPARE(shownNumbers(list), QStringList{"311"});
+
+    // The filter works on what was loaded: a cheque written since does not appear until a reload.
+    addCheque(QStringLiteral("314"), QStringLiteral("1389/06/28"), Move::Pass);
+    namedChild<QRadioButton>(&list, "RadioGroup1Item0")->click();
+    QCOMPARE(shownNumbers(list), (QStringList{"310", "311", "313"}));
+    namedChild<QRadioButton>(&list, "RadioGroup1Item4")->click(); // "باطل شده"
+    QCOMPARE(shownNumbers(list), QStringList{"313"});
+    namedChild<QRadioButton>(&list, "RadioGroup1Item2")->click();
+
+    // A new range reloads and keeps the filter.
+    namedChild<QPushButton>(&list, "btnThisYear")->click();
+    QCOMPARE(namedChild<SolarDateEdit>(&list, "edtDateTo")->edit()->text(), QStringLiteral("1389/12/29"));
+    QVERIFY(namedChild<QRadioButton>(&list, "RadioGroup1Item2")->isChecked());
+    QCOMPARE(shownNumbers(list), (QStringList{"311", "314"}));
+    namedChild<QRadioButton>(&list, "RadioGroup1Item3")->click(); // "برگشت شده"
+    QCOMPARE(shownNumbers(list), QStringList{"312"});
+
+    // So does another account.
+    ModalWatchdog second;
+    chooseAccountInPicker(second, ChequeFixture::AccountB);
+    list.accountBox()->button()->click();
+    QVERIFY(second.fired());
+    QVERIFY(namedChild<QRadioButton>(&list, "RadioGroup1Item3")->isChecked());
+    QCOMPARE(list.view()->rowCount(), 0);
+}
+
+void TestChequesWindow::buttonsFollowTheStatus_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("enabled"); // pass, return, void, back to in progress
+    QTest::addColumn<QString>("status");
+    QTest::newRow("in progress") << "310"
+                                 << "1110"
+                                 << "در جریان";
+    QTest::newRow("passed") << "311"
+                            << "0001"
+                            << "پاس شده";
+    QTest::newRow("returned") << "312"
+                              << "0001"
+                              << "برگشت شده";
+    QTest::newRow("void") << "313"
+                          << "0001"
+                          << "باطل شده";
+}
+
+void TestChequesWindow::buttonsFollowTheStatus()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, enabled);
+    QFETCH(QString, status);
+
+    addCheques();
+    ChequesWindow list(m_fixture->context);
+    const StatusButtons buttons(&list);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(buttons.enabled(), QStringLiteral("0000"));
+    openOnAccountA(list);
+    namedChild<QPushButton>(&list, "btnThisYear")->click();
+    QVERIFY(list.view()->locate(m_ids.value(number)));
+    QCOMPARE(buttons.enabled(), enabled);
+    QCOMPARE(list.view()->currentRow().cells.at(5).text, status);
+}
+
+void TestChequesWindow::passAsksAndPaintsTheRow()
+{
+    addCheques();
+    ChequesWindow list(m_fixture->context);
+    const StatusButtons buttons(&list);
+    openOnAccountA(list);
+    const QString id = m_ids.value(QStringLiteral("310"));
+    QVERIFY(list.view()->locate(id));
+    QCOMPARE(list.view()->currentRow().background, QColor(255, 255, 255));
+
+    MessageDlgRtlSeam::queueAnswer(mrNo);
+    buttons.pass->click();
+    QCOMPARE(Cheques::cheque(m_fixture->db, id)->ChkStatus, ChequeStatus::InProgress);
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    buttons.pass->click();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList(2, QStringLiteral("آیا مایل به پاس کردن چک شماره 310 مورخ 1389/06/15 هستید؟")));
+    QCOMPARE(list.view()->currentKey(), id);
+    QCOMPARE(list.view()->currentRow().cells.at(5).text, QStringLiteral("پاس شده"));
+    QCOMPARE(list.view()->currentRow().background, QColor(240, 255, 240));
+    QCOMPARE(buttons.enabled(), QStringLiteral("0001"));
+    QVERIFY(!Cheques::cheque(m_fixture->db, id)->ChkTransId.isEmpty());
+
+    MessageDlgRtlSeam::reset();
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    buttons.back->click();
+    QCOMPARE(
+        MessageDlgRtlSeam::shownTexts(),
+        QStringList{QStringLiteral("آیا مایل به تغییر وضیت چک شماره 310 مورخ 1389/06/15 به درجریان هستید؟")});
+    QCOMPARE(list.view()->currentKey(), id);
+    QCOMPARE(buttons.enabled(), QStringLiteral("1110"));
+    QVERIFY(Cheques::cheque(m_fixture->db, id)->ChkTransId.isEmpty());
+}
+
+void TestChequesWindow::editAndDeleteRefusedOutOfProgress()
+{
+    addCheques();
+    ChequesWindow list(m_fixture->context);
+    openOnAccountA(list);
+    const QString passed = m_ids.value(QStringLiteral("311"));
+    QVERIFY(list.view()->locate(passed));
+
+    // A refusal, and no editor: with an editor open the watchdog-less test would hang.
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    list.actionEdit->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{Cheques::EditRefusalMessage});
+
+    MessageDlgRtlSeam::reset();
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    list.actionDel->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{QStringLiteral("آیا مایل به چک انتخاب شده هستید؟"),
+                                                           Cheques::DeleteRefusalMessage}));
+    QVERIFY(Cheques::cheque(m_fixture->db, passed).has_value());
+    QCOMPARE(list.view()->currentKey(), passed);
+}
+
+void TestChequesWindow::deleteInProgressEmptiesTheButtons()
+{
+    const QString id = addCheque(QStringLiteral("310"), QStringLiteral("1389/06/15"), Move::BackInProgress);
+    ChequesWindow list(m_fixture->context);
+    const StatusButtons buttons(&list);
+    openOnAccountA(list);
+    QCOMPARE(buttons.enabled(), QStringLiteral("1110"));
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    list.actionDel->trigger();
+    QVERIFY(!Cheques::cheque(m_fixture->db, id).has_value());
+    QCOMPARE(list.view()->rowCount(), 0);
+    QCOMPARE(buttons.enabled(), QStringLiteral("0000"));
+    QVERIFY(!list.actionEdit->isEnabled());
+}
+
+void TestChequesWindow::editorShowsAmountAndDateInWords()
+{
+    ChequeEditor editor(m_fixture->context);
+    editor.setBankAccount(ChequeFixture::AccountA, QStringLiteral("بانک ملت"));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QCOMPARE(editor.windowTitle(), QStringLiteral("چک و بانک [ جدید ]"));
+    QCOMPARE(namedChild<QPushButton>(&editor, "btnAccounts")->text(), QStringLiteral("بانک ملت"));
+    auto *date = namedChild<SolarDateEdit>(&editor, "edtChkDate");
+    QTRY_COMPARE(QApplication::focusWidget(), date->edit());
+
+    auto *amount = namedChild<EntryEdit>(&editor, "edtChkAmount");
+    auto *amountWords = namedChild<QLabel>(&editor, "lblAmount");
+    QCOMPARE(amountWords->text(), QStringLiteral("صفر ریال"));
+    amount->setFocus();
+    typeText(amount, QStringLiteral("2500000"));
+    QCOMPARE(amountWords->text(), withNonJoiners(QStringLiteral("دوميليونZوپانصدهزار ریال")));
+    amount->clear();
+    QCOMPARE(amountWords->text(), QStringLiteral("صفر ریال"));
+    // Twelve digits at most while typing.
+    typeText(amount, QStringLiteral("1234567890123"));
+    QCOMPARE(amount->text(), QStringLiteral("123456789012"));
+
+    auto *dateWords = namedChild<QLabel>(&editor, "lblDateHorof");
+    date->setFocus();
+    typeText(date->edit(), QStringLiteral("89/7/15"));
+    namedChild<EntryEdit>(&editor, "edtChkNo")->setFocus();
+    QCOMPARE(date->edit()->text(), QStringLiteral("1389/07/15"));
+    QCOMPARE(dateWords->text(),
+             QStringLiteral("پانزدهم مهر ماه  ") + withNonJoiners(QStringLiteral("يكZهزاروسيصدوهشتادونهZ")));
+    date->setFocus();
+    date->edit()->clear();
+    namedChild<EntryEdit>(&editor, "edtChkNo")->setFocus();
+    QVERIFY(dateWords->text().isEmpty());
+
+    auto *reminder = namedChild<QCheckBox>(&editor, "chbReminder");
+    auto *days = namedChild<QSpinBox>(&editor, "seDay");
+    QCOMPARE(days->value(), 5);
+    QCOMPARE(days->minimum(), 1);
+    QCOMPARE(days->maximum(), 30);
+    QVERIFY(!days->isEnabled());
+    reminder->setChecked(true);
+    QVERIFY(days->isEnabled());
+}
+
+void TestChequesWindow::editorChecksWithFocus_data()
+{
+    QTest::addColumn<bool>("withAccount");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("babat");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("no account") << false << "310"
+                                << "اجاره" << Cheques::AccountMissingMessage << "btnAccounts";
+    QTest::newRow("number in no book")
+        << true << "400" << QString() << Cheques::NumberNotInBookMessage << "edtChkNo";
+    QTest::newRow("empty babat") << true << "310" << QString() << Cheques::BabatMissingMessage
+                                 << "edtChkBabat";
+}
+
+void TestChequesWindow::editorChecksWithFocus()
+{
+    QFETCH(bool, withAccount);
+    QFETCH(QString, number);
+    QFETCH(QString, babat);
+    QFETCH(QString, message);
+    QFETCH(QString, focused);
+
+    ChequeEditor editor(m_fixture->context);
+    if (withAccount)
+        editor.setBankAccount(ChequeFixture::AccountA, QStringLiteral("بانک ملت"));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    namedChild<SolarDateEdit>(&editor, "edtChkDate")->setText(QStringLiteral("1389/07/15"));
+    namedChild<EntryEdit>(&editor, "edtChkNo")->setText(number);
+    namedChild<EntryEdit>(&editor, "edtChkBabat")->setText(babat);
+    namedChild<EntryEdit>(&editor, "edtChkDarVajh")->setText(QStringLiteral("علی رضایی"));
+    namedChild<EntryEdit>(&editor, "edtChkAmount")->setText(QStringLiteral("2,500,000"));
+
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    editor.actionSave->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{message});
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QVERIFY(editor.isVisible());
+    QCOMPARE(chequeCount(), 0);
+}
+
+void TestChequesWindow::duplicateMessageOnlyForADuplicate()
+{
+    addCheque(QStringLiteral("310"), QStringLiteral("1389/06/15"), Move::BackInProgress);
+    const auto fillAndSave = [this](const QString &number) {
+        ChequeEditor editor(m_fixture->context);
+        editor.setBankAccount(ChequeFixture::AccountA, QStringLiteral("بانک ملت"));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        namedChild<SolarDateEdit>(&editor, "edtChkDate")->setText(QStringLiteral("1389/07/15"));
+        namedChild<EntryEdit>(&editor, "edtChkNo")->setText(number);
+        namedChild<EntryEdit>(&editor, "edtChkBabat")->setText(QStringLiteral("اجاره آبان"));
+        namedChild<EntryEdit>(&editor, "edtChkDarVajh")->setText(QStringLiteral("علی رضایی"));
+        namedChild<EntryEdit>(&editor, "edtChkAmount")->setText(QStringLiteral("2,500,000"));
+        namedChild<QCheckBox>(&editor, "chbReminder")->setChecked(true);
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+        editor.actionSave->trigger();
+        QVERIFY(editor.isVisible());
+        QVERIFY(!editor.saved());
+    };
+
+    fillAndSave(QStringLiteral("310"));
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{QStringLiteral("شما قبلا این چک را صادر کرده اید.")});
+
+    // Another failure is reported as what it is, with the engine's own words.
+    MessageDlgRtlSeam::reset();
+    m_fixture->db.exec(QStringLiteral("DROP TABLE Reminders"));
+    fillAndSave(QStringLiteral("311"));
+    const QStringList shown = MessageDlgRtlSeam::shownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().startsWith(QStringLiteral("شرح خطاي رخ داده:\n")));
+    QVERIFY(shown.first().contains(QStringLiteral("Reminders")));
+    QCOMPARE(chequeCount(), 1);
+}
+
+void TestChequesWindow::newChequeOnAnotherAccountMovesTheList()
+{
+    ChequeBooks::insertBook(
+        m_fixture->db, ChequeFixture::AccountB,
+        {QStringLiteral("1389/06/05"), {QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("25")}});
+    ChequesWindow list(m_fixture->context);
+    openOnAccountA(list);
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<ChequeEditor *>(modal);
+        QVERIFY(editor);
+        ModalWatchdog picker;
+        chooseAccountInPicker(picker, ChequeFixture::AccountB);
+        namedChild<QPushButton>(editor, "btnAccounts")->click();
+        QVERIFY(picker.fired());
+        namedChild<SolarDateEdit>(editor, "edtChkDate")->setText(QStringLiteral("1389/06/30"));
+        namedChild<EntryEdit>(editor, "edtChkNo")->setText(QStringLiteral("7"));
+        namedChild<EntryEdit>(editor, "edtChkBabat")->setText(QStringLiteral("قسط"));
+        namedChild<EntryEdit>(editor, "edtChkDarVajh")->setText(QStringLiteral("فروشگاه"));
+        namedChild<EntryEdit>(editor, "edtChkAmount")->setText(QStringLiteral("800,000"));
+        editor->actionSave->trigger();
+    });
+    list.actionNew->trigger();
+    QVERIFY(watchdog.fired());
+
+    QCOMPARE(list.accountBox()->accountId(), ChequeFixture::AccountB);
+    QCOMPARE(list.accountBox()->button()->text(), QStringLiteral("بانک صادرات"));
+    QCOMPARE(list.view()->rowCount(), 1);
+    QCOMPARE(list.view()->currentRow().cells.at(1).text, QStringLiteral("7"));
+    QCOMPARE(list.view()->currentRow().cells.at(4).text, QStringLiteral("800,000"));
+}
+
+QTEST_MAIN(TestChequesWindow)
+#include "tst_chequeswindow.moc"
