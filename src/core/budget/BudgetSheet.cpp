@@ -1,0 +1,102 @@
+#include "core/budget/BudgetSheet.h"
+
+#include "core/GroupPath.h"
+#include "core/reference/Groups.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace BudgetSheet {
+
+namespace {
+
+struct Line
+{
+    QString budgetType;
+    double amount = 0;
+};
+
+QHash<QString, Line> linesOf(Database &db, const QString &bgyId)
+{
+    QHash<QString, Line> lines;
+    QSqlQuery query =
+        db.exec(QStringLiteral("Select GrpId, BudgetType, BudgetValue From Budget Where bgyId = ?"), {sqlId(bgyId)});
+    while (query.next())
+        lines.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toDouble()});
+    return lines;
+}
+
+// Adds each group's own spending to every group above it in the sheet.
+void rollUp(QList<BudgetRow> &rows, const QHash<QString, QString> &parents)
+{
+    QHash<QString, qsizetype> indexOf;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        indexOf.insert(rows.at(i).GrpCode, i);
+        rows[i].usedWithSubgroups = rows.at(i).Used.value_or(0);
+    }
+    for (const BudgetRow &row : std::as_const(rows)) {
+        const double used = row.Used.value_or(0);
+        // A damaged tree whose parents form a loop must not keep the walk going.
+        QSet<QString> visited{row.GrpCode};
+        QString parent = parents.value(row.GrpCode);
+        while (indexOf.contains(parent) && !visited.contains(parent)) {
+            visited.insert(parent);
+            BudgetRow &above = rows[indexOf.value(parent)];
+            above.hasSubgroups = true;
+            above.usedWithSubgroups += used;
+            parent = parents.value(parent);
+        }
+    }
+}
+
+} // namespace
+
+QString firstDay(const QString &year)
+{
+    return year + QStringLiteral("/01/01");
+}
+
+QString lastDay(const QString &year)
+{
+    return year + QStringLiteral("/12/30");
+}
+
+QHash<QString, double> usedAmounts(Database &db, const QString &year)
+{
+    QHash<QString, double> used;
+    QSqlQuery query = db.exec(QStringLiteral("Select GrpCode, Sum(TransAmount) From Transactions "
+                                             "Where TransDate Between ? And ? And GrpCode Is Not Null "
+                                             "Group By GrpCode"),
+                              {firstDay(year), lastDay(year)});
+    while (query.next())
+        used.insert(query.value(0).toString(), query.value(1).toDouble());
+    return used;
+}
+
+QList<BudgetRow> load(Database &db, const QString &bgyId, const QString &year)
+{
+    const QHash<QString, Line> lines = linesOf(db, bgyId);
+    const QHash<QString, double> used = usedAmounts(db, year);
+    QList<BudgetRow> rows;
+    QHash<QString, QString> parents;
+    for (const Groups::GroupRow &group : Groups::listGroups(db, Groups::ExpenseType)) {
+        BudgetRow row;
+        row.GrpCode = group.GrpCode;
+        row.GrpTitle = GroupPath(db, group.GrpCode);
+        row.isSubgroup = group.Parent != Groups::RootParent;
+        const auto line = lines.constFind(group.GrpCode);
+        if (line != lines.constEnd() && BudgetPeriod::isPeriod(line->budgetType))
+            row.setLine(line->budgetType, line->amount);
+        const auto spent = used.constFind(group.GrpCode);
+        if (spent != used.constEnd())
+            row.Used = *spent;
+        parents.insert(group.GrpCode, group.Parent);
+        rows << row;
+    }
+    rollUp(rows, parents);
+    return rows;
+}
+
+} // namespace BudgetSheet
