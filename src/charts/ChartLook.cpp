@@ -1,0 +1,83 @@
+#include "charts/ChartLook.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QLegend>
+#include <QValueAxis>
+
+namespace ChartLook {
+
+namespace {
+
+// ASCII digits with "," between groups of three, as FormatAmount writes amounts elsewhere.
+QLocale amountLocale()
+{
+    QLocale locale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale;
+}
+
+// The scale of a chart with nothing on it.
+constexpr double EmptyScale = 1000000;
+
+} // namespace
+
+QFont font()
+{
+    return QApplication::font();
+}
+
+QFont markFont()
+{
+    QFont smaller = font();
+    smaller.setPointSizeF(std::max(6.0, smaller.pointSizeF() - 1));
+    return smaller;
+}
+
+QChart *createChart(const QString &title)
+{
+    auto *chart = new QChart;
+    // Pictures are saved and printed at once after building: no animation may be half way.
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTheme(QChart::ChartThemeLight);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundRoundness(0);
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(amountLocale());
+    chart->setFont(font());
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() + 2);
+    chart->setTitleFont(titleFont);
+    chart->setTitle(title);
+    chart->legend()->setFont(font());
+    return chart;
+}
+
+QValueAxis *addAmountAxis(QChart *chart, QAbstractSeries *series, double min, double max)
+{
+    auto *axis = new QValueAxis;
+    // With localized numbers "%.0f" prints through the chart's locale: "12,500,000".
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setLabelsFont(font());
+    if (min == 0 && max == 0)
+        max = EmptyScale;
+    axis->setRange(min, max);
+    axis->applyNiceNumbers();
+    chart->addAxis(axis, Qt::AlignRight);
+    series->attachAxis(axis);
+    return axis;
+}
+
+QBarCategoryAxis *addCategoryAxis(QChart *chart, QAbstractSeries *series, const QStringList &categories)
+{
+    auto *axis = new QBarCategoryAxis;
+    axis->append(categories);
+    axis->setLabelsFont(font());
+    chart->addAxis(axis, Qt::AlignBottom);
+    series->attachAxis(axis);
+    return axis;
+}
+
+} // namespace ChartLook

@@ -1,0 +1,71 @@
+#include "core/charts/IncomeExpenseSeries.h"
+
+#include "calendar/SolarHijriCalendar.h"
+#include "core/charts/ChartKind.h"
+#include "db/Database.h"
+
+#include <QSqlQuery>
+
+namespace ChartSeries {
+
+namespace {
+
+// One statement over the whole year instead of one per month and type: the months of a year
+// cover the year from 01/01 to its last day, so the sums are the same. "GrpCode <> ''" also
+// leaves out NULL, which fails every comparison.
+const QString &monthSumsSql()
+{
+    static const QString sql = QStringLiteral(R"(
+Select TransType, substr(TransDate, 6, 2) As MonthText, Sum(TransAmount)
+  From Transactions
+ Where TransType In (:Expense, :Income)
+   And TransDate Between :DateFrom And :DateTo
+   And GrpCode <> ''
+ Group By TransType, MonthText)");
+    return sql;
+}
+
+QString yearText(int year)
+{
+    return QString::number(year).rightJustified(4, u'0');
+}
+
+} // namespace
+
+QList<IncomeExpenseMonth> incomeExpenseByMonth(Database &db, int year)
+{
+    QList<IncomeExpenseMonth> months;
+    for (int month = 1; month <= 12; ++month)
+        months.append({month, SolarHijriMonthName(month), 0, 0});
+
+    const QString dateFrom = yearText(year) + QStringLiteral("/01/01");
+    const QString dateTo = yearText(year) + QStringLiteral("/12/") + QString::number(DaysInMonth(year, 12, true));
+    QSqlQuery query = db.exec(monthSumsSql(),
+                              QVariantMap{{QStringLiteral(":Expense"), chartKindCode(ChartKind::Expense)},
+                                          {QStringLiteral(":Income"), chartKindCode(ChartKind::Income)},
+                                          {QStringLiteral(":DateFrom"), dateFrom},
+                                          {QStringLiteral(":DateTo"), dateTo}});
+    while (query.next()) {
+        const int month = query.value(1).toString().toInt();
+        if (month < 1 || month > 12)
+            continue; // a stored text that is no date belongs to no month
+        IncomeExpenseMonth &row = months[month - 1];
+        const double sum = query.value(2).toDouble();
+        if (query.value(0).toString() == chartKindCode(ChartKind::Expense))
+            row.expense = sum;
+        else
+            row.income = sum;
+    }
+    return months;
+}
+
+bool isEmpty(const QList<IncomeExpenseMonth> &months)
+{
+    for (const IncomeExpenseMonth &month : months) {
+        if (month.expense != 0 || month.income != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace ChartSeries

@@ -1,0 +1,137 @@
+#include "forms/charts/ChartWindowBase.h"
+
+#include "charts/ChartImage.h"
+#include "charts/ChartLook.h"
+#include "ui/AppContext.h"
+#include "ui/AppServices.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/WindowActions.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const QString ImageNotSavedMessage = QStringLiteral("ذخيره تصوير نمودار ممكن نشد.");
+// The room the conditions and the buttons take around the chart at the default size.
+constexpr int FrameHeight = 130;
+constexpr int FrameWidth = 24;
+
+QAction *commandAction(QWidget *window, const QString &name, const QString &caption, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(caption, window);
+    action->setObjectName(name);
+    action->setToolTip(caption);
+    action->setShortcut(shortcut);
+    window->addAction(action);
+    return action;
+}
+
+} // namespace
+
+ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
+    : QDialog(parent), actionClose(addStandardAction(this, QStringLiteral("ActionClose"))),
+      actionPrint(addStandardAction(this, QStringLiteral("ActionPrint"))),
+      actionSaveImage(commandAction(this, QStringLiteral("ActionSaveImage"), QStringLiteral("ذخيره تصوير"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_S))),
+      actionCopyNumbers(commandAction(this, QStringLiteral("ActionCopyNumbers"), QStringLiteral("كپي اعداد"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_C))),
+      m_context(context), m_conditions(new QHBoxLayout), m_view(new QChartView(this))
+{
+    setSizeGripEnabled(true);
+    m_view->setObjectName(QStringLiteral("DBChart1"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setChart(new QChart);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnSaveImage"), actionSaveImage));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnPrint"), actionPrint));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnCopyNumbers"), actionCopyNumbers));
+    buttons->addStretch();
+    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn2"), actionClose));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_conditions);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(buttons);
+    resize(ChartLook::DefaultSize + QSize(FrameWidth, FrameHeight));
+
+    connect(actionClose, &QAction::triggered, this, &QDialog::close);
+    connect(actionPrint, &QAction::triggered, this, &ChartWindowBase::onPrint);
+    connect(actionSaveImage, &QAction::triggered, this, &ChartWindowBase::onSaveImage);
+    connect(actionCopyNumbers, &QAction::triggered, this, &ChartWindowBase::copyNumbers);
+}
+
+void ChartWindowBase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        m_context.services.setupFormActions(this);
+        prepareToShow();
+    }
+}
+
+void ChartWindowBase::showChart(std::function<QChart *()> build, const ChartTable &table)
+{
+    m_build = std::move(build);
+    m_table = table;
+    QChart *previous = m_view->chart();
+    m_view->setChart(m_build());
+    delete previous;
+}
+
+QImage ChartWindowBase::chartImage(qreal scale) const
+{
+    // A chart of its own: laying out the shown one at another size would move it in the view.
+    const std::unique_ptr<QChart> chart(m_build ? m_build() : new QChart);
+    return ChartImage::render(chart.get(), m_view->size(), scale);
+}
+
+bool ChartWindowBase::savePng(const QString &filePath) const
+{
+    return ChartImage::savePng(chartImage(), filePath);
+}
+
+void ChartWindowBase::printChart(QPrinter &printer) const
+{
+    // Three times the pixels of the screen keeps lines and text sharp on paper.
+    ChartImage::print(chartImage(3), printer);
+}
+
+void ChartWindowBase::copyNumbers() const
+{
+    QGuiApplication::clipboard()->setText(m_table.toTsv(true));
+}
+
+void ChartWindowBase::onSaveImage()
+{
+    QString filePath =
+        QFileDialog::getSaveFileName(this, actionSaveImage->text(), windowTitle() + QStringLiteral(".png"),
+                                     QStringLiteral("PNG (*.png)"));
+    if (filePath.isEmpty())
+        return;
+    if (!filePath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        filePath += QStringLiteral(".png");
+    if (!savePng(filePath))
+        MessageDlgRtl(ImageNotSavedMessage, mtError, mbOK);
+}
+
+void ChartWindowBase::onPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        printChart(printer);
+}

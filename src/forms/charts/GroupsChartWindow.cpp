@@ -1,0 +1,58 @@
+#include "forms/charts/GroupsChartWindow.h"
+
+#include "charts/GroupsChart.h"
+#include "core/charts/ChartCaptions.h"
+#include "core/charts/ChartTables.h"
+#include "db/DbError.h"
+#include "forms/charts/ChartDateRangeBox.h"
+#include "ui/AppContext.h"
+#include "ui/ErrorReporter.h"
+#include "ui/Preferences.h"
+#include "ui/WindowActions.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include <stdexcept>
+
+GroupsChartWindow::GroupsChartWindow(AppContext &context, QWidget *parent)
+    : ChartWindowBase(context, parent), actionRun(addStandardAction(this, QStringLiteral("ActionRun"))),
+      m_dateRange(new ChartDateRangeBox(this))
+{
+    setObjectName(QStringLiteral("frmChartGroups"));
+    setKind(ChartKind::Expense);
+    conditionsLayout()->addWidget(m_dateRange, 1);
+    conditionsLayout()->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), actionRun));
+    connect(actionRun, &QAction::triggered, this, &GroupsChartWindow::onRun);
+}
+
+void GroupsChartWindow::setKind(ChartKind kind)
+{
+    m_kind = kind;
+    setWindowTitle(ChartCaptions::groups(kind));
+}
+
+void GroupsChartWindow::prepareToShow()
+{
+    m_dateRange->applyDateCondition(m_context.preferences.DateCondition);
+}
+
+void GroupsChartWindow::onRun()
+{
+    QString from;
+    QString to;
+    try {
+        from = m_dateRange->dateFrom();
+        to = m_dateRange->dateTo();
+    } catch (const std::runtime_error &) {
+        return; // the date box has said why and holds the focus
+    }
+    try {
+        const QList<GroupSum> groups = ChartSeries::groupSums(m_context.db, m_kind, from, to);
+        // An empty range gives an empty pie, without a message.
+        showChart([groups] { return buildGroupsChart(groups, {}); }, ChartTables::groups(groups));
+    } catch (const DbError &) {
+        m_context.errorReporter.reportError();
+    }
+}
