@@ -1,0 +1,113 @@
+// Backup and restore of the generated database of 1,000,000 transactions (BenchDatabase.h), side
+// by side in one run with the sqlite3 shell: ".dump" of the same file, and replaying that dump
+// into an empty database. Goal: each of ours within 2x of its sqlite3 counterpart. The restore is
+// timed in its parts (reading and checking the archive, the snapshot, the replay), and the
+// restored data is checked against the original (row count and sum of amounts), so a fast wrong
+// restore cannot pass for a result.
+// Run: build/bench/bench_backup   (needs sqlite3 on PATH)
+#include "BenchDatabase.h"
+#include "core/backup/BackupRestore.h"
+#include "core/backup/BackupWriter.h"
+#include "core/backup/RestoreSnapshot.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+QString fingerprint(Database &db)
+{
+    QSqlQuery query = db.exec(
+        QStringLiteral("Select Count(*), Sum(TransAmount), Sum(Length(TransTitle)) From Transactions"));
+    query.next();
+    return query.value(0).toString() + u'/' + query.value(1).toString() + u'/' + query.value(2).toString();
+}
+
+// Runs the sqlite3 shell with stdin and stdout redirected to files; false when it fails.
+bool sqliteShell(const QStringList &arguments, const QString &input, const QString &output)
+{
+    QProcess shell;
+    if (!input.isEmpty())
+        shell.setStandardInputFile(input);
+    if (!output.isEmpty())
+        shell.setStandardOutputFile(output);
+    shell.start(QStringLiteral("sqlite3"), arguments);
+    return shell.waitForFinished(-1) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir work;
+    {
+        Database source(QStringLiteral("bench-source"));
+        BenchDatabase::open(source);
+    }
+    // The restore replaces the data: work on a copy, never on the cached file.
+    const QString dbPath = work.filePath(QStringLiteral("KVDB.db"));
+    QFile::copy(BenchDatabase::filePath(), dbPath);
+    Database db;
+    db.open(dbPath);
+    const QString original = fingerprint(db);
+
+    QElapsedTimer timer;
+    timer.start();
+    const BackupWriter::Result backup = BackupWriter::create(db, {work.path(), QStringLiteral("bench"), {}});
+    const double backupSeconds = seconds(timer);
+
+    const QString dump = work.filePath(QStringLiteral("dump.sql"));
+    timer.restart();
+    if (!sqliteShell({BenchDatabase::filePath(), QStringLiteral(".dump")}, {}, dump)) {
+        std::printf("sqlite3 .dump failed (is sqlite3 installed?)\n");
+        return 1;
+    }
+    const double dumpSeconds = seconds(timer);
+
+    timer.restart();
+    const BackupRestore::Opened opened = BackupRestore::open(db, backup.archivePath);
+    const double openSeconds = seconds(timer);
+    if (!opened.ok()) {
+        std::printf("restore refused: %s\n", qPrintable(opened.problem()));
+        return 1;
+    }
+    timer.restart();
+    const BackupRestore::Done done = BackupRestore::run(db, opened);
+    const double runSeconds = seconds(timer);
+    timer.restart();
+    RestoreSnapshot::take(db);
+    const double snapshotSeconds = seconds(timer);
+    const QString restored = fingerprint(db);
+
+    const QString empty = work.filePath(QStringLiteral("replayed.db"));
+    timer.restart();
+    if (!sqliteShell({empty}, dump, {})) {
+        std::printf("replaying the dump failed\n");
+        return 1;
+    }
+    const double replaySeconds = seconds(timer);
+
+    const double restoreSeconds = openSeconds + runSeconds;
+    std::printf("archive: %.1f MB, %lld statements; data %s\n",
+                double(QFileInfo(backup.archivePath).size()) / 1e6,
+                static_cast<long long>(done.report.statements),
+                restored == original ? "restored exactly" : "DIFFERS");
+    std::printf("backup                %7.2f s   sqlite3 .dump        %7.2f s   ratio %.2f\n", backupSeconds,
+                dumpSeconds, backupSeconds / dumpSeconds);
+    std::printf("restore               %7.2f s   replaying the dump   %7.2f s   ratio %.2f\n", restoreSeconds,
+                replaySeconds, restoreSeconds / replaySeconds);
+    std::printf("  of which: unzip and check %.2f s, snapshot about %.2f s, replay and totals %.2f s\n",
+                openSeconds, snapshotSeconds, runSeconds - snapshotSeconds);
+    return restored == original ? 0 : 1;
+}

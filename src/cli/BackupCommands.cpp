@@ -1,0 +1,117 @@
+#include "cli/BackupCommands.h"
+
+#include "cli/CliDatabase.h"
+#include "cli/CliIo.h"
+#include "cli/CliText.h"
+#include "cli/CommandRegistry.h"
+#include "core/backup/BackupRestore.h"
+#include "core/backup/BackupWriter.h"
+#include "db/DbError.h"
+
+namespace {
+
+const QString BackupSynopsis = QStringLiteral("backup FOLDER [--description TEXT] [--password TEXT]");
+const QString RestoreSynopsis = QStringLiteral("restore ARCHIVE [--yes] [--password TEXT]");
+
+struct Options
+{
+    QString subject;
+    QString description = QStringLiteral("نسخه پشتيبان");
+    QString password;
+    bool yes = false;
+    bool valid = true;
+};
+
+Options readOptions(const QStringList &arguments, bool restore)
+{
+    Options options;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == QLatin1String("--password") && hasValue)
+            options.password = arguments.at(++i);
+        else if (!restore && argument == QLatin1String("--description") && hasValue)
+            options.description = arguments.at(++i);
+        else if (restore && argument == QLatin1String("--yes"))
+            options.yes = true;
+        else if (options.subject.isEmpty() && !argument.startsWith(QLatin1String("--")))
+            options.subject = argument;
+        else
+            options.valid = false;
+    }
+    options.valid = options.valid && !options.subject.isEmpty();
+    return options;
+}
+
+int backup(const QStringList &arguments, CliIo &io)
+{
+    const Options options = readOptions(arguments, false);
+    if (!options.valid) {
+        io.err() << CliText::usage(BackupSynopsis) << '\n';
+        return CommandRegistry::UsageError;
+    }
+    CliDatabase database;
+    if (!database.open(CliDatabase::Access::Write, io))
+        return CommandRegistry::InvalidInput;
+    try {
+        const BackupWriter::Result written =
+            BackupWriter::create(database.db(), {options.subject, options.description, options.password});
+        io.out() << written.archivePath << '\n';
+        return CommandRegistry::Success;
+    } catch (const DbError &error) {
+        io.err() << QStringLiteral("بروز خطا!! با راهبر سيستم تماس بگيريد.") << '\n'
+                 << error.message() << '\n';
+    }
+    return CommandRegistry::InvalidInput;
+}
+
+bool confirmed(CliIo &io)
+{
+    io.err() << BackupRestore::ConfirmMessage << QStringLiteral(" (y/n) ") << Qt::flush;
+    const QString answer = io.in().readLine().trimmed().toLower();
+    return answer == QLatin1String("y") || answer == QLatin1String("yes") || answer == QStringLiteral("بله");
+}
+
+int restore(const QStringList &arguments, CliIo &io)
+{
+    const Options options = readOptions(arguments, true);
+    if (!options.valid) {
+        io.err() << CliText::usage(RestoreSynopsis) << '\n';
+        return CommandRegistry::UsageError;
+    }
+    CliDatabase database;
+    if (!database.open(CliDatabase::Access::Write, io))
+        return CommandRegistry::InvalidInput;
+    try {
+        const BackupRestore::Opened opened =
+            BackupRestore::open(database.db(), options.subject, options.password);
+        if (!opened.ok()) {
+            io.err() << opened.problem() << '\n';
+            if (opened.needsPassword() && options.password.isEmpty())
+                io.err() << QStringLiteral("رمز نسخه پشتیبان را با --password بدهید.") << '\n';
+            return CommandRegistry::InvalidInput;
+        }
+        if (!options.yes && !confirmed(io))
+            return CommandRegistry::UsageError;
+        const BackupRestore::Done done = BackupRestore::run(database.db(), opened);
+        io.out() << BackupRestore::SuccessMessage << '\n' << done.snapshotPath << '\n';
+        return CommandRegistry::Success;
+    } catch (const DbError &error) {
+        io.err() << BackupRestore::FailureMessage << '\n' << error.message() << '\n';
+    }
+    return CommandRegistry::InvalidInput;
+}
+
+} // namespace
+
+void registerBackupCommands(CommandRegistry &registry)
+{
+    registry.add({QStringLiteral("backup"), QStringLiteral("FOLDER [--description TEXT] [--password TEXT]"),
+                  QStringLiteral("write a backup archive into FOLDER and print its path; --password encrypts "
+                                 "with AES-256 instead of the built-in password"),
+                  backup});
+    registry.add({QStringLiteral("restore"), QStringLiteral("ARCHIVE [--yes] [--password TEXT]"),
+                  QStringLiteral("replace the data with the archive's (asks first unless --yes); prints the "
+                                 "snapshot taken before"),
+                  restore});
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The zip archive of a backup, through libzip: one entry, deflated and encrypted, and the
+// user's description as the archive's comment.
+namespace BackupArchive {
+
+enum class Encryption
+{
+    // Traditional zip encryption: what the earlier program wrote and can read back.
+    Traditional,
+    // AES-256, for a password of the user's own.
+    Aes256,
+};
+
+// Writes the archive at archivePath holding the file at sourcePath as entryName. libzip writes
+// a temporary file beside the archive and renames it when complete, so a failure leaves no
+// half-written archive under the archive's name. Throws DbError with libzip's message.
+void write(const QString &archivePath, const QString &entryName, const QString &sourcePath,
+           const QString &password, Encryption encryption, const QString &comment);
+
+struct Entry
+{
+    enum class Status
+    {
+        Ok,
+        NotFound,      // the file cannot be opened for reading
+        NotZip,        // not a zip archive, or one too damaged to list
+        Empty,         // an archive without entries
+        WrongPassword, // none of the passwords opens the entry
+        Corrupt,       // the entry cannot be read to its end with a correct checksum
+    };
+
+    Status status = Status::NotFound;
+    QByteArray data;      // the first entry's content when Ok
+    QString name;         // its name in the archive
+    QString comment;      // the archive's comment
+    QString usedPassword; // the password that opened it
+    QString detail;       // libzip's message for a failure
+};
+
+// The first entry of the archive, whatever its name, read to its end: tried with each password
+// in turn (an unencrypted entry opens with any). About one wrong password in 128 passes the
+// traditional scheme's one-byte check, so only a complete read with a matching checksum counts
+// as opened.
+Entry readFirstEntry(const QString &archivePath, const QStringList &passwords);
+
+// The Persian words for a failed read, naming the cause.
+QString statusMessage(Entry::Status status);
+
+} // namespace BackupArchive

@@ -1,0 +1,20 @@
+#include "core/backup/BackupFileName.h"
+
+#include "calendar/SolarHijriCalendar.h"
+#include "core/TextHelpers.h"
+
+#include <QDir>
+
+QString BackupFileName::statementFileName(const QDateTime &now)
+{
+    const QString date = ReplaceAll(DateToSolarHijriText(now.date()).mid(2), QStringLiteral("/"), QString());
+    const QString time =
+        ReplaceAll(now.time().toString(QStringLiteral("hh:mm:ss")), QStringLiteral(":"), QString());
+    return QStringLiteral("B") + date + u'-' + time + QStringLiteral(".brf");
+}
+
+QString BackupFileName::archivePath(const QString &folder, const QString &statementFileName)
+{
+    // QDir drops a closing separator, so "…/Backup/" and "…/Backup" meet here.
+    return QDir(QDir::fromNativeSeparators(folder)).filePath(statementFileName + QStringLiteral(".zip"));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/backup/BackupArchive.h"
+#include "core/backup/DatabaseRestore.h"
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// Restoring a backup archive, in the steps the window and kelvaro-cli both go through, so that
+// their checks, snapshot and messages are the same:
+//   1. open(): read the archive's first entry (with DatabasePassword, then any password of the
+//      user's own) and check every statement; nothing changes.
+//   2. the caller asks the user, or asks for a password when that was what failed.
+//   3. run(): snapshot the database, replay in one transaction, log what it settled.
+namespace BackupRestore {
+
+inline const QString ConfirmMessage =
+    QStringLiteral("اطلاعات فعلی با اطلاعات نسخه پشتیبان جایگزین می شود. ادامه می دهید؟");
+inline const QString SuccessMessage = QStringLiteral("اطلاعات با موفقيت از فايل دريافت شد.");
+inline const QString FailureMessage = QStringLiteral("خطا در دریافت اطلاعات از نسخه پشتیبان");
+inline const QString RefusedMessage = QStringLiteral("نسخه پشتیبان پذیرفته نشد و اطلاعات تغییری نکرد.");
+
+struct Opened
+{
+    BackupArchive::Entry entry;
+    DatabaseRestore::Check check;
+
+    bool ok() const { return entry.status == BackupArchive::Entry::Status::Ok && check.refusal.isEmpty(); }
+    bool needsPassword() const { return entry.status == BackupArchive::Entry::Status::WrongPassword; }
+    // Why it cannot be restored: the archive's fault, or the refused statement; empty when ok.
+    QString problem() const;
+};
+
+// userPassword is tried after DatabasePassword when it is not empty.
+Opened open(Database &db, const QString &archivePath, const QString &userPassword = {});
+
+struct Done
+{
+    QString snapshotPath;
+    DatabaseRestore::Report report;
+};
+
+// Throws DbError (RestoreRefused for a refused statement) after rolling back; the snapshot
+// stays either way.
+Done run(Database &db, const Opened &opened, const DatabaseRestore::Progress &progress = {});
+
+} // namespace BackupRestore

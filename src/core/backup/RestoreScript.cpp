@@ -1,0 +1,83 @@
+#include "core/backup/RestoreScript.h"
+
+#include "core/backup/InsertStatementParser.h"
+
+#include <QSet>
+
+namespace {
+const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+} // namespace
+
+RestoreScript::RestoreScript(const QByteArray &file, const RestoreCatalog &catalog)
+    : m_catalog(catalog), m_utf8(file.startsWith(Utf8Mark)), m_splitter(file, m_utf8 ? Utf8Mark.size() : 0),
+      m_decoder(m_utf8 ? QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)
+                       : QStringDecoder("windows-1256", QStringDecoder::Flag::Stateless))
+{
+}
+
+bool RestoreScript::refuse(const QString &reason, const QByteArray &text)
+{
+    QString shown = QString(m_decoder.decode(text.left(120))).trimmed();
+    shown.replace(u'\r', u' ').replace(u'\n', u' ');
+    if (shown.size() > 80)
+        shown = shown.left(80) + QStringLiteral("…");
+    m_refusal = QStringLiteral("دستور شماره %1 پذیرفته نشد: %2").arg(m_count).arg(reason);
+    if (!shown.isEmpty())
+        m_refusal += QStringLiteral("\n") + shown;
+    m_done = true;
+    return false;
+}
+
+bool RestoreScript::checkRestIsEmpty()
+{
+    while (!m_splitter.atEnd()) {
+        const StatementSplitter::Statement after = m_splitter.next();
+        if (after.holdsSomething) {
+            ++m_count;
+            return refuse(QStringLiteral("دستوری پس از دستور خالی («;;»)"), after.text);
+        }
+    }
+    return false;
+}
+
+bool RestoreScript::next(Row &row)
+{
+    if (m_done)
+        return false;
+    if (!m_decoder.isValid())
+        return refuse(QStringLiteral("نویسه گذاری Windows-1256 در دسترس نیست"), {});
+    const StatementSplitter::Statement statement = m_splitter.next();
+    if (!statement.holdsSomething) {
+        m_done = true;
+        return checkRestIsEmpty();
+    }
+    ++m_count;
+    const QString text = m_decoder.decode(statement.text);
+    if (m_decoder.hasError())
+        return refuse(QStringLiteral("متن UTF-8 نادرست"), statement.text);
+    const InsertStatementParser::Result parsed = InsertStatementParser::parse(text);
+    if (!parsed.ok())
+        return refuse(parsed.refusal, statement.text);
+    const RestoreCatalog::Table *table = m_catalog.find(parsed.statement.table);
+    if (!table)
+        return refuse(QStringLiteral("جدول ناشناخته «%1»").arg(parsed.statement.table), statement.text);
+    if (parsed.statement.columns.size() != parsed.statement.values.size())
+        return refuse(QStringLiteral("شمار ستون ها و مقادیر برابر نیست"), statement.text);
+    QStringList columns;
+    QSet<QString> seen;
+    for (const QString &column : parsed.statement.columns) {
+        const QString key = column.toLower();
+        const QString known = table->columnByKey.value(key);
+        if (known.isEmpty())
+            return refuse(QStringLiteral("ستون ناشناخته «%1» در جدول %2").arg(column, table->name),
+                          statement.text);
+        if (seen.contains(key))
+            return refuse(QStringLiteral("ستون «%1» دو بار آمده است").arg(column), statement.text);
+        seen.insert(key);
+        columns << known;
+    }
+    row.table = table;
+    row.columns = columns;
+    row.values = parsed.statement.values;
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/backup/InsertStatement.h"
+#include "core/backup/RestoreCatalog.h"
+#include "core/backup/StatementSplitter.h"
+
+#include <QByteArray>
+#include <QStringDecoder>
+
+// The statements of a statement file, read one after the other and checked against the
+// catalog: each must be an insert the parser reads, into a table and columns of the catalog,
+// every column at most once and one value for each. A file that starts with the UTF-8 byte-order
+// mark is UTF-8; any other is Windows-1256, as the earlier program wrote it.
+//
+// Replay stops at the first statement that holds nothing (the blank tail after the last ";").
+// Anything after such an empty statement is refused rather than ignored: the backup never
+// writes it, so it is damage or something added to the file.
+class RestoreScript
+{
+public:
+    RestoreScript(const QByteArray &file, const RestoreCatalog &catalog);
+
+    struct Row
+    {
+        const RestoreCatalog::Table *table = nullptr;
+        QStringList columns; // as in the schema
+        QVariantList values;
+    };
+
+    // The next row: true with `row` filled; false at the end, or with refusal() set when the
+    // statement is refused.
+    bool next(Row &row);
+    // Why the last statement was refused, naming it by its number; empty when none was.
+    QString refusal() const { return m_refusal; }
+    // Statements read so far.
+    qint64 statementsRead() const { return m_count; }
+
+    bool isUtf8() const { return m_utf8; }
+
+private:
+    bool refuse(const QString &reason, const QByteArray &text);
+    bool checkRestIsEmpty();
+
+    const RestoreCatalog &m_catalog;
+    bool m_utf8;
+    StatementSplitter m_splitter;
+    QStringDecoder m_decoder;
+    QString m_refusal;
+    qint64 m_count = 0;
+    bool m_done = false;
+};

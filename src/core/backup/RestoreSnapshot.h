@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// A copy of the database taken just before a restore replaces the data, so that restoring the
+// wrong archive can be undone: the folder "Snapshots" beside the database file holds the last
+// five, named "KVDB-" + the Solar Hijri date as YYYYMMDD + "-" + hhmmss + "-" + a two-digit
+// number (01 unless one was taken in the same second) + ".db". Copying one of
+// them over KVDB.db while the program is closed brings that state back.
+namespace RestoreSnapshot {
+
+inline constexpr int Kept = 5;
+
+QString folder(const Database &db);
+
+// Writes the copy with SQLite's VACUUM INTO (a consistent copy of the open file, taken outside
+// any transaction), removes all but the newest five, and returns the copy's path. Throws DbError.
+QString take(Database &db);
+
+// The snapshots present, oldest first.
+QStringList list(const Database &db);
+
+} // namespace RestoreSnapshot

@@ -1,0 +1,82 @@
+#include "forms/backup/RestoreCommand.h"
+
+#include "core/DataFolder.h"
+#include "core/Settings.h"
+#include "core/backup/BackupRestore.h"
+#include "db/DbError.h"
+#include "forms/backup/ProcessWindow.h"
+#include "ui/AppContext.h"
+#include "ui/ErrorReporter.h"
+#include "ui/MessageDlgRtl.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace {
+
+// The password of the user's own, asked once when the built-in one does not open the archive;
+// empty when the user cancels.
+QString askPassword(QWidget *parent)
+{
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("dlgBackupPassword"));
+    dialog.setWindowTitle(RestoreCommand::ProgressCaption);
+    dialog.setLabelText(RestoreCommand::PasswordPrompt);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setOkButtonText(QStringLiteral("تائيد"));
+    dialog.setCancelButtonText(QStringLiteral("انصراف"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+} // namespace
+
+bool RestoreCommand::chooseAndRestore(AppContext &context, QWidget *parent)
+{
+    QString start = readRegValue(SettingsKey, QStringLiteral("Backup Folder"));
+    if (start.isEmpty())
+        start = dataFolder();
+    const QString path =
+        QFileDialog::getOpenFileName(parent, ProgressCaption, start, QStringLiteral("Backup File (*.zip)"));
+    return !path.isEmpty() && restoreFrom(context, parent, path);
+}
+
+bool RestoreCommand::restoreFrom(AppContext &context, QWidget *parent, const QString &archivePath)
+{
+    BackupRestore::Opened opened = BackupRestore::open(context.db, archivePath);
+    if (opened.needsPassword()) {
+        const QString password = askPassword(parent);
+        if (password.isEmpty())
+            return false;
+        opened = BackupRestore::open(context.db, archivePath, password);
+    }
+    if (!opened.ok()) {
+        MessageDlgRtl(opened.problem(), mtError, mbOK);
+        return false;
+    }
+    if (MessageDlgRtl(BackupRestore::ConfirmMessage, mtConfirmation, mbYesNo) != mrYes)
+        return false;
+
+    ProcessWindow progress(ProgressCaption, ProgressText, parent);
+    progress.show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    bool restored = false;
+    try {
+        BackupRestore::run(context.db, opened, [&progress](qint64 done, qint64 total) {
+            progress.showProgress(done, total);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        restored = true;
+    } catch (const std::exception &) {
+        QApplication::restoreOverrideCursor();
+        progress.hide();
+        context.errorReporter.reportException(BackupRestore::FailureMessage, true);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    progress.hide();
+    MessageDlgRtl(BackupRestore::SuccessMessage, mtInformation, mbOK);
+    return restored;
+}

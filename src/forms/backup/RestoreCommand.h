@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+struct AppContext;
+
+// "دريافت اطلاعات": restores a backup archive over the data. The archive is opened with the
+// built-in password (or, when that fails, with one the user types) and every statement checked
+// before anything changes; a bad archive is reported with its cause and changes nothing. The
+// user confirms the replacement, a snapshot of the database is taken, and the replay runs with
+// the progress window showing statements done. The caller refreshes the main window when it
+// returns true.
+namespace RestoreCommand {
+
+inline const QString ProgressCaption = QStringLiteral("دريافت اطلاعات");
+inline const QString ProgressText = QStringLiteral("در حال دريافت اطلاعات از فايل\nلطفا منتظر بمانيد");
+inline const QString PasswordPrompt = QStringLiteral("رمز نسخه پشتیبان:");
+
+// Lets the user choose an archive ("Backup File (*.zip)"), then restores it; false when
+// cancelled or nothing was restored.
+bool chooseAndRestore(AppContext &context, QWidget *parent);
+
+// Restores the archive at archivePath; true when the data was replaced.
+bool restoreFrom(AppContext &context, QWidget *parent, const QString &archivePath);
+
+} // namespace RestoreCommand

@@ -1,0 +1,374 @@
+#include "../../core/backup/BackupFixture.h"
+#include "ModalWatchdog.h"
+#include "TestShell.h"
+#include "app/MainWindow.h"
+#include "calendar/Clock.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
+#include "core/Settings.h"
+#include "core/backup/BackupArchive.h"
+#include "core/backup/BackupRestore.h"
+#include "core/backup/BackupWriter.h"
+#include "core/backup/RestoreSnapshot.h"
+#include "forms/backup/BackupExitQuestion.h"
+#include "forms/backup/BackupWindow.h"
+#include "forms/backup/ProcessWindow.h"
+#include "forms/backup/RestoreCommand.h"
+#include "forms/backup/TransactionsClearingCommand.h"
+#include "ui/MessageDlgRtl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+// The backup window, the restore with its questions and progress window, the exit question and
+// deleting all transactions, driven as a user would.
+class TestBackupWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void backupIntoARememberedPersianFolder();
+    void startWaitsForAFolder();
+    void failedBackupIsReported();
+    void passwordsMustMatch();
+    void restoreAsksFirst_data();
+    void restoreAsksFirst();
+    void badArchiveIsNamedAndNothingAsked();
+    void ownPasswordIsAskedFor();
+    void progressWindowCannotBeClosed();
+    void exitQuestion_data();
+    void exitQuestion();
+    void deletingAllTransactions_data();
+    void deletingAllTransactions();
+    void menuItemsAreWired();
+    void screenshots();
+
+private:
+    QString makeArchive(const QString &password = {});
+    qint64 count(const QString &table);
+
+    std::unique_ptr<TestShell> m_shell;
+};
+
+void TestBackupWindows::initTestCase()
+{
+    setUpApplicationLook();
+}
+
+void TestBackupWindows::init()
+{
+    m_shell = std::make_unique<TestShell>();
+    MessageDlgRtlSeam::reset();
+    Clock::setFixedNow(QDateTime(QDate(2024, 10, 6), QTime(14, 30, 5)));
+    BackupFixture::fillEveryTable(m_shell->db, 3);
+}
+
+void TestBackupWindows::cleanup()
+{
+    Clock::setFixedNow({});
+    MessageDlgRtlSeam::reset();
+    m_shell.reset();
+}
+
+QString TestBackupWindows::makeArchive(const QString &password)
+{
+    const QString folder = m_shell->env.filePath(QStringLiteral("archives"));
+    QDir().mkpath(folder);
+    return BackupWriter::create(m_shell->db, {folder, {}, password}).archivePath;
+}
+
+qint64 TestBackupWindows::count(const QString &table)
+{
+    QSqlQuery query = m_shell->db.exec(QStringLiteral("SELECT Count(*) FROM \"%1\"").arg(table));
+    return query.next() ? query.value(0).toLongLong() : -1;
+}
+
+void TestBackupWindows::backupIntoARememberedPersianFolder()
+{
+    const QString folder = m_shell->env.filePath(QStringLiteral("پشتیبان ماهانه"));
+    QDir().mkpath(folder);
+    writeRegValue(SettingsKey, QStringLiteral("Backup Folder"), folder);
+    BackupWindow window(m_shell->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("ارسال اطلاعات"));
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))->text(), folder);
+    QVERIFY(window.findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->isChecked());
+    auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("نسخه پشتيبان"));
+    // Persian folder names work: the old warning against them is gone.
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        QVERIFY(!label->text().contains(QStringLiteral("نباید فارسی باشد")));
+    memo->setPlainText(QString(1200, u'ش'));
+    QCOMPARE(memo->toPlainText().size(), BackupWindow::DescriptionMaxLength);
+
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    auto *start = window.findChild<QPushButton *>(QStringLiteral("btnStart"));
+    QVERIFY(start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    const QString archive = folder + QStringLiteral("/B030715-143005.brf.zip");
+    QCOMPARE(window.archivePath(), archive);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{QStringLiteral("نسخه پشتيبان با موفقيت دريافت شد.\nنام فايل: ") + folder +
+                         QStringLiteral("/B030715-143005.brf")});
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->value(),
+             m_shell->db.tableNames().size());
+    const BackupArchive::Entry entry = BackupArchive::readFirstEntry(archive, {DatabasePassword()});
+    QCOMPARE(entry.status, BackupArchive::Entry::Status::Ok);
+    QCOMPARE(entry.comment, QString(1000, u'ش'));
+}
+
+void TestBackupWindows::startWaitsForAFolder()
+{
+    BackupWindow window(m_shell->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *start = window.findChild<QPushButton *>(QStringLiteral("btnStart"));
+    auto *remember = window.findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+    QVERIFY(!start->isEnabled());
+    QVERIFY(!remember->isChecked());
+    const QString folder = m_shell->env.filePath(QStringLiteral("b"));
+    QDir().mkpath(folder);
+    window.findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))->setText(folder);
+    QVERIFY(start->isEnabled());
+    remember->setChecked(true);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Backup Folder")), folder);
+}
+
+void TestBackupWindows::failedBackupIsReported()
+{
+    BackupWindow window(m_shell->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))
+        ->setText(m_shell->env.filePath(QStringLiteral("nowhere")));
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btnStart")), Qt::LeftButton);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{BackupWindow::FailureMessage});
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QVERIFY(window.archivePath().isEmpty());
+    QFile log(ErrorReporter::logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("nowhere")));
+}
+
+void TestBackupWindows::passwordsMustMatch()
+{
+    BackupWindow window(m_shell->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString folder = m_shell->env.filePath(QStringLiteral("b"));
+    QDir().mkpath(folder);
+    window.findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))->setText(folder);
+    window.findChild<QLineEdit *>(QStringLiteral("edtPassword"))->setText(QStringLiteral("abc"));
+    window.findChild<QLineEdit *>(QStringLiteral("edtPasswordAgain"))->setText(QStringLiteral("abd"));
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btnStart")), Qt::LeftButton);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{BackupWindow::PasswordMismatchMessage});
+    QVERIFY(QDir(folder).isEmpty());
+    QVERIFY(window.isVisible());
+}
+
+void TestBackupWindows::restoreAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("yes") << mrYes << true;
+    QTest::newRow("no") << mrNo << false;
+}
+
+void TestBackupWindows::restoreAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, restored);
+    const QString archive = makeArchive();
+    m_shell->db.exec(QStringLiteral("DELETE FROM Payees"));
+    MessageDlgRtlSeam::queueAnswer(answer);
+    if (restored)
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+    QCOMPARE(RestoreCommand::restoreFrom(m_shell->context, nullptr, archive), restored);
+    QStringList expected{BackupRestore::ConfirmMessage};
+    if (restored)
+        expected << BackupRestore::SuccessMessage;
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), expected);
+    QCOMPARE(count(QStringLiteral("Payees")) > 0, restored);
+    QCOMPARE(RestoreSnapshot::list(m_shell->db).size(), restored ? 1 : 0);
+}
+
+void TestBackupWindows::badArchiveIsNamedAndNothingAsked()
+{
+    const QString path = m_shell->env.filePath(QStringLiteral("bad.zip"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a zip at all");
+    file.close();
+    const QStringList before = BackupFixture::dump(m_shell->db);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QVERIFY(!RestoreCommand::restoreFrom(m_shell->context, nullptr, path));
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{BackupRestore::RefusedMessage + u'\n' +
+                         BackupArchive::statusMessage(BackupArchive::Entry::Status::NotZip)});
+    QCOMPARE(BackupFixture::dump(m_shell->db), before);
+}
+
+void TestBackupWindows::ownPasswordIsAskedFor()
+{
+    const QString archive = makeArchive(QStringLiteral("رمز ۱۴۰۳"));
+    m_shell->db.exec(QStringLiteral("DELETE FROM Payees"));
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<QInputDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("dlgBackupPassword"));
+        QCOMPARE(dialog->labelText(), RestoreCommand::PasswordPrompt);
+        dialog->setTextValue(QStringLiteral("رمز ۱۴۰۳"));
+        dialog->accept();
+    });
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QVERIFY(RestoreCommand::restoreFrom(m_shell->context, nullptr, archive));
+    QVERIFY(watchdog.fired());
+    QVERIFY(count(QStringLiteral("Payees")) > 0);
+}
+
+void TestBackupWindows::progressWindowCannotBeClosed()
+{
+    ProcessWindow window(RestoreCommand::ProgressCaption, RestoreCommand::ProgressText);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    window.close();
+    QVERIFY(window.isVisible());
+    window.showProgress(1500, 4200);
+    QCOMPARE(window.progressText(), QStringLiteral("1500 از 4200"));
+}
+
+void TestBackupWindows::exitQuestion_data()
+{
+    QTest::addColumn<bool>("remind");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("backupShown");
+    QTest::newRow("off: no question") << false << mrNone << true << false;
+    QTest::newRow("cancel keeps it open") << true << mrCancel << false << false;
+    QTest::newRow("no closes") << true << mrNo << true << false;
+    QTest::newRow("yes backs up, then closes") << true << mrYes << true << true;
+}
+
+void TestBackupWindows::exitQuestion()
+{
+    QFETCH(bool, remind);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, backupShown);
+    m_shell->preferences.RemindBackUp = remind;
+    if (answer != mrNone)
+        MessageDlgRtlSeam::queueAnswer(answer);
+    ModalWatchdog watchdog;
+    if (backupShown) {
+        watchdog.whenModal([](QWidget *modal) {
+            QCOMPARE(modal->objectName(), QStringLiteral("frmExport"));
+            // Closed without a backup: the program still closes.
+            modal->close();
+        });
+    }
+    QCOMPARE(askBackupBeforeExit(m_shell->context, nullptr), closes);
+    QCOMPARE(watchdog.fired(), backupShown);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), remind ? QStringList{BackupExitQuestionText} : QStringList());
+}
+
+void TestBackupWindows::deletingAllTransactions_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("no") << mrNo << mrNone << false;
+    QTest::newRow("yes, then no") << mrYes << mrNo << false;
+    QTest::newRow("yes, yes") << mrYes << mrYes << true;
+}
+
+void TestBackupWindows::deletingAllTransactions()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, deleted);
+    const qint64 transactions = count(QStringLiteral("Transactions"));
+    const qint64 payees = count(QStringLiteral("Payees"));
+    QVERIFY(transactions > 0 && count(QStringLiteral("PayeeTrans")) > 0);
+    MessageDlgRtlSeam::queueAnswer(first);
+    if (second != mrNone)
+        MessageDlgRtlSeam::queueAnswer(second);
+    QCOMPARE(TransactionsClearingCommand::run(m_shell->context), deleted);
+    QStringList asked{TransactionsClearingCommand::Question};
+    if (second != mrNone)
+        asked << TransactionsClearingCommand::Warning;
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), asked);
+    QCOMPARE(count(QStringLiteral("Transactions")), deleted ? 0 : transactions);
+    QCOMPARE(count(QStringLiteral("PayeeTrans")) == 0, deleted);
+    QCOMPARE(count(QStringLiteral("Payees")), payees);
+}
+
+void TestBackupWindows::menuItemsAreWired()
+{
+    m_shell.reset();
+    TestShell shell(OpenDatabase::No);
+    InstanceLock lock(dataFolder());
+    MainWindow window(shell.context, lock);
+    QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QString &name : {QStringLiteral("N17"), QStringLiteral("N18"), QStringLiteral("N39")})
+        QVERIFY2(window.mainMenu().item(name)->isEnabled(), qPrintable(name));
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        QCOMPARE(modal->objectName(), QStringLiteral("frmExport"));
+        modal->close();
+    });
+    window.mainMenu().item(QStringLiteral("N17"))->trigger();
+    QVERIFY(watchdog.fired());
+
+    MessageDlgRtlSeam::queueAnswer(mrNo);
+    window.mainMenu().item(QStringLiteral("N39"))->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{TransactionsClearingCommand::Question});
+    m_shell = std::make_unique<TestShell>();
+}
+
+void TestBackupWindows::screenshots()
+{
+    const QString folder = qEnvironmentVariable("KVR_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("KVR_SCREENSHOT_DIR names the folder for the pictures");
+    writeRegValue(SettingsKey, QStringLiteral("Backup Folder"), QStringLiteral("/home/user/پشتیبان ها"));
+    BackupWindow window(m_shell->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->setValue(40);
+    window.grab().save(folder + QStringLiteral("/frmExport.png"));
+    ProcessWindow progress(RestoreCommand::ProgressCaption, RestoreCommand::ProgressText);
+    progress.show();
+    progress.showProgress(1500, 4200);
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    progress.grab().save(folder + QStringLiteral("/frmProcess.png"));
+}
+
+QTEST_MAIN(TestBackupWindows)
+#include "tst_backupwindows.moc"
