@@ -1,0 +1,230 @@
+#include "core/loans/LoanStore.h"
+
+#include "calendar/Clock.h"
+#include "core/AddReminder.h"
+#include "core/WriteChecks.h"
+#include "core/loans/LoanSchedule.h"
+#include "core/loans/LoanTexts.h"
+#include "core/loans/LoanValidation.h"
+#include "core/reminders/ReminderMoment.h"
+#include "core/reminders/ReminderStore.h"
+#include "core/transactions/TransactionStore.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <QSqlQuery>
+
+namespace LoanStore {
+
+namespace {
+
+const QString MissingLoanMessage =
+    QStringLiteral("این وام دیگر وجود ندارد و ذخیره نشد؛ شاید در این فاصله حذف شده است.");
+
+const QString SelectLoans = QStringLiteral("SELECT LoanId, Title, LoanDate, TotalValue, InterestRate, Term, "
+                                           "AccID, DownPayment, TotalPayBack, TransId, "
+                                           "FirstTerm, ReminderDay, IsReminder FROM Loans");
+
+QString flagText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+LoanRow readRow(const QSqlQuery &query)
+{
+    return {sqlValueText(query.value(0)),
+            query.value(1).toString(),
+            query.value(2).toString(),
+            query.value(3).toDouble(),
+            sqlValueText(query.value(4)),
+            sqlValueText(query.value(5)),
+            sqlValueText(query.value(6)),
+            query.value(7).toDouble(),
+            query.value(8).toDouble(),
+            sqlValueText(query.value(9)),
+            query.value(10).toString() == QLatin1String("1"),
+            sqlValueText(query.value(11)),
+            query.value(12).toString() == QLatin1String("1")};
+}
+
+// The receipt: the loan amount arrives in the receiving account on the loan date.
+QString writeReceipt(Database &db, const LoanInput &input)
+{
+    if (input.accountId.isEmpty())
+        return QString();
+    TransactionInput receipt;
+    receipt.type = TransactionType::Receipt;
+    receipt.date = input.loanDate;
+    receipt.amount = *input.totalValue;
+    receipt.title = input.title;
+    receipt.receiverId = input.accountId;
+    return TransactionStore::insertAutomatic(db, receipt);
+}
+
+void deleteTransaction(Database &db, const QString &transId)
+{
+    if (!transId.isEmpty())
+        db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = ?"), {sqlId(transId)});
+}
+
+void deleteSchedule(Database &db, const QString &loanId)
+{
+    const QVariant loan = sqlId(loanId);
+    db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId IN "
+                           "(SELECT TransId FROM LoanTerms WHERE LoanId = ? AND TransId IS NOT NULL)"),
+            {loan});
+    db.exec(QStringLiteral("DELETE FROM LoanTerms WHERE LoanId = ?"), {loan});
+    db.exec(QStringLiteral("DELETE FROM Reminders WHERE RemType = ? AND RemRefrence = ?"),
+            {ReminderStore::InstalmentType, loanId});
+}
+
+void buildSchedule(Database &db, const QString &loanId, const LoanInput &input)
+{
+    const QString savedAt = ReminderMoment::timeText(Clock::now().time());
+    for (const LoanSchedule::ScheduledTerm &term :
+         LoanSchedule::build(input.loanDate, *input.termCount, *input.downPayment, input.firstAtReceipt)) {
+        db.exec(
+            QStringLiteral("INSERT INTO LoanTerms (LoanId, TermNo, DueDate, TermValue) VALUES (?, ?, ?, ?)"),
+            {sqlId(loanId), term.termNo, term.dueDate, term.termValue});
+        if (input.reminder) {
+            AddReminder(db, LoanTexts::reminderTitle(term.termNo, input.title, term.termValue),
+                        ReminderStore::InstalmentType, loanId,
+                        ReminderMoment::reminderDateBefore(term.dueDate, input.reminderDay), savedAt,
+                        term.dueDate);
+        }
+    }
+}
+
+// The columns of the loan row after its key, in the order of the insert and the update.
+QVariantList columnValues(const LoanInput &input, const QString &receiptId)
+{
+    return {input.title,
+            input.loanDate,
+            *input.totalValue,
+            *input.interestRate,
+            *input.termCount,
+            sqlId(input.accountId),
+            *input.downPayment,
+            *input.totalPayBack,
+            sqlId(receiptId),
+            flagText(input.firstAtReceipt),
+            QString::number(input.reminderDay),
+            flagText(input.reminder)};
+}
+
+// The texts that carry the loan's title: the payment transactions and the reminders of the
+// instalments kept by an edit.
+void retitleKeptSchedule(Database &db, const QString &loanId, const QString &title)
+{
+    QSqlQuery terms = db.exec(QStringLiteral("SELECT TermNo, DueDate, TermValue, TransId FROM LoanTerms "
+                                             "WHERE LoanId = ? ORDER BY TermNo"),
+                              {sqlId(loanId)});
+    struct Kept
+    {
+        int termNo;
+        QString dueDate;
+        double termValue;
+        QString transId;
+    };
+    QList<Kept> kept;
+    while (terms.next())
+        kept.append({terms.value(0).toInt(), terms.value(1).toString(), terms.value(2).toDouble(),
+                     sqlValueText(terms.value(3))});
+    for (const Kept &term : kept) {
+        if (!term.transId.isEmpty()) {
+            db.exec(QStringLiteral("UPDATE Transactions SET TransTitle = ? WHERE TransId = ?"),
+                    {LoanTexts::paymentTitle(term.termNo, title), sqlId(term.transId)});
+        }
+        db.exec(QStringLiteral("UPDATE Reminders SET RemTitle = ? "
+                               "WHERE RemType = ? AND RemRefrence = ? AND RemDueDate = ?"),
+                {LoanTexts::reminderTitle(term.termNo, title, term.termValue), ReminderStore::InstalmentType,
+                 loanId, term.dueDate});
+    }
+}
+
+} // namespace
+
+QList<LoanRow> list(Database &db)
+{
+    QList<LoanRow> rows;
+    QSqlQuery query = db.exec(SelectLoans + QStringLiteral(" ORDER BY LoanId"));
+    while (query.next())
+        rows << readRow(query);
+    return rows;
+}
+
+std::optional<LoanRow> load(Database &db, const QString &loanId)
+{
+    QSqlQuery query = db.exec(SelectLoans + QStringLiteral(" WHERE LoanId = ?"), {sqlId(loanId)});
+    if (!query.next())
+        return std::nullopt;
+    return readRow(query);
+}
+
+QString insert(Database &db, const LoanInput &input)
+{
+    WriteChecks::enforce(LoanValidation::validate(input));
+    DbTransaction transaction(db);
+    const QString loanId = NextId(db, QStringLiteral("Loans"), QStringLiteral("LoanID"), 1);
+    const QString receiptId = writeReceipt(db, input);
+    QVariantList values = columnValues(input, receiptId);
+    values.prepend(sqlId(loanId));
+    db.exec(
+        QStringLiteral("INSERT INTO Loans (LoanId, Title, LoanDate, TotalValue, InterestRate, Term, AccID, "
+                       "DownPayment, TotalPayBack, TransId, FirstTerm, ReminderDay, IsReminder) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        values);
+    buildSchedule(db, loanId, input);
+    transaction.commit();
+    return loanId;
+}
+
+bool editRebuildsSchedule(const LoanRow &stored, const LoanInput &input)
+{
+    const bool sameSchedule = stored.LoanDate == input.loanDate && input.termCount &&
+                              stored.Term == QString::number(*input.termCount) && input.downPayment &&
+                              stored.DownPayment == *input.downPayment &&
+                              stored.FirstTerm == input.firstAtReceipt;
+    // The days before the due date matter only while reminders are wanted.
+    const bool sameReminders = stored.IsReminder == input.reminder &&
+                               (!input.reminder || stored.ReminderDay == QString::number(input.reminderDay));
+    return !(sameSchedule && sameReminders);
+}
+
+void update(Database &db, const QString &loanId, const LoanInput &input)
+{
+    WriteChecks::enforce(LoanValidation::validate(input));
+    DbTransaction transaction(db);
+    const std::optional<LoanRow> stored = load(db, loanId);
+    if (!stored)
+        throw DbError(MissingLoanMessage, QStringLiteral("update loan ") + loanId);
+    deleteTransaction(db, stored->TransId);
+    const QString receiptId = writeReceipt(db, input);
+    QVariantList values = columnValues(input, receiptId);
+    values << sqlId(loanId);
+    db.exec(QStringLiteral(
+                "UPDATE Loans SET Title = ?, LoanDate = ?, TotalValue = ?, InterestRate = ?, Term = ?, "
+                "AccID = ?, DownPayment = ?, TotalPayBack = ?, TransId = ?, FirstTerm = ?, "
+                "ReminderDay = ?, IsReminder = ? WHERE LoanId = ?"),
+            values);
+    if (editRebuildsSchedule(*stored, input)) {
+        deleteSchedule(db, loanId);
+        buildSchedule(db, loanId, input);
+    } else if (stored->Title != input.title) {
+        retitleKeptSchedule(db, loanId, input.title);
+    }
+    transaction.commit();
+}
+
+void remove(Database &db, const QString &loanId)
+{
+    DbTransaction transaction(db);
+    if (const std::optional<LoanRow> stored = load(db, loanId))
+        deleteTransaction(db, stored->TransId);
+    deleteSchedule(db, loanId);
+    db.exec(QStringLiteral("DELETE FROM Loans WHERE LoanId = ?"), {sqlId(loanId)});
+    transaction.commit();
+}
+
+} // namespace LoanStore

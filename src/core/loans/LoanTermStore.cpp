@@ -1,0 +1,125 @@
+#include "core/loans/LoanTermStore.h"
+
+#include "core/WriteChecks.h"
+#include "core/loans/LoanStore.h"
+#include "core/loans/LoanTexts.h"
+#include "core/loans/LoanValidation.h"
+#include "core/reminders/ReminderMoment.h"
+#include "core/reminders/ReminderStore.h"
+#include "core/transactions/TransactionStore.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <QSqlQuery>
+
+namespace LoanTermStore {
+
+namespace {
+
+const QString MissingTermMessage =
+    QStringLiteral("این قسط دیگر وجود ندارد و ذخیره نشد؛ شاید در این فاصله وام حذف یا ویرایش شده است.");
+
+const QString SelectTerms =
+    QStringLiteral("SELECT LoanId, TermNo, DueDate, TermValue, PayDate, AccId, TransId FROM LoanTerms");
+
+LoanTermRow readRow(const QSqlQuery &query)
+{
+    return {sqlValueText(query.value(0)), query.value(1).toInt(),       query.value(2).toString(),
+            query.value(3).toDouble(),    sqlValueText(query.value(4)), sqlValueText(query.value(5)),
+            sqlValueText(query.value(6))};
+}
+
+LoanTermRow requireTerm(Database &db, const QString &loanId, int termNo)
+{
+    const std::optional<LoanTermRow> row = term(db, loanId, termNo);
+    if (!row)
+        throw DbError(MissingTermMessage, QStringLiteral("loan %1 term %2").arg(loanId).arg(termNo));
+    return *row;
+}
+
+void deleteTransaction(Database &db, const QString &transId)
+{
+    if (!transId.isEmpty())
+        db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = ?"), {sqlId(transId)});
+}
+
+} // namespace
+
+QList<LoanTermRow> terms(Database &db, const QString &loanId)
+{
+    QList<LoanTermRow> rows;
+    QSqlQuery query =
+        db.exec(SelectTerms + QStringLiteral(" WHERE LoanId = ? ORDER BY DueDate, TermNo"), {sqlId(loanId)});
+    while (query.next())
+        rows << readRow(query);
+    return rows;
+}
+
+std::optional<LoanTermRow> term(Database &db, const QString &loanId, int termNo)
+{
+    QSqlQuery query =
+        db.exec(SelectTerms + QStringLiteral(" WHERE LoanId = ? AND TermNo = ?"), {sqlId(loanId), termNo});
+    if (!query.next())
+        return std::nullopt;
+    return readRow(query);
+}
+
+void pay(Database &db, const QString &loanId, int termNo, const QString &payDate, const QString &payerId)
+{
+    WriteChecks::enforce(LoanValidation::validatePayment(payDate));
+    DbTransaction transaction(db);
+    const LoanTermRow row = requireTerm(db, loanId, termNo);
+    deleteTransaction(db, row.TransId);
+    QString paymentId;
+    if (!payerId.isEmpty()) {
+        TransactionInput payment;
+        payment.type = TransactionType::Payment;
+        payment.date = payDate;
+        payment.amount = row.TermValue;
+        payment.title =
+            LoanTexts::paymentTitle(termNo, LoanStore::load(db, loanId).value_or(LoanRow{}).Title);
+        payment.payerId = payerId;
+        paymentId = TransactionStore::insertAutomatic(db, payment);
+    }
+    db.exec(QStringLiteral(
+                "UPDATE LoanTerms SET PayDate = ?, TransId = ?, AccId = ? WHERE LoanId = ? AND TermNo = ?"),
+            {payDate, sqlId(paymentId), sqlId(payerId), sqlId(loanId), termNo});
+    db.exec(QStringLiteral("DELETE FROM Reminders WHERE RemType = ? AND RemRefrence = ? AND RemDueDate = ?"),
+            {ReminderStore::InstalmentType, loanId, row.DueDate});
+    transaction.commit();
+}
+
+void deletePayment(Database &db, const QString &loanId, int termNo)
+{
+    DbTransaction transaction(db);
+    const LoanTermRow row = requireTerm(db, loanId, termNo);
+    deleteTransaction(db, row.TransId);
+    db.exec(QStringLiteral("UPDATE LoanTerms SET PayDate = NULL, AccId = NULL, TransId = NULL "
+                           "WHERE LoanId = ? AND TermNo = ?"),
+            {sqlId(loanId), termNo});
+    transaction.commit();
+}
+
+void edit(Database &db, const QString &loanId, int termNo, const QString &dueDate,
+          const std::optional<double> &termValue)
+{
+    WriteChecks::enforce(LoanValidation::validateTermEdit(dueDate, termValue));
+    DbTransaction transaction(db);
+    const LoanTermRow row = requireTerm(db, loanId, termNo);
+    db.exec(QStringLiteral("UPDATE LoanTerms SET DueDate = ?, TermValue = ? WHERE LoanId = ? AND TermNo = ?"),
+            {dueDate, *termValue, sqlId(loanId), termNo});
+    const LoanRow loan = LoanStore::load(db, loanId).value_or(LoanRow{});
+    bool daysKnown = false;
+    int days = loan.ReminderDay.toInt(&daysKnown);
+    if (!daysKnown)
+        days = LoanValidation::DefaultReminderDay;
+    db.exec(QStringLiteral("UPDATE Reminders SET RemDate = ?, RemDueDate = ?, RemTitle = ? "
+                           "WHERE RemType = ? AND RemRefrence = ? AND RemDueDate = ?"),
+            {ReminderMoment::reminderDateBefore(dueDate, days), dueDate,
+             LoanTexts::reminderTitle(termNo, loan.Title, *termValue), ReminderStore::InstalmentType, loanId,
+             row.DueDate});
+    transaction.commit();
+}
+
+} // namespace LoanTermStore

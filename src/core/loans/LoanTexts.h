@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The texts a loan leaves in other tables: the titles of its automatic transactions and of its
+// instalments' reminders, which the user reads in the ledger and in the alert window.
+namespace LoanTexts {
+
+// "پرداخت قسط شماره 3 مربوط به وام مسکن"
+QString paymentTitle(int termNo, const QString &loanTitle);
+
+// "قسط شماره 3 وام وام مسکن به مبلغ 2,600,000": the amount with its thousands separators.
+QString reminderTitle(int termNo, const QString &loanTitle, double termValue);
+
+} // namespace LoanTexts

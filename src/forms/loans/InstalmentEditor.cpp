@@ -1,0 +1,86 @@
+#include "forms/loans/InstalmentEditor.h"
+
+#include "core/AmountFormat.h"
+#include "core/loans/LoanTermStore.h"
+#include "core/loans/LoanValidation.h"
+#include "forms/loans/LoanFormParts.h"
+#include "ui/AppContext.h"
+#include "ui/EntryEdit.h"
+#include "ui/SolarDateEdit.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+#include <stdexcept>
+
+InstalmentEditor::InstalmentEditor(AppContext &context, QWidget *parent)
+    : EditorWindowBase(context, parent),
+      m_termNoLabel(LoanFormParts::boldLabel(QStringLiteral("lblTermNo"), this)),
+      m_dueDateEdit(new SolarDateEdit(this)), m_termValueEdit(new EntryEdit(this))
+{
+    setObjectName(QStringLiteral("frmLoanTermAdv"));
+    setWindowTitle(QStringLiteral("ویرایش اطلاعات قسط"));
+    setSaveFailureReport(SaveFailureReport::WithEngineMessage);
+    // The design kept the payment dialog's name for the due-date box.
+    m_dueDateEdit->setObjectName(QStringLiteral("edtPayDate"));
+    LoanFormParts::setUpAmountBox(m_termValueEdit, QStringLiteral("edtDownPayment"));
+    m_termValueEdit->setMinimumWidth(160);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("شماره قسط:"), m_termNoLabel);
+    form->addRow(QStringLiteral("تاریخ قسط:"), m_dueDateEdit);
+    form->addRow(QStringLiteral("مبلغ قسط:"),
+                 LoanFormParts::withUnit(m_termValueEdit, QStringLiteral("ریال"), this));
+    bodyLayout()->addLayout(form);
+
+    registerField(LoanValidation::DueDateField, m_dueDateEdit->edit());
+    registerField(LoanValidation::TermValueField, m_termValueEdit);
+}
+
+void InstalmentEditor::setInstalment(const QString &loanId, int termNo)
+{
+    m_loanId = loanId;
+    m_termNo = termNo;
+}
+
+void InstalmentEditor::prepareToShow()
+{
+    EditorWindowBase::prepareToShow();
+    if (const std::optional<LoanTermRow> term = LoanTermStore::term(m_context.db, m_loanId, m_termNo)) {
+        m_termNoLabel->setText(QString::number(term->TermNo));
+        m_dueDateEdit->setText(term->DueDate);
+        m_termValueEdit->setText(FormatAmount(term->TermValue));
+    }
+    m_dueDateEdit->edit()->setFocus();
+}
+
+QString InstalmentEditor::dueDate() const
+{
+    try {
+        return m_dueDateEdit->text();
+    } catch (const std::runtime_error &) {
+        // Not a date: the text as typed, which the check then refuses.
+        return m_dueDateEdit->edit()->text();
+    }
+}
+
+ValidationResult InstalmentEditor::validateInput()
+{
+    return LoanValidation::validateTermEdit(dueDate(), LoanFormParts::amountOf(m_termValueEdit));
+}
+
+QString InstalmentEditor::saveConfirmation() const
+{
+    return QStringLiteral("آیا مایل به اعمال تغییرات هستید؟");
+}
+
+void InstalmentEditor::save()
+{
+    LoanTermStore::edit(m_context.db, m_loanId, m_termNo, dueDate(),
+                        LoanFormParts::amountOf(m_termValueEdit));
+}
+
+QString InstalmentEditor::saveFailureMessage() const
+{
+    return QStringLiteral("شرح خطاي رخ داده:");
+}

@@ -1,0 +1,98 @@
+#include "forms/loans/InstalmentPaymentEditor.h"
+
+#include "core/AmountFormat.h"
+#include "core/loans/LoanTermStore.h"
+#include "core/loans/LoanValidation.h"
+#include "core/reference/Accounts.h"
+#include "forms/loans/AccountChoiceBox.h"
+#include "forms/loans/LoanFormParts.h"
+#include "ui/AppContext.h"
+#include "ui/EntryEdit.h"
+#include "ui/SolarDateEdit.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+#include <stdexcept>
+
+InstalmentPaymentEditor::InstalmentPaymentEditor(AppContext &context, QWidget *parent)
+    : EditorWindowBase(context, parent),
+      m_termNoLabel(LoanFormParts::boldLabel(QStringLiteral("lblTermNo"), this)),
+      m_dueDateLabel(LoanFormParts::boldLabel(QStringLiteral("lblDueDate"), this)),
+      m_termValueLabel(LoanFormParts::boldLabel(QStringLiteral("lblTermValue"), this)),
+      m_payDateEdit(new SolarDateEdit(this)),
+      m_payerBox(new AccountChoiceBox(context, QStringLiteral("btnAccounts"), this))
+{
+    setObjectName(QStringLiteral("frmPayTerms"));
+    setWindowTitle(QStringLiteral("پرداخت قسط"));
+    setSaveFailureReport(SaveFailureReport::WithEngineMessage);
+    m_payDateEdit->setObjectName(QStringLiteral("edtPayDate"));
+    m_payerBox->setMinimumWidth(220);
+
+    auto *note = new QLabel(
+        QStringLiteral("توجه: در صورتی که قبلا این قسط را پرداخت نموده اید و نمی خواهید در اطلاعات "
+                       "دریافت و پرداخت شما اعمال شود؛ نیازی به انتخاب پرداخت کننده نمی باشد."),
+        this);
+    note->setObjectName(QStringLiteral("lblNote"));
+    note->setWordWrap(true);
+    QPalette grey = note->palette();
+    grey.setColor(QPalette::WindowText, Qt::gray);
+    note->setPalette(grey);
+    note->setMaximumWidth(340);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("شماره قسط:"), m_termNoLabel);
+    form->addRow(QStringLiteral("تاریخ قسط:"), m_dueDateLabel);
+    form->addRow(QStringLiteral("مبلغ قسط:"), m_termValueLabel);
+    form->addRow(QStringLiteral("تاریخ پرداخت:"), m_payDateEdit);
+    form->addRow(QStringLiteral("پرداخت کننده:"), m_payerBox);
+    form->addRow(note);
+    bodyLayout()->addLayout(form);
+
+    registerField(LoanValidation::PayDateField, m_payDateEdit->edit());
+}
+
+void InstalmentPaymentEditor::setInstalment(const QString &loanId, int termNo)
+{
+    m_loanId = loanId;
+    m_termNo = termNo;
+}
+
+void InstalmentPaymentEditor::prepareToShow()
+{
+    EditorWindowBase::prepareToShow();
+    if (const std::optional<LoanTermRow> term = LoanTermStore::term(m_context.db, m_loanId, m_termNo)) {
+        m_termNoLabel->setText(QString::number(term->TermNo));
+        m_dueDateLabel->setText(term->DueDate);
+        m_termValueLabel->setText(FormatAmount(term->TermValue));
+        m_payDateEdit->setText(term->DueDate);
+        if (!term->AccId.isEmpty())
+            m_payerBox->setAccount(term->AccId, Accounts::account(m_context.db, term->AccId).Name);
+    }
+    m_payDateEdit->edit()->setFocus();
+}
+
+QString InstalmentPaymentEditor::payDate() const
+{
+    try {
+        return m_payDateEdit->text();
+    } catch (const std::runtime_error &) {
+        // Not a date: the text as typed, which the check then refuses.
+        return m_payDateEdit->edit()->text();
+    }
+}
+
+ValidationResult InstalmentPaymentEditor::validateInput()
+{
+    return LoanValidation::validatePayment(payDate());
+}
+
+void InstalmentPaymentEditor::save()
+{
+    LoanTermStore::pay(m_context.db, m_loanId, m_termNo, payDate(), m_payerBox->accountId());
+}
+
+QString InstalmentPaymentEditor::saveFailureMessage() const
+{
+    return QStringLiteral("شرح خطاي رخ داده:");
+}

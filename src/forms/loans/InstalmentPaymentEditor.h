@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/EditorWindowBase.h"
+
+class AccountChoiceBox;
+class QLabel;
+class SolarDateEdit;
+
+// The payment of one instalment: the date it was paid (the due date to start with) and,
+// optionally, the account it was paid from. With an account the payment is written as an
+// expense of that account; without one the instalment is only marked paid, for instalments
+// paid before they were recorded here. The caller names the instalment with setInstalment().
+class InstalmentPaymentEditor : public EditorWindowBase
+{
+    Q_OBJECT
+
+public:
+    explicit InstalmentPaymentEditor(AppContext &context, QWidget *parent = nullptr);
+
+    void setInstalment(const QString &loanId, int termNo);
+
+protected:
+    void prepareToShow() override;
+    ValidationResult validateInput() override;
+    void save() override;
+    QString saveFailureMessage() const override;
+
+private:
+    QString payDate() const;
+
+    QString m_loanId;
+    int m_termNo = 0;
+
+    QLabel *m_termNoLabel;
+    QLabel *m_dueDateLabel;
+    QLabel *m_termValueLabel;
+    SolarDateEdit *m_payDateEdit;
+    AccountChoiceBox *m_payerBox;
+};

@@ -1,0 +1,215 @@
+#include "forms/loans/LoanEditor.h"
+
+#include "core/AmountFormat.h"
+#include "core/loans/InstalmentCalculator.h"
+#include "core/loans/LoanStore.h"
+#include "core/loans/LoanValidation.h"
+#include "core/reference/Accounts.h"
+#include "forms/loans/AccountChoiceBox.h"
+#include "forms/loans/LoanFormParts.h"
+#include "ui/AppContext.h"
+#include "ui/EnterMovesFocus.h"
+#include "ui/EntryEdit.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/SolarDateEdit.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <stdexcept>
+
+namespace {
+
+const QString Caption = QStringLiteral("وام ها و اقساط");
+const QString Rial = QStringLiteral("ریال");
+const QString CalculatorNeedsCountMessage =
+    QStringLiteral("برای محاسبه مبلغ اقساط، تعداد اقساط باید بیشتر از صفر باشد");
+
+} // namespace
+
+LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
+    : EditorWindowBase(context, parent), m_titleEdit(new EntryEdit(this)),
+      m_totalValueEdit(new EntryEdit(this)), m_interestRateEdit(new EntryEdit(this)),
+      m_termEdit(new EntryEdit(this)), m_loanDateEdit(new SolarDateEdit(this)),
+      m_totalPayBackEdit(new EntryEdit(this)), m_downPaymentEdit(new EntryEdit(this)),
+      m_calculateButton(new QPushButton(QStringLiteral("محاسبه"), this)),
+      m_accountBox(new AccountChoiceBox(context, QStringLiteral("btnAccounts"), this)),
+      m_firstTermBox(new QCheckBox(QStringLiteral("قسط اول زمان دریافت وام می باشد."), this)),
+      m_reminderBox(new QCheckBox(QStringLiteral("یادآوری خودکار زمان سررسید اقساط"), this)),
+      m_reminderDayBox(new QSpinBox(this))
+{
+    setObjectName(QStringLiteral("frmLoansAdv"));
+    setWindowTitle(Caption);
+    setSaveFailureReport(SaveFailureReport::WithEngineMessage);
+
+    m_titleEdit->setObjectName(QStringLiteral("edtTitle"));
+    m_titleEdit->setMaxLength(LoanValidation::TitleMaxLength);
+    m_titleEdit->setMinimumWidth(260);
+    LoanFormParts::setUpAmountBox(m_totalValueEdit, QStringLiteral("edtTotalValue"));
+    LoanFormParts::setUpCountBox(m_interestRateEdit, QStringLiteral("edtInterestRate"), 3);
+    LoanFormParts::setUpCountBox(m_termEdit, QStringLiteral("edtTerm"), 3);
+    m_loanDateEdit->setObjectName(QStringLiteral("edtLoanDate"));
+    LoanFormParts::setUpAmountBox(m_totalPayBackEdit, QStringLiteral("edtTotalPayBack"));
+    LoanFormParts::setUpAmountBox(m_downPaymentEdit, QStringLiteral("edtDownPayment"));
+    m_calculateButton->setObjectName(QStringLiteral("btnCalculate"));
+    m_calculateButton->setAutoDefault(false);
+    m_calculateButton->setToolTip(
+        QStringLiteral("کل مبلغ با سود و مبلغ هر قسط از مبلغ کل، درصد سود سالانه و تعداد اقساط"));
+    m_firstTermBox->setObjectName(QStringLiteral("CheckBox1"));
+    m_reminderBox->setObjectName(QStringLiteral("chbReminder"));
+    m_reminderDayBox->setObjectName(QStringLiteral("seDay"));
+    m_reminderDayBox->setRange(LoanValidation::MinReminderDay, LoanValidation::MaxReminderDay);
+    m_reminderDayBox->setValue(LoanValidation::DefaultReminderDay);
+    m_reminderDayBox->setEnabled(false);
+    for (QWidget *control : {static_cast<QWidget *>(m_firstTermBox), static_cast<QWidget *>(m_reminderBox),
+                             static_cast<QWidget *>(m_reminderDayBox)})
+        EnterMovesFocus::install(control);
+
+    auto *instalment = new QHBoxLayout;
+    instalment->addLayout(LoanFormParts::withUnit(m_downPaymentEdit, Rial, this), 1);
+    instalment->addWidget(m_calculateButton);
+
+    auto *reminder = new QHBoxLayout;
+    reminder->addWidget(m_reminderBox);
+    reminder->addWidget(m_reminderDayBox);
+    reminder->addWidget(new QLabel(QStringLiteral("روز قبل."), this));
+    reminder->addStretch();
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("عنوان:"), m_titleEdit);
+    form->addRow(QStringLiteral("مبلغ کل:"), LoanFormParts::withUnit(m_totalValueEdit, Rial, this));
+    form->addRow(QStringLiteral("درصد سود:"),
+                 LoanFormParts::withUnit(m_interestRateEdit, QStringLiteral("%"), this));
+    form->addRow(QStringLiteral("تعداد اقساط:"), m_termEdit);
+    form->addRow(QStringLiteral("تاریخ دریافت:"), m_loanDateEdit);
+    form->addRow(QStringLiteral("کل مبلغ با سود:"), LoanFormParts::withUnit(m_totalPayBackEdit, Rial, this));
+    form->addRow(QStringLiteral("مبلغ هر قسط:"), instalment);
+    form->addRow(QStringLiteral("دریافت کننده:"), m_accountBox);
+    form->addRow(m_firstTermBox);
+    form->addRow(reminder);
+    bodyLayout()->addLayout(form);
+
+    registerField(LoanValidation::TitleField, m_titleEdit);
+    registerField(LoanValidation::TotalValueField, m_totalValueEdit);
+    registerField(LoanValidation::InterestRateField, m_interestRateEdit);
+    registerField(LoanValidation::TermField, m_termEdit);
+    registerField(LoanValidation::LoanDateField, m_loanDateEdit->edit());
+    registerField(LoanValidation::TotalPayBackField, m_totalPayBackEdit);
+    registerField(LoanValidation::DownPaymentField, m_downPaymentEdit);
+    registerField(LoanValidation::ReminderDayField, m_reminderDayBox);
+
+    connect(m_reminderBox, &QCheckBox::toggled, m_reminderDayBox, &QSpinBox::setEnabled);
+    connect(m_calculateButton, &QPushButton::clicked, this, &LoanEditor::calculateInstalments);
+}
+
+QString LoanEditor::rebuildWarning()
+{
+    return QStringLiteral(
+        "در صورتی که تغییرات اعمال شود، اطلاعات اقساط پرداخت شده نیز پاک خواهد شد. آیا مایل به "
+        "ذخیره تغییرات هستید؟");
+}
+
+void LoanEditor::prepareToShow()
+{
+    EditorWindowBase::prepareToShow();
+    setModeCaption(Caption, QStringLiteral(" [ جدید ]"), QStringLiteral(" [ ویرایش ]"));
+    if (isEditMode())
+        fillFromLoan();
+    m_titleEdit->setFocus();
+}
+
+void LoanEditor::fillFromLoan()
+{
+    const std::optional<LoanRow> loan = LoanStore::load(m_context.db, m_loanId);
+    if (!loan)
+        return;
+    m_titleEdit->setText(loan->Title);
+    m_totalValueEdit->setText(FormatAmount(loan->TotalValue));
+    m_interestRateEdit->setText(loan->InterestRate);
+    m_termEdit->setText(loan->Term);
+    m_loanDateEdit->setText(loan->LoanDate);
+    m_totalPayBackEdit->setText(FormatAmount(loan->TotalPayBack));
+    m_downPaymentEdit->setText(FormatAmount(loan->DownPayment));
+    if (!loan->AccID.isEmpty())
+        m_accountBox->setAccount(loan->AccID, Accounts::account(m_context.db, loan->AccID).Name);
+    m_firstTermBox->setChecked(loan->FirstTerm);
+    m_reminderBox->setChecked(loan->IsReminder);
+    m_reminderDayBox->setEnabled(loan->IsReminder);
+    bool known = false;
+    const int days = loan->ReminderDay.toInt(&known);
+    m_reminderDayBox->setValue(known ? days : LoanValidation::DefaultReminderDay);
+}
+
+LoanInput LoanEditor::readInput() const
+{
+    LoanInput input;
+    input.title = m_titleEdit->text();
+    input.totalValue = LoanFormParts::amountOf(m_totalValueEdit);
+    input.interestRate = LoanFormParts::countOf(m_interestRateEdit);
+    input.termCount = LoanFormParts::countOf(m_termEdit);
+    try {
+        input.loanDate = m_loanDateEdit->text();
+    } catch (const std::runtime_error &) {
+        // Not a date: the text as typed, which the checks then refuse in the date's turn.
+        input.loanDate = m_loanDateEdit->edit()->text();
+    }
+    input.totalPayBack = LoanFormParts::amountOf(m_totalPayBackEdit);
+    input.downPayment = LoanFormParts::amountOf(m_downPaymentEdit);
+    input.accountId = m_accountBox->accountId();
+    input.firstAtReceipt = m_firstTermBox->isChecked();
+    input.reminder = m_reminderBox->isChecked();
+    input.reminderDay = m_reminderDayBox->value();
+    return input;
+}
+
+ValidationResult LoanEditor::validateInput()
+{
+    return LoanValidation::validate(readInput());
+}
+
+QString LoanEditor::saveConfirmation() const
+{
+    if (!isEditMode())
+        return QString();
+    const std::optional<LoanRow> stored = LoanStore::load(m_context.db, m_loanId);
+    return stored && LoanStore::editRebuildsSchedule(*stored, readInput()) ? rebuildWarning() : QString();
+}
+
+void LoanEditor::save()
+{
+    const LoanInput input = readInput();
+    if (isEditMode())
+        LoanStore::update(m_context.db, m_loanId, input);
+    else
+        m_loanId = LoanStore::insert(m_context.db, input);
+}
+
+QString LoanEditor::saveFailureMessage() const
+{
+    return QStringLiteral("شرح خطاي رخ داده:");
+}
+
+void LoanEditor::calculateInstalments()
+{
+    const LoanInput input = readInput();
+    const auto refuse = [](QWidget *field, const QString &message) {
+        field->setFocus();
+        MessageDlgRtl(message, mtError, mbOK);
+    };
+    if (!input.totalValue)
+        return refuse(m_totalValueEdit, LoanValidation::TotalValueMissingMessage);
+    if (!input.interestRate)
+        return refuse(m_interestRateEdit, LoanValidation::InterestRateMissingMessage);
+    if (!input.termCount)
+        return refuse(m_termEdit, LoanValidation::TermMissingMessage);
+    const std::optional<InstalmentCalculator::Result> result =
+        InstalmentCalculator::calculate(*input.totalValue, *input.interestRate, *input.termCount);
+    if (!result)
+        return refuse(m_termEdit, CalculatorNeedsCountMessage);
+    m_totalPayBackEdit->setText(FormatAmount(result->total));
+    m_downPaymentEdit->setText(FormatAmount(result->instalment));
+}

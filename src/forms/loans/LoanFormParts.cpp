@@ -1,0 +1,72 @@
+#include "forms/loans/LoanFormParts.h"
+
+#include "ui/EntryEdit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <stdexcept>
+
+namespace LoanFormParts {
+
+namespace {
+// Grouped by thousands, ten digits take three commas more.
+constexpr int AmountMaxGrouped = AmountMaxDigits + 3;
+} // namespace
+
+void setUpAmountBox(EntryEdit *box, const QString &name)
+{
+    box->setObjectName(name);
+    box->setOnlyDigits(true);
+    box->setDigitGrouping(true);
+    box->setMaxLength(AmountMaxGrouped);
+    // Typing is held to the digits; the grouped text shown while the focus is elsewhere is longer.
+    QObject::connect(box, &EntryEdit::entered, box, [box] { box->setMaxLength(AmountMaxDigits); });
+    QObject::connect(box, &EntryEdit::exited, box, [box] { box->setMaxLength(AmountMaxGrouped); });
+}
+
+void setUpCountBox(EntryEdit *box, const QString &name, int maxDigits)
+{
+    box->setObjectName(name);
+    box->setOnlyDigits(true);
+    box->setMaxLength(maxDigits);
+}
+
+std::optional<double> amountOf(const EntryEdit *box)
+{
+    if (box->text().trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return box->numericValue();
+    } catch (const std::invalid_argument &) {
+        // Only digits can be typed; a text that is still no number counts as not typed.
+        return std::nullopt;
+    }
+}
+
+std::optional<int> countOf(const EntryEdit *box)
+{
+    bool ok = false;
+    const int value = box->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QLabel *boldLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLayout *withUnit(QWidget *field, const QString &unit, QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    row->addWidget(new QLabel(unit, parent));
+    return row;
+}
+
+} // namespace LoanFormParts

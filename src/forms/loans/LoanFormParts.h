@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class EntryEdit;
+class QLabel;
+class QLayout;
+class QWidget;
+
+// The pieces the loan windows share: amount boxes held to their digits, and reading a box as
+// "empty" or a number.
+namespace LoanFormParts {
+
+// The loan windows take amounts of up to ten digits.
+inline constexpr int AmountMaxDigits = 10;
+
+// Digits only, grouped by thousands outside the box, at most AmountMaxDigits digits typed.
+void setUpAmountBox(EntryEdit *box, const QString &name);
+// A digits-only box of at most maxDigits digits (the rate, the number of instalments).
+void setUpCountBox(EntryEdit *box, const QString &name, int maxDigits);
+
+// The amount typed; nothing for an empty box.
+std::optional<double> amountOf(const EntryEdit *box);
+// The whole number typed; nothing for an empty box.
+std::optional<int> countOf(const EntryEdit *box);
+
+// A label for a value the window shows in bold (the instalment's number, date and amount).
+QLabel *boldLabel(const QString &name, QWidget *parent);
+
+// The field followed by its unit ("ریال", "%") in one row.
+QLayout *withUnit(QWidget *field, const QString &unit, QWidget *parent);
+
+} // namespace LoanFormParts

@@ -1,0 +1,176 @@
+#include "forms/reminders/ReminderAlertWindow.h"
+
+#include "calendar/Clock.h"
+#include "core/AmountFormat.h"
+#include "core/reminders/ReminderMoment.h"
+#include "core/reminders/ReminderStore.h"
+#include "forms/reminders/ReminderSound.h"
+#include "ui/AppContext.h"
+#include "ui/AppServices.h"
+#include "ui/ErrorReporter.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/RowView.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+QPushButton *namedButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+ReminderAlertWindow::ReminderAlertWindow(AppContext &context, ReminderSound *sound, QWidget *parent)
+    : QDialog(parent), m_context(context), m_sound(sound), m_grid(new RowView(this)),
+      m_dismissButton(namedButton(QStringLiteral("btnDismiss"), QStringLiteral("لغو كردن"), this)),
+      m_dismissAllButton(namedButton(QStringLiteral("btnDismissAll"), QStringLiteral("لغو كردن همه"), this)),
+      m_snoozeBox(new QComboBox(this)),
+      m_snoozeButton(namedButton(QStringLiteral("btnSnooz"), QStringLiteral("تعويق يادآوري"), this))
+{
+    setObjectName(QStringLiteral("frmAlertView"));
+    setWindowTitle(QStringLiteral("هشدار ها و اخطار ها"));
+    m_grid->setObjectName(QStringLiteral("grdRiminder"));
+    m_grid->setMultiSelect(true);
+    m_grid->setColumns({{QStringLiteral("عنوان"), 465},
+                        {QStringLiteral("موعد مقرر"), 83},
+                        {QStringLiteral("مبلغ"), 90, ListColumn::Kind::Amount},
+                        {QStringLiteral("نوع"), 50}});
+    m_grid->setMinimumHeight(200);
+    m_snoozeBox->setObjectName(QStringLiteral("cbSnooz"));
+    m_snoozeBox->addItems(ReminderMoment::snoozeCaptions());
+    m_snoozeBox->setCurrentIndex(ReminderMoment::DefaultSnoozeIndex);
+
+    auto *note =
+        new QLabel(QStringLiteral("در صورتي كه تمايل داريد مجددا اين مورد(ها) به شما يادآوري شود، مدت آن را "
+                                  "انتخاب كنيد و كليد تعويق يادآوري را فشار دهيد:"),
+                   this);
+    note->setWordWrap(true);
+
+    auto *dismissRow = new QHBoxLayout;
+    dismissRow->addWidget(m_dismissButton);
+    dismissRow->addWidget(m_dismissAllButton);
+    dismissRow->addStretch();
+    auto *snoozeRow = new QHBoxLayout;
+    snoozeRow->addWidget(m_snoozeBox, 1);
+    snoozeRow->addWidget(m_snoozeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(dismissRow);
+    layout->addWidget(note);
+    layout->addLayout(snoozeRow);
+    resize(760, 420);
+
+    connect(m_dismissButton, &QPushButton::clicked, this, &ReminderAlertWindow::dismissChosen);
+    connect(m_dismissAllButton, &QPushButton::clicked, this, &ReminderAlertWindow::dismissAll);
+    connect(m_snoozeButton, &QPushButton::clicked, this, &ReminderAlertWindow::snoozeChosen);
+}
+
+QString ReminderAlertWindow::dismissQuestion()
+{
+    return QStringLiteral("آيا مايل به لغو كردن هشدار ها و اخطار هاي انتخاب شده هستيد؟");
+}
+
+QString ReminderAlertWindow::dismissAllQuestion()
+{
+    return QStringLiteral("آيا مايل به لغو كردن همه هشدار ها و اخطار ها هستيد؟");
+}
+
+void ReminderAlertWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_context.services.setupFormActions(this);
+    if (m_sound)
+        m_sound->play();
+    reopen();
+}
+
+void ReminderAlertWindow::reopen()
+{
+    QList<ListRow> rows;
+    m_listedIds.clear();
+    try {
+        const QDateTime now = Clock::now();
+        for (const ReminderRow &reminder :
+             ReminderStore::sortedByDueDate(ReminderStore::dueAt(m_context.db, now))) {
+            m_listedIds << reminder.RemId;
+            rows << ListRow{reminder.RemId,
+                            {},
+                            {{reminder.RemTitle, {}},
+                             {reminder.RemDueDate, {}},
+                             {FormatAmount(reminder.amount), {}},
+                             {ReminderStore::kindCaption(reminder.RemType), {}}}};
+        }
+    } catch (const std::exception &) {
+        m_context.errorReporter.reportError();
+    }
+    m_grid->setRows(rows);
+    m_grid->selectFirst();
+}
+
+QStringList ReminderAlertWindow::chosenIds() const
+{
+    const QStringList selected = m_grid->selectedKeys();
+    if (!selected.isEmpty())
+        return selected;
+    const QString current = m_grid->currentKey();
+    return current.isEmpty() ? QStringList() : QStringList{current};
+}
+
+void ReminderAlertWindow::dismissChosen()
+{
+    if (MessageDlgRtl(dismissQuestion(), mtConfirmation, mbYesNo) != mrYes)
+        return;
+    try {
+        ReminderStore::dismiss(m_context.db, chosenIds());
+    } catch (const std::exception &) {
+        m_context.errorReporter.reportError();
+    }
+    reopen();
+    closeWhenEmpty();
+}
+
+void ReminderAlertWindow::dismissAll()
+{
+    if (MessageDlgRtl(dismissAllQuestion(), mtConfirmation, mbYesNo) != mrYes)
+        return;
+    try {
+        ReminderStore::dismiss(m_context.db, m_listedIds);
+    } catch (const std::exception &) {
+        m_context.errorReporter.reportError();
+        reopen();
+        return;
+    }
+    close();
+}
+
+void ReminderAlertWindow::snoozeChosen()
+{
+    try {
+        ReminderStore::snooze(m_context.db, chosenIds(), m_snoozeBox->currentIndex(), Clock::now());
+    } catch (const std::exception &) {
+        m_context.errorReporter.reportError();
+    }
+    reopen();
+    closeWhenEmpty();
+}
+
+void ReminderAlertWindow::closeWhenEmpty()
+{
+    if (m_grid->rowCount() == 0)
+        close();
+}

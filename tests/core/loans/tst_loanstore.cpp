@@ -1,0 +1,447 @@
+#include "TestEnv.h"
+#include "calendar/Clock.h"
+#include "core/WriteRefused.h"
+#include "core/loans/LoanStore.h"
+#include "core/loans/LoanSummary.h"
+#include "core/loans/LoanTermStore.h"
+#include "core/loans/LoanValidation.h"
+#include "core/reference/Accounts.h"
+#include "core/reference/References.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The loan writers: the receipt and the schedule with its reminders, payments with and without
+// a payer and taking them back, the edit that keeps the payments and the one that rebuilds,
+// deleting a loan with everything it wrote, and every write all or nothing. The clock is fixed
+// so that the reminders' time of day is known; Gregorian dates are worked out from
+// 1389/01/01 = 21 March 2010.
+class TestLoanStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void validationOrder_data();
+    void validationOrder();
+    void newLoanWritesReceiptScheduleAndReminders();
+    void payWithAndWithoutPayer();
+    void deletePaymentMakesTheInstalmentUnpaid();
+    void editKeepingTheScheduleKeepsPayments();
+    void editChangingTheScheduleRebuildsIt_data();
+    void editChangingTheScheduleRebuildsIt();
+    void editingAnInstalmentMovesItsReminder();
+    void deleteRemovesEverythingOfTheLoan();
+    void summaryCountsPaidAndRemaining();
+    void accountsNamedByLoansAreInUse();
+    void failedWriteLeavesNothing();
+
+private:
+    static LoanInput mortgage();
+    QString scalar(const QString &sql, const QVariantList &params = {});
+    QStringList column(const QString &sql, const QVariantList &params = {});
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Database> m_db;
+    QString m_bank;
+    QString m_cash;
+};
+
+void TestLoanStore::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_db = std::make_unique<Database>();
+    m_env->openDatabase(*m_db);
+    Clock::setFixedNow(QDateTime(QDate(2010, 6, 1), QTime(9, 30, 0)));
+    m_bank = Accounts::insertAccount(*m_db, {QStringLiteral("بانک ملت"), {}, 2, 0, false});
+    m_cash = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 0, false});
+}
+
+void TestLoanStore::cleanup()
+{
+    Clock::setFixedNow(QDateTime());
+    m_db.reset();
+    m_env.reset();
+}
+
+// Four instalments of 2,600,000 from 1389/03/10, reminders five days ahead, money into the bank.
+LoanInput TestLoanStore::mortgage()
+{
+    LoanInput input;
+    input.title = QStringLiteral("وام مسکن");
+    input.totalValue = 10000000;
+    input.interestRate = 4;
+    input.termCount = 4;
+    input.loanDate = QStringLiteral("1389/03/10");
+    input.totalPayBack = 10400000;
+    input.downPayment = 2600000;
+    input.reminder = true;
+    input.reminderDay = 5;
+    return input;
+}
+
+QString TestLoanStore::scalar(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery query = m_db->exec(sql, params);
+    return query.next() ? sqlValueText(query.value(0)) : QStringLiteral("<none>");
+}
+
+QStringList TestLoanStore::column(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery query = m_db->exec(sql, params);
+    QStringList values;
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields << sqlValueText(query.value(i));
+        values << fields.join(u'|');
+    }
+    return values;
+}
+
+void TestLoanStore::validationOrder_data()
+{
+    QTest::addColumn<int>("blank");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+
+    // Each row empties one box and every box after it: the first empty one is reported.
+    QTest::newRow("title") << 0 << LoanValidation::TitleField << "عنوان وام نمی تواند خالی باشد";
+    QTest::newRow("amount") << 1 << LoanValidation::TotalValueField << "مبلغ کل وام نمی تواند خالی باشد";
+    QTest::newRow("rate") << 2 << LoanValidation::InterestRateField << "درصد سود وام نمی تواند خالی باشد";
+    QTest::newRow("count") << 3 << LoanValidation::TermField << "تعداد اقساط وام نمی تواند خالی باشد";
+    QTest::newRow("date") << 4 << LoanValidation::LoanDateField << "تاریخ دریافت وام نمی تواند خالی باشد";
+    QTest::newRow("total with interest")
+        << 5 << LoanValidation::TotalPayBackField << "کل مبلغ با سود نمی تواند خالی باشد";
+    QTest::newRow("instalment") << 6 << LoanValidation::DownPaymentField << "مبلغ هر قسط نمی تواند خالی باشد";
+}
+
+void TestLoanStore::validationOrder()
+{
+    QFETCH(int, blank);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+
+    LoanInput input = mortgage();
+    const QList<std::function<void()>> clear{
+        [&] { input.title = QStringLiteral("  "); },
+        [&] { input.totalValue.reset(); },
+        [&] { input.interestRate.reset(); },
+        [&] { input.termCount.reset(); },
+        [&] { input.loanDate.clear(); },
+        [&] { input.totalPayBack.reset(); },
+        [&] { input.downPayment.reset(); },
+    };
+    for (int i = blank; i < clear.size(); ++i)
+        clear.at(i)();
+    const ValidationResult result = LoanValidation::validate(input);
+    QCOMPARE(result.field, field);
+    QCOMPARE(result.message, message);
+    QVERIFY_THROWS_EXCEPTION(WriteRefused, LoanStore::insert(*m_db, input));
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Loans")), QStringLiteral("0"));
+}
+
+void TestLoanStore::newLoanWritesReceiptScheduleAndReminders()
+{
+    LoanInput input = mortgage();
+    input.accountId = m_bank;
+    const QString loanId = LoanStore::insert(*m_db, input);
+    QCOMPARE(loanId, QStringLiteral("1"));
+
+    const LoanRow loan = *LoanStore::load(*m_db, loanId);
+    QCOMPARE(loan.Title, input.title);
+    QCOMPARE(loan.TotalValue, 10000000.0);
+    QCOMPARE(loan.InterestRate, QStringLiteral("4"));
+    QCOMPARE(loan.Term, QStringLiteral("4"));
+    QCOMPARE(loan.AccID, m_bank);
+    QCOMPARE(loan.TotalPayBack, 10400000.0);
+    QVERIFY(!loan.FirstTerm);
+    QVERIFY(loan.IsReminder);
+    QCOMPARE(loan.ReminderDay, QStringLiteral("5"));
+
+    // One automatic income of the loan amount into the bank on the loan date.
+    QCOMPARE(column(QStringLiteral(
+                 "SELECT TransId, TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, "
+                 "GrpCode, TransType, IsAuto FROM Transactions")),
+             QStringList{loan.TransId + u"|وام مسکن|1389/03/10|10000000||"_s + m_bank + u"||1|1"_s});
+
+    QCOMPARE(
+        column(QStringLiteral("SELECT TermNo, DueDate, TermValue, PayDate, AccId, TransId FROM LoanTerms "
+                              "WHERE LoanId = ? ORDER BY TermNo"),
+               {loanId}),
+        (QStringList{"1|1389/04/10|2600000|||", "2|1389/05/10|2600000|||", "3|1389/06/10|2600000|||",
+                     "4|1389/07/10|2600000|||"}));
+
+    // Tir 10 = 1 July, Mordad 10 = 1 August, Shahrivar 10 = 1 September, Mehr 10 = 2 October 2010,
+    // each five days earlier; the time of day is the save's.
+    QCOMPARE(
+        column(QStringLiteral("SELECT RemTitle, RemType, RemRefrence, RemDate, RemTime, RemDueDate "
+                              "FROM Reminders ORDER BY RemId")),
+        (QStringList{u"قسط شماره 1 وام وام مسکن به مبلغ 2,600,000|1|1|2010/06/26|09:30:00|1389/04/10"_s,
+                     u"قسط شماره 2 وام وام مسکن به مبلغ 2,600,000|1|1|2010/07/27|09:30:00|1389/05/10"_s,
+                     u"قسط شماره 3 وام وام مسکن به مبلغ 2,600,000|1|1|2010/08/27|09:30:00|1389/06/10"_s,
+                     u"قسط شماره 4 وام وام مسکن به مبلغ 2,600,000|1|1|2010/09/27|09:30:00|1389/07/10"_s}));
+}
+
+void TestLoanStore::payWithAndWithoutPayer()
+{
+    const QString loanId = LoanStore::insert(*m_db, mortgage());
+
+    LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/09"), QString());
+    QCOMPARE(column(QStringLiteral(
+                        "SELECT PayDate, AccId, TransId FROM LoanTerms WHERE LoanId = ? AND TermNo = 1"),
+                    {loanId}),
+             QStringList{"1389/04/09||"});
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Transactions")), QStringLiteral("0"));
+
+    LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/05/12"), m_cash);
+    const LoanTermRow paid = *LoanTermStore::term(*m_db, loanId, 2);
+    QCOMPARE(paid.PayDate, QStringLiteral("1389/05/12"));
+    QCOMPARE(paid.AccId, m_cash);
+    QCOMPARE(
+        column(QStringLiteral("SELECT TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, "
+                              "TransType, IsAuto FROM Transactions WHERE TransId = ?"),
+               {paid.TransId}),
+        QStringList{u"پرداخت قسط شماره 2 مربوط به وام مسکن|1389/05/12|2600000|"_s + m_cash + u"||0|1"_s});
+
+    // Each payment removed its own instalment's reminder only.
+    QCOMPARE(column(QStringLiteral("SELECT RemDueDate FROM Reminders ORDER BY RemId")),
+             (QStringList{"1389/06/10", "1389/07/10"}));
+}
+
+void TestLoanStore::deletePaymentMakesTheInstalmentUnpaid()
+{
+    const QString loanId = LoanStore::insert(*m_db, mortgage());
+    LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/05/12"), m_cash);
+
+    LoanTermStore::deletePayment(*m_db, loanId, 2);
+    QCOMPARE(column(QStringLiteral(
+                        "SELECT PayDate, AccId, TransId FROM LoanTerms WHERE LoanId = ? AND TermNo = 2"),
+                    {loanId}),
+             QStringList{"||"});
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Transactions")), QStringLiteral("0"));
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders")), QStringLiteral("3"));
+}
+
+void TestLoanStore::editKeepingTheScheduleKeepsPayments()
+{
+    LoanInput input = mortgage();
+    input.accountId = m_bank;
+    const QString loanId = LoanStore::insert(*m_db, input);
+    LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/10"), m_cash);
+    LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/05/10"), QString());
+
+    input.title = QStringLiteral("وام خانه");
+    input.totalPayBack = 10500000;
+    input.interestRate = 5;
+    input.accountId = m_cash;
+    QVERIFY(!LoanStore::editRebuildsSchedule(*LoanStore::load(*m_db, loanId), input));
+    LoanStore::update(*m_db, loanId, input);
+
+    QCOMPARE(column(QStringLiteral("SELECT TermNo, PayDate FROM LoanTerms WHERE LoanId = ? ORDER BY TermNo"),
+                    {loanId}),
+             (QStringList{"1|1389/04/10", "2|1389/05/10", "3|", "4|"}));
+    // The receipt now arrives in the cash box; the kept payment and reminders carry the new title.
+    const LoanRow loan = *LoanStore::load(*m_db, loanId);
+    QCOMPARE(loan.TotalPayBack, 10500000.0);
+    QCOMPARE(column(QStringLiteral("SELECT TransTitle, AccIdReceiver FROM Transactions WHERE TransId = ?"),
+                    {loan.TransId}),
+             QStringList{u"وام خانه|"_s + m_cash});
+    QCOMPARE(column(QStringLiteral("SELECT TransTitle FROM Transactions WHERE TransId = "
+                                   "(SELECT TransId FROM LoanTerms WHERE LoanId = ? AND TermNo = 1)"),
+                    {loanId}),
+             QStringList{u"پرداخت قسط شماره 1 مربوط به وام خانه"_s});
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Transactions")), QStringLiteral("2"));
+    QCOMPARE(column(QStringLiteral("SELECT RemTitle FROM Reminders ORDER BY RemId")),
+             (QStringList{u"قسط شماره 3 وام وام خانه به مبلغ 2,600,000"_s,
+                          u"قسط شماره 4 وام وام خانه به مبلغ 2,600,000"_s}));
+}
+
+void TestLoanStore::editChangingTheScheduleRebuildsIt_data()
+{
+    QTest::addColumn<int>("change");
+
+    QTest::newRow("loan date") << 0;
+    QTest::newRow("number of instalments") << 1;
+    QTest::newRow("instalment amount") << 2;
+    QTest::newRow("first at receipt") << 3;
+    QTest::newRow("reminder days") << 4;
+    QTest::newRow("reminders off") << 5;
+}
+
+void TestLoanStore::editChangingTheScheduleRebuildsIt()
+{
+    QFETCH(int, change);
+
+    LoanInput input = mortgage();
+    input.accountId = m_bank;
+    const QString loanId = LoanStore::insert(*m_db, input);
+    LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/10"), m_cash);
+    LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/05/10"), m_cash);
+
+    switch (change) {
+    case 0:
+        input.loanDate = QStringLiteral("1389/03/11");
+        break;
+    case 1:
+        input.termCount = 3;
+        break;
+    case 2:
+        input.downPayment = 2700000;
+        break;
+    case 3:
+        input.firstAtReceipt = true;
+        break;
+    case 4:
+        input.reminderDay = 6;
+        break;
+    case 5:
+        input.reminder = false;
+        break;
+    }
+    // Saved again without an account: the receipt goes too.
+    input.accountId.clear();
+    QVERIFY(LoanStore::editRebuildsSchedule(*LoanStore::load(*m_db, loanId), input));
+    LoanStore::update(*m_db, loanId, input);
+
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM LoanTerms WHERE LoanId = ? AND PayDate IS NOT NULL"),
+                    {loanId}),
+             QStringLiteral("0"));
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM LoanTerms WHERE LoanId = ?"), {loanId}),
+             QString::number(*input.termCount));
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Transactions")), QStringLiteral("0"));
+    QCOMPARE(LoanStore::load(*m_db, loanId)->TransId, QString());
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders")),
+             input.reminder ? QString::number(*input.termCount) : QStringLiteral("0"));
+}
+
+void TestLoanStore::editingAnInstalmentMovesItsReminder()
+{
+    const QString loanId = LoanStore::insert(*m_db, mortgage());
+
+    LoanTermStore::edit(*m_db, loanId, 2, QStringLiteral("1389/05/20"), 3000000);
+    QCOMPARE(
+        column(QStringLiteral("SELECT DueDate, TermValue FROM LoanTerms WHERE LoanId = ? AND TermNo = 2"),
+               {loanId}),
+        QStringList{"1389/05/20|3000000"});
+    // Mordad 20 = 11 August 2010, five days earlier.
+    QCOMPARE(column(QStringLiteral("SELECT RemTitle, RemDate, RemTime FROM Reminders WHERE RemDueDate = ?"),
+                    {QStringLiteral("1389/05/20")}),
+             QStringList{u"قسط شماره 2 وام وام مسکن به مبلغ 3,000,000|2010/08/06|09:30:00"_s});
+
+    // Paying it at its new date still finds and removes that reminder.
+    LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/05/20"), QString());
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders")), QStringLiteral("3"));
+
+    QCOMPARE(LoanValidation::validateTermEdit(QString(), 1000).message,
+             QStringLiteral("تاریخ قسط نمی تواند خالی باشد"));
+    QCOMPARE(LoanValidation::validateTermEdit(QStringLiteral("1389/05/20"), std::nullopt).message,
+             QStringLiteral("مبلغ قسط نمی تواند خالی باشد"));
+    QCOMPARE(LoanValidation::validatePayment(QString()).message,
+             QStringLiteral("تاریخ پرداخت قسط نمی تواند خالی باشد"));
+}
+
+void TestLoanStore::deleteRemovesEverythingOfTheLoan()
+{
+    LoanInput input = mortgage();
+    input.accountId = m_bank;
+    const QString loanId = LoanStore::insert(*m_db, input);
+    LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/10"), m_cash);
+    input.title = QStringLiteral("وام خودرو");
+    const QString otherId = LoanStore::insert(*m_db, input);
+
+    LoanStore::remove(*m_db, loanId);
+
+    QVERIFY(!LoanStore::load(*m_db, loanId));
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM LoanTerms WHERE LoanId = ?"), {loanId}),
+             QStringLiteral("0"));
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders WHERE RemRefrence = ?"), {loanId}),
+             QStringLiteral("0"));
+    // Only the other loan's receipt is left; its schedule is untouched.
+    QCOMPARE(column(QStringLiteral("SELECT TransTitle FROM Transactions")), QStringList{u"وام خودرو"_s});
+    QCOMPARE(LoanTermStore::terms(*m_db, otherId).size(), 4);
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders WHERE RemRefrence = ?"), {otherId}),
+             QStringLiteral("4"));
+}
+
+void TestLoanStore::summaryCountsPaidAndRemaining()
+{
+    const QString loanId = LoanStore::insert(*m_db, mortgage());
+    LoanTermStore::edit(*m_db, loanId, 4, QStringLiteral("1389/07/10"), 2800000);
+    LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/10"), QString());
+    LoanTermStore::pay(*m_db, loanId, 3, QStringLiteral("1389/06/10"), m_cash);
+
+    const LoanSummary summary = LoanSummary::of(LoanTermStore::terms(*m_db, loanId));
+    QCOMPARE(summary.paidCount, 2);
+    QCOMPARE(summary.remainingCount, 2);
+    QCOMPARE(summary.paidSum, 5200000.0);
+    QCOMPARE(summary.remainingSum, 5400000.0);
+}
+
+void TestLoanStore::accountsNamedByLoansAreInUse()
+{
+    LoanInput input = mortgage();
+    input.accountId = m_bank;
+    const QString loanId = LoanStore::insert(*m_db, input);
+    LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/10"), m_cash);
+    // Without their transactions the loan and the instalment still name the accounts.
+    m_db->exec(QStringLiteral("DELETE FROM Transactions"));
+
+    const References::Report bank = References::whatRefersTo(*m_db, References::Subject::Account, m_bank);
+    QCOMPARE(bank.summary(), QStringLiteral("1 وام"));
+    const References::Report cash = References::whatRefersTo(*m_db, References::Subject::Account, m_cash);
+    QCOMPARE(cash.summary(), QStringLiteral("1 قسط پرداخت شده"));
+    QCOMPARE(Accounts::deleteAccount(*m_db, m_bank), Accounts::DeleteOutcome::InUse);
+}
+
+void TestLoanStore::failedWriteLeavesNothing()
+{
+    LoanInput input = mortgage();
+    input.accountId = m_bank;
+    const QString loanId = LoanStore::insert(*m_db, input);
+    LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/10"), m_cash);
+    const QStringList before =
+        column(QStringLiteral("SELECT * FROM Loans")) +
+        column(QStringLiteral("SELECT * FROM LoanTerms ORDER BY TermNo")) +
+        column(QStringLiteral("SELECT TransId, TransTitle FROM Transactions ORDER BY TransId")) +
+        column(QStringLiteral("SELECT RemId, RemTitle, RemDueDate FROM Reminders"));
+
+    // The last statement of each writer fails: everything before it must be undone.
+    m_db->exec(QStringLiteral(
+        "CREATE TRIGGER failLoans BEFORE UPDATE ON Loans BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    m_db->exec(QStringLiteral(
+        "CREATE TRIGGER failReminders BEFORE INSERT ON Reminders BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    m_db->exec(QStringLiteral(
+        "CREATE TRIGGER failDelete BEFORE DELETE ON Loans BEGIN SELECT RAISE(ABORT, 'x'); END"));
+
+    input.termCount = 5;
+    QVERIFY_THROWS_EXCEPTION(DbError, LoanStore::update(*m_db, loanId, input));
+    QVERIFY_THROWS_EXCEPTION(DbError, LoanStore::insert(*m_db, input));
+    QVERIFY_THROWS_EXCEPTION(DbError, LoanStore::remove(*m_db, loanId));
+    m_db->exec(QStringLiteral(
+        "CREATE TRIGGER failTerms BEFORE UPDATE ON LoanTerms BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    QVERIFY_THROWS_EXCEPTION(DbError, LoanTermStore::deletePayment(*m_db, loanId, 1));
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/05/10"), m_cash));
+
+    const QStringList after =
+        column(QStringLiteral("SELECT * FROM Loans")) +
+        column(QStringLiteral("SELECT * FROM LoanTerms ORDER BY TermNo")) +
+        column(QStringLiteral("SELECT TransId, TransTitle FROM Transactions ORDER BY TransId")) +
+        column(QStringLiteral("SELECT RemId, RemTitle, RemDueDate FROM Reminders"));
+    QCOMPARE(after, before);
+}
+
+QTEST_GUILESS_MAIN(TestLoanStore)
+#include "tst_loanstore.moc"

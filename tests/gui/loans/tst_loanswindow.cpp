@@ -1,0 +1,336 @@
+#include "../reference/ReferenceGuiFixture.h"
+#include "ModalWatchdog.h"
+#include "app/MainWindow.h"
+#include "calendar/Clock.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
+#include "core/loans/LoanStore.h"
+#include "core/loans/LoanTermStore.h"
+#include "core/reference/Accounts.h"
+#include "forms/ledger/LedgerModel.h"
+#include "forms/ledger/LedgerView.h"
+#include "forms/loans/AccountChoiceBox.h"
+#include "forms/loans/InstalmentPaymentEditor.h"
+#include "forms/loans/LoanEditor.h"
+#include "forms/loans/LoansWindow.h"
+#include "ui/EntryEdit.h"
+#include "ui/RowView.h"
+#include "ui/SolarDateEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+// The loan window: the instalment buttons and the summary after every load and move, the
+// editor's checks, calculator, save and edit warning, and paying an instalment and taking the
+// payment back, driven as the user would.
+class TestLoansWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void buttonsAndSummaryFollowTheCurrentRows();
+    void newLoanThroughTheEditor();
+    void editWarnsOnlyWhenTheScheduleChanges();
+    void payAndTakeThePaymentBack();
+    void menuOpensTheWindowAndTheLedgerFollows();
+
+private:
+    // Four instalments of 2,600,000 from 1389/03/10.
+    QString addLoan(const QString &title, int count);
+    QString label(const LoansWindow &window, const char *name) const;
+    static QString enabling(const LoansWindow &window);
+
+    std::unique_ptr<ReferenceGuiFixture> m_fixture;
+};
+
+void TestLoansWindow::initTestCase()
+{
+    ReferenceGuiFixture::setUpApplication();
+}
+
+void TestLoansWindow::init()
+{
+    m_fixture = std::make_unique<ReferenceGuiFixture>();
+    Clock::setFixedNow(QDateTime(QDate(2010, 6, 1), QTime(9, 30, 0)));
+}
+
+void TestLoansWindow::cleanup()
+{
+    Clock::setFixedNow(QDateTime());
+    m_fixture.reset();
+}
+
+QString TestLoansWindow::addLoan(const QString &title, int count)
+{
+    LoanInput input;
+    input.title = title;
+    input.totalValue = 10000000;
+    input.interestRate = 4;
+    input.termCount = count;
+    input.loanDate = QStringLiteral("1389/03/10");
+    input.totalPayBack = 10400000;
+    input.downPayment = 2600000;
+    return LoanStore::insert(m_fixture->db, input);
+}
+
+QString TestLoansWindow::label(const LoansWindow &window, const char *name) const
+{
+    return namedChild<QLabel>(&window, name)->text();
+}
+
+// Pay, edit, delete payment: "+" enabled, "-" disabled.
+QString TestLoansWindow::enabling(const LoansWindow &window)
+{
+    QString flags;
+    for (const QPushButton *button :
+         {window.payButton(), window.editTermButton(), window.deletePaymentButton()})
+        flags += button->isEnabled() ? u'+' : u'-';
+    return flags;
+}
+
+void TestLoansWindow::buttonsAndSummaryFollowTheCurrentRows()
+{
+    {
+        LoansWindow empty(m_fixture->context);
+        empty.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&empty));
+        QVERIFY(!empty.actionEdit->isEnabled());
+        QVERIFY(!empty.actionDel->isEnabled());
+        QCOMPARE(enabling(empty), QStringLiteral("---"));
+    }
+
+    const QString first = addLoan(QStringLiteral("وام مسکن"), 4);
+    const QString second = addLoan(QStringLiteral("وام بی قسط"), 0);
+    const QString cash = Accounts::insertAccount(m_fixture->db, {QStringLiteral("صندوق"), {}, 1, 0, false});
+    LoanTermStore::pay(m_fixture->db, first, 1, QStringLiteral("1389/04/10"), QString());
+    LoanTermStore::pay(m_fixture->db, first, 2, QStringLiteral("1389/05/10"), cash);
+
+    LoansWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.actionEdit->isEnabled());
+    RowView *terms = namedChild<RowView>(&window, "DBGridEh2");
+    QCOMPARE(window.view()->currentKey(), first);
+    QCOMPARE(terms->rowCount(), 4);
+    QVERIFY(terms->topLevelItem(0)->font(0).strikeOut());
+    QVERIFY(terms->topLevelItem(1)->font(2).strikeOut());
+    QVERIFY(!terms->topLevelItem(2)->font(0).strikeOut());
+    QCOMPARE(terms->topLevelItem(3)->text(1), QStringLiteral("1389/07/10"));
+
+    // Two of 2,600,000 paid, two remaining.
+    QCOMPARE(label(window, "lblPaidSum"), QStringLiteral("5,200,000 ریال"));
+    QCOMPARE(label(window, "lblRemainSum"), QStringLiteral("5,200,000 ریال"));
+    QCOMPARE(label(window, "lblPaidCount"), QStringLiteral("2"));
+    QCOMPARE(label(window, "lblRemainCount"), QStringLiteral("2"));
+
+    QCOMPARE(enabling(window), QStringLiteral("--+"));
+    QVERIFY(terms->moveNext());
+    QCOMPARE(enabling(window), QStringLiteral("--+"));
+    QVERIFY(terms->moveNext());
+    QCOMPARE(enabling(window), QStringLiteral("++-"));
+
+    // A loan without instalments: nothing to pay, a zero sum shows the suffix alone.
+    QVERIFY(window.view()->locate(second));
+    QCOMPARE(terms->rowCount(), 0);
+    QCOMPARE(enabling(window), QStringLiteral("---"));
+    QCOMPARE(label(window, "lblPaidSum"), QStringLiteral(" ریال"));
+    QCOMPARE(label(window, "lblRemainCount"), QStringLiteral("0"));
+
+    QVERIFY(window.view()->locate(first));
+    QCOMPARE(enabling(window), QStringLiteral("--+"));
+    QCOMPARE(label(window, "lblPaidCount"), QStringLiteral("2"));
+}
+
+void TestLoansWindow::newLoanThroughTheEditor()
+{
+    const QString bank =
+        Accounts::insertAccount(m_fixture->db, {QStringLiteral("بانک ملت"), {}, 2, 0, false});
+    LoansWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&](QWidget *modal) {
+        auto *editor = qobject_cast<LoanEditor *>(modal);
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("وام ها و اقساط [ جدید ]"));
+        auto *title = namedChild<EntryEdit>(editor, "edtTitle");
+        auto *total = namedChild<EntryEdit>(editor, "edtTotalValue");
+        auto *payBack = namedChild<EntryEdit>(editor, "edtTotalPayBack");
+        auto *instalment = namedChild<EntryEdit>(editor, "edtDownPayment");
+        auto *reminder = namedChild<QCheckBox>(editor, "chbReminder");
+        auto *days = namedChild<QSpinBox>(editor, "seDay");
+        QVERIFY(!days->isEnabled());
+        QCOMPARE(days->value(), 5);
+
+        // The first empty box is reported and focused; nothing is written.
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+        editor->actionSave->trigger();
+        QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+                 QStringList{QStringLiteral("عنوان وام نمی تواند خالی باشد")});
+        QTRY_COMPARE(QApplication::focusWidget(), title);
+
+        typeText(title, QStringLiteral("وام بانک"));
+        total->setText(QStringLiteral("100000000"));
+        namedChild<EntryEdit>(editor, "edtInterestRate")->setText(QStringLiteral("18"));
+        namedChild<EntryEdit>(editor, "edtTerm")->setText(QStringLiteral("36"));
+        namedChild<SolarDateEdit>(editor, "edtLoanDate")->setText(QStringLiteral("1389/03/10"));
+        // The bank formula: 3,615,240 a month, 36 times.
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btnCalculate"), Qt::LeftButton);
+        QCOMPARE(instalment->text(), QStringLiteral("3,615,240"));
+        QCOMPARE(payBack->text(), QStringLiteral("130,148,640"));
+
+        editor->findChild<AccountChoiceBox *>()->setAccount(bank, QStringLiteral("بانک ملت"));
+        reminder->setChecked(true);
+        QVERIFY(days->isEnabled());
+        days->setValue(7);
+        MessageDlgRtlSeam::reset();
+        editor->actionSave->trigger();
+        QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    });
+    window.actionNew->trigger();
+    QVERIFY(watchdog.fired());
+
+    QCOMPARE(window.view()->rowCount(), 1);
+    const LoanRow loan = *LoanStore::load(m_fixture->db, window.view()->currentKey());
+    QCOMPARE(loan.AccID, bank);
+    QCOMPARE(loan.DownPayment, 3615240.0);
+    QCOMPARE(loan.ReminderDay, QStringLiteral("7"));
+    QVERIFY(!loan.TransId.isEmpty());
+    QCOMPARE(namedChild<RowView>(&window, "DBGridEh2")->rowCount(), 36);
+    QCOMPARE(window.view()->currentRow().cells.at(2).text, QStringLiteral("100,000,000"));
+}
+
+void TestLoansWindow::editWarnsOnlyWhenTheScheduleChanges()
+{
+    const QString loanId = addLoan(QStringLiteral("وام مسکن"), 4);
+    LoanTermStore::pay(m_fixture->db, loanId, 1, QStringLiteral("1389/04/10"), QString());
+    LoansWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // A new number of instalments asks; No keeps the editor open with nothing written.
+    ModalWatchdog declined;
+    declined.whenModal([&](QWidget *modal) {
+        auto *editor = qobject_cast<LoanEditor *>(modal);
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("وام ها و اقساط [ ویرایش ]"));
+        QCOMPARE(namedChild<EntryEdit>(editor, "edtTotalValue")->text(), QStringLiteral("10,000,000"));
+        namedChild<EntryEdit>(editor, "edtTerm")->setText(QStringLiteral("6"));
+        MessageDlgRtlSeam::queueAnswer(mrNo);
+        editor->actionSave->trigger();
+        QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{LoanEditor::rebuildWarning()});
+        QVERIFY(editor->isVisible());
+        editor->actionCancel->trigger();
+    });
+    window.actionEdit->trigger();
+    QVERIFY(declined.fired());
+    QCOMPARE(LoanTermStore::terms(m_fixture->db, loanId).size(), 4);
+    QVERIFY(LoanTermStore::term(m_fixture->db, loanId, 1)->isPaid());
+
+    // A new title alone saves at once and keeps the payment.
+    MessageDlgRtlSeam::reset();
+    ModalWatchdog renamed;
+    renamed.whenModal([&](QWidget *modal) {
+        auto *editor = qobject_cast<LoanEditor *>(modal);
+        QVERIFY(editor);
+        namedChild<EntryEdit>(editor, "edtTitle")->setText(QStringLiteral("وام خانه"));
+        editor->actionSave->trigger();
+    });
+    window.actionEdit->trigger();
+    QVERIFY(renamed.fired());
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    QCOMPARE(window.view()->currentRow().cells.at(0).text, QStringLiteral("وام خانه"));
+    QVERIFY(LoanTermStore::term(m_fixture->db, loanId, 1)->isPaid());
+    QCOMPARE(label(window, "lblPaidCount"), QStringLiteral("1"));
+}
+
+void TestLoansWindow::payAndTakeThePaymentBack()
+{
+    const QString loanId = addLoan(QStringLiteral("وام مسکن"), 4);
+    LoansWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RowView *terms = namedChild<RowView>(&window, "DBGridEh2");
+    QVERIFY(terms->locate(QStringLiteral("3")));
+
+    // Paid on the due date it offers, with no payer: marked paid, nothing written to the ledger.
+    ModalWatchdog paying;
+    paying.whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<InstalmentPaymentEditor *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("پرداخت قسط"));
+        QCOMPARE(namedChild<QLabel>(dialog, "lblTermNo")->text(), QStringLiteral("3"));
+        QCOMPARE(namedChild<QLabel>(dialog, "lblTermValue")->text(), QStringLiteral("2,600,000"));
+        QCOMPARE(namedChild<SolarDateEdit>(dialog, "edtPayDate")->edit()->text(),
+                 QStringLiteral("1389/06/10"));
+        QCOMPARE(namedChild<QPushButton>(dialog, "btnAccounts")->text(), AccountChoiceBox::noneCaption());
+        dialog->actionSave->trigger();
+    });
+    window.payButton()->click();
+    QVERIFY(paying.fired());
+    QCOMPARE(terms->currentKey(), QStringLiteral("3"));
+    QVERIFY(terms->topLevelItem(2)->font(0).strikeOut());
+    QCOMPARE(enabling(window), QStringLiteral("--+"));
+    QCOMPARE(label(window, "lblPaidSum"), QStringLiteral("2,600,000 ریال"));
+    QCOMPARE(LoanTermStore::term(m_fixture->db, loanId, 3)->PayDate, QStringLiteral("1389/06/10"));
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    window.deletePaymentButton()->click();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{QStringLiteral("آیا مایل به حذف اطلاعات پرداخت قسط جاری هستید؟")});
+    QCOMPARE(terms->currentKey(), QStringLiteral("3"));
+    QVERIFY(!terms->topLevelItem(2)->font(0).strikeOut());
+    QCOMPARE(enabling(window), QStringLiteral("++-"));
+    QCOMPARE(label(window, "lblPaidCount"), QStringLiteral("0"));
+}
+
+void TestLoansWindow::menuOpensTheWindowAndTheLedgerFollows()
+{
+    TestShell shell(OpenDatabase::No);
+    InstanceLock lock(dataFolder());
+    MainWindow window(shell.context, lock);
+    QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
+    const QString bank = Accounts::insertAccount(shell.db, {QStringLiteral("بانک ملت"), {}, 2, 0, false});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.ledger()->currentAccountId(), bank);
+    QCOMPARE(window.ledger()->model().rowCount(), 0);
+
+    QAction *item = window.mainMenu().item(QStringLiteral("N50"));
+    QVERIFY(item->isEnabled());
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&](QWidget *modal) {
+        QCOMPARE(modal->objectName(), QStringLiteral("frmLoans"));
+        QCOMPARE(modal->windowTitle(), QStringLiteral("وام ها و اقساط"));
+        // A loan received into the bank this month (1389/03), as the editor would save it.
+        LoanInput input;
+        input.title = QStringLiteral("وام مسکن");
+        input.totalValue = 10000000;
+        input.interestRate = 4;
+        input.termCount = 2;
+        input.loanDate = QStringLiteral("1389/03/10");
+        input.totalPayBack = 10400000;
+        input.downPayment = 5200000;
+        input.accountId = bank;
+        LoanStore::insert(shell.db, input);
+        modal->close();
+    });
+    item->trigger();
+    QVERIFY(watchdog.fired());
+    // The receipt shows in the ledger once the window has closed.
+    QCOMPARE(window.ledger()->model().rowCount(), 1);
+}
+
+QTEST_MAIN(TestLoansWindow)
+#include "tst_loanswindow.moc"

@@ -1,0 +1,245 @@
+#include "../reference/ReferenceGuiFixture.h"
+#include "ModalWatchdog.h"
+#include "calendar/Clock.h"
+#include "core/AddReminder.h"
+#include "core/reminders/ReminderStore.h"
+#include "forms/reminders/ReminderAlertWindow.h"
+#include "forms/reminders/ReminderSound.h"
+#include "forms/reminders/ReminderWatcher.h"
+#include "ui/RowView.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+// The alert window over five due reminders and one still waiting, with the clock fixed at
+// 15 March 2011 12:00: what it lists, dismissing the selected or the current ones, dismissing all,
+// postponing, and the main window's check that opens it.
+class TestAlertWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listsTheDueOnesByDueDate();
+    void dismissTwoOfFiveSelected();
+    void dismissWithNoneSelectedTakesTheCurrent();
+    void declinedDismissKeepsThemAll();
+    void dismissAllClosesTheWindow();
+    void snoozeAllClosesTheWindow();
+    void watcherOpensTheWindowWhenSomethingIsDue();
+
+private:
+    QStringList remainingIds() const;
+    void selectKeys(RowView *grid, const QStringList &keys) const;
+
+    std::unique_ptr<ReferenceGuiFixture> m_fixture;
+    const QDateTime m_now{QDate(2011, 3, 15), QTime(12, 0, 0)};
+};
+
+void TestAlertWindow::initTestCase()
+{
+    ReferenceGuiFixture::setUpApplication();
+}
+
+void TestAlertWindow::init()
+{
+    m_fixture = std::make_unique<ReferenceGuiFixture>();
+    Clock::setFixedNow(m_now);
+    Database &db = m_fixture->db;
+    db.exec(QStringLiteral("INSERT INTO Checks (ChkID, ChkAmount) VALUES (9, 750000)"));
+    db.exec(QStringLiteral(
+        "INSERT INTO LoanTerms (LoanId, TermNo, DueDate, TermValue) VALUES (4, 1, '1390/01/10', "
+        "2600000)"));
+    // RemIds 1-5 are due, 6 waits until tomorrow.
+    const struct
+    {
+        const char16_t *title;
+        const char *type;
+        const char *reference;
+        const char *date;
+        const char *dueDate;
+    } reminders[] = {
+        {u"چک شماره 1", "2", "9", "2011/03/14", "1390/01/05"},
+        {u"قسط شماره 1 وام مسکن", "1", "4", "2011/03/05", "1390/01/10"},
+        {u"چک شماره 3", "2", "8", "2011/03/15", "1389/12/28"},
+        {u"چک شماره 4", "2", "7", "2011/03/01", "1390/01/20"},
+        {u"چک شماره 5", "2", "6", "2011/03/10", "1390/01/01"},
+        {u"چک شماره 6", "2", "5", "2011/03/16", "1390/01/02"},
+    };
+    for (const auto &reminder : reminders)
+        AddReminder(db, QString::fromUtf16(reminder.title), QString::fromLatin1(reminder.type),
+                    QString::fromLatin1(reminder.reference), QString::fromLatin1(reminder.date),
+                    QStringLiteral("09:00:00"), QString::fromLatin1(reminder.dueDate));
+}
+
+void TestAlertWindow::cleanup()
+{
+    Clock::setFixedNow(QDateTime());
+    m_fixture.reset();
+}
+
+QStringList TestAlertWindow::remainingIds() const
+{
+    QStringList ids;
+    for (const ReminderRow &row : ReminderStore::all(m_fixture->db))
+        ids << row.RemId;
+    ids.sort();
+    return ids;
+}
+
+void TestAlertWindow::selectKeys(RowView *grid, const QStringList &keys) const
+{
+    QList<QTreeWidgetItem *> items;
+    for (const QString &key : keys) {
+        QVERIFY(grid->locate(key));
+        items << grid->currentItem();
+    }
+    grid->clearSelection();
+    for (QTreeWidgetItem *item : items)
+        item->setSelected(true);
+}
+
+void TestAlertWindow::listsTheDueOnesByDueDate()
+{
+    ReminderSound sound;
+    ReminderAlertWindow window(m_fixture->context, &sound);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("هشدار ها و اخطار ها"));
+    QCOMPARE(sound.playCount(), 1);
+
+    QStringList rows;
+    for (int i = 0; i < window.grid()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = window.grid()->topLevelItem(i);
+        rows << item->text(0) + u'|' + item->text(1) + u'|' + item->text(2) + u'|' + item->text(3);
+    }
+    // Cheque 8 and 7 no longer exist: no amount.
+    QCOMPARE(rows, (QStringList{QStringLiteral("چک شماره 3|1389/12/28||چک"),
+                                QStringLiteral("چک شماره 5|1390/01/01||چک"),
+                                QStringLiteral("چک شماره 1|1390/01/05|750,000|چک"),
+                                QStringLiteral("قسط شماره 1 وام مسکن|1390/01/10|2,600,000|قسط"),
+                                QStringLiteral("چک شماره 4|1390/01/20||چک")}));
+
+    auto *snooze = namedChild<QComboBox>(&window, "cbSnooz");
+    QCOMPARE(snooze->count(), 23);
+    QCOMPARE(snooze->currentText(), QStringLiteral("5 دقيقه ديگر"));
+}
+
+void TestAlertWindow::dismissTwoOfFiveSelected()
+{
+    ReminderAlertWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    selectKeys(window.grid(), {QStringLiteral("2"), QStringLiteral("4")});
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    namedChild<QPushButton>(&window, "btnDismiss")->click();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{QStringLiteral("آيا مايل به لغو كردن هشدار ها و اخطار هاي انتخاب شده هستيد؟")});
+    QCOMPARE(remainingIds(), (QStringList{"1", "3", "5", "6"}));
+    QCOMPARE(window.grid()->rowCount(), 3);
+    QVERIFY(window.isVisible());
+}
+
+void TestAlertWindow::dismissWithNoneSelectedTakesTheCurrent()
+{
+    ReminderAlertWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.grid()->locate(QStringLiteral("1")));
+    window.grid()->clearSelection();
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    namedChild<QPushButton>(&window, "btnDismiss")->click();
+    QCOMPARE(remainingIds(), (QStringList{"2", "3", "4", "5", "6"}));
+}
+
+void TestAlertWindow::declinedDismissKeepsThemAll()
+{
+    ReminderAlertWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    MessageDlgRtlSeam::queueAnswer(mrNo);
+    namedChild<QPushButton>(&window, "btnDismiss")->click();
+    MessageDlgRtlSeam::queueAnswer(mrNo);
+    namedChild<QPushButton>(&window, "btnDismissAll")->click();
+    QCOMPARE(remainingIds().size(), 6);
+    QVERIFY(window.isVisible());
+}
+
+void TestAlertWindow::dismissAllClosesTheWindow()
+{
+    ReminderAlertWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    namedChild<QPushButton>(&window, "btnDismissAll")->click();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{QStringLiteral("آيا مايل به لغو كردن همه هشدار ها و اخطار ها هستيد؟")});
+    // Only the one still waiting is left.
+    QCOMPARE(remainingIds(), QStringList{"6"});
+    QVERIFY(!window.isVisible());
+}
+
+void TestAlertWindow::snoozeAllClosesTheWindow()
+{
+    ReminderAlertWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grid()->selectAll();
+    namedChild<QComboBox>(&window, "cbSnooz")->setCurrentIndex(11);
+
+    namedChild<QPushButton>(&window, "btnSnooz")->click();
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    QVERIFY(!window.isVisible());
+    // One day on, at the same time of day; they come back then.
+    for (const ReminderRow &row : ReminderStore::all(m_fixture->db)) {
+        if (row.RemId != QLatin1String("6"))
+            QCOMPARE(row.RemDate + u' ' + row.RemTime, QStringLiteral("2011/03/16 12:00:00"));
+    }
+    // A second before, only the one that was waiting until 09:00 tomorrow is due.
+    QCOMPARE(ReminderStore::countDueAt(m_fixture->db, m_now.addSecs(24 * 3600 - 1)), 1);
+    QCOMPARE(ReminderStore::countDueAt(m_fixture->db, m_now.addDays(1)), 6);
+}
+
+void TestAlertWindow::watcherOpensTheWindowWhenSomethingIsDue()
+{
+    QWidget mainWindow;
+    ReminderWatcher watcher(m_fixture->context, &mainWindow);
+    watcher.start();
+    QCOMPARE(std::chrono::milliseconds(watcher.timer().interval()), ReminderWatcher::FirstCheckDelay);
+    QVERIFY(watcher.timer().isActive());
+
+    ModalWatchdog watchdog;
+    bool timerStoppedWhileOpen = false;
+    watchdog.whenModal([&](QWidget *modal) {
+        auto *window = qobject_cast<ReminderAlertWindow *>(modal);
+        QVERIFY(window);
+        QCOMPARE(window->grid()->rowCount(), 5);
+        timerStoppedWhileOpen = !watcher.timer().isActive();
+        window->close();
+    });
+    watcher.checkNow();
+    QVERIFY(watchdog.fired());
+    QVERIFY(timerStoppedWhileOpen);
+    QCOMPARE(watcher.sound().playCount(), 1);
+    QVERIFY(watcher.timer().isActive());
+    QCOMPARE(std::chrono::milliseconds(watcher.timer().interval()), ReminderWatcher::CheckInterval);
+
+    // Nothing due: no window, the next check is still planned.
+    ReminderStore::dismiss(m_fixture->db, {"1", "2", "3", "4", "5"});
+    watcher.checkNow();
+    QCOMPARE(watcher.sound().playCount(), 1);
+    QVERIFY(watcher.timer().isActive());
+}
+
+QTEST_MAIN(TestAlertWindow)
+#include "tst_alertwindow.moc"
