@@ -1,0 +1,56 @@
+#include "core/reports/AccountStatementReport.h"
+
+#include "core/ledger/Ledger.h"
+#include "core/reports/ReportTexts.h"
+
+namespace AccountStatementReport {
+
+QString openingTitle(const QString &dateFrom)
+{
+    return QStringLiteral("مانده حساب تا تاريخ: ") + dateFrom;
+}
+
+ValidationResult validate(const QString &accountId, const QString &dateFrom, const QString &dateTo)
+{
+    if (accountId.trimmed().isEmpty())
+        return ValidationResult::failure(AccountField, ReportTexts::ChooseAccountMessage);
+    if (dateFrom.trimmed().isEmpty())
+        return ValidationResult::failure(DateFromField, ReportTexts::ChooseDateRangeMessage);
+    if (dateTo.trimmed().isEmpty())
+        return ValidationResult::failure(DateToField, ReportTexts::ChooseDateRangeMessage);
+    return ValidationResult::success();
+}
+
+Result load(Database &db, const QString &accountId, const QString &dateFrom, const QString &dateTo)
+{
+    const Ledger ledger = LoadLedger(db, accountId, dateFrom, dateTo);
+    Result result;
+    result.opening = ledger.opening;
+    if (ledger.rows.isEmpty())
+        return result;
+    if (ledger.opening != 0) {
+        Row opening;
+        opening.opening = true;
+        opening.TransTitle = openingTitle(dateFrom);
+        opening.Balance = ledger.opening;
+        result.rows.append(opening);
+    }
+    for (const LedgerRow &line : ledger.rows) {
+        Row row;
+        row.TransId = line.TransId;
+        row.TransDate = line.TransDate;
+        row.PayerName = line.PayeerName;
+        row.ReceiverName = line.ReceiverName;
+        row.TransTitle = line.TransTitle;
+        row.GroupTitle = line.GrpTitle;
+        row.DbAmount = line.DbAmount;
+        row.crAmount = line.crAmount;
+        row.Balance = line.Remain1;
+        result.dbTotal += row.DbAmount;
+        result.crTotal += row.crAmount;
+        result.rows.append(row);
+    }
+    return result;
+}
+
+} // namespace AccountStatementReport

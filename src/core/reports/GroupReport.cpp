@@ -1,0 +1,91 @@
+#include "core/reports/GroupReport.h"
+
+#include "core/GroupPath.h"
+#include "core/ledger/LedgerRow.h"
+#include "core/reference/Groups.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+
+#include <QSqlQuery>
+
+namespace GroupReport {
+
+QString caption(Kind kind)
+{
+    return kind == Kind::Income ? QStringLiteral("گزارش از درآمد ها به تفكيك گروه")
+                                : QStringLiteral("گزارش از هزينه ها به تفكيك گروه");
+}
+
+QString groupType(Kind kind)
+{
+    return kind == Kind::Income ? Groups::IncomeType : Groups::ExpenseType;
+}
+
+namespace {
+
+// The tree order: the top-level code of the row's group (its own code at the root, else its
+// parent's), then the root before its sub-groups, then the sub-group's code. Codes compare as
+// numbers, so code 9 comes before code 10. A missing parent counts as the root.
+const QString &groupReportSql(bool chosen)
+{
+    static const QString base = QStringLiteral(R"(
+Select T.TransId, T.TransDate, P1.Name, P2.Name, T.TransTitle, T.TransAmount, G.GrpCode
+  From Transactions T
+  Join "Groups" G On G.GrpCode = T.GrpCode
+  Left Outer Join Payees P1 On P1.PayeeID = T.AccIDPayer
+  Left Outer Join Payees P2 On P2.PayeeID = T.AccIdReceiver
+ Where G.GrpType = :GrpType
+   And (T.TransType = :OwnType Or T.TransType = :TransferType)
+   And T.TransDate Between :DateFrom And :DateTo
+%1
+ Order By Case When Coalesce(G.Parent, 0) = 0 Then G.GrpCode Else G.Parent End,
+          Case When Coalesce(G.Parent, 0) = 0 Then 0 Else 1 End,
+          G.GrpCode, T.TransDate, T.TransId)");
+    static const QString all = base.arg(QString());
+    static const QString one = base.arg(QStringLiteral("   And (G.Parent = :Chosen Or G.GrpCode = :Chosen)"));
+    return chosen ? one : all;
+}
+
+} // namespace
+
+Result load(Database &db, Kind kind, const QString &chosenCode, const QString &dateFrom, const QString &dateTo)
+{
+    const bool chosen = !chosenCode.trimmed().isEmpty();
+    QVariantMap params{{QStringLiteral(":GrpType"), groupType(kind)},
+                       // A payment carries an expense group, a receipt an income group: the
+                       // type number of each is the group type of its kind.
+                       {QStringLiteral(":OwnType"), groupType(kind)},
+                       {QStringLiteral(":TransferType"), TransferTransType},
+                       {QStringLiteral(":DateFrom"), dateFrom},
+                       {QStringLiteral(":DateTo"), dateTo}};
+    if (chosen)
+        params.insert(QStringLiteral(":Chosen"), sqlId(chosenCode));
+    QSqlQuery query = db.exec(groupReportSql(chosen), params);
+
+    Result result;
+    while (query.next()) {
+        const QString code = sqlValueText(query.value(6));
+        if (result.sections.isEmpty() || result.sections.last().GrpCode != code) {
+            Section section;
+            section.GrpCode = code;
+            result.sections.append(section);
+        }
+        Row row;
+        row.TransId = query.value(0).toLongLong();
+        row.TransDate = query.value(1).toString();
+        row.PayerName = query.value(2).toString();
+        row.ReceiverName = query.value(3).toString();
+        row.TransTitle = query.value(4).toString();
+        row.amount = query.value(5).toDouble();
+        Section &section = result.sections.last();
+        section.total += row.amount;
+        section.rows.append(row);
+        result.total += row.amount;
+    }
+    // The paths are read once the rows are in, one lookup per group rather than per row.
+    for (Section &section : result.sections)
+        section.path = GroupPath(db, section.GrpCode);
+    return result;
+}
+
+} // namespace GroupReport

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Database;
+
+// The income or the expense transactions of a period, group by group in the order of the group
+// tree: each top-level group, then its sub-groups, by code. A group is known by its code, so two
+// sub-groups with the same title under different parents stay two groups.
+//
+// Each row carries the amount the report adds up: a payment of an expense group, a receipt of
+// an income group, and a transfer that carries a group of the kind once, with its amount. A row
+// that would add nothing (an income carrying an expense group, or the other side of such a
+// transfer) is not listed. A transaction without a group is never in the report.
+namespace GroupReport {
+
+enum class Kind
+{
+    Expense, // group type "0", payments
+    Income,  // group type "1", receipts
+};
+
+// "گزارش از هزينه ها به تفكيك گروه" or "گزارش از درآمد ها به تفكيك گروه", the window's caption and
+// the report's name.
+QString caption(Kind kind);
+// The group type of the kind ("0" or "1").
+QString groupType(Kind kind);
+
+struct Row
+{
+    qint64 TransId = 0;
+    QString TransDate;
+    QString PayerName;
+    QString ReceiverName;
+    QString TransTitle;
+    double amount = 0;
+};
+
+struct Section
+{
+    QString GrpCode;
+    QString path; // GroupPath of the code: "parent/sub"
+    QList<Row> rows; // date order, ties by TransId
+    double total = 0;
+};
+
+struct Result
+{
+    QList<Section> sections;
+    double total = 0;
+
+    bool isEmpty() const { return sections.isEmpty(); }
+};
+
+// With a chosen group (its code), that group and its direct sub-groups; with none, every group
+// of the kind. Throws DbError.
+Result load(Database &db, Kind kind, const QString &chosenCode, const QString &dateFrom, const QString &dateTo);
+
+} // namespace GroupReport

@@ -1,0 +1,176 @@
+#include "reports/ReportDefinitions.h"
+
+#include "calendar/Clock.h"
+#include "calendar/SolarHijriCalendar.h"
+#include "core/AmountFormat.h"
+#include "core/reports/ReportTexts.h"
+
+namespace ReportDefinitions {
+
+namespace {
+
+using namespace ReportFontRoles;
+
+const QString TotalCaption = QStringLiteral("جمع کل");
+
+ReportColumn textColumn(const QString &head, double width, const ReportFont &font)
+{
+    // Names and titles wrap, so that no text is ever cut at a cell's edge.
+    return {head, width, font, Qt::AlignRight, TextRun::RightToLeft, true};
+}
+
+ReportColumn dateColumn(double width)
+{
+    return {QStringLiteral("تاريخ"), width, Number, Qt::AlignHCenter, TextRun::LeftToRight, false};
+}
+
+ReportColumn amountColumn(const QString &head, double width)
+{
+    return {head, width, Number, Qt::AlignRight, TextRun::LeftToRight, false};
+}
+
+ReportCell amountCell(int column, double amount)
+{
+    return {column, 1, FormatAmount(amount), Number, Qt::AlignRight, TextRun::LeftToRight};
+}
+
+ReportCell captionCell(int column, const QString &text, const ReportFont &font, TextRun run,
+                       Qt::Alignment alignment = Qt::AlignRight)
+{
+    return {column, 1, text, font, alignment, run};
+}
+
+// A total's caption stands in the column to the right of the amount, against it.
+ReportCell totalCaption(int column, const QString &text, const ReportFont &font, TextRun run)
+{
+    return captionCell(column, text, font, run, Qt::AlignLeft);
+}
+
+ReportHeader header(const PrintStamp &stamp, const QString &name)
+{
+    ReportHeader result;
+    result.title = stamp.title;
+    result.name = name;
+    result.printDate = stamp.date;
+    result.printTime = stamp.time;
+    return result;
+}
+
+} // namespace
+
+PrintStamp stampNow(const QString &title)
+{
+    const QDateTime now = Clock::now();
+    return {title, DateToSolarHijriText(now.date()), now.time().toString(QStringLiteral("hh:mm:ss"))};
+}
+
+ReportDefinition transactionList(const PrintStamp &stamp, const QString &name, const QString &conditionCaption,
+                                 const QString &conditionValue, const TransactionListReport::Result &result)
+{
+    ReportDefinition definition;
+    definition.orientation = PageOrientation::Landscape;
+    definition.header = header(stamp, name);
+    definition.header.conditionCaption = conditionCaption;
+    definition.header.conditionValue = conditionValue;
+    definition.columns = {dateColumn(20.4),
+                          textColumn(QStringLiteral("پرداخت کننده"), 36.0, Name),
+                          textColumn(QStringLiteral("دریافت کننده"), 36.0, Name),
+                          textColumn(QStringLiteral("عنوان"), 74.3, SmallText),
+                          textColumn(QStringLiteral("گروه"), 69.9, SmallText),
+                          amountColumn(QStringLiteral("مبلغ تراکنش"), 30.4)};
+    ReportGroup rows;
+    rows.rows.reserve(result.rows.size());
+    for (const TransactionListReport::Row &row : result.rows)
+        rows.rows.append({row.TransDate, row.PayerName, row.ReceiverName, row.TransTitle, row.GroupTitle,
+                          FormatAmount(row.TransAmount)});
+    definition.groups = {rows};
+    definition.summary = {totalCaption(4, TotalCaption, ColumnHead, TextRun::RightToLeft),
+                          amountCell(5, result.total)};
+    return definition;
+}
+
+ReportDefinition accountBalances(const PrintStamp &stamp, const AccountBalancesReport::Result &result)
+{
+    ReportDefinition definition;
+    definition.orientation = PageOrientation::Portrait;
+    definition.header = header(stamp, QStringLiteral("گزارش از تراز کل طرف حساب ها"));
+    definition.columns = {{QStringLiteral("ردیف"), 9.8, Number, Qt::AlignHCenter, TextRun::LeftToRight, false},
+                          textColumn(QStringLiteral("عنوان طرف حساب"), 93.9, Name),
+                          amountColumn(QStringLiteral("پرداختي"), 26.2),
+                          amountColumn(QStringLiteral("دريافتي"), 26.2),
+                          amountColumn(QStringLiteral("مانده"), 29.1)};
+    ReportGroup rows;
+    rows.rows.reserve(result.rows.size());
+    int number = 0;
+    for (const AccountBalancesReport::Row &row : result.rows)
+        rows.rows.append({QString::number(++number), row.Name, FormatAmount(row.dbSum), FormatAmount(row.crSum),
+                          FormatAmount(row.Remain)});
+    definition.groups = {rows};
+    definition.summary = {totalCaption(1, TotalCaption, ColumnHead, TextRun::RightToLeft),
+                          amountCell(2, result.dbTotal), amountCell(3, result.crTotal)};
+    return definition;
+}
+
+ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accountName, const QString &dateFrom,
+                                  const QString &dateTo, const AccountStatementReport::Result &result)
+{
+    ReportDefinition definition;
+    definition.orientation = PageOrientation::Landscape;
+    definition.header = header(stamp, QStringLiteral("گزارش از پرداختي و دريافتي حساب ها"));
+    definition.header.subtitleLines = {ReportTexts::rangeLine(dateFrom, dateTo)};
+    definition.header.conditionCaption = QStringLiteral(": حساب");
+    definition.header.conditionValue = accountName;
+    definition.columns = {dateColumn(20.4),
+                          textColumn(QStringLiteral("پرداخت کننده"), 36.0, Name),
+                          textColumn(QStringLiteral("دریافت کننده"), 36.0, Name),
+                          textColumn(QStringLiteral("عنوان"), 46.3, SmallText),
+                          textColumn(QStringLiteral("گروه"), 46.3, SmallText),
+                          amountColumn(QStringLiteral("پرداختي"), 26.2),
+                          amountColumn(QStringLiteral("دريافتي"), 26.2),
+                          amountColumn(QStringLiteral("مانده"), 28.6)};
+    ReportGroup rows;
+    rows.rows.reserve(result.rows.size());
+    for (const AccountStatementReport::Row &row : result.rows)
+        rows.rows.append({row.TransDate, row.PayerName, row.ReceiverName, row.TransTitle, row.GroupTitle,
+                          FormatAmount(row.DbAmount), FormatAmount(row.crAmount), FormatAmount(row.Balance)});
+    definition.groups = {rows};
+    definition.summary = {totalCaption(4, TotalCaption, ColumnHead, TextRun::RightToLeft),
+                          amountCell(5, result.dbTotal), amountCell(6, result.crTotal)};
+    return definition;
+}
+
+ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, const QString &dateFrom,
+                             const QString &dateTo, const GroupReport::Result &result)
+{
+    ReportDefinition definition;
+    definition.orientation = PageOrientation::Portrait;
+    definition.header = header(stamp, GroupReport::caption(kind));
+    definition.header.heightMm = 20.9;
+    definition.header.subtitleLines = {ReportTexts::rangeLine(dateFrom, dateTo)};
+    definition.columns = {dateColumn(19.1),
+                          textColumn(QStringLiteral("پرداخت کننده"), 33.3, Name),
+                          textColumn(QStringLiteral("دریافت کننده"), 33.3, Name),
+                          textColumn(QStringLiteral("عنوان"), 69.1, Name),
+                          amountColumn(QStringLiteral("مبلغ"), 26.2)};
+    definition.columnHeadsInGroups = true;
+    const QString groupCaption = QStringLiteral(": گروه");
+    for (const GroupReport::Section &section : result.sections) {
+        ReportGroup group;
+        group.header = {captionCell(0, groupCaption, GroupCaption, TextRun::LeftToRight),
+                        {1, 4, section.path, GroupCaption, Qt::AlignRight, TextRun::RightToLeft}};
+        group.rows.reserve(section.rows.size());
+        for (const GroupReport::Row &row : section.rows)
+            group.rows.append({row.TransDate, row.PayerName, row.ReceiverName, row.TransTitle,
+                               FormatAmount(row.amount)});
+        group.footer = {captionCell(0, groupCaption, GroupCaption, TextRun::LeftToRight),
+                        {1, 2, section.path, GroupCaption, Qt::AlignRight, TextRun::RightToLeft},
+                        totalCaption(3, QStringLiteral(":جمع"), GroupCaption, TextRun::LeftToRight),
+                        amountCell(4, section.total)};
+        definition.groups.append(group);
+    }
+    definition.summary = {totalCaption(3, QStringLiteral(":جمع کل"), ColumnHead, TextRun::LeftToRight),
+                          amountCell(4, result.total)};
+    return definition;
+}
+
+} // namespace ReportDefinitions
