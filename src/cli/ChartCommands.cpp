@@ -209,7 +209,7 @@ const QList<ChartName> &chartNames()
 bool drawPng(const ChartResult &result, const ChartOutput &output, CliIo &io)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        // createCliApplication makes a QApplication whenever the command line asks for --png.
+        // CreateCliApplication makes a QApplication whenever the command line asks for --png.
         io.err() << CliText::fileNotWritten(output.filePath, QStringLiteral("رسم نمودار ممكن نيست")) << '\n';
         return false;
     }
@@ -258,17 +258,6 @@ int runChart(const QStringList &typed, CliIo &io)
     return CommandRegistry::InvalidInput;
 }
 
-bool asksForPicture(int argc, char **argv)
-{
-    if (argc < 2 || qstrcmp(argv[1], "chart") != 0)
-        return false;
-    for (int i = 2; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--png") == 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void registerChartCommands(CommandRegistry &registry)
@@ -284,15 +273,3 @@ void registerChartCommands(CommandRegistry &registry)
                   runChart});
 }
 
-std::unique_ptr<QCoreApplication> createCliApplication(int &argc, char **argv)
-{
-    if (!asksForPicture(argc, argv))
-        return std::make_unique<QCoreApplication>(argc, argv);
-    // No display is needed or used, even when one is there.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto app = std::make_unique<QApplication>(argc, argv);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    // The window's font: Noto Sans Arabic shapes Persian best at window sizes.
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 9));
-    return app;
-}

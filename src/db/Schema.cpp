@@ -149,7 +149,7 @@ void applySchema(Database &db)
     // index instead of fetching every row of the range.
     if (version < 3)
         db.exec(QStringLiteral(
-            "CREATE INDEX ixTransactionsDateGroup ON Transactions (TransDate, GrpCode, TransAmount)"));
+            "CREATE INDEX IF NOT EXISTS ixTransactionsDateGroup ON Transactions (TransDate, GrpCode, TransAmount)"));
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
     // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.
