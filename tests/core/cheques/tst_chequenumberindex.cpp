@@ -90,7 +90,7 @@ void TestChequeNumberIndex::upgradeWithoutDuplicatesAddsTheIndex()
 
     Database db;
     m_env->openDatabase(db);
-    QCOMPARE(Database::fileSchemaVersion(databaseFilePath()), 2);
+    QCOMPARE(Database::fileSchemaVersion(databaseFilePath()), currentSchemaVersion());
     QVERIFY(hasIndex(db));
     QVERIFY(errorLog().isEmpty());
 }
@@ -101,7 +101,7 @@ void TestChequeNumberIndex::upgradeWithDuplicatesKeepsThemAndLogs()
 
     Database db;
     m_env->openDatabase(db);
-    QCOMPARE(Database::fileSchemaVersion(databaseFilePath()), 2);
+    QCOMPARE(Database::fileSchemaVersion(databaseFilePath()), currentSchemaVersion());
     QVERIFY(!hasIndex(db));
     QSqlQuery count = db.exec(QStringLiteral("SELECT Count(*) FROM Checks"));
     QVERIFY(count.next());
