@@ -1,0 +1,87 @@
+#include "forms/hafez/HafezStrip.h"
+
+#include "core/hafez/HafezVerses.h"
+#include "db/DbError.h"
+#include "forms/hafez/HafezImportCommand.h"
+#include "forms/hafez/HafezWindow.h"
+#include "ui/AppContext.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/Preferences.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+HafezStrip::HafezStrip(AppContext &context, QWidget *parent)
+    : QFrame(parent), m_context(context), m_titleLabel(new QLabel(QStringLiteral("دیوان حافظ:"), this)),
+      m_verseLabel(new QLabel(this))
+{
+    setObjectName(QStringLiteral("pHafez"));
+    setLayoutDirection(Qt::RightToLeft);
+    setFrameShape(QFrame::StyledPanel);
+    setCursor(Qt::PointingHandCursor);
+    QFont font(QStringLiteral("Noto Sans Arabic"));
+    m_titleLabel->setObjectName(QStringLiteral("lblHafez"));
+    QFont bold = font;
+    bold.setBold(true);
+    m_titleLabel->setFont(bold);
+    m_verseLabel->setObjectName(QStringLiteral("lblHafezVerse"));
+    m_verseLabel->setFont(font);
+    m_verseLabel->setAlignment(Qt::AlignCenter);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->addWidget(m_titleLabel);
+    layout->addWidget(m_verseLabel, 1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    m_timer.setObjectName(QStringLiteral("Timer2"));
+    m_timer.setInterval(FirstVerseMs);
+    connect(&m_timer, &QTimer::timeout, this, &HafezStrip::showNewVerse);
+    m_timer.start();
+}
+
+void HafezStrip::applyPreferences()
+{
+    setHidden(m_context.preferences.HideHafez);
+}
+
+void HafezStrip::showNewVerse()
+{
+    // The next change comes a full minute after this one, also when it follows a closed poem.
+    m_timer.start(NextVerseMs);
+    HafezVerses::Verse verse;
+    try {
+        verse = HafezVerses::pick(m_context.db, HafezVerses::randomPlace);
+    } catch (const DbError &) {
+        // The strip is an ornament: a failed read leaves the verse as it was.
+        return;
+    }
+    m_poemNumber = verse.number;
+    m_verseLabel->setText(verse.number == 0 ? EmptyText : verse.title);
+}
+
+void HafezStrip::openPoem()
+{
+    if (m_poemNumber == 0) {
+        if (MessageDlgRtl(ImportQuestion, mtConfirmation, mbYesNo) == mrYes)
+            HafezImportCommand::chooseAndImport(m_context, window());
+    } else {
+        HafezWindow poem(m_context, m_poemNumber, window());
+        poem.exec();
+    }
+    showNewVerse();
+}
+
+QString HafezStrip::verseText() const
+{
+    return m_verseLabel->text();
+}
+
+void HafezStrip::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        openPoem();
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}

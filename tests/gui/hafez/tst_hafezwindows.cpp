@@ -1,0 +1,133 @@
+#include "ModalWatchdog.h"
+#include "TestShell.h"
+#include "core/hafez/HafezImport.h"
+#include "forms/hafez/HafezImportCommand.h"
+#include "forms/hafez/HafezStrip.h"
+#include "forms/hafez/HafezWindow.h"
+#include "ui/MessageDlgRtl.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+// The Hafez strip and its poem window: the empty table's offer to import, a verse from the
+// imported poems, the timer's half second then minute, the preference that hides the strip, and
+// the poem window with its proposed file name.
+class TestHafezWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyStripOffersTheImport();
+    void stripShowsAVerseAndOpensItsPoem();
+    void timerAndPreference();
+    void malformedFileIsRefusedInTheWindow();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &bytes) const;
+    std::unique_ptr<TestShell> m_shell;
+};
+
+void TestHafezWindows::initTestCase()
+{
+    setUpApplicationLook();
+}
+
+void TestHafezWindows::init()
+{
+    m_shell = std::make_unique<TestShell>();
+    MessageDlgRtlSeam::reset();
+}
+
+void TestHafezWindows::cleanup()
+{
+    m_shell.reset();
+}
+
+QString TestHafezWindows::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    const QString path = m_shell->env.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+void TestHafezWindows::emptyStripOffersTheImport()
+{
+    HafezStrip strip(m_shell->context);
+    strip.showNewVerse();
+    QCOMPARE(strip.poemNumber(), 0);
+    QCOMPARE(strip.verseText(), HafezStrip::EmptyText);
+    MessageDlgRtlSeam::queueAnswer(mrNo);
+    QTest::mouseClick(&strip, Qt::LeftButton);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{HafezStrip::ImportQuestion});
+}
+
+void TestHafezWindows::stripShowsAVerseAndOpensItsPoem()
+{
+    const QString path = writeFile(u"divan.txt"_s, "### 1\nنخست یک\nنخست دو\n### 2\nدوم یک\nدوم دو\n");
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QVERIFY(HafezImportCommand::importFrom(m_shell->context, path));
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{HafezImport::doneMessage(2)});
+
+    HafezStrip strip(m_shell->context);
+    strip.showNewVerse();
+    const int number = strip.poemNumber();
+    QVERIFY(number == 1 || number == 2);
+    QCOMPARE(strip.verseText(), number == 1 ? u"نخست یک / نخست دو"_s : u"دوم یک / دوم دو"_s);
+
+    QString poem;
+    QString proposed;
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&](QWidget *window) {
+        auto *poemWindow = qobject_cast<HafezWindow *>(window);
+        QVERIFY(poemWindow);
+        QCOMPARE(window->windowTitle(), u"دیوان حافظ"_s);
+        poem = window->findChild<QTextEdit *>(u"Memo1"_s)->toPlainText();
+        QVERIFY(window->findChild<QTextEdit *>(u"Memo1"_s)->isReadOnly());
+        proposed = poemWindow->proposedFileName();
+        window->findChild<QPushButton *>(u"BitBtn2"_s)->click();
+    });
+    QTest::mouseClick(&strip, Qt::LeftButton);
+    QVERIFY(watchdog.fired());
+    QCOMPARE(poem, number == 1 ? u"نخست یک\nنخست دو"_s : u"دوم یک\nدوم دو"_s);
+    QCOMPARE(proposed, u"حافظ "_s + QString::number(number) + u".txt"_s);
+    QCOMPARE(strip.timer().interval(), HafezStrip::NextVerseMs);
+}
+
+void TestHafezWindows::timerAndPreference()
+{
+    HafezStrip strip(m_shell->context);
+    QCOMPARE(strip.timer().interval(), HafezStrip::FirstVerseMs);
+    QVERIFY(strip.timer().isActive());
+    QCOMPARE(strip.objectName(), u"pHafez"_s);
+    m_shell->preferences.HideHafez = true;
+    strip.applyPreferences();
+    QVERIFY(strip.isHidden());
+    m_shell->preferences.HideHafez = false;
+    strip.applyPreferences();
+    QVERIFY(!strip.isHidden());
+}
+
+void TestHafezWindows::malformedFileIsRefusedInTheWindow()
+{
+    HafezImport::replaceAll(m_shell->db, HafezImport::parse("### 1\nالف\nب\n").poems);
+    const QString path = writeFile(u"bad.txt"_s, "no header here\n");
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QVERIFY(!HafezImportCommand::importFrom(m_shell->context, path));
+    QCOMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
+    HafezStrip strip(m_shell->context);
+    strip.showNewVerse();
+    QCOMPARE(strip.verseText(), u"الف / ب"_s);
+}
+
+QTEST_MAIN(TestHafezWindows)
+#include "tst_hafezwindows.moc"
