@@ -3,51 +3,85 @@
 #include "core/Settings.h"
 #include "ui/ColorText.h"
 
+#include <QLocale>
+
 namespace {
 QString read(const char *name)
 {
     return readRegValue(SettingsKey, QString::fromLatin1(name));
 }
 
-QColor colorOr(const char *name, const QColor &fallback)
+// Collects the values that could not be read, so that the caller can log them.
+class Reader
 {
-    const QString text = read(name).trimmed();
-    if (text.isEmpty())
-        return fallback;
-    const QColor color = HexTextToColor(text);
-    return color.isValid() ? color : fallback;
-}
+public:
+    QStringList notes;
 
-// Reads a decimal amount; a missing or unreadable value leaves the amount as it was and
-// reports false so that its colour falls back.
-bool readAmount(const char *name, double &amount)
-{
-    const QString text = read(name).trimmed();
-    if (text.isEmpty())
-        return false;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
-        return false;
-    amount = value;
-    return true;
-}
+    QColor colorOr(const char *name, const QColor &fallback)
+    {
+        const QString text = read(name).trimmed();
+        if (text.isEmpty())
+            return fallback;
+        const QColor color = HexTextToColor(text);
+        if (color.isValid())
+            return color;
+        note(name, text);
+        return fallback;
+    }
+
+    // A decimal amount; a missing or unreadable value leaves the amount as it was and reports
+    // false so that its colour falls back.
+    bool amount(const char *name, double &value)
+    {
+        const QString text = read(name).trimmed();
+        if (text.isEmpty())
+            return false;
+        bool ok = false;
+        const double number = QLocale::c().toDouble(text, &ok);
+        if (!ok || number < 0) {
+            note(name, text);
+            return false;
+        }
+        value = number;
+        return true;
+    }
+
+    void integer(const char *name, int &value)
+    {
+        const QString text = read(name).trimmed();
+        if (text.isEmpty())
+            return;
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        if (ok)
+            value = number;
+        else
+            note(name, text);
+    }
+
+private:
+    void note(const char *name, const QString &text)
+    {
+        notes << QStringLiteral("Setting %1 = \"%2\" cannot be read; its default is used")
+                     .arg(QString::fromLatin1(name), text);
+    }
+};
 } // namespace
 
-void readPreferences(Preferences &p, const QColor &windowColor)
+QStringList readPreferences(Preferences &p, const QColor &windowColor)
 {
-    const QString dateCondition = read("DateCondition").trimmed();
-    if (!dateCondition.isEmpty())
-        p.DateCondition = dateCondition.toInt();
+    Reader reader;
+    reader.integer("DateCondition", p.DateCondition);
     const QString defaultAccount = read("DefaultAccount");
     if (!defaultAccount.isEmpty())
         p.DefaultAccount = defaultAccount;
-    p.PayeeColor = colorOr("PayeeColor", windowColor);
-    p.ReceiveColor = colorOr("ReceiveColor", windowColor);
-    p.PayeeMoreColor = readAmount("PayeeMoreValue", p.PayeeMoreValue) ? colorOr("PayeeMoreColor", windowColor)
-                                                                      : windowColor;
-    p.ReceiveMoreColor = readAmount("ReceiveMoreValue", p.ReceiveMoreValue)
-                             ? colorOr("ReceiveMoreColor", windowColor)
+    p.PayeeColor = reader.colorOr("PayeeColor", windowColor);
+    p.ReceiveColor = reader.colorOr("ReceiveColor", windowColor);
+    p.PayeeMoreColor = reader.amount("PayeeMoreValue", p.PayeeMoreValue)
+                           ? reader.colorOr("PayeeMoreColor", windowColor)
+                           : windowColor;
+    p.ReceiveMoreColor = reader.amount("ReceiveMoreValue", p.ReceiveMoreValue)
+                             ? reader.colorOr("ReceiveMoreColor", windowColor)
                              : windowColor;
     const QString remind = read("RemindBackUp");
     if (!remind.isEmpty())
@@ -55,4 +89,8 @@ void readPreferences(Preferences &p, const QColor &windowColor)
     p.HideHafez = read("Hafez") == QLatin1String("1");
     const QString title = read("ReportTitle");
     p.ReportTitle = title.isEmpty() ? QStringLiteral("كنترل و مديريت پول Kelvaro") : title;
+    p.CVSDelimeter = read("CVSDelimeter");
+    reader.integer("Language", p.Language);
+    reader.integer("Theme", p.Theme);
+    return reader.notes;
 }

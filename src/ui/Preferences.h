@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 // The preference values the windows use, read from the settings store.
 struct Preferences
@@ -17,8 +18,16 @@ struct Preferences
     bool RemindBackUp = false;
     bool HideHafez = false;
     QString ReportTitle = QStringLiteral("كنترل و مديريت پول Kelvaro");
+    // The field delimiter for data exchange, as typed in the settings window.
+    QString CVSDelimeter;
+    // The interface language: only 0, Persian, exists.
+    int Language = 0;
+    // The skin's place in the settings window's list; -1 while none is stored (the default skin).
+    int Theme = -1;
 };
 
 // Reads the values over `current` in the fixed order: a missing or empty value leaves the
-// value unchanged, except colours, which fall back to windowColor.
-void readPreferences(Preferences &current, const QColor &windowColor);
+// value unchanged, except colours, which fall back to windowColor. A value that someone edited by
+// hand into something that is not a number or not a colour is treated as missing; each such value
+// gives one line of the returned list (name and stored text) for the error log.
+QStringList readPreferences(Preferences &current, const QColor &windowColor);

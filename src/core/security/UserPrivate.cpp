@@ -1,0 +1,64 @@
+#include "core/security/UserPrivate.h"
+
+#include "core/security/PasswordHash.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+
+namespace UserPrivate {
+
+PasswordState readState(Database &db)
+{
+    return {SelectScalar(db, QStringLiteral("UserPrivate"), QStringLiteral("IsPasswordCheck")),
+            SelectScalar(db, QStringLiteral("UserPrivate"), QStringLiteral("Pass"))};
+}
+
+ValidationResult validatePasswordChange(const PasswordState &stored, const QString &currentPassword,
+                                        const QString &newPassword, const QString &repeatedPassword)
+{
+    if (!PasswordHash::matches(stored.pass, currentPassword))
+        return ValidationResult::failure(CurrentPasswordField,
+                                         QStringLiteral("رمز فعلي با مقدار وارد نشده يكسان نمي باشد."));
+    if (newPassword.isEmpty())
+        return ValidationResult::failure(NewPasswordField, QStringLiteral("رمز عبور جديد را وارد كنيد."));
+    if (repeatedPassword != newPassword)
+        return ValidationResult::failure(RepeatPasswordField,
+                                         QStringLiteral("رمز عبور و تكرار آن بايد با هم يكسان باشد"));
+    return ValidationResult::success();
+}
+
+void setPassword(Database &db, const QString &newPassword)
+{
+    // Hashing takes a moment and much memory: done before the transaction opens.
+    const QString stored = PasswordHash::hash(newPassword);
+    DbTransaction transaction(db);
+    // Decided by the row itself, not by whether its Pass is empty, so that a row without a
+    // password is updated instead of getting a second row beside it.
+    const bool rowExists =
+        SelectScalar(db, QStringLiteral("UserPrivate"), QStringLiteral("Count(*)")).toInt() > 0;
+    if (rowExists)
+        ExecSql(db, QStringLiteral("Update UserPrivate Set IsPasswordCheck = '1', Pass = ?"), {stored});
+    else
+        ExecSql(db, QStringLiteral("Insert Into UserPrivate (IsPasswordCheck, Pass) Values ('1', ?)"),
+                {stored});
+    transaction.commit();
+}
+
+void keepPasswordAsked(Database &db)
+{
+    ExecSql(db, QStringLiteral("Update UserPrivate Set IsPasswordCheck = '1'"));
+}
+
+void removePassword(Database &db)
+{
+    ExecSql(db, QStringLiteral("Delete from UserPrivate"));
+}
+
+void replacePlainPassword(Database &db, const QString &plainValue)
+{
+    const QString stored = PasswordHash::hash(plainValue);
+    DbTransaction transaction(db);
+    ExecSql(db, QStringLiteral("Update UserPrivate Set Pass = ? Where Pass = ?"), {stored, plainValue});
+    transaction.commit();
+}
+
+} // namespace UserPrivate

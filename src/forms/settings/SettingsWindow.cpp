@@ -1,0 +1,420 @@
+#include "forms/settings/SettingsWindow.h"
+
+#include "core/AmountFormat.h"
+#include "core/Settings.h"
+#include "db/DataHelpers.h"
+#include "forms/reference/AccountPicker.h"
+#include "forms/settings/ColorDropButton.h"
+#include "forms/settings/SettingsPasswordTab.h"
+#include "ui/AppContext.h"
+#include "ui/AppServices.h"
+#include "ui/ColorText.h"
+#include "ui/DigitsValidator.h"
+#include "ui/EntryEdit.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/Preferences.h"
+#include "ui/WindowActions.h"
+#include "ui/skins/SkinCatalogue.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString ChooseAccountCaption = QStringLiteral("از ليست انتخاب كنيد...");
+const QString DefaultReportTitle = QStringLiteral("كنترل و مديريت پول Kelvaro");
+// The large-amount boxes take at most ten digits.
+constexpr int LargeAmountDigits = 10;
+constexpr QSize PreviewSize(432, 297);
+
+QGroupBox *group(QWidget *parent, const QString &name, const QString &title)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+EntryEdit *amountBox(QWidget *parent, const QString &name)
+{
+    auto *box = new EntryEdit(parent);
+    box->setObjectName(name);
+    box->setOnlyDigits(true);
+    box->setDigitGrouping(true);
+    auto *digits = new DigitsValidator(QString(), box);
+    digits->setMaxDigits(LargeAmountDigits);
+    box->setValidator(digits);
+    return box;
+}
+
+ColorDropButton *colorButton(QWidget *parent, const QString &name)
+{
+    auto *button = new ColorDropButton(parent);
+    button->setObjectName(name);
+    return button;
+}
+
+void write(const char *name, const QString &value)
+{
+    writeRegValue(SettingsKey, QString::fromLatin1(name), value);
+}
+
+QString amountText(const EntryEdit *box)
+{
+    return QString::number(box->numericValue(), 'f', 0);
+}
+} // namespace
+
+SettingsWindow::SettingsWindow(AppContext &context, QWidget *parent)
+    : QDialog(parent), actionSave(addStandardAction(this, QStringLiteral("ActionSave"))),
+      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
+      m_pages(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("frmSetting"));
+    setWindowTitle(QStringLiteral("تنظيمات"));
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+
+    const auto addPage = [this](QWidget *page, const QString &name, const QString &title) {
+        page->setObjectName(name);
+        m_pages->addTab(page, title);
+    };
+    addPage(buildGeneralTab(), QStringLiteral("TabSheet1"), QStringLiteral("تنظيمات كلي"));
+    addPage(buildColorsTab(), QStringLiteral("TabSheet2"), QStringLiteral("رنگ ها"));
+    m_passwordTab = new SettingsPasswordTab(m_context, m_pages);
+    addPage(m_passwordTab, QStringLiteral("TabSheet3"), QStringLiteral("امنيتي"));
+    addPage(buildSkinTab(), QStringLiteral("TabSheet4"), QStringLiteral("پوسته نرم افزار"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn2"), actionSave));
+    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), actionCancel));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(actionSave, &QAction::triggered, this, &SettingsWindow::onSave);
+    connect(actionCancel, &QAction::triggered, this, &SettingsWindow::onCancel);
+}
+
+QWidget *SettingsWindow::buildGeneralTab()
+{
+    auto *page = new QWidget(m_pages);
+
+    QGroupBox *dates =
+        group(page, QStringLiteral("rgDateCondition"), QStringLiteral("  محدوده تاريخي پیش فرض  "));
+    auto *dateRow = new QHBoxLayout(dates);
+    m_dateCondition = new QButtonGroup(dates);
+    const QStringList ranges = {QStringLiteral("هيچ"), QStringLiteral("امروز"), QStringLiteral("هفته جاري"),
+                                QStringLiteral("ماه جاري"), QStringLiteral("سال جاری")};
+    for (int i = 0; i < ranges.size(); ++i) {
+        auto *item = new QRadioButton(ranges.at(i), dates);
+        item->setObjectName(QStringLiteral("rgDateCondition%1").arg(i));
+        m_dateCondition->addButton(item, i);
+        dateRow->addWidget(item);
+    }
+
+    QGroupBox *account = group(page, QStringLiteral("GroupBox1"), QStringLiteral("  حساب پيشفرض  "));
+    auto *accountRow = new QHBoxLayout(account);
+    m_accountButton = new QPushButton(ChooseAccountCaption, account);
+    m_accountButton->setObjectName(QStringLiteral("btnAccounts"));
+    m_accountButton->setAutoDefault(false);
+    auto *clear = new QToolButton(account);
+    clear->setObjectName(QStringLiteral("SpeedButton3"));
+    clear->setText(QStringLiteral("×"));
+    clear->setToolTip(QStringLiteral("حذف حساب پيشفرض"));
+    accountRow->addWidget(new QLabel(QStringLiteral("حساب پيشفرض:"), account));
+    accountRow->addWidget(m_accountButton, 1);
+    accountRow->addWidget(clear);
+    connect(m_accountButton, &QPushButton::clicked, this, &SettingsWindow::chooseDefaultAccount);
+    connect(clear, &QToolButton::clicked, this, &SettingsWindow::clearDefaultAccount);
+
+    QGroupBox *exchange =
+        group(page, QStringLiteral("GroupBox2"), QStringLiteral("  تنظيمات ارسال و دريافت  "));
+    auto *exchangeRow = new QHBoxLayout(exchange);
+    m_delimiterEdit = new EntryEdit(exchange);
+    m_delimiterEdit->setObjectName(QStringLiteral("edtCVSDelimeter"));
+    // The delimiter is stored as typed: a blank may be the delimiter.
+    m_delimiterEdit->setTrimOnExit(false);
+    m_delimiterEdit->setFixedWidth(60);
+    exchangeRow->addWidget(new QLabel(QStringLiteral("جدا كننده:"), exchange));
+    exchangeRow->addWidget(m_delimiterEdit);
+    exchangeRow->addStretch();
+
+    QGroupBox *language = group(page, QStringLiteral("GroupBox3"), QStringLiteral("  زبان  "));
+    auto *languageRow = new QHBoxLayout(language);
+    m_languageBox = new QComboBox(language);
+    m_languageBox->setObjectName(QStringLiteral("cbLanguage"));
+    m_languageBox->addItem(QStringLiteral("فارسي"));
+    languageRow->addWidget(m_languageBox);
+    languageRow->addStretch();
+
+    QGroupBox *backup = group(page, QStringLiteral("GroupBox4"), QStringLiteral("  نسخه پشتیبان  "));
+    auto *backupRow = new QHBoxLayout(backup);
+    m_remindBackUpBox = new QCheckBox(QStringLiteral("در هنگام خروج، به من یادآوری کن."), backup);
+    m_remindBackUpBox->setObjectName(QStringLiteral("chbAutoBackup"));
+    backupRow->addWidget(m_remindBackUpBox);
+
+    QGroupBox *hafez = group(page, QStringLiteral("GroupBox5"), QStringLiteral("  دیوان حافظ  "));
+    auto *hafezRow = new QHBoxLayout(hafez);
+    m_hideHafezBox = new QCheckBox(QStringLiteral("دیوان حافظ در صفحه اصلی نمایش داده نشود."), hafez);
+    m_hideHafezBox->setObjectName(QStringLiteral("chbHafez"));
+    hafezRow->addWidget(m_hideHafezBox);
+
+    QGroupBox *reports = group(page, QStringLiteral("GroupBox6"), QStringLiteral("  گزارشات  "));
+    auto *reportsRow = new QHBoxLayout(reports);
+    m_reportTitleEdit = new EntryEdit(reports);
+    m_reportTitleEdit->setObjectName(QStringLiteral("edtReportTitle"));
+    m_reportTitleEdit->setText(DefaultReportTitle);
+    reportsRow->addWidget(new QLabel(QStringLiteral("عنوان گزارشات:"), reports));
+    reportsRow->addWidget(m_reportTitleEdit, 1);
+
+    auto *layout = new QGridLayout(page);
+    layout->addWidget(dates, 0, 0, 1, 2);
+    layout->addWidget(account, 1, 0, 1, 2);
+    layout->addWidget(exchange, 2, 0);
+    layout->addWidget(language, 2, 1);
+    layout->addWidget(backup, 3, 0);
+    layout->addWidget(hafez, 3, 1);
+    layout->addWidget(reports, 4, 0, 1, 2);
+    layout->setRowStretch(5, 1);
+    return page;
+}
+
+QWidget *SettingsWindow::buildColorsTab()
+{
+    auto *page = new QWidget(m_pages);
+
+    QGroupBox *rows = group(page, QStringLiteral("GroupBox7"), QStringLiteral("  نمايش تراكنش ها  "));
+    auto *rowsGrid = new QGridLayout(rows);
+    m_receiveColor = colorButton(rows, QStringLiteral("cbtnReceive"));
+    m_payeeColor = colorButton(rows, QStringLiteral("cbtnPayee"));
+    rowsGrid->addWidget(new QLabel(QStringLiteral("دريافت ها:"), rows), 0, 0);
+    rowsGrid->addWidget(m_receiveColor, 0, 1);
+    rowsGrid->addWidget(new QLabel(QStringLiteral("پرداخت ها:"), rows), 1, 0);
+    rowsGrid->addWidget(m_payeeColor, 1, 1);
+    rowsGrid->setColumnStretch(2, 1);
+
+    QGroupBox *large = group(page, QStringLiteral("GroupBox8"), QStringLiteral("  تراكنش هاي خاص  "));
+    auto *largeGrid = new QGridLayout(large);
+    m_payeeMoreEdit = amountBox(large, QStringLiteral("edtPayeeMore"));
+    m_payeeMoreColor = colorButton(large, QStringLiteral("cbtnPayeeMore"));
+    m_receiveMoreEdit = amountBox(large, QStringLiteral("edtReceiveMore"));
+    m_receiveMoreColor = colorButton(large, QStringLiteral("cbtnReceiveMore"));
+    largeGrid->addWidget(new QLabel(QStringLiteral("مبلغ پرداختي بيشتر از"), large), 0, 0);
+    largeGrid->addWidget(m_payeeMoreEdit, 0, 1);
+    largeGrid->addWidget(new QLabel(QStringLiteral("به رنگ:"), large), 0, 2);
+    largeGrid->addWidget(m_payeeMoreColor, 0, 3);
+    largeGrid->addWidget(new QLabel(QStringLiteral("مبلغ دريافتي بيشتر از"), large), 1, 0);
+    largeGrid->addWidget(m_receiveMoreEdit, 1, 1);
+    largeGrid->addWidget(new QLabel(QStringLiteral("به رنگ:"), large), 1, 2);
+    largeGrid->addWidget(m_receiveMoreColor, 1, 3);
+    largeGrid->setColumnStretch(4, 1);
+
+    auto *reset = new QPushButton(QStringLiteral("بارگشت به حالت پيش فرض"), page);
+    reset->setObjectName(QStringLiteral("BitBtn3"));
+    reset->setAutoDefault(false);
+    connect(reset, &QPushButton::clicked, this, &SettingsWindow::resetColors);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(rows);
+    layout->addWidget(large);
+    auto *resetRow = new QHBoxLayout;
+    resetRow->addWidget(reset);
+    resetRow->addStretch();
+    layout->addLayout(resetRow);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *SettingsWindow::buildSkinTab()
+{
+    auto *page = new QWidget(m_pages);
+    m_themeBox = new QComboBox(page);
+    m_themeBox->setObjectName(QStringLiteral("cbTheme"));
+    m_themeBox->addItems(SkinCatalogue::names());
+    m_themeBox->setCurrentIndex(SkinCatalogue::DefaultIndex);
+    m_themePreview = new QLabel(page);
+    m_themePreview->setObjectName(QStringLiteral("imgTheme"));
+    m_themePreview->setFixedSize(PreviewSize);
+    m_themePreview->setAlignment(Qt::AlignCenter);
+    m_themePreview->setFrameShape(QFrame::StyledPanel);
+
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(new QLabel(QStringLiteral("پوسته:"), page));
+    choice->addWidget(m_themeBox, 1);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(choice);
+    layout->addWidget(m_themePreview, 0, Qt::AlignHCenter);
+    layout->addStretch();
+
+    connect(m_themeBox, &QComboBox::currentIndexChanged, this, &SettingsWindow::showSkinPreview);
+    showSkinPreview();
+    return page;
+}
+
+void SettingsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        prepareToShow();
+}
+
+void SettingsWindow::prepareToShow()
+{
+    m_context.services.setupFormActions(this);
+    m_pages->setCurrentIndex(0);
+    loadPreferences();
+    m_passwordTab->loadState();
+    m_mayClose = true;
+}
+
+void SettingsWindow::setDateCondition(int index)
+{
+    if (QAbstractButton *item = m_dateCondition->button(index)) {
+        item->setChecked(true);
+        return;
+    }
+    // No choice at all: an exclusive group cannot be emptied while it is exclusive.
+    m_dateCondition->setExclusive(false);
+    for (QAbstractButton *item : m_dateCondition->buttons())
+        item->setChecked(false);
+    m_dateCondition->setExclusive(true);
+}
+
+int SettingsWindow::dateCondition() const
+{
+    return m_dateCondition->checkedId();
+}
+
+// Each value only when it is stored, so that a first start shows the window's own initial
+// state; values that cannot be read are left out the same way.
+void SettingsWindow::loadPreferences()
+{
+    Preferences stored;
+    stored.DateCondition = -1;
+    readPreferences(stored, Qt::white);
+    setDateCondition(stored.DateCondition);
+    m_defaultAccountId.clear();
+    m_defaultAccountName.clear();
+    if (!stored.DefaultAccount.isEmpty()) {
+        // An account deleted since it was chosen is no choice any more.
+        m_defaultAccountName = LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeID"),
+                                           QStringLiteral("Name"), sqlId(stored.DefaultAccount));
+        if (!m_defaultAccountName.isEmpty())
+            m_defaultAccountId = stored.DefaultAccount;
+    }
+    m_accountButton->setText(m_defaultAccountId.isEmpty() ? ChooseAccountCaption : m_defaultAccountName);
+    m_delimiterEdit->setText(stored.CVSDelimeter);
+    if (stored.Language >= 0 && stored.Language < m_languageBox->count())
+        m_languageBox->setCurrentIndex(stored.Language);
+    m_payeeColor->setColor(stored.PayeeColor);
+    m_receiveColor->setColor(stored.ReceiveColor);
+    m_payeeMoreEdit->setText(FormatAmount(stored.PayeeMoreValue));
+    m_payeeMoreColor->setColor(stored.PayeeMoreColor);
+    m_receiveMoreEdit->setText(FormatAmount(stored.ReceiveMoreValue));
+    m_receiveMoreColor->setColor(stored.ReceiveMoreColor);
+    m_themeBox->setCurrentIndex(SkinCatalogue::storedIndex());
+    m_remindBackUpBox->setChecked(stored.RemindBackUp);
+    m_hideHafezBox->setChecked(stored.HideHafez);
+    m_reportTitleEdit->setText(stored.ReportTitle);
+}
+
+// Every value, in the fixed order of the settings store.
+void SettingsWindow::writePreferences()
+{
+    const auto flag = [](const QCheckBox *box) {
+        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    write("DateCondition", QString::number(dateCondition()));
+    write("DefaultAccount", m_defaultAccountId);
+    write("CVSDelimeter", m_delimiterEdit->text());
+    write("Language", QString::number(m_languageBox->currentIndex()));
+    write("PayeeColor", ColorToHexText(m_payeeColor->color()));
+    write("ReceiveColor", ColorToHexText(m_receiveColor->color()));
+    write("PayeeMoreValue", amountText(m_payeeMoreEdit));
+    write("PayeeMoreColor", ColorToHexText(m_payeeMoreColor->color()));
+    write("ReceiveMoreValue", amountText(m_receiveMoreEdit));
+    write("ReceiveMoreColor", ColorToHexText(m_receiveMoreColor->color()));
+    write("Theme", QString::number(m_themeBox->currentIndex()));
+    write("RemindBackUp", flag(m_remindBackUpBox));
+    write("Hafez", flag(m_hideHafezBox));
+    write("ReportTitle", m_reportTitleEdit->text());
+}
+
+void SettingsWindow::onSave()
+{
+    writePreferences();
+    m_saved = true;
+    SkinCatalogue::apply(m_themeBox->currentIndex());
+    switch (m_passwordTab->save()) {
+    case SettingsPasswordTab::SaveOutcome::Saved:
+        break;
+    case SettingsPasswordTab::SaveOutcome::Invalid: {
+        const ValidationResult failure = m_passwordTab->validationFailure();
+        m_pages->setCurrentWidget(m_passwordTab);
+        if (QWidget *box = m_passwordTab->field(failure.field))
+            box->setFocus();
+        MessageDlgRtl(failure.message, mtError, mbOK);
+        m_mayClose = false;
+        break;
+    }
+    case SettingsPasswordTab::SaveOutcome::Failed:
+        // The password was not stored: the window stays open so that the user can try again.
+        m_mayClose = false;
+        break;
+    }
+    if (m_mayClose)
+        accept();
+    m_mayClose = true;
+}
+
+void SettingsWindow::onCancel()
+{
+    reject();
+}
+
+void SettingsWindow::chooseDefaultAccount()
+{
+    AccountPicker picker(m_context, this);
+    picker.exec();
+    if (!picker.approved())
+        return;
+    m_defaultAccountId = picker.selectedAccountId();
+    m_defaultAccountName = picker.selectedName();
+    m_accountButton->setText(m_defaultAccountName);
+}
+
+void SettingsWindow::clearDefaultAccount()
+{
+    m_defaultAccountId.clear();
+    m_defaultAccountName.clear();
+    m_accountButton->setText(ChooseAccountCaption);
+}
+
+// Nothing is written until Save.
+void SettingsWindow::resetColors()
+{
+    for (ColorDropButton *button : {m_receiveColor, m_payeeColor, m_payeeMoreColor, m_receiveMoreColor})
+        button->setColor(Qt::white);
+    m_payeeMoreEdit->clear();
+    m_receiveMoreEdit->clear();
+}
+
+void SettingsWindow::showSkinPreview()
+{
+    const QPixmap preview(SkinCatalogue::previewPath(m_themeBox->currentIndex()));
+    m_themePreview->setPixmap(
+        preview.scaled(m_themePreview->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
