@@ -1,7 +1,18 @@
+#include "cli/AccountCommands.h"
+#include "cli/BackupCommands.h"
+#include "cli/BudgetCommands.h"
 #include "cli/CalendarCommands.h"
+#include "cli/CliApplication.h"
+#include "cli/ChartCommands.h"
+#include "cli/ChequeCommands.h"
 #include "cli/CliIo.h"
 #include "cli/CommandRegistry.h"
+#include "cli/HafezCommands.h"
 #include "cli/LedgerCommands.h"
+#include "cli/LoanCommands.h"
+#include "cli/NewsCommands.h"
+#include "cli/ReminderCommands.h"
+#include "cli/ReportCommands.h"
 #include "core/DataFolder.h"
 
 #include <QCoreApplication>
@@ -10,12 +21,23 @@
 // Each group of commands registers itself here with one line (see CommandRegistry.h).
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // A QApplication only for chart pictures and report pages (CliApplication.h).
+    const std::unique_ptr<QCoreApplication> app = createCliApplication(argc, argv);
     setApplicationIdentity();
 
     CommandRegistry registry;
     registerCalendarCommands(registry);
     registerLedgerCommands(registry);
+    registerAccountCommands(registry);
+    registerChequeCommands(registry);
+    registerLoanCommands(registry);
+    registerReminderCommands(registry);
+    registerBudgetCommands(registry);
+    registerChartCommands(registry);
+    registerReportCommands(registry);
+    registerBackupCommands(registry);
+    registerNewsCommands(registry);
+    registerHafezCommands(registry);
 
     CliIo io;
     return registry.run(QCoreApplication::arguments().mid(1), io);
