@@ -65,7 +65,7 @@ void tst_CliCalendar::standardInputWithABadLine()
     QCOMPARE(run.exitCode, 2);
 }
 
-// The words as Part 2.5's tables give them, "Z" standing for the zero-width non-joiner.
+// The words as the number tables give them, "Z" standing for the zero-width non-joiner.
 static QString withNonJoiners(QString text)
 {
     return text.replace(u'Z', QChar(0x200C));
