@@ -48,6 +48,8 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     connectChartsMenu();
     connectBackupMenu();
     connectSettingsMenu();
+    connectNewsMenu();
+    connectSmsMenu();
 }
 
 MainWindow::~MainWindow() = default;
@@ -96,6 +98,9 @@ MainWindow::StartResult MainWindow::startUp()
     case InstanceLock::Result::Acquired:
         break;
     case InstanceLock::Result::HeldByOther:
+        m_databaseAvailable = false;
+        m_heldByAnotherCopy = true;
+        return StartResult::DatabaseUnavailable;
     case InstanceLock::Result::FolderNotWritable:
         m_databaseAvailable = false;
         return StartResult::DatabaseUnavailable;
@@ -152,10 +157,12 @@ void MainWindow::prepareToShow()
 
 void MainWindow::refuseUnavailableDatabase()
 {
+    // Only the cause that applies, in this system's words: another copy holds the data folder,
+    // or this user may not write the data folder or the database file in it.
     const QStringList lines = {
         u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s,
-        u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s,
-        u"[*] دسترسی کاربر شما در ویندوز کامل نیست! به صفحه سوال و جواب راهنما مراجعه کنید"_s,
+        m_heldByAnotherCopy ? u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s
+                            : u"[*] کاربر شما اجازه نوشتن در پوشه اطلاعات برنامه را ندارد: "_s + dataFolder(),
     };
     MessageDlgRtl(lines.join(u'\n'), mtError, mbOK, 0);
     m_mustEnd = true;

@@ -61,6 +61,8 @@ private:
     void connectChartsMenu();
     void connectBackupMenu();
     void connectSettingsMenu();
+    void connectNewsMenu();
+    void connectSmsMenu();
 
     AppContext &m_context;
     InstanceLock &m_lock;
@@ -70,6 +72,8 @@ private:
     QLabel *m_dateLabel = nullptr;
     QLabel *m_timeLabel = nullptr;
     bool m_databaseAvailable = false;
+    // Why the database is unavailable: the refusal names only the cause that applies.
+    bool m_heldByAnotherCopy = false;
     bool m_firstShowDone = false;
     bool m_mustEnd = false;
 };

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "forms/ledger/LedgerView.h"
 #include "core/reference/Groups.h"
 #include "forms/reference/FamilyWindow.h"
 #include "forms/reference/GroupsWindow.h"
@@ -9,7 +10,9 @@
 #include <QAction>
 
 // The menu items of the reference data: the three group trees, the accounts, the family
-// members and the tags. The budget tree's item stays hidden, as the menu built it.
+// members and the tags. The budget tree's item stays hidden, as the menu built it. Each window
+// can change what the ledger shows (names, titles of groups, tags and members), so the ledger
+// reads its rows again once the window is closed.
 void MainWindow::connectReferenceMenu()
 {
     const auto wire = [this](const QString &name, auto open) {
@@ -19,9 +22,12 @@ void MainWindow::connectReferenceMenu()
     };
     const auto groupsOf = [this](const QString &groupType) {
         return [this, groupType] {
-            GroupsWindow window(m_context, this);
-            window.setGroupType(groupType);
-            window.exec();
+            {
+                GroupsWindow window(m_context, this);
+                window.setGroupType(groupType);
+                window.exec();
+            }
+            m_ledger->reloadLedger();
         };
     };
     wire(QStringLiteral("N5"), groupsOf(Groups::ExpenseType));
@@ -32,15 +38,22 @@ void MainWindow::connectReferenceMenu()
             AccountsWindow window(m_context, this);
             window.exec();
         }
-        // Accounts may have been added, renamed or deleted: the ledger reloads them.
-        prepareToShow();
+        // Accounts may have been added, renamed or deleted: the ledger reads them again and
+        // stays on the account the user was looking at.
+        m_ledger->reloadAccounts();
     });
     wire(QStringLiteral("N38"), [this] {
-        FamilyWindow window(m_context, this);
-        window.exec();
+        {
+            FamilyWindow window(m_context, this);
+            window.exec();
+        }
+        m_ledger->reloadLedger();
     });
     wire(QStringLiteral("N48"), [this] {
-        TagsWindow window(m_context, this);
-        window.exec();
+        {
+            TagsWindow window(m_context, this);
+            window.exec();
+        }
+        m_ledger->reloadLedger();
     });
 }

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/QtTranslation.h"
 #include "app/SplashScreen.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
@@ -10,6 +11,7 @@
 #include "ui/Preferences.h"
 #include "ui/AppServices.h"
 #include "ui/ErrorReporter.h"
+#include "ui/FocusFrameStyle.h"
 
 #include <QFont>
 #include <QIcon>
@@ -24,10 +26,13 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
     KvrApplication app(argc, argv);
     setApplicationIdentity();
+    installQtPersianTranslation(app);
     KvrApplication::setLayoutDirection(Qt::RightToLeft);
     // There is no Tahoma here: Noto Sans Arabic shapes Persian best at window sizes.
     KvrApplication::setFont(QFont(u"Noto Sans Arabic"_s, 9));
     KvrApplication::setWindowIcon(QIcon(u":/pictures/icon.png"_s));
+    // The focused control stands out whatever the desktop's style.
+    KvrApplication::setStyle(new FocusFrameStyle);
 
     // Creating the handler installs it for the exceptions that no window catches.
     ErrorReporter errorReporter;

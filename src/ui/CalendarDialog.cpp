@@ -19,6 +19,9 @@ namespace {
 constexpr int StripHeight = 22;
 constexpr int ButtonStripHeight = 21;
 constexpr int NavButtonSize = 16;
+// Distance of the outer and of the inner step button from the strip's end.
+constexpr int OuterButtonInset = 3;
+constexpr int InnerButtonInset = 18;
 
 // One or two small triangles pointing left or right: month and year steps.
 QIcon arrowIcon(bool pointsLeft, int count)
@@ -79,14 +82,17 @@ CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
     titleColors.setColor(QPalette::WindowText, Qt::blue);
     m_titleLabel->setPalette(titleColors);
     m_titleLabel->installEventFilter(this);
+    // Time runs in the reading direction: right to left, the next month lies to the left and its
+    // arrow points left; the previous month's points right.
+    const bool nextPointsLeft = layoutDirection() == Qt::RightToLeft;
     m_previousYearButton =
-        navButton(m_topStrip, QStringLiteral("btnPrevYear"), QStringLiteral("سال قبل"), true, 2);
+        navButton(m_topStrip, QStringLiteral("btnPrevYear"), QStringLiteral("سال قبل"), !nextPointsLeft, 2);
     m_previousMonthButton =
-        navButton(m_topStrip, QStringLiteral("btnPrevMonth"), QStringLiteral("ماه قبل"), true, 1);
+        navButton(m_topStrip, QStringLiteral("btnPrevMonth"), QStringLiteral("ماه قبل"), !nextPointsLeft, 1);
     m_nextMonthButton =
-        navButton(m_topStrip, QStringLiteral("btnNextMonth"), QStringLiteral("ماه بعد"), false, 1);
+        navButton(m_topStrip, QStringLiteral("btnNextMonth"), QStringLiteral("ماه بعد"), nextPointsLeft, 1);
     m_nextYearButton =
-        navButton(m_topStrip, QStringLiteral("btnNextYear"), QStringLiteral("سال بعد"), false, 2);
+        navButton(m_topStrip, QStringLiteral("btnNextYear"), QStringLiteral("سال بعد"), nextPointsLeft, 2);
     m_topStrip->installEventFilter(this);
 
     m_calendar = new SolarCalendarWidget(this);
@@ -148,15 +154,20 @@ void CalendarDialog::updateTitle()
 
 void CalendarDialog::layoutTopStrip()
 {
-    // Physical positions: the previous-year and previous-month buttons at the left end, next
-    // month and next year at the right end, the title centred across the strip.
+    // Physical positions: the steps back at the end the reading starts from (the right, right to
+    // left), the steps forward at the other end, the year outermost; the title centred across.
     const int width = m_topStrip->width();
     const int y = (m_topStrip->height() - NavButtonSize) / 2;
     m_titleLabel->setGeometry(0, 0, width, m_topStrip->height());
-    m_previousYearButton->move(3, y);
-    m_previousMonthButton->move(18, y);
-    m_nextMonthButton->move(width - 33, y);
-    m_nextYearButton->move(width - 18, y);
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    QToolButton *leftOuter = rightToLeft ? m_nextYearButton : m_previousYearButton;
+    QToolButton *leftInner = rightToLeft ? m_nextMonthButton : m_previousMonthButton;
+    QToolButton *rightInner = rightToLeft ? m_previousMonthButton : m_nextMonthButton;
+    QToolButton *rightOuter = rightToLeft ? m_previousYearButton : m_nextYearButton;
+    leftOuter->move(OuterButtonInset, y);
+    leftInner->move(InnerButtonInset, y);
+    rightInner->move(width - InnerButtonInset - NavButtonSize + 1, y);
+    rightOuter->move(width - OuterButtonInset - NavButtonSize + 1, y);
 }
 
 QPoint CalendarDialog::placement(const QRect &anchor, const QSize &size, const QRect &screen)

@@ -4,7 +4,9 @@
 
 // Lets only the ASCII digits (and a few extra characters, such as "/" in a date) into a line
 // edit, whether they are typed or pasted. Persian and Arabic-Indic digits are accepted and turned
-// into ASCII digits as they arrive, so the text always holds 0-9.
+// into ASCII digits as they arrive, so the text always holds 0-9. With a digit limit, an input
+// that would hold more digits is refused as a whole (nothing is cut off) and tooManyDigits()
+// tells the box, which says so to the user.
 class DigitsValidator : public QValidator
 {
     Q_OBJECT
@@ -12,8 +14,16 @@ class DigitsValidator : public QValidator
 public:
     explicit DigitsValidator(const QString &extraCharacters, QObject *parent = nullptr);
 
+    // 0: no limit.
+    void setMaxDigits(int digits) { m_maxDigits = digits; }
+    int maxDigits() const { return m_maxDigits; }
+
     State validate(QString &input, int &pos) const override;
+
+signals:
+    void tooManyDigits() const;
 
 private:
     QString m_extraCharacters;
+    int m_maxDigits = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/EditorWindowBase.h"
 
+#include "core/WriteRefused.h"
 #include "ui/AppContext.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/AppServices.h"
@@ -89,16 +90,28 @@ void EditorWindowBase::onSave()
         showValidationFailure(result);
         return;
     }
+    const QString question = saveConfirmation();
+    if (!question.isEmpty() && MessageDlgRtl(question, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    // In every failure the engine rolled the write back; what the user typed stays for another try.
+    m_saved = false;
     try {
         save();
+    } catch (const WriteRefused &refused) {
+        showValidationFailure(ValidationResult::failure(refused.field(), refused.message()));
+        return;
     } catch (const std::exception &) {
-        // The engine rolled the write back; what the user typed stays for another try.
-        m_saved = false;
-        m_context.errorReporter.reportException(saveFailureMessage(), false);
+        m_context.errorReporter.reportException(saveFailureMessage(),
+                                                m_failureReport == SaveFailureReport::WithEngineMessage);
         return;
     }
     m_saved = true;
     accept();
+}
+
+QString EditorWindowBase::saveConfirmation() const
+{
+    return {};
 }
 
 void EditorWindowBase::onCancel()

@@ -2,9 +2,12 @@
 
 #include "core/AmountFormat.h"
 #include "core/TextHelpers.h"
+#include "core/WriteChecks.h"
 #include "ui/DigitsValidator.h"
+#include "ui/MessageDlgRtl.h"
 #include "ui/PersianDigits.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -30,6 +33,27 @@ EntryEdit::EntryEdit(QWidget *parent)
     : QLineEdit(parent), m_focusedColor(palette().color(QPalette::Base)),
       m_digitsValidator(new DigitsValidator(QString(), this))
 {
+    connect(m_digitsValidator, &DigitsValidator::tooManyDigits, this, [this] {
+        if (m_refusalPending)
+            return;
+        m_refusalPending = true;
+        // After the key press is handled: the box keeps what it held before.
+        QTimer::singleShot(0, this, &EntryEdit::reportTooManyDigits);
+    });
+}
+
+void EntryEdit::setDigitGrouping(bool on)
+{
+    m_digitGrouping = on;
+    m_digitsValidator->setMaxDigits(on ? WriteChecks::AmountMaxDigits : 0);
+}
+
+void EntryEdit::reportTooManyDigits()
+{
+    QApplication::beep();
+    MessageDlgRtl(WriteChecks::AmountTooLongMessage, mtError, mbOK);
+    m_refusalPending = false;
+    setFocus(Qt::OtherFocusReason);
 }
 
 void EntryEdit::setOnlyDigits(bool on)

@@ -37,8 +37,11 @@ public:
     bool onlyDigits() const { return m_onlyDigits; }
     void setOnlyDigits(bool on);
     // The text is an amount, grouped by thousands while the focus is elsewhere (default false).
+    // An amount box with onlyDigits takes at most WriteChecks::AmountMaxDigits digits: typing or
+    // pasting more is refused as a whole (nothing is cut off) and the box says so with
+    // WriteChecks::AmountTooLongMessage.
     bool digitGrouping() const { return m_digitGrouping; }
-    void setDigitGrouping(bool on) { m_digitGrouping = on; }
+    void setDigitGrouping(bool on);
     // On exit a non-empty text is padded on the left with addChar to addCharCount characters;
     // a null character (the default) means no padding.
     QChar addChar() const { return m_addChar; }
@@ -71,6 +74,7 @@ protected:
 
 private:
     void setBackground(const QColor &color);
+    void reportTooManyDigits();
     void replaceText(const QString &newText);
 
     bool m_autoNext = true;
@@ -87,4 +91,6 @@ private:
     // True from entering until really leaving: switching to another window (a message box, the
     // calendar) takes the keyboard focus for a while but is not leaving the box.
     bool m_entered = false;
+    // One refusal is shown at a time, however many keys were pressed meanwhile.
+    bool m_refusalPending = false;
 };

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QWidget>
 
-#include <stdexcept>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -95,8 +95,11 @@ void ErrorReporter::writeLogRecord(const QString &message) const
     const QString line = message + u"; "_s + DateToSolarHijriText(Clock::today()) + u"; "_s +
                          Clock::now().toString(u"hh:mm:ss"_s) + u"; "_s + activeWindowCaption() + u"\r\n"_s;
     QFile file(logFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line.toUtf8()) < 0 ||
-        !file.flush())
-        throw std::runtime_error(
-            QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()).toStdString());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(line.toUtf8()) >= 0 && file.flush())
+        return;
+    // A full disk or a read-only folder must not hide the error from the user: the record and the
+    // reason it could not be kept go to standard error, and the message is shown all the same.
+    const QString failure = u"Cannot write "_s + file.fileName() + u": "_s + file.errorString() + u"\n"_s + line;
+    std::fputs(failure.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
 }

@@ -6,7 +6,8 @@
 
 // The program's error reporting: one line per error appended to ErrorLog.log in the data folder
 // (message; Solar Hijri date; hh:mm:ss; caption of the active window, in UTF-8), then the error
-// shown through MessageDlgRtl. Creating it installs it as the handler of exceptions that no
+// shown through MessageDlgRtl. A log that cannot be written never hides an error: the record goes
+// to standard error instead. Creating it installs it as the handler of exceptions that no
 // window caught (see KvrApplication); the main window owns the single instance.
 class ErrorReporter
 {
@@ -26,8 +27,8 @@ public:
     void setExceptionBeep(bool beep) { m_exceptionBeep = beep; }
 
     // Call inside a catch block: logs the exception being handled and shows text, followed by a
-    // line break and the exception's message when appendMessage is true. Throws
-    // std::runtime_error, without showing anything, when the log cannot be written.
+    // line break and the exception's message when appendMessage is true. When the log cannot be
+    // written, the record and the cause go to standard error and the message is still shown.
     void reportException(const QString &text, bool appendMessage);
 
     // reportException("شرح خطاي رخ داده:", true).

@@ -1,8 +1,10 @@
 #include "ui/ListWindowBase.h"
 
+#include "core/reference/References.h"
 #include "ui/AppContext.h"
-#include "ui/MessageDlgRtl.h"
 #include "ui/AppServices.h"
+#include "ui/ErrorReporter.h"
+#include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 #include "ui/WindowActions.h"
 
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <exception>
 
 ListWindowBase::ListWindowBase(AppContext &context, QWidget *parent)
     : QDialog(parent), actionNew(addStandardAction(this, QStringLiteral("ActionNew"))),
@@ -36,6 +40,7 @@ ListWindowBase::ListWindowBase(AppContext &context, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_listBox, 1);
+    // addDetailView puts its grid here, between the list and the buttons.
     layout->addLayout(buttons);
 
     connect(actionNew, &QAction::triggered, this, &ListWindowBase::onNew);
@@ -46,7 +51,11 @@ ListWindowBase::ListWindowBase(AppContext &context, QWidget *parent)
         if (actionEdit->isEnabled())
             actionEdit->trigger();
     });
-    updateActions();
+    connect(m_view, &RowView::currentKeyChanged, this, [this] {
+        if (m_detailView)
+            reloadDetail();
+    });
+    refreshActions();
 }
 
 void ListWindowBase::setColumns(const QList<ListColumn> &columns)
@@ -58,6 +67,52 @@ void ListWindowBase::setListCaption(const QString &caption)
 {
     m_listBox->setTitle(caption);
     m_listBox->setFlat(caption.isEmpty());
+}
+
+void ListWindowBase::setMultiSelect(bool multi)
+{
+    m_view->setMultiSelect(multi);
+}
+
+QList<ListRow> ListWindowBase::selectedRows() const
+{
+    return m_view->selectedRows();
+}
+
+RowView *ListWindowBase::addDetailView(const QList<ListColumn> &columns, const QString &caption)
+{
+    if (m_detailView)
+        return m_detailView;
+    auto *box = new QGroupBox(caption, this);
+    box->setFlat(caption.isEmpty());
+    m_detailView = new RowView(box);
+    m_detailView->setObjectName(QStringLiteral("DBGrid2"));
+    m_detailView->setColumns(columns);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->addWidget(m_detailView);
+    // Below the list, above the buttons.
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, box, 1);
+    reloadDetail();
+    return m_detailView;
+}
+
+QList<ListRow> ListWindowBase::loadDetailRows(const ListRow &)
+{
+    return {};
+}
+
+void ListWindowBase::reloadDetail()
+{
+    if (!m_detailView)
+        return;
+    const QString key = m_view->currentKey();
+    m_detailView->setRows(key.isEmpty() ? QList<ListRow>() : loadDetailRows(m_view->currentRow()));
+    m_detailView->selectFirst();
+}
+
+bool ListWindowBase::canAddNew() const
+{
+    return true;
 }
 
 void ListWindowBase::showEvent(QShowEvent *event)
@@ -78,19 +133,22 @@ void ListWindowBase::reopen(const QString &locateKey)
     m_view->setRows(loadRows());
     if (locateKey.isEmpty() || !m_view->locate(locateKey))
         m_view->selectFirst();
-    updateActions();
+    reloadDetail();
+    refreshActions();
 }
 
 void ListWindowBase::reopenAtLast()
 {
     m_view->setRows(loadRows());
     m_view->selectLast();
-    updateActions();
+    reloadDetail();
+    refreshActions();
 }
 
-void ListWindowBase::updateActions()
+void ListWindowBase::refreshActions()
 {
     const bool hasRows = m_view->rowCount() > 0;
+    actionNew->setEnabled(canAddNew());
     actionEdit->setEnabled(hasRows);
     actionDel->setEnabled(hasRows);
 }
@@ -114,6 +172,8 @@ void ListWindowBase::afterEditor(const EditorOutcome &outcome)
 
 void ListWindowBase::onNew()
 {
+    if (!canAddNew())
+        return;
     afterEditor(runEditor(false));
 }
 
@@ -134,6 +194,34 @@ void ListWindowBase::onDelete()
     focusView();
 }
 
+ListWindowBase::DeletePlan ListWindowBase::planDelete(const ListRow &)
+{
+    return {};
+}
+
+ListWindowBase::DeleteOutcome ListWindowBase::deleteCurrent(const ListRow &row)
+{
+    return runDelete(planDelete(row));
+}
+
+ListWindowBase::DeleteOutcome ListWindowBase::runDelete(const DeletePlan &plan)
+{
+    if (!plan.remove || !confirmDelete(plan.question))
+        return {};
+    QString refusal;
+    try {
+        refusal = plan.remove();
+    } catch (const std::exception &) {
+        m_context.errorReporter.reportException(plan.failureMessage, false);
+        return {};
+    }
+    if (!refusal.isEmpty()) {
+        MessageDlgRtl(refusal, mtError, mbOK);
+        return {};
+    }
+    return {true, plan.locateKey};
+}
+
 bool ListWindowBase::confirmDelete(const QString &question)
 {
     return MessageDlgRtl(question, mtConfirmation, mbYesNo) == mrYes;
@@ -145,8 +233,7 @@ QString ListWindowBase::namedDeleteQuestion(const QString &name)
            QStringLiteral("را حذف کنيد؟");
 }
 
-void ListWindowBase::showInUseRefusal()
+QString ListWindowBase::inUseRefusal()
 {
-    MessageDlgRtl(QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!"),
-                  mtError, mbOK);
+    return References::InUseMessage;
 }

@@ -105,12 +105,29 @@ bool iconOf(int kind, QStyle::StandardPixmap &icon)
 }
 
 // There is no Tahoma on this platform; Noto Sans Arabic draws Persian best at dialog sizes.
+constexpr int MessageFontPointSize = 10;
+
 QFont messageFont()
 {
     QFont font(u"Noto Sans Arabic"_s);
-    font.setPointSize(10);
+    font.setPointSize(MessageFontPointSize);
     return font;
 }
+
+// The box is laid out in dialog units: a quarter of the average character width across and an
+// eighth of the character height down, so that it scales with its font.
+constexpr int DialogUnitsPerCharWidth = 4;
+constexpr int DialogUnitsPerCharHeight = 8;
+constexpr int MarginUnits = 8;
+constexpr int SpacingUnits = 10;
+constexpr int ButtonHeightUnits = 14;
+constexpr int ButtonSpacingUnits = 4;
+constexpr int ButtonWidthUnits = 50;
+// Room on either side of a button's caption.
+constexpr int ButtonCaptionPadding = 8;
+constexpr int IconSize = 32;
+// Where no screen is known (the box is built before any window exists).
+const QRect FallbackScreen(0, 0, 800, 600);
 
 int mulDiv(int value, int numerator, int denominator)
 {
@@ -127,41 +144,70 @@ int captionWidth(const ButtonSpec &entry, const QFontMetrics &metrics)
     return it.value();
 }
 
-} // namespace
-
-QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, QWidget *parent)
+// The width of the screen a test asks for; 0 means the real screen.
+int &screenWidthForTests()
 {
-    auto *dialog = new MessageDlgRtlDialog(parent);
-    dialog->setLayoutDirection(Qt::RightToLeft);
-    dialog->setFont(messageFont());
-    dialog->setWindowTitle(titleOf(kind));
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    static int width = 0;
+    return width;
+}
 
-    const QFontMetrics metrics(dialog->font());
+bool &seamActive()
+{
+    static bool active = false;
+    return active;
+}
+
+// The box's measures in pixels for its font.
+struct BoxMetrics
+{
+    int horzMargin;
+    int vertMargin;
+    int horzSpacing;
+    int vertSpacing;
+    int buttonHeight;
+    int buttonSpacing;
+    int buttonWidth;
+};
+
+BoxMetrics boxMetrics(const QFontMetrics &metrics)
+{
     const QString letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s;
-    const int charWidth = metrics.horizontalAdvance(letters) / 52;
+    const int charWidth = metrics.horizontalAdvance(letters) / int(letters.size());
     const int charHeight = metrics.height();
+    return {mulDiv(MarginUnits, charWidth, DialogUnitsPerCharWidth),
+            mulDiv(MarginUnits, charHeight, DialogUnitsPerCharHeight),
+            mulDiv(SpacingUnits, charWidth, DialogUnitsPerCharWidth),
+            mulDiv(SpacingUnits, charHeight, DialogUnitsPerCharHeight),
+            mulDiv(ButtonHeightUnits, charHeight, DialogUnitsPerCharHeight),
+            mulDiv(ButtonSpacingUnits, charWidth, DialogUnitsPerCharWidth),
+            mulDiv(ButtonWidthUnits, charWidth, DialogUnitsPerCharWidth)};
+}
 
-    const int horzMargin = mulDiv(8, charWidth, 4);
-    const int vertMargin = mulDiv(8, charHeight, 8);
-    const int horzSpacing = mulDiv(10, charWidth, 4);
-    const int vertSpacing = mulDiv(10, charHeight, 8);
-    const int buttonHeight = mulDiv(14, charHeight, 8);
-    const int buttonSpacing = mulDiv(4, charWidth, 4);
-    int buttonWidth = mulDiv(50, charWidth, 4);
-
+// The buttons asked for, in layout order; every button is as wide as the widest caption needs.
+QList<const ButtonSpec *> chooseButtons(int buttons, const QFontMetrics &metrics, int &buttonWidth)
+{
     QList<const ButtonSpec *> chosen;
     for (const ButtonSpec &entry : buttonSpecs()) {
         if (buttons & entry.bit) {
             chosen.append(&entry);
-            buttonWidth = std::max(buttonWidth, captionWidth(entry, metrics) + 8);
+            buttonWidth = std::max(buttonWidth, captionWidth(entry, metrics) + ButtonCaptionPadding);
         }
     }
+    return chosen;
+}
 
+QRect screenGeometry(const QWidget *parent)
+{
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    QRect rect = screen ? screen->geometry() : FallbackScreen;
+    if (screenWidthForTests() > 0)
+        rect.setWidth(screenWidthForTests());
+    return rect;
+}
 
+// The message label, wrapped at half the screen's width; returns its size.
+QSize addMessageLabel(QDialog *dialog, const QString &text, const QFontMetrics &metrics, const QRect &screen)
+{
     auto *message = new QLabel(dialog);
     message->setObjectName(u"Message"_s);
     message->setTextFormat(Qt::PlainText);
@@ -170,48 +216,24 @@ QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int hel
     message->setText(text);
     // The width comes from the wrapped measurement; the height from the label itself, which
     // breaks lines a little earlier than the font metrics and would otherwise cut the last line.
-    const int textWidth = metrics
-                              .boundingRect(QRect(0, 0, screenRect.width() / 2, 0),
-                                            Qt::TextWordWrap | Qt::TextExpandTabs | Qt::AlignRight, text)
-                              .width();
-    const int textHeight = message->heightForWidth(textWidth);
+    const int width = metrics
+                          .boundingRect(QRect(0, 0, screen.width() / 2, 0),
+                                        Qt::TextWordWrap | Qt::TextExpandTabs | Qt::AlignRight, text)
+                          .width();
+    return {width, message->heightForWidth(width)};
+}
 
-    QStyle::StandardPixmap iconKind{};
-    const bool hasIcon = iconOf(kind, iconKind);
-    constexpr int iconSize = 32;
-    int iconTextWidth = textWidth;
-    int iconTextHeight = textHeight;
-    if (hasIcon) {
-        iconTextWidth += horzSpacing + iconSize;
-        iconTextHeight = std::max(iconTextHeight, iconSize);
-    }
-
-    const int n = int(chosen.size());
-    const int groupWidth = n * buttonWidth + std::max(n - 1, 0) * buttonSpacing;
-    const int clientWidth = std::max(iconTextWidth, groupWidth) + 2 * horzMargin;
-    const int clientHeight = iconTextHeight + buttonHeight + vertSpacing + 2 * vertMargin;
-    dialog->setFixedSize(clientWidth, clientHeight);
-
-    // Child geometry is physical: the icon sits at the right, the text to its left.
-    if (hasIcon) {
-        auto *image = new QLabel(dialog);
-        image->setObjectName(u"Image"_s);
-        image->setPixmap(dialog->style()->standardIcon(iconKind, nullptr, dialog).pixmap(iconSize, iconSize));
-        image->setGeometry(clientWidth - horzMargin - iconSize, vertMargin, iconSize, iconSize);
-    }
-
-    message->setGeometry(clientWidth - horzMargin - iconTextWidth, vertMargin, textWidth, textHeight);
-
-    QPushButton *defaultButton = nullptr;
-    QPushButton *cancelButton = nullptr;
+// Creates the buttons from right to left under the text and connects them; returns them by bit.
+QHash<int, QPushButton *> addButtons(MessageDlgRtlDialog *dialog, const QList<const ButtonSpec *> &chosen,
+                                     const BoxMetrics &box, int groupWidth, int top, int helpContext)
+{
     QHash<int, QPushButton *> byBit;
-    int left = (groupWidth + clientWidth) / 2 - buttonWidth;
-    const int top = iconTextHeight + vertMargin + vertSpacing;
-    for (const ButtonSpec *entry : std::as_const(chosen)) {
+    int left = (groupWidth + dialog->width()) / 2 - box.buttonWidth;
+    for (const ButtonSpec *entry : chosen) {
         auto *button = new QPushButton(entry->caption, dialog);
         button->setObjectName(entry->name);
-        button->setGeometry(left, top, buttonWidth, buttonHeight);
-        left -= buttonWidth + buttonSpacing;
+        button->setGeometry(left, top, box.buttonWidth, box.buttonHeight);
+        left -= box.buttonWidth + box.buttonSpacing;
         byBit.insert(entry->bit, button);
         if (entry->bit == mbHelp) {
             QObject::connect(button, &QPushButton::clicked, dialog, [helpContext] {
@@ -220,11 +242,17 @@ QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int hel
             });
         } else {
             const int result = entry->result;
-            QObject::connect(button, &QPushButton::clicked, dialog,
-                             [dialog, result] { dialog->done(result); });
+            QObject::connect(button, &QPushButton::clicked, dialog, [dialog, result] { dialog->done(result); });
         }
     }
+    return byBit;
+}
 
+// Enter presses OK, else Yes, else Retry; Esc presses Cancel, else No, else OK.
+void chooseDefaultAndCancel(MessageDlgRtlDialog *dialog, const QHash<int, QPushButton *> &byBit)
+{
+    QPushButton *defaultButton = nullptr;
+    QPushButton *cancelButton = nullptr;
     for (int bit : {mbOK, mbYes, mbRetry}) {
         if (!defaultButton)
             defaultButton = byBit.value(bit);
@@ -238,14 +266,59 @@ QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int hel
         defaultButton->setFocus();
     }
     dialog->setCancelButton(cancelButton);
+}
 
-    dialog->move(screenRect.center() - dialog->rect().center());
+} // namespace
+
+QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, QWidget *parent)
+{
+    auto *dialog = new MessageDlgRtlDialog(parent);
+    dialog->setLayoutDirection(Qt::RightToLeft);
+    dialog->setFont(messageFont());
+    dialog->setWindowTitle(titleOf(kind));
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    const QFontMetrics metrics(dialog->font());
+    BoxMetrics box = boxMetrics(metrics);
+    const QList<const ButtonSpec *> chosen = chooseButtons(buttons, metrics, box.buttonWidth);
+    const QRect screen = screenGeometry(parent);
+    const QSize textSize = addMessageLabel(dialog, text, metrics, screen);
+
+    QStyle::StandardPixmap iconKind{};
+    const bool hasIcon = iconOf(kind, iconKind);
+    QSize iconText = textSize;
+    if (hasIcon)
+        iconText = QSize(iconText.width() + box.horzSpacing + IconSize, std::max(iconText.height(), IconSize));
+
+    const int n = int(chosen.size());
+    const int groupWidth = n * box.buttonWidth + std::max(n - 1, 0) * box.buttonSpacing;
+    const int clientWidth = std::max(iconText.width(), groupWidth) + 2 * box.horzMargin;
+    const int clientHeight = iconText.height() + box.buttonHeight + box.vertSpacing + 2 * box.vertMargin;
+    dialog->setFixedSize(clientWidth, clientHeight);
+
+    // Child geometry is physical: the icon sits at the right, the text to its left.
+    if (hasIcon) {
+        auto *image = new QLabel(dialog);
+        image->setObjectName(u"Image"_s);
+        image->setPixmap(dialog->style()->standardIcon(iconKind, nullptr, dialog).pixmap(IconSize, IconSize));
+        image->setGeometry(clientWidth - box.horzMargin - IconSize, box.vertMargin, IconSize, IconSize);
+    }
+    dialog->findChild<QLabel *>(u"Message"_s)
+        ->setGeometry(clientWidth - box.horzMargin - iconText.width(), box.vertMargin, textSize.width(),
+                      textSize.height());
+
+    const int buttonsTop = iconText.height() + box.vertMargin + box.vertSpacing;
+    chooseDefaultAndCancel(dialog, addButtons(dialog, chosen, box, groupWidth, buttonsTop, helpContext));
+
+    dialog->move(screen.center() - dialog->rect().center());
     return dialog;
 }
 
 int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext)
 {
-    recordedTexts().append(text);
+    if (seamActive())
+        recordedTexts().append(text);
     if (!queuedAnswers().isEmpty())
         return queuedAnswers().takeFirst();
 
@@ -270,6 +343,7 @@ namespace MessageDlgRtlSeam {
 
 void queueAnswer(int result)
 {
+    seamActive() = true;
     queuedAnswers().append(result);
 }
 
@@ -280,8 +354,14 @@ QStringList shownTexts()
 
 void reset()
 {
+    seamActive() = true;
     queuedAnswers().clear();
     recordedTexts().clear();
+}
+
+void setScreenWidth(int pixels)
+{
+    screenWidthForTests() = pixels;
 }
 
 } // namespace MessageDlgRtlSeam

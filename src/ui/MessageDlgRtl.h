@@ -72,9 +72,12 @@ void setMessageDlgHelpHandler(std::function<void(int helpContext)> handler);
 // While answers are queued, MessageDlgRtl shows nothing: it records the text and returns the
 // next queued answer. With the queue empty it shows the real box again (drive it with a
 // ModalWatchdog). shownTexts() lists the text of every MessageDlgRtl call since the last reset(),
-// whether answered from the queue or shown.
+// whether answered from the queue or shown. Recording starts with the first reset() or
+// queueAnswer() of a test: the shipped program never calls them, so it keeps no texts.
+// setScreenWidth() makes the box wrap as on a screen of that width (0: the real screen).
 namespace MessageDlgRtlSeam {
 void queueAnswer(int result);
 QStringList shownTexts();
 void reset();
+void setScreenWidth(int pixels);
 } // namespace MessageDlgRtlSeam

@@ -1,12 +1,18 @@
 #include "ui/RowView.h"
 
+#include "ui/CellTextDelegate.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 constexpr int KeyRole = Qt::UserRole;
 constexpr int TreeIndentation = 19;
+// Room beside a cell's text for the focus frame and the grid line.
+constexpr int CellTextPadding = 12;
+constexpr Qt::Alignment AmountAlignment = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
 } // namespace
 
 RowView::RowView(QWidget *parent) : QTreeWidget(parent)
@@ -16,11 +22,14 @@ RowView::RowView(QWidget *parent) : QTreeWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAllColumnsShowFocus(true);
     setUniformRowHeights(true);
+    setItemDelegate(new CellTextDelegate(this));
     setTreeMode(false);
+    connect(this, &QTreeWidget::currentItemChanged, this, [this] { emit currentKeyChanged(currentKey()); });
 }
 
 void RowView::setColumns(const QList<ListColumn> &columns)
 {
+    m_columns = columns;
     setColumnCount(int(columns.size()));
     QStringList titles;
     for (const ListColumn &column : columns)
@@ -43,6 +52,50 @@ void RowView::setTreeMode(bool tree)
     setItemsExpandable(tree);
 }
 
+void RowView::setMultiSelect(bool multi)
+{
+    setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QTreeWidgetItem *RowView::makeItem(const ListRow &row) const
+{
+    auto *item = new QTreeWidgetItem;
+    item->setData(0, KeyRole, row.key);
+    for (int column = 0; column < row.cells.size(); ++column) {
+        item->setText(column, row.cells.at(column).text);
+        item->setIcon(column, row.cells.at(column).icon);
+        if (column < m_columns.size() && m_columns.at(column).kind == ListColumn::Kind::Amount) {
+            item->setData(column, CellTextDelegate::AmountRole, true);
+            item->setTextAlignment(column, AmountAlignment);
+        }
+        if (row.foreground.isValid())
+            item->setForeground(column, row.foreground);
+        if (row.background.isValid())
+            item->setBackground(column, row.background);
+        if (row.struckOut) {
+            QFont font = this->font();
+            font.setStrikeOut(true);
+            item->setFont(column, font);
+        }
+    }
+    return item;
+}
+
+// An amount column is at least as wide as its widest amount, so that the amounts are read in
+// full; the other columns keep the width the window gave them.
+void RowView::fitAmountColumns()
+{
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).kind != ListColumn::Kind::Amount)
+            continue;
+        int widest = 0;
+        for (const ListRow &row : std::as_const(m_rows))
+            widest = qMax(widest, fontMetrics().horizontalAdvance(row.cells.value(column).text));
+        if (widest + CellTextPadding > columnWidth(column))
+            setColumnWidth(column, widest + CellTextPadding);
+    }
+}
+
 void RowView::setRows(const QList<ListRow> &rows)
 {
     clear();
@@ -50,12 +103,7 @@ void RowView::setRows(const QList<ListRow> &rows)
     m_items.clear();
     QList<QPair<QTreeWidgetItem *, QString>> children;
     for (const ListRow &row : rows) {
-        auto *item = new QTreeWidgetItem;
-        item->setData(0, KeyRole, row.key);
-        for (int column = 0; column < row.cells.size(); ++column) {
-            item->setText(column, row.cells.at(column).text);
-            item->setIcon(column, row.cells.at(column).icon);
-        }
+        QTreeWidgetItem *item = makeItem(row);
         m_items.insert(row.key, item);
         m_rows.insert(row.key, row);
         if (row.parentKey.isEmpty())
@@ -74,6 +122,7 @@ void RowView::setRows(const QList<ListRow> &rows)
             delete item;
         }
     }
+    fitAmountColumns();
     setCurrentItem(nullptr);
 }
 
@@ -141,6 +190,22 @@ QString RowView::currentKey() const
 ListRow RowView::currentRow() const
 {
     return m_rows.value(currentKey());
+}
+
+QStringList RowView::selectedKeys() const
+{
+    QStringList keys;
+    for (QTreeWidgetItemIterator it(const_cast<RowView *>(this), QTreeWidgetItemIterator::Selected); *it; ++it)
+        keys << (*it)->data(0, KeyRole).toString();
+    return keys;
+}
+
+QList<ListRow> RowView::selectedRows() const
+{
+    QList<ListRow> rows;
+    for (const QString &key : selectedKeys())
+        rows << m_rows.value(key);
+    return rows;
 }
 
 void RowView::keyPressEvent(QKeyEvent *event)

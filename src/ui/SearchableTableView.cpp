@@ -1,18 +1,22 @@
 #include "ui/SearchableTableView.h"
 
 #include "core/SearchKey.h"
+#include "ui/CellTextDelegate.h"
 #include "ui/GridFindDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 
-SearchableTableView::SearchableTableView(QWidget *parent) : QTableView(parent)
+SearchableTableView::SearchableTableView(QWidget *parent)
+    : QTableView(parent), m_typeAheadInterval(QApplication::keyboardInputInterval())
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    // Each cell reads in its own direction; amounts left to right and never elided.
+    setItemDelegate(new CellTextDelegate(this));
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -34,7 +38,7 @@ void SearchableTableView::keyboardSearch(const QString &search)
         return;
     // Keys typed in quick succession extend one search text; a pause starts a new one.
     const bool extending =
-        m_typedTimer.isValid() && m_typedTimer.elapsed() <= QApplication::keyboardInputInterval();
+        m_typedTimer.isValid() && m_typedTimer.elapsed() <= m_typeAheadInterval;
     m_typed = extending ? m_typed + search : search;
     m_typedTimer.start();
 

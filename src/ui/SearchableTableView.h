@@ -8,7 +8,8 @@ class GridFindDialog;
 // A read-only grid of whole rows that finds rows the way a person looks for them: typing
 // jumps to the next row whose cell in the current column starts with what was typed so far,
 // and Ctrl+F opens a find box that looks for a text anywhere in the rows. Both treat the
-// Arabic and Persian forms of ي/ی and ك/ک as the same letter.
+// Arabic and Persian forms of ي/ی and ك/ک as the same letter. Cells are painted by
+// CellTextDelegate: a model marks its amount cells with CellTextDelegate::AmountRole.
 class SearchableTableView : public QTableView
 {
     Q_OBJECT
@@ -29,7 +30,14 @@ public:
 
     void keyboardSearch(const QString &search) override;
 
+    // Keys typed within this many milliseconds of the last one extend the search text; a longer
+    // pause starts a new one. Default: the desktop's keyboard input interval. Tests set their own
+    // so that the outcome never depends on how fast the machine is.
+    int typeAheadInterval() const { return m_typeAheadInterval; }
+    void setTypeAheadInterval(int milliseconds) { m_typeAheadInterval = milliseconds; }
+
 private:
+    int m_typeAheadInterval;
     QString m_typed;
     QElapsedTimer m_typedTimer;
     GridFindDialog *m_findDialog = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/SolarDateEdit.h"
 
 #include "calendar/Clock.h"
+#include "calendar/ShortYear.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "ui/DigitsValidator.h"
 #include "ui/MessageDlgRtl.h"
@@ -128,9 +129,9 @@ bool SolarDateEdit::normalize(const QString &typed, QString &out) const
     // The box holds ten characters: a longer year would not fit the completed text.
     if (year.size() > 4)
         return false;
-    // A short year is completed from the century of the calendar: "89" is 1389 or 2089.
+    // A short year is the year the user means today: "05" is 1405, "89" is 1389 (ShortYear.h).
     if (year.size() < 4)
-        year.prepend(QString::fromLatin1(m_kind == dkSolar ? "1300" : "2000").left(4 - year.size()));
+        year = CompleteShortYear(year, m_kind == dkSolar);
     const QString rest = typed.mid(firstSlash + 1, 10);
     const qsizetype secondSlash = rest.indexOf(u'/');
     if (secondSlash < 0)
@@ -147,8 +148,9 @@ bool SolarDateEdit::normalize(const QString &typed, QString &out) const
 QString SolarDateEdit::text()
 {
     const QString text = m_edit->text();
-    if (text.isEmpty() || text.size() == 10)
+    if (text.isEmpty())
         return text;
+    // A full-length text is checked too: "1389/13/45" and "2222222222" are no dates.
     QString normalized;
     if (!normalize(text, normalized)) {
         if (m_edit->isEnabled() && m_edit->isVisible())

@@ -9,7 +9,8 @@ class QToolButton;
 class EntryEdit;
 
 // A date field: an entry box for the date text and a small calendar button to its left. The
-// user types a date ("89/1/5" is enough: it becomes "1389/01/05" on leaving) or picks one from
+// user types a date ("89/1/5" is enough: it becomes "1389/01/05" on leaving; a short year is
+// completed as ShortYear.h says) or picks one from
 // the popup calendar; F9 opens the calendar, F8 puts today's date in. An invalid date is reported
 // on leaving ("تاريخ وارد شده معتبر نمي باشد") and the focus goes back into the box.
 class SolarDateEdit : public QWidget
@@ -19,9 +20,9 @@ class SolarDateEdit : public QWidget
 public:
     explicit SolarDateEdit(QWidget *parent = nullptr);
 
-    // The date text. Reading completes a text that is not ten characters long and writes it back;
-    // it throws std::runtime_error with the invalid-date message (focusing the box) when the text
-    // is not a date. An empty box reads as the empty text.
+    // The date text. Reading completes a short text and writes it back; it throws
+    // std::runtime_error with the invalid-date message (focusing the box) when the text, of any
+    // length, is not a date. An empty box reads as the empty text.
     QString text();
     // Puts the text into the box as it is, without checking it; Date stays as it was.
     void setText(const QString &text);

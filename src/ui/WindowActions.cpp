@@ -1,6 +1,7 @@
 #include "ui/WindowActions.h"
 
 #include "ui/ActionButton.h"
+#include "ui/EnterPressesButton.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -18,6 +19,7 @@ QPushButton *addActionButton(QWidget *window, const QString &name, QAction *acti
     auto *button = new QPushButton(window);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    EnterPressesButton::install(button);
     bindActionButton(button, action);
     return button;
 }

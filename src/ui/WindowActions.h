@@ -12,5 +12,6 @@ class QWidget;
 QAction *addStandardAction(QWidget *window, const QString &name);
 
 // A push button bound to an action. It is never a default button by itself: Enter in the
-// entry boxes moves to the next control and must not press a button by surprise.
+// entry boxes moves to the next control and must not press a button by surprise. Enter on the
+// focused button itself presses it (EnterPressesButton).
 QPushButton *addActionButton(QWidget *window, const QString &name, QAction *action);

@@ -12,8 +12,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +33,7 @@ private slots:
     void unhandledExceptionFromAClickIsCaught();
     void reportedAndRethrownIsReportedOnce();
     void inactiveHandlerDropsUnhandled();
-    void unwritableLogPropagatesAndShowsNothing();
+    void unwritableLogStillShowsTheErrorAndWritesStderr();
     void withoutHandlerTheExceptionIsStillStopped();
 
 private:
@@ -197,22 +200,42 @@ void tst_ErrorLog::inactiveHandlerDropsUnhandled()
     QCOMPARE(logBytes().count('\n'), 1);
 }
 
-void tst_ErrorLog::unwritableLogPropagatesAndShowsNothing()
+void tst_ErrorLog::unwritableLogStillShowsTheErrorAndWritesStderr()
 {
-    // A folder in the place of the log file cannot be opened for writing.
+    // A folder in the place of the log file cannot be opened for writing (for root too).
     QVERIFY(QDir(m_env->path()).mkdir(u"ErrorLog.log"_s));
+    // Standard error goes to a file for the length of the report.
+    const QString stderrPath = m_env->filePath(u"stderr.txt"_s);
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    QVERIFY(savedStderr >= 0);
+    FILE *redirected = std::fopen(QFile::encodeName(stderrPath).constData(), "w");
+    QVERIFY(redirected);
+    ::dup2(::fileno(redirected), STDERR_FILENO);
+
     bool propagated = false;
+    MessageDlgRtlSeam::queueAnswer(mrOk);
     try {
         throw DbError(u"disk I/O error"_s);
     } catch (...) {
         try {
             m_handler->reportException(u"خطا در ذخيره تراكنش"_s, false);
-        } catch (const std::runtime_error &) {
+        } catch (...) {
             propagated = true;
         }
     }
-    QVERIFY(propagated);
-    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    std::fclose(redirected);
+
+    QVERIFY(!propagated);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
+    QFile written(stderrPath);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLocal8Bit(written.readAll());
+    QVERIFY2(text.contains(u"ErrorLog.log"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"disk I/O error; 1389/01/16; 14:05:09"_s), qPrintable(text));
 }
 
 void tst_ErrorLog::withoutHandlerTheExceptionIsStillStopped()

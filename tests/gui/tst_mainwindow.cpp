@@ -28,6 +28,7 @@ private slots:
     void init() { MessageDlgRtlSeam::reset(); }
     void firstStartOpensNewDatabase();
     void secondCopyIsRefused();
+    void unwritableDataFolderIsRefused();
     void errorLogNoticeShownOnce();
     void menuIsComplete_data();
     void menuIsComplete();
@@ -67,10 +68,35 @@ void tst_MainWindow::secondCopyIsRefused()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().split(u'\n'),
              (QStringList{u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s,
-                          u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s,
-                          u"[*] دسترسی کاربر شما در ویندوز کامل نیست! به صفحه سوال و جواب راهنما مراجعه کنید"_s}));
+                          u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s}));
     QVERIFY(!window.isVisible());
     QVERIFY(window.mustEnd());
+}
+
+void tst_MainWindow::unwritableDataFolderIsRefused()
+{
+    TestShell shell(OpenDatabase::No);
+    // A data folder below a regular file can be made by nobody, root included.
+    const QString blocker = shell.env.filePath(u"blocker"_s);
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray savedDataDir = qgetenv("KVR_DATA_DIR");
+    qputenv("KVR_DATA_DIR", QFile::encodeName(blocker + u"/data"_s));
+    {
+        InstanceLock lock(dataFolder());
+        MainWindow window(shell.context, lock);
+        QCOMPARE(window.startUp(), MainWindow::StartResult::DatabaseUnavailable);
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+        window.show();
+        // Only the cause that applies, with the folder it concerns.
+        QCOMPARE(MessageDlgRtlSeam::shownTexts().value(0).split(u'\n'),
+                 (QStringList{u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s,
+                              u"[*] کاربر شما اجازه نوشتن در پوشه اطلاعات برنامه را ندارد: "_s + blocker +
+                                  u"/data"_s}));
+        QVERIFY(window.mustEnd());
+    }
+    qputenv("KVR_DATA_DIR", savedDataDir);
 }
 
 void tst_MainWindow::errorLogNoticeShownOnce()

@@ -165,11 +165,15 @@ void tst_MessageDlgRtl::longTextWrapsAtHalfTheScreen()
     QStringList words;
     for (int i = 0; i < 60; ++i)
         words << u"تراكنش"_s;
+    // Sixty words are several lines on a screen of 1000 pixels, whatever screen the test has.
+    constexpr int screenWidth = 1000;
+    MessageDlgRtlSeam::setScreenWidth(screenWidth);
     std::unique_ptr<QDialog> dialog(createMessageDlgRtl(words.join(u' '), mtWarning, mbOK));
+    MessageDlgRtlSeam::setScreenWidth(0);
     auto *message = dialog->findChild<QLabel *>(u"Message"_s);
     QVERIFY(message);
 
-    const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
+    const int halfScreen = screenWidth / 2;
     const int lineHeight = QFontMetrics(dialog->font()).height();
     QVERIFY(message->width() <= halfScreen);
     QVERIFY(message->width() > halfScreen * 3 / 4);
@@ -177,7 +181,7 @@ void tst_MessageDlgRtl::longTextWrapsAtHalfTheScreen()
     QVERIFY(message->wordWrap());
     // The label wraps the text the way it was measured: all of it fits.
     QVERIFY(message->heightForWidth(message->width()) <= message->height());
-    QVERIFY(dialog->width() < QGuiApplication::primaryScreen()->geometry().width());
+    QVERIFY(dialog->width() < screenWidth);
 }
 
 void tst_MessageDlgRtl::shortTextIsAsWideAsTheButtons()

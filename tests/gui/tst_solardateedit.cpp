@@ -100,6 +100,21 @@ private:
     std::unique_ptr<DateWindow> m_window;
 };
 
+// Whether the triangle on a step button points left: its tip, on the middle row, lies further
+// left than any of its pixels near the base's top corner.
+static bool arrowPointsLeft(const QToolButton *button)
+{
+    const QImage image = button->icon().pixmap(button->iconSize()).toImage();
+    const auto leftmost = [&image](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128)
+                return x;
+        return image.width();
+    };
+    const int middle = image.height() / 2;
+    return leftmost(middle) < leftmost(middle - 3);
+}
+
 void tst_SolarDateEdit::init()
 {
     Clock::setFixedNow(QDateTime(QDate(2010, 3, 25), QTime(10, 0)));
@@ -131,8 +146,15 @@ void tst_SolarDateEdit::typedDateOnLeaving_data()
     QTest::addColumn<QDate>("date");
     QTest::newRow("short year, month and day") << "89/1/5"
                                                << "1389/01/05" << QDate(2010, 3, 25);
+    // Today is 1389/01/05: a short year lies between 1310 and 1409.
     QTest::newRow("one-digit year") << "9/12/1"
-                                    << "1309/12/01" << solar(1309, 12, 1);
+                                    << "1409/12/01" << solar(1409, 12, 1);
+    QTest::newRow("two digits after today") << "05/10/01"
+                                            << "1405/10/01" << solar(1405, 10, 1);
+    QTest::newRow("two digits long ago") << "30/1/1"
+                                         << "1330/01/01" << solar(1330, 1, 1);
+    QTest::newRow("three digits") << "389/1/5"
+                                  << "1389/01/05" << QDate(2010, 3, 25);
     QTest::newRow("leap 1403 has Esfand 30") << "1403/12/30"
                                              << "1403/12/30" << QDate(2025, 3, 20);
     QTest::newRow("persian digits") << QStringLiteral("۸۹/۶/۳۱") << "1389/06/31" << QDate(2010, 9, 22);
@@ -165,6 +187,8 @@ void tst_SolarDateEdit::invalidDateReportedAndFocusKept_data()
     QTest::newRow("no slash") << "13890105";
     QTest::newRow("empty month") << "89//5";
     QTest::newRow("long year") << "01389/1/5";
+    QTest::newRow("ten characters, month 13") << "1389/13/45";
+    QTest::newRow("ten digits") << "2222222222";
 }
 
 void tst_SolarDateEdit::invalidDateReportedAndFocusKept()
@@ -204,20 +228,26 @@ void tst_SolarDateEdit::readingText()
     QCOMPARE(picker->text(), QStringLiteral("1389/01/05"));
     QCOMPARE(box()->text(), QStringLiteral("1389/01/05"));
 
-    // Ten characters are taken as they are, and writing never checks.
-    picker->setText(QStringLiteral("1389/12/30"));
-    QCOMPARE(picker->text(), QStringLiteral("1389/12/30"));
+    // A valid date of ten characters reads as it is; writing never checks.
+    picker->setText(QStringLiteral("1403/12/30"));
+    QCOMPARE(picker->text(), QStringLiteral("1403/12/30"));
     QVERIFY(!picker->date().isValid());
 
-    focus(m_window->after);
-    picker->setText(QStringLiteral("89/12/30"));
-    try {
-        picker->text();
-        QFAIL("an invalid date was read");
-    } catch (const std::runtime_error &error) {
-        QCOMPARE(QString::fromUtf8(error.what()), InvalidDate);
+    // Reading checks every text, ten characters long or not, as a save while still in the box
+    // reads it (1389 is not leap).
+    for (const QString &invalid : {QStringLiteral("89/12/30"), QStringLiteral("1389/12/30"),
+                                   QStringLiteral("1389/13/45"), QStringLiteral("2222222222")}) {
+        focus(m_window->after);
+        picker->setText(invalid);
+        try {
+            picker->text();
+            QFAIL(qPrintable(QStringLiteral("an invalid date was read: ") + invalid));
+        } catch (const std::runtime_error &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), InvalidDate);
+        }
+        QTRY_VERIFY(box()->hasFocus());
+        QCOMPARE(box()->text(), invalid);
     }
-    QTRY_VERIFY(box()->hasFocus());
 }
 
 void tst_SolarDateEdit::dateAndKind()
@@ -233,7 +263,7 @@ void tst_SolarDateEdit::dateAndKind()
     QCOMPARE(box()->text(), QStringLiteral("2010/09/22"));
     QCOMPARE(picker->month(), QStringLiteral("09"));
 
-    // A short Gregorian year is completed from 2000.
+    // A short Gregorian year is the one within 79 years before and 20 after today (2010).
     box()->clear();
     QTest::keyClicks(box(), QStringLiteral("10/3/5"));
     focus(m_window->after);
@@ -394,12 +424,24 @@ void tst_SolarDateEdit::dialogTitleAndButtons()
     QTest::mouseDClick(dialog.findChild<QLabel *>(QStringLiteral("lblTitle")), Qt::LeftButton);
     QCOMPARE(dialog.calendar()->calendarDate(), QDate(2010, 3, 25));
 
-    // Previous buttons at the left end, next buttons at the right end.
+    // Right to left the months run leftwards: the previous buttons at the right end pointing
+    // right, the next buttons at the left end pointing left.
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const int middle = dialog.width() / 2;
-    QVERIFY(dialog.findChild<QToolButton *>(QStringLiteral("btnPrevYear"))->geometry().right() < middle);
-    QVERIFY(dialog.findChild<QToolButton *>(QStringLiteral("btnNextYear"))->geometry().left() > middle);
+    for (const char *name : {"btnPrevYear", "btnPrevMonth"}) {
+        auto *button = dialog.findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(button->geometry().left() > middle, name);
+        QVERIFY2(!arrowPointsLeft(button), name);
+    }
+    for (const char *name : {"btnNextYear", "btnNextMonth"}) {
+        auto *button = dialog.findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(button->geometry().right() < middle, name);
+        QVERIFY2(arrowPointsLeft(button), name);
+    }
+    // The year steps are the outer ones.
+    QVERIFY(dialog.findChild<QToolButton *>(QStringLiteral("btnNextYear"))->x() <
+            dialog.findChild<QToolButton *>(QStringLiteral("btnNextMonth"))->x());
     QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->mapTo(&dialog, QPoint(0, 0)).x() <
             middle);
     QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->mapTo(&dialog, QPoint(0, 0)).x() >=

@@ -2,6 +2,7 @@
 
 #include "TestEnv.h"
 #include "db/Database.h"
+#include "ui/CashSound.h"
 #include "ui/AppContext.h"
 #include "ui/Preferences.h"
 #include "ui/AppServices.h"
@@ -10,6 +11,17 @@
 #include <QString>
 
 class QWidget;
+
+// The cash sound of a test: counts its plays instead of sounding.
+class RecordingCashSound : public CashSound
+{
+public:
+    void play() override { ++m_plays; }
+    int plays() const { return m_plays; }
+
+private:
+    int m_plays = 0;
+};
 
 // Whether the shell opens the database itself or leaves that to the window under test (the
 // main window opens it in its own start-up).
@@ -26,11 +38,17 @@ struct TestShell
     AppServices services;
     ErrorReporter errorReporter;
     Preferences preferences;
-    AppContext context{db, services, errorReporter, preferences};
+    RecordingCashSound cashSound;
+    AppContext context{db, services, errorReporter, preferences, &cashSound};
 };
 
 // Types text as key presses, one character at a time (QTest::keyClicks cannot send Persian).
 void typeText(QWidget *widget, const QString &text);
+
+// Shows the window and makes it the active one. Under a bare X server without a window manager
+// a new window is not activated by itself (the offscreen platform activates at once), so the
+// test asks for it. False when it did not become active.
+bool showActive(QWidget *window);
 
 // The program's look: right to left, in the one font that has Persian letters.
 void setUpApplicationLook(int pointSize = 9);

@@ -2,6 +2,7 @@
 
 #include "core/AmountFormat.h"
 #include "core/ledger/LedgerRowColor.h"
+#include "ui/CellTextDelegate.h"
 #include "ui/Preferences.h"
 
 namespace {
@@ -57,6 +58,8 @@ QVariant LedgerModel::data(const QModelIndex &index, int role) const
         return QVariant();
     case Qt::BackgroundRole:
         return background(line);
+    case CellTextDelegate::AmountRole:
+        return isAmountColumn(index.column());
     default:
         return QVariant();
     }

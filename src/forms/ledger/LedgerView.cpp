@@ -10,7 +10,6 @@
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerEditing.h"
 #include "db/DbError.h"
-#include "export/ExcelExportError.h"
 #include "export/LedgerCsvExport.h"
 #include "export/LedgerExport.h"
 #include "forms/reference/AccountPicker.h"
@@ -20,6 +19,7 @@
 #include "ui/Preferences.h"
 #include "ui/SearchableTableView.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/EnterPressesButton.h"
 #include "ui/EntryEdit.h"
 #include "ui/ErrorReporter.h"
 #include "ui/WindowActions.h"
@@ -48,9 +48,16 @@
 #include <cmath>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString ExcelErrorMessage = QStringLiteral("خطا در ارتباط با نرم افزار Excel.");
+const QString CsvErrorMessage = QStringLiteral("خطا در ساخت فايل CSV.");
+// The workbook is on disk, but the desktop has no program for .xlsx files.
+const QString SavedNotOpenedMessage =
+    QStringLiteral("فايل ذخيره شد ولي برنامه اي براي باز كردن آن پيدا نشد:");
+const QString MonthBoxCaption = QStringLiteral("سال جاري: ");
 const QString CurrencySuffix = QStringLiteral(" ریال");
 // The folder the user last exported to.
 const QString ExportFolderSetting = QStringLiteral("Excel Folder");
@@ -61,6 +68,17 @@ const QString CsvFilter = QStringLiteral("CSV (*.csv)");
 constexpr int MonthsPerColumn = 3;
 // The columns that follow the grid's width; the running balance keeps its own.
 constexpr int ResizedColumns = 7;
+constexpr int LayoutMargin = 4;
+constexpr int AccountBoxMinimumCharacters = 12;
+constexpr int PositionLabelMinimumWidth = 70;
+constexpr int TitleLabelMinimumWidth = 100;
+
+// An amount in a right-to-left text keeps its left-to-right order ("-1,050,000"): it is set
+// apart as a left-to-right isolate.
+QString leftToRight(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
 
 // The wait cursor for as long as a load or an export runs, restored also when it fails.
 class WaitCursor
@@ -77,6 +95,7 @@ QPushButton *rangeButton(const QString &name, const QString &caption, QWidget *p
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    EnterPressesButton::install(button);
     return button;
 }
 
@@ -84,7 +103,8 @@ QPushButton *rangeButton(const QString &name, const QString &caption, QWidget *p
 
 LedgerView::LedgerView(AppContext &context, QWidget *window, QWidget *parent)
     : QWidget(parent), m_context(context), m_window(window),
-      m_model(new LedgerModel(context.preferences, this))
+      m_model(new LedgerModel(context.preferences, this)),
+      m_openDocument([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("LedgerPanel"));
     m_actionNew = addStandardAction(window, QStringLiteral("ActionNew"));
@@ -118,7 +138,7 @@ LedgerView::LedgerView(AppContext &context, QWidget *window, QWidget *parent)
     top->addWidget(buildRangeBox());
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(LayoutMargin, LayoutMargin, LayoutMargin, LayoutMargin);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
     layout->addWidget(buildCommandRow());
@@ -140,7 +160,7 @@ QWidget *LedgerView::buildAccountBox()
     accountLabel->setObjectName(QStringLiteral("Label1"));
     m_accountBox = new QComboBox(box);
     m_accountBox->setObjectName(QStringLiteral("cbAccounts"));
-    m_accountBox->setMinimumContentsLength(12);
+    m_accountBox->setMinimumContentsLength(AccountBoxMinimumCharacters);
     accountLabel->setBuddy(m_accountBox);
     auto *accountButton = new QToolButton(box);
     accountButton->setObjectName(QStringLiteral("SpeedButton1"));
@@ -173,7 +193,8 @@ QWidget *LedgerView::buildAccountBox()
 
 QGroupBox *LedgerView::buildMonthBox()
 {
-    auto *monthBox = new QGroupBox(QStringLiteral("  سال جاري  "), this);
+    auto *monthBox = new QGroupBox(this);
+    m_monthBox = monthBox;
     monthBox->setObjectName(QStringLiteral("rgMonths"));
     m_monthButtons = new QButtonGroup(monthBox);
     auto *grid = new QGridLayout(monthBox);
@@ -216,6 +237,7 @@ QGroupBox *LedgerView::buildRangeBox()
     layout->addWidget(monthButton, 1, 2);
     layout->addWidget(yearButton, 1, 3);
 
+    // Leaving a date box reloads; reloadLedger checks the dates before it reads anything.
     connect(m_fromDateEdit, &SolarDateEdit::exited, this, &LedgerView::reloadLedger);
     connect(m_toDateEdit, &SolarDateEdit::exited, this, &LedgerView::reloadLedger);
     connect(todayButton, &QPushButton::clicked, this, &LedgerView::showToday);
@@ -230,13 +252,13 @@ QWidget *LedgerView::buildCommandRow()
     auto *row = new QWidget(this);
     m_positionLabel = new QLabel(row);
     m_positionLabel->setObjectName(QStringLiteral("DBStatusLabel1"));
-    m_positionLabel->setMinimumWidth(70);
+    m_positionLabel->setMinimumWidth(PositionLabelMinimumWidth);
     auto *titleCaption = new QLabel(QStringLiteral("عنوان تراکنش:"), row);
     titleCaption->setObjectName(QStringLiteral("Label5"));
     m_titleLabel = new QLabel(row);
     m_titleLabel->setObjectName(QStringLiteral("DBText1"));
     m_titleLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_titleLabel->setMinimumWidth(100);
+    m_titleLabel->setMinimumWidth(TitleLabelMinimumWidth);
     auto *newButton = addActionButton(row, QStringLiteral("BitBtn1"), m_actionNew);
     auto *editButton = addActionButton(row, QStringLiteral("BitBtn2"), m_actionEdit);
     auto *deleteButton = addActionButton(row, QStringLiteral("BitBtn3"), m_actionDel);
@@ -290,6 +312,41 @@ void LedgerView::loadAccounts()
     onAccountChanged();
 }
 
+void LedgerView::reloadAccounts()
+{
+    const QString shown = currentAccountId();
+    fillAccountChoice();
+    const qsizetype index = FindLedgerAccount(m_accounts, shown);
+    if (shown.isEmpty() || index < 0) {
+        loadAccounts();
+        return;
+    }
+    m_accountBox->setCurrentIndex(int(index));
+    reloadLedger();
+}
+
+bool LedgerView::switchToAccount(const QString &accountId)
+{
+    if (accountId.isEmpty())
+        return false;
+    qsizetype index = FindLedgerAccount(m_accounts, accountId);
+    if (index < 0) {
+        // Made while writing the transaction (the pickers can add accounts): read the list
+        // again, keeping the current account selected if the new one is not there either.
+        const QString current = currentAccountId();
+        fillAccountChoice();
+        index = FindLedgerAccount(m_accounts, accountId);
+        if (index < 0)
+            index = FindLedgerAccount(m_accounts, current);
+        if (index >= 0)
+            m_accountBox->setCurrentIndex(int(index));
+        if (FindLedgerAccount(m_accounts, accountId) < 0)
+            return false;
+    }
+    m_accountBox->setCurrentIndex(int(index));
+    return true;
+}
+
 void LedgerView::onAccountChanged()
 {
     reloadLedger();
@@ -302,17 +359,7 @@ void LedgerView::chooseAccount()
     picker.exec();
     if (!picker.approved())
         return;
-    qsizetype index = FindLedgerAccount(m_accounts, picker.selectedAccountId());
-    if (index < 0) {
-        // The picker can add accounts: read the list again to find one made there.
-        const QString current = currentAccountId();
-        fillAccountChoice();
-        index = FindLedgerAccount(m_accounts, picker.selectedAccountId());
-        if (index < 0)
-            index = FindLedgerAccount(m_accounts, current);
-    }
-    if (index >= 0)
-        m_accountBox->setCurrentIndex(int(index));
+    switchToAccount(picker.selectedAccountId());
     onAccountChanged();
 }
 
@@ -336,7 +383,9 @@ void LedgerView::selectMonth(int month)
 
 void LedgerView::selectCurrentMonthSilently()
 {
-    const int month = DateToSolarHijriText(Clock::today()).mid(5, 2).toInt();
+    const QString today = DateToSolarHijriText(Clock::today());
+    m_monthBox->setTitle(u"  "_s + MonthBoxCaption + today.left(4) + u"  "_s);
+    const int month = today.mid(5, 2).toInt();
     if (m_monthButtons->checkedId() == month - 1)
         return;
     m_monthSetByProgram = true;
@@ -346,7 +395,23 @@ void LedgerView::selectCurrentMonthSilently()
 
 void LedgerView::showMonthOf(const QString &date)
 {
-    selectMonth(date.mid(5, 2).toInt());
+    const int month = date.mid(5, 2).toInt();
+    const int year = date.left(4).toInt();
+    if (year == DateToSolarHijriText(Clock::today()).left(4).toInt()) {
+        selectMonth(month);
+        return;
+    }
+    // The month choice is of the current year: another year's month is shown as typed dates.
+    const int lastDay = DaysInMonth(year, month, true);
+    if (lastDay <= 0)
+        return;
+    m_monthButtons->setExclusive(false);
+    if (QAbstractButton *checked = m_monthButtons->checkedButton())
+        checked->setChecked(false);
+    m_monthButtons->setExclusive(true);
+    const QString monthStart = date.left(8);
+    setRange(monthStart + u"01"_s, monthStart + QStringLiteral("%1").arg(lastDay, 2, 10, QLatin1Char('0')));
+    reloadLedger();
 }
 
 void LedgerView::setRange(const QString &from, const QString &to)
@@ -391,13 +456,23 @@ void LedgerView::reloadLedger()
         from = m_fromDateEdit->text();
         to = m_toDateEdit->text();
     } catch (const std::runtime_error &) {
-        // The date box says itself that its text is not a date; the rows shown stay.
+        // The date box says itself that its text is not a date. The rows shown stay while they
+        // are the current account's; another account's rows never stay beside its name.
+        if (m_shownAccountId != currentAccountId()) {
+            m_model->setRows({});
+            m_shownAccountId.clear();
+            updateCommands();
+            currentRowChanged();
+            m_balanceTitleLabel->clear();
+            m_balanceLabel->clear();
+        }
         return;
     }
     const WaitCursor wait;
     // Emptied first: a failed read (reported at the application level) leaves an empty grid
     // with its commands in step, never rows of another account or range.
     m_model->setRows({});
+    m_shownAccountId.clear();
     updateCommands();
     currentRowChanged();
     const QString accountId = currentAccountId();
@@ -405,10 +480,16 @@ void LedgerView::reloadLedger()
     if (!accountId.isEmpty())
         ledger = LoadLedger(m_context.db, accountId, from, to);
     m_model->setRows(ledger.rows);
+    m_shownAccountId = accountId;
     selectRow(0);
     updateCommands();
+    showBalance(ledger.opening, from);
+}
+
+void LedgerView::showBalance(double balance, const QString &from)
+{
     m_balanceTitleLabel->setText(QStringLiteral("مانده حساب تا تاريخ: ") + from + QStringLiteral(" :"));
-    m_balanceLabel->setText(FormatAmount(ledger.opening) + CurrencySuffix);
+    m_balanceLabel->setText(leftToRight(FormatAmount(balance)) + CurrencySuffix);
 }
 
 void LedgerView::selectRow(int row)
@@ -442,8 +523,8 @@ void LedgerView::currentRowChanged()
     m_titleLabel->setText(m_model->row(row).TransTitle);
 }
 
-// After a save the grid shows the saved transaction. A date outside the range shown (another
-// year: the same month of this year is shown) leaves no row selected.
+// After a save the grid shows the saved transaction; a row the range does not hold (the edited
+// row left the account) leaves no row selected.
 void LedgerView::selectTransaction(qint64 transId)
 {
     const qsizetype row = FindLedgerRow(m_model->rows(), transId);
@@ -474,13 +555,9 @@ void LedgerView::onNew()
         if (m_context.cashSound)
             playCashSound(*m_context.cashSound);
         // The ledger follows the money: a receipt to the account that received it, anything
-        // else from the account that paid. An account added while writing the transaction is
-        // not in the list yet; the current one then stays.
+        // else from the account that paid, also one added while writing the transaction.
         const bool receipt = dialog.typeIndex() == static_cast<int>(TransactionType::Receipt);
-        const qsizetype account =
-            FindLedgerAccount(m_accounts, receipt ? dialog.receiverId() : dialog.payerId());
-        if (account >= 0)
-            m_accountBox->setCurrentIndex(int(account));
+        switchToAccount(receipt ? dialog.receiverId() : dialog.payerId());
         showMonthOf(dialog.transactionDate());
         selectTransaction(dialog.currentTransactionId().toLongLong());
     }
@@ -570,21 +647,20 @@ void LedgerView::onExport()
 
 void LedgerView::exportLedger(const QString &filePath)
 {
-    bool done = false;
+    const bool csv = filePath.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     try {
         const WaitCursor wait;
-        if (filePath.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+        if (csv)
             ExportLedgerCsv(m_model->rows(), filePath, LedgerCsvDelimiter());
-            done = true;
-        } else {
+        else
             ExportLedgerWorkbook(m_model->rows(), filePath);
-            done = QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
-        }
-    } catch (const ExcelExportError &) {
-        done = false;
+    } catch (const std::exception &) {
+        // Logged with its cause and shown with the format's own words.
+        m_context.errorReporter.reportException(csv ? CsvErrorMessage : ExcelErrorMessage, true);
+        return;
     }
-    if (!done)
-        MessageDlgRtl(ExcelErrorMessage, mtError, mbOK);
+    if (!csv && !m_openDocument(QUrl::fromLocalFile(filePath)))
+        MessageDlgRtl(SavedNotOpenedMessage + u'\n' + QDir::toNativeSeparators(filePath), mtInformation, mbOK);
 }
 
 void LedgerView::gridResized(int width)

@@ -3,7 +3,10 @@
 #include "core/ledger/LedgerAccounts.h"
 
 #include <QList>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class LedgerModel;
 class QAction;
@@ -16,8 +19,8 @@ class SolarDateEdit;
 struct AppContext;
 
 // The body of the main window: the ledger of one account. Above the grid the user picks the
-// account and the range (a month of the current Solar Hijri year, typed dates or one of four
-// quick ranges); the grid lists the account's transactions of the range with their running
+// account and the range (a month of the current Solar Hijri year, whose year the month choice
+// names, typed dates or one of four quick ranges); the grid lists the account's transactions of the range with their running
 // balance from the balance before it; below it are the commands to add, edit and delete a
 // transaction and to send the rows to a spreadsheet.
 //
@@ -41,14 +44,19 @@ public:
     // Fills the account choice in name order, selects the default account (else the last one)
     // and loads its ledger. With no accounts the grid is left empty.
     void loadAccounts();
+    // Reads the account list again (accounts added, renamed or deleted elsewhere) and stays on
+    // the account shown, found by its key; only when that one is gone it opens as loadAccounts.
+    void reloadAccounts();
     // Selects the current month in the month choice without loading; when that changes the
     // selection the dates become that month, when the month was already selected they stay as
     // they are.
     void selectCurrentMonthSilently();
-    // Selects the month of the date (Solar Hijri date text) in the month choice, which fills
-    // that month of the current year and reloads.
+    // Shows the month of the date (Solar Hijri date text): in the month choice for a date of the
+    // current year, else as a typed range over that month of the date's own year; reloads.
     void showMonthOf(const QString &date);
     // Reads the balance before the range and the rows of the range for the current account.
+    // The dates are checked first: while one is not a date nothing is read, and a grid that
+    // showed another account is emptied, so that grid and account choice never disagree.
     void reloadLedger();
     // The width rule of the main window's resizing: each of the first seven columns grows or
     // shrinks by a seventh of the change in the grid's width, rounded; a change whose share
@@ -62,8 +70,13 @@ public:
     const LedgerModel &model() const { return *m_model; }
 
     // Writes the rows to the file: a workbook that then opens in the desktop's spreadsheet
-    // program, or, for a name ending in ".csv", delimited text. A failure shows its message.
+    // program, or, for a name ending in ".csv", delimited text. A file that could not be written
+    // is reported (and its cause logged) naming its format; a workbook written but with no
+    // program to open it is reported as saved, with its path.
     void exportLedger(const QString &filePath);
+    // How a written workbook is opened: by default the desktop's program for the file
+    // (QDesktopServices); false means none opened it. A test gives its own.
+    void setDocumentOpener(std::function<bool(const QUrl &)> opener) { m_openDocument = std::move(opener); }
 
     // Lets the user pick the account in the account picker and shows its ledger.
     void chooseAccount();
@@ -96,6 +109,10 @@ private:
     void selectMonth(int month);
     void selectRow(int row);
     void selectTransaction(qint64 transId);
+    // Switches the account choice to the account (re-reading the list when it is not there yet);
+    // false when there is no such account.
+    bool switchToAccount(const QString &accountId);
+    void showBalance(double balance, const QString &from);
     void updateCommands();
     void currentRowChanged();
     void focusGrid();
@@ -120,10 +137,14 @@ private:
     // "row of rows" and the current row's title under the grid.
     QLabel *m_positionLabel;
     QLabel *m_titleLabel;
+    QGroupBox *m_monthBox;
 
     // Set while the program itself selects the month, so that the selection fills the dates
     // without loading.
     bool m_monthSetByProgram = false;
+    std::function<bool(const QUrl &)> m_openDocument;
+    // The account whose rows the grid holds; empty while it holds none.
+    QString m_shownAccountId;
     // The grid width the columns were last fitted to; -1 until the grid is first laid out.
     int m_gridWidth = -1;
 };

@@ -3,6 +3,7 @@
 #include "calendar/Clock.h"
 #include "calendar/PersianWords.h"
 #include "core/AmountFormat.h"
+#include "core/WriteChecks.h"
 #include "core/GroupPath.h"
 #include "core/reference/Family.h"
 #include "core/reference/Tags.h"
@@ -13,10 +14,12 @@
 #include "forms/reference/GroupPicker.h"
 #include "ui/AppContext.h"
 #include "ui/EnterMovesFocus.h"
+#include "ui/EnterPressesButton.h"
 #include "ui/ReferencePictures.h"
 #include "ui/CalculatorDialog.h"
 #include "ui/SolarDateEdit.h"
 #include "ui/EntryEdit.h"
+#include "ui/MessageDlgRtl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,11 +52,6 @@ const QString ChooseCaption = QStringLiteral("از ليست انتخاب كني�
 const QString ChooseGroupCaption = QStringLiteral("از ليست انتخاب کنيد...");
 const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
 
-// Ten digits while typing; grouped by thousands the same amount takes three commas more.
-constexpr int AmountMaxDigits = 10;
-constexpr int AmountMaxGrouped = AmountMaxDigits + 3;
-// The largest amount of ten digits.
-constexpr double AmountLimit = 9999999999.0;
 
 QIcon dotIcon(const QColor &color)
 {
@@ -100,6 +98,7 @@ QPushButton *chooseButton(QWidget *parent, const QString &name)
     auto *button = new QPushButton(ChooseCaption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    EnterPressesButton::install(button);
     button->setMinimumWidth(280);
     return button;
 }
@@ -228,8 +227,8 @@ QGroupBox *TransactionDialog::buildOperationBox()
     m_amountEdit = new EntryEdit(box);
     m_amountEdit->setObjectName(QStringLiteral("edtTransAmount"));
     m_amountEdit->setOnlyDigits(true);
+    // The box itself refuses more than 15 digits (EntryEdit), with a message instead of a cut.
     m_amountEdit->setDigitGrouping(true);
-    m_amountEdit->setMaxLength(AmountMaxGrouped);
     auto *calculatorButton =
         flatButton(box, QStringLiteral("SpeedButton2"), calculatorIcon(), QStringLiteral("ماشین حساب"));
     m_amountWordsLabel = namedLabel(box, QStringLiteral("Label4"), QString());
@@ -261,9 +260,6 @@ QGroupBox *TransactionDialog::buildOperationBox()
     layout->addWidget(m_titleEdit, 3, 1);
     layout->setColumnStretch(1, 1);
 
-    // Typing is held to ten digits; the grouped text shown while the focus is elsewhere is longer.
-    connect(m_amountEdit, &EntryEdit::entered, this, [this] { m_amountEdit->setMaxLength(AmountMaxDigits); });
-    connect(m_amountEdit, &EntryEdit::exited, this, [this] { m_amountEdit->setMaxLength(AmountMaxGrouped); });
     connect(m_amountEdit, &QLineEdit::textChanged, this, &TransactionDialog::onAmountChanged);
     connect(m_titleEdit, &QPlainTextEdit::textChanged, this, &TransactionDialog::onTitleChanged);
     connect(calculatorButton, &QToolButton::clicked, this, &TransactionDialog::openCalculator);
@@ -560,9 +556,13 @@ void TransactionDialog::openCalculator()
     if (calculator.exec() != QDialog::Accepted)
         return;
     const double result = std::round(calculator.value());
-    // Money is never negative, and the box holds ten digits.
-    if (result < 0 || result > AmountLimit) {
+    // Money is never negative, and an amount has at most 15 digits: say so rather than cut it.
+    if (result < 0) {
         QApplication::beep();
+        return;
+    }
+    if (result >= WriteChecks::AmountLimit) {
+        MessageDlgRtl(WriteChecks::AmountTooLongMessage, mtError, mbOK);
         return;
     }
     m_amountEdit->setText(FormatAmount(result));

@@ -1,15 +1,19 @@
 #include "forms/reference/AccountEditor.h"
 
+#include "calendar/Clock.h"
 #include "core/AmountFormat.h"
 #include "core/reference/Accounts.h"
 #include "ui/AppContext.h"
 #include "ui/EnterMovesFocus.h"
 #include "ui/EntryEdit.h"
+#include "ui/SolarDateEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+
+#include <exception>
 
 namespace {
 const QString Caption = QStringLiteral("طرف حساب ها");
@@ -18,7 +22,7 @@ const QString Caption = QStringLiteral("طرف حساب ها");
 AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
     : EditorWindowBase(context, parent), m_nameEdit(new EntryEdit(this)), m_kindBox(new QComboBox(this)),
       m_descriptionEdit(new QPlainTextEdit(this)), m_openingAmountEdit(new EntryEdit(this)),
-      m_openingSideBox(new QComboBox(this))
+      m_openingSideBox(new QComboBox(this)), m_openingDateEdit(new SolarDateEdit(this))
 {
     setObjectName(QStringLiteral("frmPayeesAdv"));
     setWindowTitle(Caption);
@@ -34,9 +38,11 @@ AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
     m_openingAmountEdit->setObjectName(QStringLiteral("edtRemain"));
     m_openingAmountEdit->setOnlyDigits(true);
     m_openingAmountEdit->setDigitGrouping(true);
-    m_openingAmountEdit->setMaxLength(50);
     m_openingSideBox->setObjectName(QStringLiteral("cbRemainType"));
     m_openingSideBox->addItems(Accounts::openingSideCaptions());
+    // The opening balance's own date: a user who enters last year's transactions dates the
+    // balance before them.
+    m_openingDateEdit->setObjectName(QStringLiteral("edtRemainDate"));
     EnterMovesFocus::install(m_kindBox);
     EnterMovesFocus::install(m_openingSideBox);
 
@@ -49,17 +55,21 @@ AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
     form->addRow(QStringLiteral("نوع طرف حساب:"), m_kindBox);
     form->addRow(QStringLiteral("توضيحات:"), m_descriptionEdit);
     form->addRow(QStringLiteral("مانده از قبل:"), remain);
+    form->addRow(QStringLiteral("تاريخ مانده:"), m_openingDateEdit);
     bodyLayout()->addLayout(form);
     m_nameEdit->setMinimumWidth(260);
 
     registerField(Accounts::NameField, m_nameEdit);
     registerField(Accounts::DescField, m_descriptionEdit);
+    registerField(Accounts::OpeningAmountField, m_openingAmountEdit);
+    registerField(Accounts::OpeningDateField, m_openingDateEdit);
 }
 
 void AccountEditor::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
     setModeCaption(Caption, QStringLiteral(" [ جديد ] "), QStringLiteral(" [ ويرايش ] "));
+    m_openingDateEdit->setDate(Clock::today());
     if (isEditMode()) {
         const Accounts::AccountRow account = Accounts::account(m_context.db, m_accountId);
         m_nameEdit->setText(account.Name);
@@ -69,25 +79,53 @@ void AccountEditor::prepareToShow()
         if (opening.exists) {
             m_openingAmountEdit->setText(FormatAmount(opening.amount));
             m_openingSideBox->setCurrentIndex(opening.negative ? 1 : 0);
+            m_openingDateEdit->setText(opening.date);
         }
     }
     m_nameEdit->setFocus();
 }
 
+Accounts::AccountInput AccountEditor::readInput(QString &openingDate, QString &dateError)
+{
+    double amount = 0;
+    try {
+        amount = m_openingAmountEdit->numericValue();
+    } catch (const std::exception &) {
+        // Only digits can be typed: an unreadable text is an empty box.
+    }
+    try {
+        openingDate = m_openingDateEdit->text();
+    } catch (const std::exception &error) {
+        dateError = QString::fromUtf8(error.what());
+        openingDate = m_openingDateEdit->edit()->text();
+    }
+    return {m_nameEdit->text(), m_descriptionEdit->toPlainText(), m_kindBox->currentIndex(), amount,
+            m_openingSideBox->currentIndex() == 1};
+}
+
 ValidationResult AccountEditor::validateInput()
 {
-    return Accounts::validate({m_nameEdit->text(), m_descriptionEdit->toPlainText(), 0, 0, false});
+    QString openingDate;
+    QString dateError;
+    const Accounts::AccountInput input = readInput(openingDate, dateError);
+    const ValidationResult result = Accounts::validate(input, openingDate);
+    // The date matters only with an amount; a cleared amount removes the balance, date and all.
+    if (result.ok() && !dateError.isEmpty() && input.openingAmount != 0)
+        return ValidationResult::failure(Accounts::OpeningDateField, dateError);
+    return result;
 }
 
 void AccountEditor::save()
 {
-    const Accounts::AccountInput input{m_nameEdit->text(), m_descriptionEdit->toPlainText(),
-                                       m_kindBox->currentIndex(), m_openingAmountEdit->numericValue(),
-                                       m_openingSideBox->currentIndex() == 1};
+    QString openingDate;
+    QString dateError;
+    const Accounts::AccountInput input = readInput(openingDate, dateError);
+    if (input.openingAmount == 0)
+        openingDate.clear();
     if (isEditMode())
-        Accounts::updateAccount(m_context.db, m_accountId, input);
+        Accounts::updateAccount(m_context.db, m_accountId, input, openingDate);
     else
-        m_accountId = Accounts::insertAccount(m_context.db, input);
+        m_accountId = Accounts::insertAccount(m_context.db, input, openingDate);
 }
 
 QString AccountEditor::saveFailureMessage() const

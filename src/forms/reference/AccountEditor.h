@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/reference/Accounts.h"
 #include "ui/EditorWindowBase.h"
 
 class QComboBox;
 class QPlainTextEdit;
 class EntryEdit;
+class SolarDateEdit;
 
-// The editor of one account: its name, kind, description and opening balance. In edit mode
+// The editor of one account: its name, kind, description and opening balance with its date
+// (today for a new balance). Clearing the amount removes the opening balance. In edit mode
 // the caller sets the key of the account to edit (setAccountId); after a save of a new account
 // accountId() is the new account's key.
 class AccountEditor : public EditorWindowBase
@@ -26,6 +29,9 @@ protected:
     QString saveFailureMessage() const override;
 
 private:
+    // The input as typed; the opening date's text, and why it is no date when it is not one.
+    Accounts::AccountInput readInput(QString &openingDate, QString &dateError);
+
     QString m_accountId;
 
     EntryEdit *m_nameEdit;
@@ -33,4 +39,5 @@ private:
     QPlainTextEdit *m_descriptionEdit;
     EntryEdit *m_openingAmountEdit;
     QComboBox *m_openingSideBox;
+    SolarDateEdit *m_openingDateEdit;
 };

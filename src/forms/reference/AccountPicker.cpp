@@ -73,7 +73,7 @@ void AccountPicker::reopen()
     QList<ListRow> rows;
     m_accounts.clear();
     for (const Accounts::AccountRow &account :
-         Accounts::searchAccounts(m_context.db, m_searchEdit->text(), m_bankOnly)) {
+         Accounts::searchAccounts(m_context.db, m_searchEdit->text(), m_bankOnly, ListOrder::ByName)) {
         rows << ListRow{account.PayeeId, {}, {{account.Name, {}}}};
         m_accounts.insert(account.PayeeId, account);
     }
@@ -128,7 +128,9 @@ void AccountPicker::onNew()
     editor.exec();
     if (editor.saved()) {
         reopen();
-        m_grid->selectLast();
+        // Name order: the new account is found by its key (it may not match the search text).
+        if (!m_grid->locate(editor.accountId()))
+            m_grid->selectLast();
     }
     m_grid->setFocus();
 }

@@ -3,10 +3,7 @@
 #include "core/reference/Accounts.h"
 #include "forms/reference/AccountEditor.h"
 #include "ui/AppContext.h"
-#include "ui/ErrorReporter.h"
 #include "ui/RowView.h"
-
-#include <exception>
 
 AccountsWindow::AccountsWindow(AppContext &context, QWidget *parent) : ListWindowBase(context, parent)
 {
@@ -19,7 +16,7 @@ AccountsWindow::AccountsWindow(AppContext &context, QWidget *parent) : ListWindo
 QList<ListRow> AccountsWindow::loadRows()
 {
     QList<ListRow> rows;
-    for (const Accounts::AccountRow &account : Accounts::listAccounts(m_context.db))
+    for (const Accounts::AccountRow &account : Accounts::listAccounts(m_context.db, ListOrder::ByName))
         rows << ListRow{
             account.PayeeId, {}, {{account.Name, {}}, {Accounts::kindCaption(account.AccType), {}}}};
     return rows;
@@ -32,22 +29,20 @@ ListWindowBase::EditorOutcome AccountsWindow::runEditor(bool isEdit)
     if (isEdit)
         editor.setAccountId(view()->currentKey());
     editor.exec();
-    // A new account is the last row; an edited one is found again by its key.
-    return {editor.saved(), isEdit ? editor.accountId() : QString()};
+    // The list is in name order: a new or edited account is found again by its key.
+    return {editor.saved(), editor.accountId()};
 }
 
-ListWindowBase::DeleteOutcome AccountsWindow::deleteCurrent(const ListRow &row)
+ListWindowBase::DeletePlan AccountsWindow::planDelete(const ListRow &row)
 {
-    if (!confirmDelete(namedDeleteQuestion(row.cells.value(0).text)))
-        return {};
-    try {
-        if (Accounts::deleteAccount(m_context.db, row.key) == Accounts::DeleteOutcome::InUse) {
-            showInUseRefusal();
-            return {};
-        }
-    } catch (const std::exception &) {
-        m_context.errorReporter.reportException(QStringLiteral("خطا در حذف اطلاعات طرف حساب!"), false);
-        return {};
-    }
-    return {true, {}};
+    Database &db = m_context.db;
+    const QString id = row.key;
+    return {namedDeleteQuestion(row.cells.value(0).text),
+            [&db, id]() -> QString {
+                if (Accounts::deleteAccount(db, id) == Accounts::DeleteOutcome::Deleted)
+                    return {};
+                return References::refusalMessage(Accounts::references(db, id));
+            },
+            QStringLiteral("خطا در حذف اطلاعات طرف حساب!"),
+            {}};
 }

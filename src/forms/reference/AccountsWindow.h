@@ -14,5 +14,5 @@ public:
 protected:
     QList<ListRow> loadRows() override;
     EditorOutcome runEditor(bool isEdit) override;
-    DeleteOutcome deleteCurrent(const ListRow &row) override;
+    DeletePlan planDelete(const ListRow &row) override;
 };

@@ -87,7 +87,7 @@ void GroupPicker::reopen(const QString &locateKey)
 {
     m_groups.clear();
     QList<ListRow> rows;
-    for (const Groups::GroupRow &group : Groups::listGroups(m_context.db, m_groupType)) {
+    for (const Groups::GroupRow &group : Groups::listGroups(m_context.db, m_groupType, ListOrder::ByName)) {
         m_groups.insert(group.GrpCode, group);
         const QString parentKey = group.Parent == Groups::RootParent ? QString() : group.Parent;
         rows << ListRow{group.GrpCode, parentKey, {{group.GrpTitle, {}}}};

@@ -2,12 +2,9 @@
 
 #include "forms/reference/GroupEditor.h"
 #include "ui/AppContext.h"
-#include "ui/ErrorReporter.h"
 #include "ui/RowView.h"
 
 #include <QHeaderView>
-
-#include <exception>
 
 GroupsWindow::GroupsWindow(AppContext &context, QWidget *parent) : ListWindowBase(context, parent)
 {
@@ -33,7 +30,7 @@ QList<ListRow> GroupsWindow::loadRows()
 {
     m_groups.clear();
     QList<ListRow> rows;
-    for (const Groups::GroupRow &group : Groups::listGroups(m_context.db, m_groupType)) {
+    for (const Groups::GroupRow &group : Groups::listGroups(m_context.db, m_groupType, ListOrder::ByName)) {
         m_groups.insert(group.GrpCode, group);
         const QString parentKey = group.Parent == Groups::RootParent ? QString() : group.Parent;
         rows << ListRow{group.GrpCode, parentKey, {{group.GrpTitle, {}}}};
@@ -48,20 +45,18 @@ ListWindowBase::EditorOutcome GroupsWindow::runEditor(bool isEdit)
     return {!code.isEmpty(), code};
 }
 
-ListWindowBase::DeleteOutcome GroupsWindow::deleteCurrent(const ListRow &row)
+ListWindowBase::DeletePlan GroupsWindow::planDelete(const ListRow &row)
 {
     const Groups::GroupRow group = m_groups.value(row.key);
-    if (!confirmDelete(namedDeleteQuestion(group.GrpTitle)))
-        return {};
-    try {
-        if (Groups::deleteGroup(m_context.db, group.GrpCode) == Groups::DeleteOutcome::InUse) {
-            showInUseRefusal();
-            return {};
-        }
-    } catch (const std::exception &) {
-        m_context.errorReporter.reportException(QStringLiteral("خطا در انجام عمليات حذف!"), false);
-        return {};
-    }
-    // The parent's node is selected again; a root group leaves the first node selected.
-    return {true, group.Parent};
+    Database &db = m_context.db;
+    const QString code = group.GrpCode;
+    // After the delete the parent's node is selected again; a root group leaves the first node.
+    return {namedDeleteQuestion(group.GrpTitle),
+            [&db, code]() -> QString {
+                if (Groups::deleteGroup(db, code) == Groups::DeleteOutcome::Deleted)
+                    return {};
+                return References::refusalMessage(Groups::references(db, code));
+            },
+            QStringLiteral("خطا در انجام عمليات حذف!"),
+            group.Parent};
 }

@@ -22,7 +22,7 @@ protected:
     void prepareToShow() override;
     QList<ListRow> loadRows() override;
     EditorOutcome runEditor(bool isEdit) override;
-    DeleteOutcome deleteCurrent(const ListRow &row) override;
+    DeletePlan planDelete(const ListRow &row) override;
 
 private:
     QString m_groupType;

@@ -8,13 +8,18 @@
 #include <QComboBox>
 #include <QFormLayout>
 
+namespace {
+constexpr int PictureSize = 32;
+constexpr int TitleMinimumWidth = 260;
+} // namespace
+
 PictureListEditor::PictureListEditor(AppContext &context, QWidget *parent, const PictureListTable &table,
                                      const Texts &texts, const QList<QIcon> &pictures)
     : EditorWindowBase(context, parent), m_table(table), m_texts(texts), m_pictureBox(new QComboBox(this)),
       m_titleEdit(new EntryEdit(this))
 {
     m_pictureBox->setObjectName(QStringLiteral("cbIcon"));
-    m_pictureBox->setIconSize(QSize(32, 32));
+    m_pictureBox->setIconSize(QSize(PictureSize, PictureSize));
     m_pictureBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (const QIcon &picture : pictures)
         m_pictureBox->addItem(picture, QString());
@@ -23,7 +28,7 @@ PictureListEditor::PictureListEditor(AppContext &context, QWidget *parent, const
 
     m_titleEdit->setObjectName(texts.titleObjectName);
     m_titleEdit->setMaxLength(PictureListTable::TitleMaxLength);
-    m_titleEdit->setMinimumWidth(260);
+    m_titleEdit->setMinimumWidth(TitleMinimumWidth);
 
     auto *form = new QFormLayout;
     form->addRow(texts.pictureLabel, m_pictureBox);
@@ -41,6 +46,8 @@ void PictureListEditor::prepareToShow()
         m_titleEdit->setText(row.title);
         m_pictureBox->setCurrentIndex(qBound(0, row.picture, m_pictureBox->count() - 1));
     }
+    // The name is what the user types first; the picture list would swallow the keys.
+    m_titleEdit->setFocus();
 }
 
 ValidationResult PictureListEditor::validateInput()

@@ -2,10 +2,7 @@
 
 #include "core/reference/PictureListTable.h"
 #include "ui/AppContext.h"
-#include "ui/ErrorReporter.h"
 #include "ui/RowView.h"
-
-#include <exception>
 
 PictureListWindow::PictureListWindow(AppContext &context, QWidget *parent, const PictureListTable &table,
                                      const Texts &texts, QIcon (*picture)(int))
@@ -21,20 +18,22 @@ PictureListWindow::PictureListWindow(AppContext &context, QWidget *parent, const
 QList<ListRow> PictureListWindow::loadRows()
 {
     QList<ListRow> rows;
-    for (const PictureListRow &row : m_table.list(m_context.db))
+    for (const PictureListRow &row : m_table.list(m_context.db, ListOrder::ByName))
         rows << ListRow{row.id, {}, {{QString(), m_picture(row.picture)}, {row.title, {}}}};
     return rows;
 }
 
-ListWindowBase::DeleteOutcome PictureListWindow::deleteCurrent(const ListRow &row)
+ListWindowBase::DeletePlan PictureListWindow::planDelete(const ListRow &row)
 {
-    if (!confirmDelete(QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟")))
-        return {};
-    try {
-        m_table.remove(m_context.db, row.key);
-    } catch (const std::exception &) {
-        m_context.errorReporter.reportException(QStringLiteral("بروز خطا در ذخیره اطلاعات"), false);
-        return {};
-    }
-    return {true, {}};
+    Database &db = m_context.db;
+    const PictureListTable &table = m_table;
+    const QString id = row.key;
+    return {QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟"),
+            [&db, &table, id]() -> QString {
+                table.remove(db, id);
+                return {};
+            },
+            // A failed delete says that deleting failed, in the words the cheque-book list uses.
+            QStringLiteral("بروز خطا در حذف اطلاعات"),
+            {}};
 }

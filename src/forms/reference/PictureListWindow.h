@@ -25,7 +25,7 @@ protected:
                       QIcon (*picture)(int));
 
     QList<ListRow> loadRows() override;
-    DeleteOutcome deleteCurrent(const ListRow &row) override;
+    DeletePlan planDelete(const ListRow &row) override;
 
 private:
     const PictureListTable &m_table;

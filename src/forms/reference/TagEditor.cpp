@@ -1,7 +1,6 @@
 #include "forms/reference/TagEditor.h"
 
 #include "core/reference/Tags.h"
-#include "ui/EntryEdit.h"
 #include "ui/ReferencePictures.h"
 
 TagEditor::TagEditor(AppContext &context, QWidget *parent)
@@ -12,10 +11,4 @@ TagEditor::TagEditor(AppContext &context, QWidget *parent)
                         ReferencePictures::tagPictures())
 {
     setObjectName(QStringLiteral("frmTagAdv"));
-}
-
-void TagEditor::prepareToShow()
-{
-    PictureListEditor::prepareToShow();
-    titleEdit()->setFocus();
 }

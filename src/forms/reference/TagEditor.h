@@ -16,7 +16,6 @@ public:
 
 protected:
     QString &editId() override { return m_tagId; }
-    void prepareToShow() override;
 
 private:
     QString m_tagId;

@@ -5,6 +5,7 @@
 #include "TransactionDialogControls.h"
 #include "calendar/Clock.h"
 #include "core/ledger/Ledger.h"
+#include "core/reference/Accounts.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/ledger/TransactionDialog.h"
@@ -131,16 +132,20 @@ void TestLedgerEntry::newTransactionIsShownWhereItBelongs_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("dateFrom");
-    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("checkedMonth"); // 0: a typed range, no month of this year checked
 
     QTest::newRow("payment by another account, in another month")
-        << 0 << AccountB << CounterpartyC << u"1403/03/07"_s << NameB << u"1403/03/01"_s << true;
+        << 0 << AccountB << CounterpartyC << u"1403/03/07"_s << NameB << u"1403/03/01"_s << 3;
     QTest::newRow("receipt goes to the receiver")
-        << 1 << CounterpartyC << AccountB << u"1403/05/11"_s << NameB << u"1403/05/01"_s << true;
+        << 1 << CounterpartyC << AccountB << u"1403/05/11"_s << NameB << u"1403/05/01"_s << 5;
     QTest::newRow("transfer goes to the payer")
-        << 2 << AccountB << AccountA << u"1403/12/29"_s << NameB << u"1403/12/01"_s << true;
-    QTest::newRow("another year: the month of this year, nothing selected")
-        << 0 << CounterpartyC << QString() << u"1402/02/10"_s << NameC << u"1403/02/01"_s << false;
+        << 2 << AccountB << AccountA << u"1403/12/29"_s << NameB << u"1403/12/01"_s << 12;
+    // Ordibehesht 1402 has 31 days; the month choice is of 1403, so the range is typed.
+    QTest::newRow("another year: that month of that year, the row selected")
+        << 0 << CounterpartyC << QString() << u"1402/02/10"_s << NameC << u"1402/02/01"_s << 0;
+    // "new" stands for an account added while the dialog was open, as its picker can.
+    QTest::newRow("an account made while writing")
+        << 0 << u"new"_s << CounterpartyC << u"1403/05/12"_s << u"حساب تازه"_s << u"1403/05/01"_s << 5;
 }
 
 void TestLedgerEntry::newTransactionIsShownWhereItBelongs()
@@ -151,7 +156,7 @@ void TestLedgerEntry::newTransactionIsShownWhereItBelongs()
     QFETCH(QString, date);
     QFETCH(QString, account);
     QFETCH(QString, dateFrom);
-    QFETCH(bool, selected);
+    QFETCH(int, checkedMonth);
 
     QString newId;
     runDialog(m_panel->actionNew(), [&](TransactionDialog *dialog) {
@@ -159,6 +164,8 @@ void TestLedgerEntry::newTransactionIsShownWhereItBelongs()
         QVERIFY(ui.complete());
         QVERIFY(!dialog->isEditMode());
         dialog->setTypeIndex(type);
+        if (payer == u"new"_s)
+            payer = Accounts::insertAccount(m_shell->db, {u"حساب تازه"_s, QString(), 0, 0, false});
         dialog->setPayerId(payer);
         dialog->setReceiverId(receiver);
         ui.date->setText(date);
@@ -171,8 +178,10 @@ void TestLedgerEntry::newTransactionIsShownWhereItBelongs()
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
     QCOMPARE(m_ui.accountBox->currentText(), account);
     QCOMPARE(m_ui.fromDate->text(), dateFrom);
-    QCOMPARE(m_ui.checkedMonth(), dateFrom.mid(5, 2).toInt());
-    QCOMPARE(currentTransId(), selected ? newId.toLongLong() : -1);
+    QCOMPARE(m_ui.checkedMonth(), checkedMonth);
+    // The saved row is always in view and selected, in the grid of the account the box names.
+    QCOMPARE(currentTransId(), newId.toLongLong());
+    QCOMPARE(m_shell->cashSound.plays(), 1);
 }
 
 void TestLedgerEntry::editShowsTheMonthAsSaved()
@@ -193,6 +202,8 @@ void TestLedgerEntry::editShowsTheMonthAsSaved()
     QCOMPARE(m_ui.accountBox->currentText(), NameA);
     QCOMPARE(m_ui.fromDate->text(), u"1403/07/01"_s);
     QCOMPARE(currentTransId(), Salary);
+    // The sound belongs to new transactions only.
+    QCOMPARE(m_shell->cashSound.plays(), 0);
     QCOMPARE(m_panel->model().row(m_panel->currentRow()).TransTitle, u"حقوق مهر"_s);
 }
 
@@ -211,6 +222,7 @@ void TestLedgerEntry::cancelledNewChangesNothing()
     QCOMPARE(m_ui.accountBox->currentText(), NameA);
     QCOMPARE(m_panel->model().rowCount(), rows);
     QCOMPARE(currentTransId(), before);
+    QCOMPARE(m_shell->cashSound.plays(), 0);
 }
 
 QTEST_MAIN(TestLedgerEntry)

@@ -4,10 +4,13 @@
 #include "TestShell.h"
 #include "calendar/Clock.h"
 #include "core/Settings.h"
+#include "core/ledger/Ledger.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/reference/AccountPicker.h"
+#include "ui/CellTextDelegate.h"
 #include "ui/EntryEdit.h"
+#include "ui/ErrorReporter.h"
 #include "ui/GridFindDialog.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
@@ -20,6 +23,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,7 +36,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 using namespace LedgerFixture;
+using namespace Qt::StringLiterals;
+
+namespace {
+// The balance label: the amount as a left-to-right isolate, then the currency.
+QString balanceText(const QString &amount)
+{
+    return QChar(0x2066) + amount + QChar(0x2069) + u" ریال"_s;
+}
+} // namespace
 
 // Records the files the desktop was asked to open instead of starting a spreadsheet program.
 class OpenedUrls : public QObject
@@ -79,7 +94,13 @@ private slots:
     void findingRows();
     void columnsFollowTheGrid();
     void exports();
+    void negativeAmountsReadLeftToRight();
+    void reloadedAccountsKeepTheOneShown();
+    void exportMessagesTellTheTruth_data();
+    void exportMessagesTellTheTruth();
+    void exportThroughTheFileDialog_data();
     void exportThroughTheFileDialog();
+    void exportDialogFallsBackToHome();
 
 private:
     void show();
@@ -131,8 +152,7 @@ void TestLedgerPanel::cleanup()
 // The main window's show: the current month, then the accounts.
 void TestLedgerPanel::show()
 {
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(showActive(m_window.get()));
     m_panel->selectCurrentMonthSilently();
     m_panel->loadAccounts();
 }
@@ -176,7 +196,7 @@ void TestLedgerPanel::opensOnTheDefaultAccount()
     QCOMPARE(m_ui.accountBox->itemText(2), NameC);
     QCOMPARE(m_ui.accountBox->currentText(), shown);
     QCOMPARE(transIds(), rows);
-    QVERIFY(m_ui.grid->hasFocus());
+    QTRY_VERIFY(m_ui.grid->hasFocus());
 }
 
 void TestLedgerPanel::showsTheMonthOfTheAccount()
@@ -208,7 +228,7 @@ void TestLedgerPanel::showsTheMonthOfTheAccount()
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
 
     QCOMPARE(m_ui.balanceTitle->text(), QStringLiteral("مانده حساب تا تاريخ: 1403/05/01 :"));
-    QCOMPARE(m_ui.balance->text(), QStringLiteral("4,700,000 ریال"));
+    QCOMPARE(m_ui.balance->text(), balanceText(QStringLiteral("4,700,000")));
     QCOMPARE(m_panel->currentRow(), 0);
     QCOMPARE(m_ui.position->text(), QStringLiteral("1 از 4"));
     QCOMPARE(m_ui.rowTitle->text(), QStringLiteral("حقوق مرداد"));
@@ -336,7 +356,7 @@ void TestLedgerPanel::leavingADateBoxReloads()
     m_ui.grid->setFocus();
     QTRY_COMPARE(transIds(), (QStringList{"3", "4", "6"}));
     QCOMPARE(m_ui.fromDate->text(), QStringLiteral("1403/05/10"));
-    QCOMPARE(m_ui.balance->text(), QStringLiteral("6,700,000 ریال"));
+    QCOMPARE(m_ui.balance->text(), balanceText(QStringLiteral("6,700,000")));
 }
 
 void TestLedgerPanel::balanceLabel_data()
@@ -347,9 +367,10 @@ void TestLedgerPanel::balanceLabel_data()
     QTest::addColumn<int>("rows");
 
     // Transactions only before the range: no rows, their balance in the label.
-    QTest::newRow("only earlier rows") << AccountA << 7 << "4,950,000 ریال" << 0;
-    QTest::newRow("zero shows nothing before the unit") << AccountB << 5 << " ریال" << 2;
-    QTest::newRow("negative") << CounterpartyC << 5 << "-300,000 ریال" << 3;
+    QTest::newRow("only earlier rows") << AccountA << 7 << balanceText(u"4,950,000"_s) << 0;
+    QTest::newRow("zero shows nothing before the unit") << AccountB << 5 << balanceText(QString()) << 2;
+    // C received 300,000 in Tir: a receipt is plus for the receiver, counterparty or not.
+    QTest::newRow("counterparty's receipts") << CounterpartyC << 5 << balanceText(u"300,000"_s) << 3;
 }
 
 void TestLedgerPanel::balanceLabel()
@@ -361,7 +382,7 @@ void TestLedgerPanel::balanceLabel()
 
     m_shell->preferences.DefaultAccount = account;
     show();
-    m_panel->showMonthOf(QStringLiteral("1399/%1/10").arg(month, 2, 10, QLatin1Char('0')));
+    m_panel->showMonthOf(QStringLiteral("1403/%1/10").arg(month, 2, 10, QLatin1Char('0')));
     QCOMPARE(m_ui.checkedMonth(), month);
     QCOMPARE(m_ui.balance->text(), label);
     QCOMPARE(m_panel->model().rowCount(), rows);
@@ -422,7 +443,7 @@ void TestLedgerPanel::deleteAsksThenReloads()
     QCOMPARE(cellText(2, LedgerModel::Remain1Column), QStringLiteral("5,300,000"));
     QCOMPARE(m_panel->currentRow(), 1);
     QCOMPARE(m_ui.rowTitle->text(), QStringLiteral("انتقال به صندوق"));
-    QCOMPARE(m_ui.balance->text(), QStringLiteral("4,700,000 ریال"));
+    QCOMPARE(m_ui.balance->text(), balanceText(QStringLiteral("4,700,000")));
 
     // Deleting the last row keeps the selection on the new last row.
     QTest::keyClick(m_ui.grid, Qt::Key_End);
@@ -505,7 +526,7 @@ void TestLedgerPanel::editRefusals()
         (QStringList{"این تراکنش مربوط به مانده از قبل طرف حساب می باشد. شما نمی توانید آن را ویرایش کنید. \n"
                      "برای ویرایش این تراکنش از منوی اطلاعات پایه، اطلاعات طرف حساب ها را انتخاب کنید",
                      "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را ویرایش کنید"}));
-    QVERIFY(m_ui.grid->hasFocus());
+    QTRY_VERIFY(m_ui.grid->hasFocus());
 }
 
 void TestLedgerPanel::accountPicker()
@@ -554,13 +575,16 @@ void TestLedgerPanel::findingRows()
     show();
     SearchableTableView *grid = m_ui.grid;
     grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
     grid->setCurrentIndex(m_panel->model().index(0, LedgerModel::TransTitleColumn));
 
     // Typing looks in the current column for a cell starting with what was typed; the Arabic
-    // yeh typed finds the Persian one stored.
+    // yeh typed finds the Persian one stored. (How pauses split the typing is tested with the
+    // grid alone, tst_searchabletableview.)
+    grid->setTypeAheadInterval(std::numeric_limits<int>::max());
     typeText(grid, QStringLiteral("خري"));
     QCOMPARE(m_panel->currentRow(), 1);
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    grid->setTypeAheadInterval(-1);
     typeText(grid, QStringLiteral("ق"));
     QCOMPARE(m_panel->currentRow(), 3);
 
@@ -638,17 +662,122 @@ void TestLedgerPanel::exports()
              QStringLiteral("1403/05/03;;") + NameA + QStringLiteral(";حقوق مرداد;حقوق;0;2000000;6700000"));
     QCOMPARE(m_opened.urls.size(), 1);
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
-    m_panel->exportLedger(m_shell->env.filePath(QStringLiteral("missing/ledger.xlsx")));
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{"خطا در ارتباط با نرم افزار Excel."});
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
 }
 
-void TestLedgerPanel::exportThroughTheFileDialog()
+void TestLedgerPanel::negativeAmountsReadLeftToRight()
+{
+    // B: +1,000,000 (transfer) - 50,000 (bread) - 2,000,000 (below) = -1,050,000 by Shahrivar.
+    addTransaction(m_shell->db, 900, QStringLiteral("O'Brien's bill"), QStringLiteral("1403/05/13"), 2000000,
+                   2, 3, QStringLiteral("0"));
+    m_shell->preferences.DefaultAccount = AccountB;
+    show();
+    const int row = int(FindLedgerRow(m_panel->model().rows(), 900));
+    QVERIFY(row >= 0);
+    const QModelIndex balance = m_panel->model().index(row, LedgerModel::Remain1Column);
+    QCOMPARE(balance.data().toString(), u"-1,050,000"_s);
+    QVERIFY(balance.data(CellTextDelegate::AmountRole).toBool());
+    QCOMPARE(CellTextDelegate::textDirection(balance.data().toString(), true), Qt::LeftToRight);
+    const QModelIndex title = m_panel->model().index(row, LedgerModel::TransTitleColumn);
+    QVERIFY(!title.data(CellTextDelegate::AmountRole).toBool());
+    QCOMPARE(CellTextDelegate::textDirection(title.data().toString(), false), Qt::LeftToRight);
+    m_ui.monthButton(6)->click();
+    QCOMPARE(m_ui.balance->text(), balanceText(u"-1,050,000"_s));
+}
+
+void TestLedgerPanel::reloadedAccountsKeepTheOneShown()
 {
     m_shell->preferences.DefaultAccount = AccountA;
     show();
+    m_ui.accountBox->setCurrentIndex(m_ui.accountBox->findText(NameB));
+    QMetaObject::invokeMethod(m_ui.accountBox, "activated", Q_ARG(int, m_ui.accountBox->currentIndex()));
+    QCOMPARE(m_panel->currentAccountId(), AccountB);
+    // An account that sorts before all others, as the accounts window may add one.
+    m_shell->db.exec(QStringLiteral("INSERT INTO Payees (PayeeID, Name, AccType) VALUES (?, ?, ?)"),
+                     {4, QStringLiteral("آب"), QStringLiteral("0")});
+    m_panel->reloadAccounts();
+    QCOMPARE(m_ui.accountBox->count(), 4);
+    QCOMPARE(m_panel->currentAccountId(), AccountB);
+    QCOMPARE(m_ui.accountBox->currentText(), NameB);
+    QCOMPARE(m_panel->model().rowCount(), 2);
+
+    // The one shown is gone: the ledger opens as it does at start-up, on the default account.
+    m_shell->db.exec(QStringLiteral("DELETE FROM Payees WHERE PayeeID = 2"));
+    m_panel->reloadAccounts();
+    QCOMPARE(m_panel->currentAccountId(), AccountA);
+}
+
+void TestLedgerPanel::exportMessagesTellTheTruth_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("shownStart");
+    QTest::addColumn<bool>("written");
+
+    const QString saved = u"فايل ذخيره شد ولي برنامه اي براي باز كردن آن پيدا نشد:\n"_s;
+    QTest::newRow("workbook, no program opens it") << u"ledger.xlsx"_s << false << saved << true;
+    QTest::newRow("workbook that cannot be written")
+        << u"missing/ledger.xlsx"_s << true << u"خطا در ارتباط با نرم افزار Excel.\n"_s << false;
+    QTest::newRow("CSV that cannot be written")
+        << u"missing/ledger.csv"_s << true << u"خطا در ساخت فايل CSV.\n"_s << false;
+}
+
+void TestLedgerPanel::exportMessagesTellTheTruth()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+    QFETCH(QString, shownStart);
+    QFETCH(bool, written);
+
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    m_panel->setDocumentOpener([opens](const QUrl &) { return opens; });
+    const QString path = m_shell->env.filePath(name);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    m_panel->exportLedger(path);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
+    const QString shown = MessageDlgRtlSeam::shownTexts().first();
+    QVERIFY2(shown.startsWith(shownStart), qPrintable(shown));
+    QCOMPARE(QFile::exists(path), written);
+    if (written) {
+        // Where the file is.
+        QVERIFY(shown.endsWith(QDir::toNativeSeparators(path)));
+        QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
+    } else {
+        // The cause follows the message and is logged.
+        QVERIFY(shown.size() > shownStart.size());
+        QFile log(ErrorReporter::logFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll().count('\n'), 1);
+    }
+}
+
+void TestLedgerPanel::exportThroughTheFileDialog_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("csvFilter");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("a name alone takes the workbook suffix") << u"ماه مرداد"_s << false << u"ماه مرداد.xlsx"_s;
+    QTest::newRow("a name alone under the CSV filter") << u"ماه مرداد"_s << true << u"ماه مرداد.csv"_s;
+    QTest::newRow("a typed .csv stays") << u"دفتر.csv"_s << false << u"دفتر.csv"_s;
+    QTest::newRow("another suffix gets the filter's") << u"دفتر.txt"_s << false << u"دفتر.txt.xlsx"_s;
+}
+
+// The save dialog driven as a user drives it: the name typed into its file-name box (Qt 6.4's
+// own dialog ignores selectFile() until it has read the folder, which depends on the machine).
+void TestLedgerPanel::exportThroughTheFileDialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, csvFilter);
+    QFETCH(QString, file);
+
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
     const QString folder = m_shell->env.filePath(QStringLiteral("exports"));
-    QVERIFY(QDir().mkpath(folder));
+    // A sub-folder shows whatever the name filter: the dialog has read the folder once its
+    // list holds it.
+    QVERIFY(QDir().mkpath(folder + u"/older"_s));
     writeRegValue(SettingsKey, QStringLiteral("Excel Folder"), folder);
 
     QString offered;
@@ -657,16 +786,65 @@ void TestLedgerPanel::exportThroughTheFileDialog()
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
         offered = dialog->directory().absolutePath();
-        dialog->selectFile(QStringLiteral("ماه مرداد"));
+        // Until its list shows the folder's contents the dialog still has the folder itself
+        // selected in the folder above, and a selection wins over a typed name.
+        auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->rootIndex().data(QFileSystemModel::FilePathRole).toString(), folder);
+        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
+        if (csvFilter)
+            dialog->selectNameFilter(QStringLiteral("CSV (*.csv)"));
+        auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameBox);
+        nameBox->clear();
+        typeText(nameBox, typed);
+        QCOMPARE(nameBox->text(), typed);
+        // While the dialog finishes reading the folder it may mark the folder itself in its list,
+        // and a marked entry wins over a typed name; the user would click into the empty list
+        // to drop it, and so does the test until the dialog has settled on the typed name.
+        const QStringList chosen{folder + u'/' + typed};
+        QTRY_VERIFY((list->clearSelection(), dialog->selectedFiles() == chosen));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     m_panel->actionExport()->trigger();
     QVERIFY(watchdog.fired());
     QCOMPARE(offered, folder);
-    const QString written = folder + QStringLiteral("/ماه مرداد.xlsx");
-    QVERIFY(QFile::exists(written));
-    QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(written)});
+    const QString written = folder + u'/' + file;
+    QVERIFY2(QFile::exists(written), qPrintable(written));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{file});
+    QCOMPARE(m_opened.urls, file.endsWith(u".csv"_s) ? QList<QUrl>{} : QList<QUrl>{QUrl::fromLocalFile(written)});
     QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")), folder);
+}
+
+void TestLedgerPanel::exportDialogFallsBackToHome()
+{
+    m_shell->preferences.DefaultAccount = AccountA;
+    show();
+    // A home folder of the test's own, and a remembered folder that no longer exists.
+    const QString home = m_shell->env.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    writeRegValue(SettingsKey, QStringLiteral("Excel Folder"), m_shell->env.filePath(QStringLiteral("gone")));
+
+    QString offered;
+    QString offeredName;
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        offered = dialog->directory().absolutePath();
+        offeredName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+    });
+    m_panel->actionExport()->trigger();
+    qputenv("HOME", savedHome);
+    QVERIFY(watchdog.fired());
+    QCOMPARE(offered, QDir(home).absolutePath());
+    QCOMPARE(offeredName, u"لیست تراکنش ها 1403-05-01 1403-05-31.xlsx"_s);
+    // Cancelled: nothing written, nothing remembered.
+    QVERIFY(QDir(home).entryList(QDir::Files).isEmpty());
+    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")), m_shell->env.filePath(QStringLiteral("gone")));
 }
 
 QTEST_MAIN(TestLedgerPanel)

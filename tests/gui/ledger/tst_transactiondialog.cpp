@@ -397,13 +397,24 @@ void TestTransactions::amountTypedGroupedAndInWords()
     QVERIFY(ui.complete());
     chooseAccount(ui.payerButton, u"1"_s);
 
-    // Typing is held to ten digits; the grouped text is shown whole once the focus moves on.
+    // Fifteen digits are taken; a sixteenth is refused with a message, nothing is cut off.
     ui.amount->setFocus();
-    typeText(ui.amount, u"۱۲۳۴۵۶۷۸۹۰۱۲"_s);
-    QCOMPARE(ui.amount->text(), u"1234567890"_s);
+    typeText(ui.amount, u"۱۲۳۴۵۶۷۸۹۰۱۲۳۴۵"_s);
+    QCOMPARE(ui.amount->text(), u"123456789012345"_s);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    typeText(ui.amount, u"6"_s);
+    QCOMPARE(ui.amount->text(), u"123456789012345"_s);
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"مبلغ نمي تواند بيش از 15 رقم باشد."_s});
+    // A pasted text of sixteen digits is refused whole as well.
+    MessageDlgRtlSeam::reset();
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    ui.amount->selectAll();
+    ui.amount->insert(u"1234567890123456"_s);
+    QCOMPARE(ui.amount->text(), u"123456789012345"_s);
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"مبلغ نمي تواند بيش از 15 رقم باشد."_s});
     ui.title->setFocus();
-    QCOMPARE(ui.amount->text(), u"1,234,567,890"_s);
-    QCOMPARE(ui.amountWords->text(), NumberToWords(u"1234567890"_s) + Words);
+    QCOMPARE(ui.amount->text(), u"123,456,789,012,345"_s);
+    QCOMPARE(ui.amountWords->text(), NumberToWords(u"123456789012345"_s) + Words);
 
     ui.amount->setFocus();
     ui.amount->clear();

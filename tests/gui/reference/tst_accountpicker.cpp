@@ -76,8 +76,7 @@ QStringList TestChooseAccounts::shownNames(const AccountPicker &picker) const
 void TestChooseAccounts::searchMoveAndApprove()
 {
     AccountPicker picker(m_fixture->context);
-    picker.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QVERIFY(showActive(&picker));
     QCOMPARE(shownNames(picker).size(), 4);
     QCOMPARE(picker.actionApprove->text(), QStringLiteral("تاييد"));
 
@@ -94,7 +93,7 @@ void TestChooseAccounts::searchMoveAndApprove()
     QTest::keyClick(searchBox(picker), Qt::Key_Up);
     QCOMPARE(grid(picker)->currentKey(), QStringLiteral("1"));
     QTest::keyClick(searchBox(picker), Qt::Key_Down);
-    QVERIFY(searchBox(picker)->hasFocus());
+    QTRY_VERIFY(searchBox(picker)->hasFocus());
 
     // Enter in the grid chooses.
     grid(picker)->setFocus();
@@ -110,9 +109,9 @@ void TestChooseAccounts::bankOnlyHoldsWhileSearching()
 {
     AccountPicker picker(m_fixture->context);
     picker.setBankOnly(true);
-    picker.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picker));
-    QCOMPARE(shownNames(picker), (QStringList{QStringLiteral("بانک ملی"), QStringLiteral("بانک 'صادرات'")}));
+    QVERIFY(showActive(&picker));
+    // Persian name order: after "بانک " the apostrophe, a mark, comes before any letter.
+    QCOMPARE(shownNames(picker), (QStringList{QStringLiteral("بانک 'صادرات'"), QStringLiteral("بانک ملی")}));
 
     searchBox(picker)->setFocus();
     typeText(searchBox(picker), QStringLiteral("م"));
@@ -131,8 +130,7 @@ void TestChooseAccounts::bankOnlyHoldsWhileSearching()
 void TestChooseAccounts::approveOnEmptyListDoesNothing()
 {
     AccountPicker picker(m_fixture->context);
-    picker.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QVERIFY(showActive(&picker));
     searchBox(picker)->setFocus();
     typeText(searchBox(picker), QStringLiteral("هتل"));
     QVERIFY(shownNames(picker).isEmpty());
@@ -152,8 +150,7 @@ void TestChooseAccounts::approveOnEmptyListDoesNothing()
 void TestChooseAccounts::newAccountIsListedNotChosen()
 {
     AccountPicker picker(m_fixture->context);
-    picker.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QVERIFY(showActive(&picker));
     searchBox(picker)->setFocus();
     typeText(searchBox(picker), QStringLiteral("بانک"));
     QCOMPARE(shownNames(picker).size(), 2);

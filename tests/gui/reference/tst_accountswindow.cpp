@@ -6,6 +6,11 @@
 #include "forms/reference/AccountsWindow.h"
 #include "ui/EntryEdit.h"
 #include "ui/RowView.h"
+#include "ui/SolarDateEdit.h"
+#include "calendar/Clock.h"
+
+#include <QPushButton>
+#include <QSqlQuery>
 
 #include <QAction>
 #include <QComboBox>
@@ -21,7 +26,8 @@ struct EditorControls
         : name(namedChild<EntryEdit>(editor, "edtName")), kind(namedChild<QComboBox>(editor, "cbAccType")),
           description(namedChild<QPlainTextEdit>(editor, "Memo1")),
           openingAmount(namedChild<EntryEdit>(editor, "edtRemain")),
-          openingSide(namedChild<QComboBox>(editor, "cbRemainType"))
+          openingSide(namedChild<QComboBox>(editor, "cbRemainType")),
+          openingDate(namedChild<SolarDateEdit>(editor, "edtRemainDate"))
     {
     }
 
@@ -30,6 +36,7 @@ struct EditorControls
     QPlainTextEdit *description;
     EntryEdit *openingAmount;
     QComboBox *openingSide;
+    SolarDateEdit *openingDate;
 };
 } // namespace
 
@@ -52,6 +59,7 @@ private slots:
     void failedSaveKeepsTheEditorOpen();
     void enterMovesThroughTheFieldsToSave();
     void deleteAsksAndRefusesWhileInUse();
+    void openingBalanceDatedAndCleared();
 
 private:
     std::unique_ptr<ReferenceGuiFixture> m_fixture;
@@ -122,7 +130,9 @@ void TestPayeesWindow::editFillsTheFormAndFindsTheRowAgain()
     AccountsWindow list(m_fixture->context);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QCOMPARE(list.view()->currentKey(), QStringLiteral("1"));
+    // In name order "بدهی" (ب) comes before "صندوق" (ص) and "فروشگاه" (ف).
+    QCOMPARE(list.view()->currentKey(), id);
+    QCOMPARE(list.view()->topLevelItem(1)->text(0), QStringLiteral("صندوق"));
     QVERIFY(list.view()->locate(id));
 
     ModalWatchdog watchdog;
@@ -168,8 +178,7 @@ void TestPayeesWindow::editorRefusesInvalidInput()
 
     AccountEditor editor(m_fixture->context);
     const EditorControls controls(&editor);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(showActive(&editor));
     controls.name->setText(name);
     controls.description->setPlainText(QString(descLength, u'ت'));
     controls.kind->setFocus();
@@ -220,8 +229,7 @@ void TestPayeesWindow::enterMovesThroughTheFieldsToSave()
 {
     AccountEditor editor(m_fixture->context);
     const EditorControls controls(&editor);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(showActive(&editor));
     QCOMPARE(QApplication::focusWidget(), controls.name);
 
     QTest::keyClick(controls.name, Qt::Key_Return);
@@ -230,16 +238,32 @@ void TestPayeesWindow::enterMovesThroughTheFieldsToSave()
     QCOMPARE(QApplication::focusWidget(), controls.description);
     controls.openingSide->setFocus();
     QTest::keyClick(controls.openingSide, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnSave"));
+    QTRY_COMPARE(QApplication::focusWidget(), controls.openingDate->edit());
+    QTest::keyClick(controls.openingDate->edit(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnSave"));
     QVERIFY(!editor.saved());
     QVERIFY(editor.isVisible());
+
+    // Enter on the focused Save button presses it.
+    typeText(controls.name, QStringLiteral("صندوق"));
+    editor.saveButton()->setFocus();
+    QTRY_VERIFY(editor.saveButton()->hasFocus());
+    QTest::keyClick(editor.saveButton(), Qt::Key_Return);
+    QVERIFY(editor.saved());
 }
 
 void TestPayeesWindow::deleteAsksAndRefusesWhileInUse()
 {
     Database &db = m_fixture->db;
     const QString used = Accounts::insertAccount(db, {QStringLiteral("صندوق"), {}, 1, 100, false});
-    const QString unused = Accounts::insertAccount(db, {QStringLiteral("فروشگاه"), {}, 0, 0, false});
+    // Besides its opening balance, one transaction names it: that one keeps it in use.
+    db.exec(QStringLiteral("INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, TransType) "
+                           "VALUES ('x', '1403/01/01', 5, :id, '0')"),
+            QVariantMap{{QStringLiteral(":id"), used.toInt()}});
+    // Only its own opening balance: it goes with the account.
+    const QString unused = Accounts::insertAccount(db, {QStringLiteral("فروشگاه"), {}, 0, 700, false});
+    const QString openingOfUnused = Accounts::openingBalance(db, unused).transId;
+    QVERIFY(!openingOfUnused.isEmpty());
 
     AccountsWindow list(m_fixture->context);
     list.show();
@@ -252,7 +276,8 @@ void TestPayeesWindow::deleteAsksAndRefusesWhileInUse()
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{QStringLiteral("آيا مي خواهيد \"صندوق\" را حذف کنيد؟"),
                           QStringLiteral(
-                              "به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!")}));
+                              "به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
+                              "هنوز 1 تراکنش از آن استفاده می کند.")}));
     QCOMPARE(list.view()->rowCount(), 2);
 
     MessageDlgRtlSeam::reset();
@@ -265,7 +290,52 @@ void TestPayeesWindow::deleteAsksAndRefusesWhileInUse()
     list.actionDel->trigger();
     QCOMPARE(list.view()->rowCount(), 1);
     QVERIFY(Accounts::account(db, unused).PayeeId.isEmpty());
+    QSqlQuery left = db.exec(QStringLiteral("SELECT Count(*) FROM Transactions WHERE TransId = :id"),
+                             QVariantMap{{QStringLiteral(":id"), openingOfUnused.toInt()}});
+    QVERIFY(left.next());
+    QCOMPARE(left.value(0).toInt(), 0);
     QCOMPARE(list.focusWidget(), list.view());
+}
+
+void TestPayeesWindow::openingBalanceDatedAndCleared()
+{
+    // Today is 1403/05/15; the balance is dated before last year's transactions.
+    Clock::setFixedNow(QDateTime(QDate(2024, 8, 5), QTime(9, 0)));
+    Database &db = m_fixture->db;
+    const QString id = Accounts::insertAccount(db, {QStringLiteral("صندوق"), {}, 1, 0, false});
+    AccountEditor editor(m_fixture->context);
+    editor.setEditMode(true);
+    editor.setAccountId(id);
+    const EditorControls controls(&editor);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(controls.openingDate->edit()->text(), QStringLiteral("1403/05/15"));
+    controls.openingAmount->setText(QStringLiteral("250000"));
+    controls.openingDate->setText(QStringLiteral("1402/01/01"));
+    editor.actionSave->trigger();
+    QVERIFY(editor.saved());
+    Accounts::OpeningBalance opening = Accounts::openingBalance(db, id);
+    QVERIFY(opening.exists);
+    QCOMPARE(opening.date, QStringLiteral("1402/01/01"));
+    QCOMPARE(opening.amount, 250000.0);
+
+    // Cleared: the opening transaction and its link are gone, not left behind the editor's back.
+    AccountEditor again(m_fixture->context);
+    again.setEditMode(true);
+    again.setAccountId(id);
+    const EditorControls second(&again);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(second.openingDate->edit()->text(), QStringLiteral("1402/01/01"));
+    second.openingAmount->clear();
+    again.actionSave->trigger();
+    QVERIFY(again.saved());
+    QVERIFY(!Accounts::openingBalance(db, id).exists);
+    QSqlQuery left = db.exec(QStringLiteral("SELECT Count(*) FROM Transactions WHERE TransId = :id"),
+                             QVariantMap{{QStringLiteral(":id"), opening.transId.toInt()}});
+    QVERIFY(left.next());
+    QCOMPARE(left.value(0).toInt(), 0);
+    Clock::setFixedNow(QDateTime());
 }
 
 QTEST_MAIN(TestPayeesWindow)

@@ -94,8 +94,7 @@ void TestChooseGroups::searchStepsThroughHits()
 
     GroupPicker picker(m_fixture->context);
     picker.setGroupType(QStringLiteral("0"));
-    picker.show();
-    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QVERIFY(showActive(&picker));
     QVERIFY(!button(picker, "btnPrior")->isEnabled());
     QVERIFY(!button(picker, "btnNext")->isEnabled());
 
@@ -135,8 +134,7 @@ void TestChooseGroups::searchWithoutHitsWarnsAndKeepsHits()
 
     GroupPicker picker(m_fixture->context);
     picker.setGroupType(QStringLiteral("0"));
-    picker.show();
-    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QVERIFY(showActive(&picker));
     search(picker, QStringLiteral("کرایه"));
     QVERIFY(button(picker, "btnNext")->isEnabled());
 
@@ -155,8 +153,7 @@ void TestChooseGroups::enterChoosesOnlyFromTheTree()
 
     GroupPicker picker(m_fixture->context);
     picker.setGroupType(QStringLiteral("1"));
-    picker.show();
-    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QVERIFY(showActive(&picker));
 
     // Enter in the search box moves on; it does not choose.
     searchBox(picker)->setFocus();
@@ -178,8 +175,7 @@ void TestChooseGroups::approveOnEmptyTreeDoesNothing()
     addGroup(1, QStringLiteral("1"), QStringLiteral("حقوق"), 0);
     GroupPicker picker(m_fixture->context);
     picker.setGroupType(QStringLiteral("0"));
-    picker.show();
-    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QVERIFY(showActive(&picker));
     QCOMPARE(tree(picker)->rowCount(), 0);
 
     picker.actionApprove->trigger();
@@ -194,8 +190,7 @@ void TestChooseGroups::newGroupIsSelectedNotChosen()
 
     GroupPicker picker(m_fixture->context);
     picker.setGroupType(QStringLiteral("0"));
-    picker.show();
-    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QVERIFY(showActive(&picker));
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {

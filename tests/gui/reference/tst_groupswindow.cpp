@@ -213,7 +213,8 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{QStringLiteral("آيا مي خواهيد \"سفر\" را حذف کنيد؟"),
                           QStringLiteral(
-                              "به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!")}));
+                              "به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
+                              "هنوز 1 زیرگروه از آن استفاده می کند.")}));
     QCOMPARE(window.view()->rowCount(), 3);
 
     QVERIFY(window.view()->locate(QStringLiteral("3")));

@@ -70,7 +70,7 @@ void TestPictureListWindows::newTagIsSelectedByItsKey()
         QCOMPARE(editor->windowTitle(), QStringLiteral("برچسب ها [ جدید ]"));
         QCOMPARE(pictureBox->count(), 5);
         QCOMPARE(pictureBox->currentIndex(), 0);
-        QVERIFY(editor->titleEdit()->hasFocus());
+        QTRY_VERIFY(editor->titleEdit()->hasFocus());
         typeText(editor->titleEdit(), QStringLiteral("گروه نارنجی"));
         pictureBox->setCurrentIndex(3);
         editor->actionSave->trigger();
@@ -99,8 +99,9 @@ void TestPictureListWindows::firstFamilyMemberShowsItsPicture()
         auto *pictureBox = namedChild<QComboBox>(editor, "cbIcon");
         QCOMPARE(editor->windowTitle(), QStringLiteral("افراد خانواده [ جدید ] "));
         QCOMPARE(pictureBox->count(), 6);
+        // The name box has the focus from the start, as in the tag editor.
+        QTRY_VERIFY(editor->titleEdit()->hasFocus());
         pictureBox->setCurrentIndex(5);
-        editor->titleEdit()->setFocus();
         typeText(editor->titleEdit(), QStringLiteral("مادربزرگ"));
         editor->actionSave->trigger();
     });

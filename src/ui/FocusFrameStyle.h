@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The program's style over whatever style the desktop gives: it draws the same controls, and
+// around the control that has the keyboard focus (buttons, check boxes, radio buttons, the
+// focus frame of lists and grids) a frame in the highlight colour that is wide enough to be seen
+// in every style and colour scheme, so that a keyboard user always knows where Enter and Space go.
+class FocusFrameStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // Wraps the application's current style; the application takes ownership when it is set.
+    FocusFrameStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+
+    // Width of the focus frame in pixels.
+    static constexpr int FrameWidth = 2;
+
+private:
+    static void drawFocusFrame(const QStyleOption *option, QPainter *painter, const QRect &rect);
+};
