@@ -1,7 +1,7 @@
 #include "ui/CalculatorDialog.h"
 
 #include "ui/AppContext.h"
-#include "ui/PersianDigits.h"
+#include "core/AsciiDigits.h"
 #include "ui/AppServices.h"
 #include "ui/WindowActions.h"
 
@@ -176,7 +176,7 @@ void CalculatorDialog::keyPressEvent(QKeyEvent *event)
         break;
     }
 
-    const QString text = ToAsciiDigits(event->text());
+    const QString text = asciiDigits(event->text());
     if (text.size() != 1) {
         QDialog::keyPressEvent(event);
         return;

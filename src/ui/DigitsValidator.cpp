@@ -1,6 +1,6 @@
 #include "ui/DigitsValidator.h"
 
-#include "ui/PersianDigits.h"
+#include "core/AsciiDigits.h"
 
 DigitsValidator::DigitsValidator(const QString &extraCharacters, QObject *parent)
     : QValidator(parent), m_extraCharacters(extraCharacters)
@@ -9,7 +9,7 @@ DigitsValidator::DigitsValidator(const QString &extraCharacters, QObject *parent
 
 QValidator::State DigitsValidator::validate(QString &input, int &) const
 {
-    input = ToAsciiDigits(input);
+    input = asciiDigits(input);
     int digits = 0;
     for (const QChar ch : std::as_const(input)) {
         const bool digit = ch >= u'0' && ch <= u'9';

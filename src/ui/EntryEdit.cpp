@@ -5,7 +5,7 @@
 #include "core/WriteChecks.h"
 #include "ui/DigitsValidator.h"
 #include "ui/MessageDlgRtl.h"
-#include "ui/PersianDigits.h"
+#include "core/AsciiDigits.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -24,7 +24,7 @@ bool isPassingFocusChange(Qt::FocusReason reason)
 
 QString withoutGrouping(const QString &text)
 {
-    return ToAsciiDigits(text).remove(u',');
+    return asciiDigits(text).remove(u',');
 }
 
 } // namespace

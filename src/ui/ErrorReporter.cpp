@@ -1,17 +1,12 @@
 #include "ui/ErrorReporter.h"
 
-#include "calendar/Clock.h"
-#include "calendar/SolarHijriCalendar.h"
-#include "core/DataFolder.h"
+#include "core/ErrorLogFile.h"
 #include "db/DbError.h"
 #include "ui/KvrApplication.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QWidget>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -81,7 +76,7 @@ QString ErrorReporter::exceptionMessage(std::exception_ptr error)
 
 QString ErrorReporter::logFilePath()
 {
-    return dataFilePath(u"ErrorLog.log"_s);
+    return ErrorLogFile::path();
 }
 
 void ErrorReporter::beepIfWanted() const
@@ -92,14 +87,5 @@ void ErrorReporter::beepIfWanted() const
 
 void ErrorReporter::writeLogRecord(const QString &message) const
 {
-    const QString line = message + u"; "_s + DateToSolarHijriText(Clock::today()) + u"; "_s +
-                         Clock::now().toString(u"hh:mm:ss"_s) + u"; "_s + activeWindowCaption() + u"\r\n"_s;
-    QFile file(logFilePath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(line.toUtf8()) >= 0 && file.flush())
-        return;
-    // A full disk or a read-only folder must not hide the error from the user: the record and the
-    // reason it could not be kept go to standard error, and the message is shown all the same.
-    const QString failure = u"Cannot write "_s + file.fileName() + u": "_s + file.errorString() + u"\n"_s + line;
-    std::fputs(failure.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    ErrorLogFile::append({message}, activeWindowCaption());
 }

@@ -1,14 +1,10 @@
 #include "core/cheques/ChequeNumberIndex.h"
 
-#include "calendar/Clock.h"
-#include "calendar/SolarHijriCalendar.h"
-#include "core/DataFolder.h"
+#include "core/ErrorLogFile.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
-#include <QFile>
 #include <QSqlQuery>
-#include <QtGlobal>
 
 namespace ChequeNumberIndex {
 
@@ -43,18 +39,10 @@ QString logMessage(const Duplicate &duplicate)
 
 void logDuplicates(const QList<Duplicate> &duplicates)
 {
-    if (duplicates.isEmpty())
-        return;
-    QFile file(dataFilePath(QStringLiteral("ErrorLog.log")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        // The data must still open; the cause goes where a missing log is seen.
-        qWarning("Cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
-        return;
-    }
-    const QString when = QStringLiteral("; ") + DateToSolarHijriText(Clock::today()) + QStringLiteral("; ") +
-                         Clock::now().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("; ");
+    QStringList messages;
     for (const Duplicate &duplicate : duplicates)
-        file.write((logMessage(duplicate) + when + QStringLiteral("\r\n")).toUtf8());
+        messages.append(logMessage(duplicate));
+    ErrorLogFile::append(messages, QString());
 }
 
 } // namespace ChequeNumberIndex

@@ -33,10 +33,9 @@ QList<Duplicate> createUnlessDuplicated(Database &db);
 // The error log line of a duplicate: the account, the number and the cheques that share it.
 QString logMessage(const Duplicate &duplicate);
 
-// Appends one line per duplicate to the error log of the data folder (ErrorLog.log), in the
-// log's own form "message; Solar Hijri date; hh:mm:ss; caption", with the caption empty: the
-// upgrade runs before any window. A log that cannot be written is reported as a warning on
-// standard error: the upgrade must not stop the program from opening its data.
+// Appends one line per duplicate to the error log (see ErrorLogFile), with the caption empty:
+// the upgrade runs before any window. A log that cannot be written falls back to standard error
+// and never stops the program from opening its data.
 void logDuplicates(const QList<Duplicate> &duplicates);
 
 } // namespace ChequeNumberIndex

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The error log, ErrorLog.log in the data folder: one line per error, "message; Solar Hijri
+// date; hh:mm:ss; caption", UTF-8, each ended by CR LF. The caption names the window (or the
+// job) the error happened in and may be empty. The windows' error reporter and the engine's own
+// jobs, which also run under kelvaro-cli without any window, all write through here so that the
+// file keeps one form.
+namespace ErrorLogFile {
+
+// Full path of the log file.
+QString path();
+
+// Appends one line per message, all stamped with the same moment (Clock::now()). A log that
+// cannot be written never hides an error: the lines and the reason go to standard error.
+void append(const QStringList &messages, const QString &caption);
+
+} // namespace ErrorLogFile
