@@ -1,4 +1,5 @@
 #include "../core/backup/BackupFixture.h"
+#include "CliRun.h"
 #include "TestEnv.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
@@ -38,13 +39,7 @@ private slots:
     void killedRestoreLeavesTheOldData();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-    void prepare(QProcess &process) const;
+    using Run = CliRun::Result;
     Run runCli(const QStringList &arguments, const QByteArray &input = {}) const;
     QStringList dumpFile() const;
 
@@ -64,25 +59,9 @@ void TestCliBackup::cleanup()
     m_env.reset();
 }
 
-void TestCliBackup::prepare(QProcess &process) const
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KVR_DATA_DIR"), m_env->path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env->filePath(QStringLiteral("settings")));
-    process.setProcessEnvironment(environment);
-}
-
 TestCliBackup::Run TestCliBackup::runCli(const QStringList &arguments, const QByteArray &input) const
 {
-    QProcess process;
-    prepare(process);
-    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::run(arguments, CliRun::environmentOf(*m_env), input);
 }
 
 QStringList TestCliBackup::dumpFile() const
@@ -243,7 +222,7 @@ void TestCliBackup::killedRestoreLeavesTheOldData()
         hold.finish();
 
         QProcess restore;
-        prepare(restore);
+        restore.setProcessEnvironment(CliRun::environmentOf(*m_env));
         restore.start(QStringLiteral(KVR_CLI_PATH),
                       {QStringLiteral("restore"), archive, QStringLiteral("--yes")});
         QVERIFY(restore.waitForStarted());

@@ -1,9 +1,9 @@
+#include "CliRun.h"
 #include "TestEnv.h"
 #include "core/budget/BudgetLines.h"
 #include "core/budget/BudgetYears.h"
 #include "db/Database.h"
 
-#include <QProcess>
 #include <QTest>
 
 // kelvaro-cli budget on a data folder, as a script would run it: one line per expense group of
@@ -23,12 +23,7 @@ private slots:
     void budgetWithoutExpenseGroupsIsEmpty();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun::Result;
     Run runCli(const QStringList &arguments) const;
 
     std::unique_ptr<TestEnv> m_env;
@@ -46,16 +41,7 @@ void TestCliBudget::cleanup()
 
 TestCliBudget::Run TestCliBudget::runCli(const QStringList &arguments) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KVR_DATA_DIR"), m_env->path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env->filePath(QStringLiteral("settings")));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::run(arguments, CliRun::environmentOf(*m_env));
 }
 
 void TestCliBudget::printsEveryExpenseGroup_data()

@@ -1,6 +1,6 @@
+#include "CliRun.h"
 #include "calendar/SolarHijriCalendar.h"
 
-#include <QProcess>
 #include <QTest>
 
 // The built kelvaro-cli, run as a script would run it.
@@ -19,25 +19,12 @@ private slots:
 };
 
 namespace {
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = CliRun::Result;
 
+// The date and word commands need no data folder.
 Run runCli(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
-    QProcess process;
-    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::run(arguments, QProcessEnvironment::systemEnvironment(), input);
 }
 } // namespace
 

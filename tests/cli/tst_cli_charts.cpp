@@ -1,9 +1,9 @@
 #include "../core/charts/ChartFixture.h"
+#include "CliRun.h"
 #include "TestEnv.h"
 #include "db/Database.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTest>
 
 // kelvaro-cli chart: the series as a script reads them, the exit status, and the picture drawn
@@ -24,12 +24,7 @@ private slots:
     void pictureWithoutDisplay();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun::Result;
     Run runCli(const QStringList &arguments) const;
 
     std::unique_ptr<TestEnv> m_env;
@@ -50,20 +45,12 @@ void TestCliCharts::cleanup()
 
 TestCliCharts::Run TestCliCharts::runCli(const QStringList &arguments) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KVR_DATA_DIR"), m_env->path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env->filePath(QStringLiteral("settings")));
+    QProcessEnvironment environment = CliRun::environmentOf(*m_env);
     // The picture must not need a display, whatever the caller's session offers.
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::run(arguments, environment);
 }
 
 void TestCliCharts::series_data()

@@ -1,7 +1,7 @@
 #include "../core/cheques/ChequeFixture.h"
+#include "CliRun.h"
 #include "core/cheques/ChequeMoves.h"
 
-#include <QProcess>
 #include <QTest>
 
 // kelvaro-cli cheques on a data folder as a household's script would run it: the cheques of a
@@ -20,12 +20,7 @@ private slots:
     void refusals();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun::Result;
     Run runCli(const QStringList &arguments) const;
 
     std::unique_ptr<ChequeFixture> m_fixture;
@@ -62,17 +57,7 @@ void TestCliCheques::cleanup()
 
 TestCliCheques::Run TestCliCheques::runCli(const QStringList &arguments) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KVR_DATA_DIR"), m_fixture->env.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       m_fixture->env.filePath(QStringLiteral("settings")));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::run(arguments, CliRun::environmentOf(m_fixture->env));
 }
 
 void TestCliCheques::chequesOfTheRange_data()

@@ -1,4 +1,5 @@
 #include "../core/LedgerFixture.h"
+#include "CliRun.h"
 #include "TestEnv.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "cli/CliDatabase.h"
@@ -42,12 +43,7 @@ private slots:
     void exportWritesIntoTheWorkingFolder();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun::Result;
     Run runCli(const QStringList &arguments) const;
     QString workFolder() const { return m_env->filePath(QStringLiteral("work")); }
     QByteArray dumpWorkbook(const QString &path) const;
@@ -71,19 +67,8 @@ void TestCliLedger::cleanup()
 
 TestCliLedger::Run TestCliLedger::runCli(const QStringList &arguments) const
 {
-    QProcess process;
-    // The same data folder and settings store as this test.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KVR_DATA_DIR"), m_env->path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env->filePath(QStringLiteral("settings")));
-    process.setProcessEnvironment(environment);
     // A known working folder: a relative file name of an export lands there.
-    process.setWorkingDirectory(workFolder());
-    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::run(arguments, CliRun::environmentOf(*m_env), {}, workFolder());
 }
 
 QByteArray TestCliLedger::dumpWorkbook(const QString &path) const

@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "TestEnv.h"
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
@@ -6,7 +7,6 @@
 #include "core/reference/Accounts.h"
 #include "db/Database.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -28,12 +28,7 @@ private slots:
     void noLoansIsAnEmptyResult();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun::Result;
     Run runCli(const QStringList &arguments) const;
 
     std::unique_ptr<TestEnv> m_env;
@@ -51,16 +46,7 @@ void TestCliLoans::cleanup()
 
 TestCliLoans::Run TestCliLoans::runCli(const QStringList &arguments) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KVR_DATA_DIR"), m_env->path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env->filePath(QStringLiteral("settings")));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::run(arguments, CliRun::environmentOf(*m_env));
 }
 
 void TestCliLoans::schedule_data()

@@ -1,4 +1,5 @@
 #include "../core/news/FeedServer.h"
+#include "CliRun.h"
 #include "TestEnv.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
@@ -9,7 +10,6 @@
 #include "db/Database.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,12 +28,7 @@ private slots:
     void importHafezReplacesOrRefuses();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun::Result;
     Run runCli(const QStringList &arguments) const;
 
     std::unique_ptr<TestEnv> m_env;
@@ -53,16 +48,7 @@ void TestCliNews::cleanup()
 
 TestCliNews::Run TestCliNews::runCli(const QStringList &arguments) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"KVR_DATA_DIR"_s, m_env->path());
-    environment.insert(u"XDG_CONFIG_HOME"_s, m_env->filePath(u"settings"_s));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::run(arguments, CliRun::environmentOf(*m_env));
 }
 
 void TestCliNews::fetchNewsStoresAndCounts()

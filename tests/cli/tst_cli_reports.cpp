@@ -1,4 +1,5 @@
 #include "../core/reports/ReportFixture.h"
+#include "CliRun.h"
 #include "TestEnv.h"
 #include "core/reports/ReportTexts.h"
 #include "db/Database.h"
@@ -29,12 +30,7 @@ private slots:
     void pdfOfTheStatement();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun::Result;
     Run runCli(const QStringList &arguments) const;
 
     std::unique_ptr<TestEnv> m_env;
@@ -59,18 +55,10 @@ void TestCliReports::cleanupTestCase()
 
 TestCliReports::Run TestCliReports::runCli(const QStringList &arguments) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KVR_DATA_DIR"), m_env->path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env->filePath(QStringLiteral("settings")));
+    QProcessEnvironment environment = CliRun::environmentOf(*m_env);
     // --pdf starts the GUI library, which wants a private runtime folder.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_env->filePath(QStringLiteral("runtime")));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::run(arguments, environment);
 }
 
 void TestCliReports::rows_data()

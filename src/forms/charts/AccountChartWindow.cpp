@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <stdexcept>
-
 namespace {
 
 const QString ChooseCaption = QStringLiteral("از ليست انتخاب كنيد...");
@@ -83,15 +81,10 @@ void AccountChartWindow::onChooseAccount()
 
 void AccountChartWindow::onRun()
 {
-    QString from;
-    QString to;
-    try {
-        from = m_dateRange->dateFrom();
-        to = m_dateRange->dateTo();
-    } catch (const std::runtime_error &) {
+    const std::optional<DateTextRange> range = m_dateRange->typedRange();
+    if (!range)
         return; // the date box has said why and holds the focus
-    }
-    const ValidationResult check = ChartSeries::checkAccountChart(m_accountId, from, to);
+    const ValidationResult check = ChartSeries::checkAccountChart(m_accountId, range->from, range->to);
     if (!check.ok()) {
         if (QWidget *field = findChild<QWidget *>(check.field))
             field->setFocus();
@@ -99,7 +92,8 @@ void AccountChartWindow::onRun()
         return;
     }
     try {
-        const QList<AccountPoint> points = ChartSeries::accountPoints(m_context.db, m_accountId, from, to);
+        const QList<AccountPoint> points =
+            ChartSeries::accountPoints(m_context.db, m_accountId, range->from, range->to);
         showChart([points] { return buildAccountChart(points, {}); }, ChartTables::account(points, true));
     } catch (const DbError &) {
         m_context.errorReporter.reportError();

@@ -14,8 +14,6 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include <stdexcept>
-
 GroupsChartWindow::GroupsChartWindow(AppContext &context, QWidget *parent)
     : ChartWindowBase(context, parent), actionRun(addStandardAction(this, QStringLiteral("ActionRun"))),
       m_dateRange(new ChartDateRangeBox(this))
@@ -40,16 +38,11 @@ void GroupsChartWindow::prepareToShow()
 
 void GroupsChartWindow::onRun()
 {
-    QString from;
-    QString to;
-    try {
-        from = m_dateRange->dateFrom();
-        to = m_dateRange->dateTo();
-    } catch (const std::runtime_error &) {
+    const std::optional<DateTextRange> range = m_dateRange->typedRange();
+    if (!range)
         return; // the date box has said why and holds the focus
-    }
     try {
-        const QList<GroupSum> groups = ChartSeries::groupSums(m_context.db, m_kind, from, to);
+        const QList<GroupSum> groups = ChartSeries::groupSums(m_context.db, m_kind, range->from, range->to);
         // An empty range gives an empty pie, without a message.
         showChart([groups] { return buildGroupsChart(groups, {}); }, ChartTables::groups(groups));
     } catch (const DbError &) {

@@ -8,7 +8,7 @@
 
 class QAction;
 class QGridLayout;
-class QPushButton;
+class ReportDateRange;
 class SolarDateEdit;
 struct AppContext;
 
@@ -35,15 +35,9 @@ public:
     QAction *actionRun;
     QAction *actionClose;
 
-    SolarDateEdit *dateFromEdit() const { return m_dateFromEdit; }
-    SolarDateEdit *dateToEdit() const { return m_dateToEdit; }
+    SolarDateEdit *dateFromEdit() const;
+    SolarDateEdit *dateToEdit() const;
     void setRange(const QString &from, const QString &to);
-
-    // The period buttons.
-    void showToday();
-    void showThisWeek();
-    void showThisMonth();
-    void showThisYear();
 
     // ActionRun.
     void runReport();
@@ -76,7 +70,6 @@ private:
 
     OpeningRange m_openingRange;
     QGridLayout *m_conditions;
-    SolarDateEdit *m_dateFromEdit;
-    SolarDateEdit *m_dateToEdit;
+    ReportDateRange *m_dateRange;
     QHash<QString, QWidget *> m_fields;
 };

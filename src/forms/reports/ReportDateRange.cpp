@@ -1,0 +1,109 @@
+#include "forms/reports/ReportDateRange.h"
+
+#include "ui/SolarDateEdit.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+QPushButton *periodButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *namedLabel(QWidget *parent, const QString &name, const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+ReportDateRange::ReportDateRange(QWidget *parent)
+    : QWidget(parent), m_fromEdit(new SolarDateEdit(this)), m_toEdit(new SolarDateEdit(this))
+{
+    m_fromEdit->setObjectName(QStringLiteral("edtDateFrom"));
+    m_toEdit->setObjectName(QStringLiteral("edtDateTo"));
+
+    auto *dates = new QHBoxLayout();
+    dates->addWidget(namedLabel(this, QStringLiteral("Label1"), QStringLiteral("از تاريخ:"), m_fromEdit));
+    dates->addWidget(m_fromEdit);
+    dates->addSpacing(12);
+    dates->addWidget(namedLabel(this, QStringLiteral("Label2"), QStringLiteral("تا تاريخ:"), m_toEdit));
+    dates->addWidget(m_toEdit);
+    dates->addStretch(1);
+
+    auto *periods = new QHBoxLayout();
+    const struct
+    {
+        const char *name;
+        QString caption;
+        DateTextRange (*range)();
+    } buttons[] = {
+        {"BitBtn6", QStringLiteral("امروز"), &TodayRange},
+        {"BitBtn4", QStringLiteral("هفته جاری"), &ThisWeekRange},
+        {"BitBtn5", QStringLiteral("ماه جاری"), &ThisMonthRange},
+        {"BitBtn8", QStringLiteral("سال جاری"), &ThisYearRange},
+    };
+    for (const auto &button : buttons) {
+        QPushButton *pushButton = periodButton(this, QString::fromLatin1(button.name), button.caption);
+        periods->addWidget(pushButton);
+        connect(pushButton, &QPushButton::clicked, this, [this, range = button.range] { setRange(range()); });
+    }
+    periods->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(dates);
+    layout->addLayout(periods);
+}
+
+void ReportDateRange::setRange(const DateTextRange &range)
+{
+    m_fromEdit->setText(range.from);
+    m_toEdit->setText(range.to);
+}
+
+void ReportDateRange::applyDateCondition(int condition)
+{
+    switch (condition) {
+    case 1:
+        setRange(TodayRange());
+        break;
+    case 2:
+        setRange(ThisWeekRange());
+        break;
+    case 3:
+        setRange(ThisMonthRange());
+        break;
+    case 4:
+        setRange(ThisYearRange());
+        break;
+    default:
+        setRange({});
+        break;
+    }
+}
+
+std::optional<DateTextRange> ReportDateRange::typedRange()
+{
+    try {
+        DateTextRange range;
+        range.from = m_fromEdit->text();
+        range.to = m_toEdit->text();
+        return range;
+    } catch (const std::runtime_error &) {
+        return std::nullopt;
+    }
+}
