@@ -2,10 +2,15 @@
 
 #include "app/AboutDialog.h"
 #include "app/HelpWindow.h"
+#include "forms/backup/BackupExitQuestion.h"
+#include "forms/hafez/HafezStrip.h"
 #include "forms/ledger/LedgerView.h"
+#include "forms/news/NewsNotice.h"
+#include "forms/reminders/ReminderWatcher.h"
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/DataFolder.h"
+#include "core/ErrorLogFile.h"
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
 #include "db/Database.h"
@@ -14,6 +19,7 @@
 #include "ui/AppServices.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +29,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QUrl>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -33,8 +40,19 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     setWindowTitle(productTitle());
     m_menu.build(menuBar(), this);
     buildStatusBar();
-    m_ledger = new LedgerView(m_context, this, this);
-    setCentralWidget(m_ledger);
+    // The verse strip stands over the ledger; the newsletter notice sits in the status bar.
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_hafezStrip = new HafezStrip(m_context, central);
+    m_ledger = new LedgerView(m_context, this, central);
+    column->addWidget(m_hafezStrip);
+    column->addWidget(m_ledger, 1);
+    setCentralWidget(central);
+    m_newsNotice = new NewsNotice(m_context, this);
+    statusBar()->addPermanentWidget(m_newsNotice);
+    m_reminders = new ReminderWatcher(m_context, this);
     resize(864, 593);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -140,6 +158,18 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     m_firstShowDone = true;
     prepareToShow();
+    // Reminders that fell due while the program was closed come up at the first check.
+    if (m_databaseAvailable)
+        m_reminders->start();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_databaseAvailable && !askBackupBeforeExit(m_context, this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::prepareToShow()
@@ -149,6 +179,7 @@ void MainWindow::prepareToShow()
         readPreferences();
         m_ledger->selectCurrentMonthSilently();
         m_ledger->loadAccounts();
+        m_newsNotice->refresh();
     }
     setWindowTitle(captionText());
     if (!m_databaseAvailable)
@@ -171,7 +202,11 @@ void MainWindow::refuseUnavailableDatabase()
 
 void MainWindow::readPreferences()
 {
-    ::readPreferences(m_context.preferences, palette().color(QPalette::Base));
+    // A hand-edited value that is not a number or a colour keeps its default; the log says which.
+    const QStringList unreadable = ::readPreferences(m_context.preferences, palette().color(QPalette::Base));
+    if (!unreadable.isEmpty())
+        ErrorLogFile::append(unreadable, windowTitle());
+    m_hafezStrip->applyPreferences();
 }
 
 void MainWindow::connectTransactionMenu()

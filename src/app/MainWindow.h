@@ -6,7 +6,10 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class HafezStrip;
 class LedgerView;
+class NewsNotice;
+class ReminderWatcher;
 class QLabel;
 class InstanceLock;
 
@@ -43,6 +46,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Offers a backup first when the RemindBackUp preference is on.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildStatusBar();
@@ -68,6 +73,9 @@ private:
     InstanceLock &m_lock;
     MainMenu m_menu;
     LedgerView *m_ledger = nullptr;
+    HafezStrip *m_hafezStrip = nullptr;
+    NewsNotice *m_newsNotice = nullptr;
+    ReminderWatcher *m_reminders = nullptr;
     QTimer m_clockTimer;
     QLabel *m_dateLabel = nullptr;
     QLabel *m_timeLabel = nullptr;

@@ -2,6 +2,7 @@
 #include "app/QtTranslation.h"
 #include "app/SplashScreen.h"
 #include "core/DataFolder.h"
+#include "core/security/PrivateDataFolder.h"
 #include "core/InstanceLock.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -11,7 +12,9 @@
 #include "ui/Preferences.h"
 #include "ui/AppServices.h"
 #include "ui/ErrorReporter.h"
+#include "forms/security/StartupPassword.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/skins/SkinCatalogue.h"
 
 #include <QFont>
 #include <QIcon>
@@ -26,6 +29,10 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
     KvrApplication app(argc, argv);
     setApplicationIdentity();
+    // The data folder and every file the program makes in it are the user's alone.
+    keepDataFolderPrivate();
+    // Lets a desktop match the window to its menu entry.
+    KvrApplication::setDesktopFileName(u"com.norvale.kelvaro"_s);
     installQtPersianTranslation(app);
     KvrApplication::setLayoutDirection(Qt::RightToLeft);
     // There is no Tahoma here: Noto Sans Arabic shapes Persian best at window sizes.
@@ -52,12 +59,18 @@ int main(int argc, char **argv)
 
     MainWindow mainWindow(context, lock);
     setMessageDlgMainWindow(&mainWindow);
+    MainWindow::StartResult started;
     try {
-        mainWindow.startUp();
+        started = mainWindow.startUp();
     } catch (const DbError &) {
         errorReporter.reportError();
         return 1;
     }
+    // The stored skin, then the start-up password: cancelling it ends the program before any
+    // window shows.
+    SkinCatalogue::applyStored();
+    if (started == MainWindow::StartResult::Ready && !passStartupPassword(context))
+        return 0;
     mainWindow.show();
     if (mainWindow.mustEnd())
         return 1;

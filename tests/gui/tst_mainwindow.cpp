@@ -176,8 +176,9 @@ void tst_MainWindow::menuHasEveryNumberedItem()
         QCOMPARE(window.findChild<QObject *>(itemName) != nullptr, n != 41);
     }
     const MainMenu &menu = window.mainMenu();
+    // The budget tree's item stays hidden; the newsletter submenu is shown once it has its items.
     QVERIFY(!menu.item(u"N8"_s)->isVisible());
-    QVERIFY(!menu.submenu(u"N47"_s)->menuAction()->isVisible());
+    QVERIFY(menu.submenu(u"N47"_s)->menuAction()->isVisible());
 }
 
 void tst_MainWindow::statusBarShowsSolarHijriDate()
