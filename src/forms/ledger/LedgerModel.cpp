@@ -58,6 +58,14 @@ QVariant LedgerModel::data(const QModelIndex &index, int role) const
         return QVariant();
     case Qt::BackgroundRole:
         return background(line);
+    case Qt::ForegroundRole: {
+        // A coloured row keeps its text readable whatever the skin's text colour: dark text on a
+        // light row colour, light text on a dark one.
+        const QVariant fill = background(line);
+        if (!fill.isValid())
+            return QVariant();
+        return fill.value<QColor>().lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    }
     case CellTextDelegate::AmountRole:
         return isAmountColumn(index.column());
     default:
