@@ -92,7 +92,7 @@ int restore(const QStringList &arguments, CliIo &io)
             return CommandRegistry::InvalidInput;
         }
         if (!options.yes && !confirmed(io))
-            return CommandRegistry::UsageError;
+            return CommandRegistry::EmptyResult;
         const BackupRestore::Done done = BackupRestore::run(database.db(), opened);
         io.out() << BackupRestore::SuccessMessage << '\n' << done.snapshotPath << '\n';
         return CommandRegistry::Success;

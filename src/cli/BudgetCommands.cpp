@@ -53,7 +53,7 @@ int printBudget(const QStringList &arguments, CliIo &io)
                      << '\t' << optionalAmount(row.Estimate) << '\t' << CliText::plainAmount(row.Used.value_or(0))
                      << '\t' << CliText::plainAmount(row.remain()) << '\n';
         }
-        return rows.isEmpty() ? CommandRegistry::UsageError : CommandRegistry::Success;
+        return rows.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
     } catch (const DbError &error) {
         io.err() << error.message() << '\n';
     }

@@ -31,9 +31,7 @@ const QString Synopsis = QStringLiteral(
     "chart (income-expense [YEAR] | monthly-income | monthly-expense | income-groups FROM TO | "
     "expense-groups FROM TO | account ACCOUNT_ID FROM TO) (--tsv | --png FILE [--size WxH])");
 
-// Nothing to chart: the output is still written (twelve zero months, an empty picture).
-constexpr int EmptyResult = 1;
-
+// The sides a --size may ask for, in pixels.
 constexpr int SmallestSide = 200;
 constexpr int LargestSide = 8000;
 
@@ -251,7 +249,7 @@ int runChart(const QStringList &typed, CliIo &io)
         } else {
             io.out() << result.table.toTsv(false);
         }
-        return result.empty ? EmptyResult : CommandRegistry::Success;
+        return result.empty ? CommandRegistry::EmptyResult : CommandRegistry::Success;
     } catch (const DbError &error) {
         io.err() << error.message() << '\n';
     }

@@ -14,7 +14,6 @@ namespace {
 
 const QString Synopsis = QStringLiteral("cheques ACCOUNT_ID FROM TO");
 // Nothing to print is an answer a script tells apart from a refusal.
-constexpr int NoCheques = 1;
 
 // One line per cheque of the account dated FROM..TO, by date, then ChkID: ChkID, ChkDate, ChkNo,
 // ChkBabat, ChkDarVajh, ChkAmount (plain decimal), ChkStatus (its number), ChkTransId (empty
@@ -57,7 +56,7 @@ int printCheques(const QStringList &arguments, CliIo &io)
                      << CliText::plainAmount(cheque.ChkAmount) << '\t' << int(cheque.ChkStatus) << '\t'
                      << cheque.ChkTransId << '\n';
         }
-        return cheques.isEmpty() ? NoCheques : CommandRegistry::Success;
+        return cheques.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
     } catch (const DbError &error) {
         io.err() << error.message() << '\n';
     }

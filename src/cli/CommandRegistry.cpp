@@ -46,6 +46,6 @@ void CommandRegistry::printHelp(QTextStream &stream) const
         << "  --help" << QString().leftJustified(width - 6) << "  show this list\n"
         << "\nCommands taking [ARGUMENT...] answer each argument on its own line, or each line of standard\n"
            "input when there is none; a refused input gives an empty line.\n"
-        << "\nExit status: " << Success << " all answered, " << UsageError << " missing or unknown command, "
-        << InvalidInput << " some input was not valid (reported on standard error).\n";
+        << "\nExit status: " << Success << " done, " << EmptyResult << " nothing to show (or declined), " << InvalidInput
+        << " bad input: unknown command, wrong arguments or invalid values (reported on standard error).\n";
 }

@@ -15,7 +15,6 @@
 namespace {
 
 // A script finds nothing to read: no instalments, no loans.
-constexpr int EmptyResult = 1;
 
 const QString ScheduleSynopsis = QStringLiteral("loan-schedule LOAN_DATE COUNT AMOUNT [--first-at-receipt]");
 const QString FirstAtReceiptOption = QStringLiteral("--first-at-receipt");
@@ -69,7 +68,7 @@ int printSchedule(const QStringList &arguments, CliIo &io)
     for (const LoanSchedule::ScheduledTerm &term : terms)
         io.out() << term.termNo << '\t' << term.dueDate << '\t' << CliText::plainAmount(term.termValue)
                  << '\n';
-    return terms.isEmpty() ? EmptyResult : CommandRegistry::Success;
+    return terms.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
 }
 
 int printLoans(const QStringList &arguments, CliIo &io)
@@ -96,7 +95,7 @@ int printLoans(const QStringList &arguments, CliIo &io)
                     << CliText::plainAmount(term.TermValue) << '\t' << term.PayDate << '\n';
             }
         }
-        return loans.isEmpty() ? EmptyResult : CommandRegistry::Success;
+        return loans.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
     } catch (const DbError &dbError) {
         io.err() << dbError.message() << '\n';
     }

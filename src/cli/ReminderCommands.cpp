@@ -11,7 +11,6 @@
 namespace {
 
 // Nothing is due: a notifier has nothing to show.
-constexpr int EmptyResult = 1;
 
 const QString AllOption = QStringLiteral("--all");
 
@@ -32,7 +31,7 @@ int printReminders(const QStringList &arguments, CliIo &io)
             io.out() << row.RemId << '\t' << row.RemDate << '\t' << row.RemTime << '\t' << row.RemDueDate
                      << '\t' << row.RemType << '\t' << CliText::field(row.RemTitle) << '\n';
         }
-        return rows.isEmpty() ? EmptyResult : CommandRegistry::Success;
+        return rows.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
     } catch (const DbError &error) {
         io.err() << error.message() << '\n';
     }

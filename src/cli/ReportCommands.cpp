@@ -22,8 +22,6 @@
 
 namespace {
 
-// Exit status of a report that found nothing to show.
-constexpr int EmptyResult = 1;
 
 const QString Arguments = QStringLiteral("NAME [CONDITION] FROM TO (--tsv | --pdf FILE)");
 
@@ -276,7 +274,7 @@ int runReport(const QStringList &typed, CliIo &io)
         }
         if (!shown) {
             io.err() << ReportTexts::EmptyResultMessage << '\n';
-            return EmptyResult;
+            return CommandRegistry::EmptyResult;
         }
         return CommandRegistry::Success;
     } catch (const DbError &error) {

@@ -94,7 +94,7 @@ void TestCliBudget::refusals_data()
                                            << QStringLiteral("براي سال 1402 بودجه اي ايجاد نشده است\n");
     QTest::newRow("not a year") << QStringList{"budget", "14x3"} << 2
                                 << QStringLiteral("14x3: تاريخ وارد شده معتبر نمي باشد\n");
-    QTest::newRow("no year") << QStringList{"budget"} << 1 << QStringLiteral("طرز استفاده: kelvaro-cli budget YEAR\n");
+    QTest::newRow("no year") << QStringList{"budget"} << 2 << QStringLiteral("طرز استفاده: kelvaro-cli budget YEAR\n");
 }
 
 void TestCliBudget::refusals()

@@ -131,14 +131,14 @@ void tst_CliCalendar::helpAndUnknownCommand()
         QVERIFY2(help.out.contains(QLatin1String("\n  ") + QLatin1String(command)), command);
 
     const Run unknown = runCli({QStringLiteral("balance-of-nothing")});
-    QCOMPARE(unknown.exitCode, 1);
+    QCOMPARE(unknown.exitCode, 2);
     QVERIFY(unknown.out.isEmpty());
     QCOMPARE(unknown.err,
              QStringLiteral("kelvaro-cli: فرمان «balance-of-nothing» شناخته نشد؛ فهرست فرمان ها: "
                             "kelvaro-cli --help\n"));
 
     const Run none = runCli({});
-    QCOMPARE(none.exitCode, 1);
+    QCOMPARE(none.exitCode, 2);
     QVERIFY(none.err.contains(QStringLiteral("date-words")));
 }
 

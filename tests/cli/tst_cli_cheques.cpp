@@ -108,7 +108,7 @@ void TestCliCheques::refusals_data()
         << QStringLiteral("1389/07/32: تاريخ وارد شده معتبر نمي باشد\n") << 2;
     QTest::newRow("missing argument")
         << QStringList{"cheques", "1", "1389/07/01"}
-        << QStringLiteral("طرز استفاده: kelvaro-cli cheques ACCOUNT_ID FROM TO\n") << 1;
+        << QStringLiteral("طرز استفاده: kelvaro-cli cheques ACCOUNT_ID FROM TO\n") << 2;
 }
 
 void TestCliCheques::refusals()

@@ -185,7 +185,7 @@ void TestCliLedger::refusals_data()
                               << "1403/13/01: " + InvalidDateTextMessage + "\n";
     QTest::newRow("not a date") << QStringList{"export-csv", AccountA, MonthFrom, "tomorrow", "x.csv"} << 2
                                 << "tomorrow: " + InvalidDateTextMessage + "\n";
-    QTest::newRow("missing argument") << QStringList{"ledger", AccountA, MonthFrom} << 1
+    QTest::newRow("missing argument") << QStringList{"ledger", AccountA, MonthFrom} << 2
                                       << "طرز استفاده: kelvaro-cli ledger ACCOUNT_ID FROM TO\n";
 }
 

@@ -101,7 +101,7 @@ void TestCliLoans::scheduleRefusals_data()
     QTest::newRow("amount of sixteen digits")
         << QStringList{"1389/03/10", "2", "1000000000000000"} << 2
         << "1000000000000000: مبلغ قسط باید عدد صحیح (ریال) و حداکثر 15 رقم باشد\n";
-    QTest::newRow("missing amount") << QStringList{"1389/03/10", "4"} << 1
+    QTest::newRow("missing amount") << QStringList{"1389/03/10", "4"} << 2
                                     << "طرز استفاده: kelvaro-cli loan-schedule LOAN_DATE COUNT AMOUNT "
                                        "[--first-at-receipt]\n";
 }

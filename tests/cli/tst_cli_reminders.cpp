@@ -84,7 +84,7 @@ void TestCliReminders::unknownOption()
     const Run run = runCli({QStringLiteral("reminders"), QStringLiteral("--due")});
     QCOMPARE(run.err, QStringLiteral("طرز استفاده: kelvaro-cli reminders [--all]\n"));
     QCOMPARE(run.out, QString());
-    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliReminders)
