@@ -10,23 +10,37 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The picture's own size; the progress bar runs under it, as wide.
+constexpr QSize PictureSize(423, 224);
+constexpr int ProgressBarHeight = 11;
+// Shown when the picture is missing from the resources: the picture's dark blue.
+constexpr QColor FallbackBackground(0x1F, 0x4E, 0x79);
+// The title, centred in a band across the lower half of the picture.
+constexpr int TitlePixelSize = 24;
+constexpr int TitleBandTop = 120;
+constexpr int TitleBandHeight = 60;
+// The bar fills by one step a tick: a hundred steps of 10 ms, about a second in all.
+constexpr int ProgressSteps = 100;
+constexpr int ProgressTickMs = 10;
+
 // The background ships as a picture; the Persian title is drawn over it here so that it is
 // shaped by the same text engine as the rest of the program.
 QPixmap splashPicture()
 {
     QPixmap picture(u":/pictures/splash.png"_s);
     if (picture.isNull()) {
-        picture = QPixmap(423, 224);
-        picture.fill(QColor(0x1F, 0x4E, 0x79));
+        picture = QPixmap(PictureSize);
+        picture.fill(FallbackBackground);
     }
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font(u"Noto Sans Arabic"_s);
-    font.setPixelSize(24);
+    font.setPixelSize(TitlePixelSize);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 120, picture.width(), 60), Qt::AlignCenter, MainWindow::productTitle());
+    painter.drawText(QRect(0, TitleBandTop, picture.width(), TitleBandHeight), Qt::AlignCenter,
+                     MainWindow::productTitle());
     return picture;
 }
 } // namespace
@@ -39,18 +53,18 @@ SplashScreen::SplashScreen(QWidget *parent) : QDialog(parent, Qt::SplashScreen |
     layout->setSpacing(0);
     auto *picture = new QLabel(this);
     picture->setPixmap(splashPicture());
-    picture->setFixedSize(423, 224);
+    picture->setFixedSize(PictureSize);
     layout->addWidget(picture);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(u"ProgressBar1"_s);
-    m_progress->setFixedHeight(11);
+    m_progress->setFixedHeight(ProgressBarHeight);
     m_progress->setTextVisible(false);
-    m_progress->setRange(0, 100);
+    m_progress->setRange(0, ProgressSteps);
     m_progress->setValue(0);
     layout->addWidget(m_progress);
-    setFixedSize(423, 235);
+    setFixedSize(PictureSize.width(), PictureSize.height() + ProgressBarHeight);
 
-    m_progressTimer.setInterval(10);
+    m_progressTimer.setInterval(ProgressTickMs);
     connect(&m_progressTimer, &QTimer::timeout, this, &SplashScreen::advanceProgress);
     m_progressTimer.start();
 }
@@ -58,7 +72,7 @@ SplashScreen::SplashScreen(QWidget *parent) : QDialog(parent, Qt::SplashScreen |
 void SplashScreen::advanceProgress()
 {
     m_progress->setValue(m_progress->value() + 1);
-    if (m_progress->value() >= 100) {
+    if (m_progress->value() >= m_progress->maximum()) {
         m_progressTimer.stop();
         accept();
     }

@@ -64,6 +64,9 @@ public:
     void setFontName(const QString &name);
 
 private:
+    // Throws unless there is an active data set to read.
+    void checkDataSet() const;
+
     int m_exportedRows = 0;
     int m_lastDataRow = 0;
 };

@@ -14,17 +14,17 @@ void ConfigureLedgerExport(ExcelExport &exporter)
 {
     exporter.worksheetName = LedgerWorksheetName;
     exporter.fieldsTitle = LedgerExportTitles();
-    exporter.beginRowTitles = 2;
-    exporter.beginRowData = 3;
+    exporter.beginRowTitles = LedgerTitlesRow;
+    exporter.beginRowData = LedgerFirstDataRow;
     exporter.styleColumnWidth = StyleColumnWidth::cwAutoFit;
     exporter.summarySelection = SummarySelection::ssNone;
 
     exporter.setFontName(LedgerExportFontName);
-    exporter.fontHeader.size = 12;
+    exporter.fontHeader.size = LedgerHeadingFontSize;
     exporter.fontHeader.bold = true;
-    exporter.fontTitles.size = 12;
+    exporter.fontTitles.size = LedgerHeadingFontSize;
     exporter.fontTitles.bold = true;
-    exporter.fontData.size = 11;
+    exporter.fontData.size = LedgerDataFontSize;
 
     exporter.borderHeader.backColor = LedgerExportTitleFill;
     exporter.borderTitles.backColor = LedgerExportTitleFill;

@@ -13,6 +13,12 @@ class ExcelExport;
 inline const QString LedgerWorksheetName = QStringLiteral("لیست تراکنش ها");
 // The typeface of the exports: it has the Persian letters and reads well at 11 and 12 points.
 inline const QString LedgerExportFontName = QStringLiteral("Noto Sans Arabic");
+// The titles stand on row 2 and the rows start on row 3, leaving row 1 for a heading.
+inline constexpr int LedgerTitlesRow = 2;
+inline constexpr int LedgerFirstDataRow = 3;
+// Header and titles in bold at 12 points over the data at 11.
+inline constexpr double LedgerHeadingFontSize = 12;
+inline constexpr double LedgerDataFontSize = 11;
 // Header and titles fill: red 179, green 201, blue 253.
 inline constexpr quint32 LedgerExportTitleFill = 0xB3C9FD;
 

@@ -4,6 +4,11 @@
 
 namespace {
 
+// Text turns at most a quarter turn either way.
+constexpr int MaxRotationDegrees = 90;
+// Joins the parts of a format's key: the unit separator stands in no font name or number format.
+constexpr QChar KeySeparator(0x1F);
+
 // A spreadsheet draws each (line style, weight) pair with one of its own border styles; the
 // weights a style does not have fall to its nearest one.
 uint8_t borderStyle(const CellBorder &border)
@@ -67,8 +72,10 @@ QString formatKey(const ExcelFont &font, const CellBorder &border, const QString
     return QStringList{font.name,
                        QString::number(font.size),
                        QString::number(font.color),
-                       QString::number(int(font.bold) | int(font.italic) << 1 | int(font.underline) << 2 |
-                                       int(font.wrapText) << 3),
+                       QString::number(int(font.bold)),
+                       QString::number(int(font.italic)),
+                       QString::number(int(font.underline)),
+                       QString::number(int(font.wrapText)),
                        QString::number(int(font.alignment)),
                        QString::number(font.orientation),
                        QString::number(border.backColor),
@@ -76,7 +83,7 @@ QString formatKey(const ExcelFont &font, const CellBorder &border, const QString
                        QString::number(int(border.weight)),
                        QString::number(int(border.lineStyle)),
                        numberFormat}
-        .join(QChar(0x1F));
+        .join(KeySeparator);
 }
 
 } // namespace
@@ -110,7 +117,7 @@ lxw_format *XlsxFormats::format(const ExcelFont &font, const CellBorder &border,
         format_set_border_color(created, lxwColor(border.borderColor));
     }
     if (font.orientation != 0)
-        format_set_rotation(created, int16_t(qBound(-90, font.orientation, 90)));
+        format_set_rotation(created, int16_t(qBound(-MaxRotationDegrees, font.orientation, MaxRotationDegrees)));
     if (font.wrapText)
         format_set_text_wrap(created);
     if (const uint8_t align = alignment(font.alignment); align != LXW_ALIGN_NONE)

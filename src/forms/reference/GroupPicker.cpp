@@ -2,134 +2,117 @@
 
 #include "forms/reference/GroupEditor.h"
 #include "ui/AppContext.h"
-#include "ui/AppServices.h"
 #include "ui/EntryEdit.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
-#include "ui/WindowActions.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
+#include <QSet>
+
+namespace {
+// The previous/next buttons hold one character each.
+constexpr int HitButtonWidth = 28;
+} // namespace
 
 GroupPicker::GroupPicker(AppContext &context, QWidget *parent)
-    : QDialog(parent), actionApprove(addStandardAction(this, QStringLiteral("ActionApprove"))),
-      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))),
-      actionNew(addStandardAction(this, QStringLiteral("ActionNew"))), m_searchEdit(new EntryEdit(this)),
-      m_priorHitButton(new QPushButton(QStringLiteral("<"), this)),
-      m_nextHitButton(new QPushButton(QStringLiteral(">"), this)), m_tree(new RowView(this)),
-      m_approveButton(addActionButton(this, QStringLiteral("btnApprove"), actionApprove)), m_context(context)
+    : PickerWindowBase(context, parent), m_priorHitButton(new QPushButton(QStringLiteral("<"), this)),
+      m_nextHitButton(new QPushButton(QStringLiteral(">"), this))
 {
     setObjectName(QStringLiteral("frmChooseGroups"));
     setWindowTitle(QStringLiteral("انتخاب گروه"));
+    setSearchCaption(QStringLiteral("جستجو:"));
 
-    m_searchEdit->setObjectName(QStringLiteral("edtSearch"));
     for (QPushButton *button : {m_priorHitButton, m_nextHitButton}) {
         button->setAutoDefault(false);
         button->setEnabled(false);
-        button->setFixedWidth(28);
+        button->setFixedWidth(HitButtonWidth);
+        searchRow()->addWidget(button);
     }
     m_priorHitButton->setObjectName(QStringLiteral("btnPrior"));
     m_priorHitButton->setToolTip(QStringLiteral("يافته قبلي"));
     m_nextHitButton->setObjectName(QStringLiteral("btnNext"));
     m_nextHitButton->setToolTip(QStringLiteral("يافته بعدي"));
-    m_tree->setObjectName(QStringLiteral("tvGroups"));
-    m_tree->setColumns({{QString(), 250}});
-    m_tree->setTreeMode(true);
-    m_tree->header()->hide();
-    m_tree->installEventFilter(this);
 
-    auto *search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("جستجو:"), this));
-    search->addWidget(m_searchEdit, 1);
-    search->addWidget(m_priorHitButton);
-    search->addWidget(m_nextHitButton);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_approveButton);
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnCancel"), actionCancel));
-    buttons->addStretch();
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnNew"), actionNew));
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(search);
-    layout->addWidget(m_tree, 1);
-    layout->addLayout(buttons);
+    view()->setObjectName(QStringLiteral("tvGroups"));
+    view()->setColumns({{QString(), 250}});
+    view()->setTreeMode(true);
+    view()->header()->hide();
     resize(340, 440);
 
-    connect(m_searchEdit, &EntryEdit::exited, this, &GroupPicker::runSearch);
+    connect(searchEdit(), &EntryEdit::exited, this, &GroupPicker::warnWhenNothingFound);
     connect(m_nextHitButton, &QPushButton::clicked, this, &GroupPicker::showNextHit);
     connect(m_priorHitButton, &QPushButton::clicked, this, &GroupPicker::showPriorHit);
-    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &GroupPicker::onApprove);
-    connect(actionApprove, &QAction::triggered, this, &GroupPicker::onApprove);
-    connect(actionCancel, &QAction::triggered, this, &GroupPicker::onCancel);
-    connect(actionNew, &QAction::triggered, this, &GroupPicker::onNew);
 }
 
-void GroupPicker::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        prepareToShow();
-}
-
-void GroupPicker::prepareToShow()
-{
-    m_context.services.setupFormActions(this);
-    reopen();
-}
-
-void GroupPicker::reopen(const QString &locateKey)
+// The matching groups, each under its parent (a parent that does not match is shown for its
+// sub-groups' sake, but is not a hit). The hits are kept in the order the tree shows them.
+QList<ListRow> GroupPicker::loadRows(const QString &searchText)
 {
     m_groups.clear();
-    QList<ListRow> rows;
-    for (const Groups::GroupRow &group : Groups::listGroups(m_context.db, m_groupType, ListOrder::ByName)) {
+    const QList<Groups::GroupRow> groups = Groups::listGroups(m_context.db, m_groupType, ListOrder::ByName);
+    for (const Groups::GroupRow &group : groups)
         m_groups.insert(group.GrpCode, group);
+
+    QSet<QString> shown;
+    QStringList hits;
+    if (searchText.isEmpty()) {
+        for (const Groups::GroupRow &group : groups)
+            shown.insert(group.GrpCode);
+    } else {
+        const QStringList found = Groups::searchCodes(m_context.db, m_groupType, searchText);
+        const QSet<QString> matching(found.cbegin(), found.cend());
+        for (const Groups::GroupRow &group : groups) {
+            if (!matching.contains(group.GrpCode))
+                continue;
+            hits << group.GrpCode;
+            shown.insert(group.GrpCode);
+            if (group.Parent != Groups::RootParent)
+                shown.insert(group.Parent);
+        }
+    }
+    // The tree shows only this search's hits, so a search without hits drops the earlier ones.
+    m_hits = SearchHits();
+    m_hits.replace(hits);
+
+    QList<ListRow> rows;
+    for (const Groups::GroupRow &group : groups) {
+        if (!shown.contains(group.GrpCode))
+            continue;
         const QString parentKey = group.Parent == Groups::RootParent ? QString() : group.Parent;
         rows << ListRow{group.GrpCode, parentKey, {{group.GrpTitle, {}}}};
     }
-    m_tree->setRows(rows);
-    if (locateKey.isEmpty() || !m_tree->locate(locateKey))
-        m_tree->selectFirst();
+    return rows;
 }
 
-// While the tree has the focus, Enter chooses: the Approve button is the default button then.
-bool GroupPicker::eventFilter(QObject *watched, QEvent *event)
+// While searching, every shown group is opened, so that each hit is in sight.
+void GroupPicker::selectFirstMatch()
 {
-    if (watched == m_tree) {
-        if (event->type() == QEvent::FocusIn)
-            m_approveButton->setDefault(true);
-        else if (event->type() == QEvent::FocusOut)
-            m_approveButton->setDefault(false);
+    if (m_hits.isEmpty()) {
+        view()->selectFirst();
+    } else {
+        view()->expandAll();
+        view()->locate(m_hits.current());
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void GroupPicker::runSearch()
-{
-    if (m_searchEdit->text().isEmpty())
-        return;
-    if (!m_hits.replace(Groups::searchCodes(m_context.db, m_groupType, m_searchEdit->text()))) {
-        MessageDlgRtl(QStringLiteral("هيچ گروهي يافت نشد!"), mtWarning, mbOK);
-        return;
-    }
-    m_tree->locate(m_hits.current());
     updateHitButtons();
+}
+
+void GroupPicker::warnWhenNothingFound()
+{
+    if (!searchEdit()->text().isEmpty() && m_hits.isEmpty())
+        MessageDlgRtl(QStringLiteral("هيچ گروهي يافت نشد!"), mtWarning, mbOK);
 }
 
 void GroupPicker::showNextHit()
 {
-    m_tree->locate(m_hits.next());
+    view()->locate(m_hits.next());
     updateHitButtons();
 }
 
 void GroupPicker::showPriorHit()
 {
-    m_tree->locate(m_hits.prior());
+    view()->locate(m_hits.prior());
     updateHitButtons();
 }
 
@@ -139,29 +122,14 @@ void GroupPicker::updateHitButtons()
     m_nextHitButton->setEnabled(m_hits.canNext());
 }
 
-void GroupPicker::onApprove()
+void GroupPicker::keepChoice(const QString &key)
 {
-    const QString key = m_tree->currentKey();
-    if (key.isEmpty())
-        return;
     const Groups::GroupRow group = m_groups.value(key);
     m_selectedGroupCode = group.GrpCode;
     m_selectedGroupTitle = group.GrpTitle;
-    m_approved = true;
-    accept();
 }
 
-void GroupPicker::onCancel()
+QString GroupPicker::addNew()
 {
-    m_approved = false;
-    reject();
-}
-
-void GroupPicker::onNew()
-{
-    const QString code =
-        GroupEditor::run(m_context, this, m_groupType, m_groups.value(m_tree->currentKey()), false);
-    if (!code.isEmpty())
-        reopen(code);
-    m_tree->setFocus();
+    return GroupEditor::run(m_context, this, m_groupType, m_groups.value(view()->currentKey()), false);
 }

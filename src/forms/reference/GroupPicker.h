@@ -2,20 +2,18 @@
 
 #include "core/reference/Groups.h"
 #include "core/reference/SearchHits.h"
+#include "ui/PickerWindowBase.h"
 
-#include <QDialog>
 #include <QHash>
 
-class QAction;
 class QPushButton;
-class EntryEdit;
-class RowView;
-struct AppContext;
 
-// The group picker: the tree of one group type, a search that steps through its hits, and a
-// button to add a group on the spot. Call setGroupType(), call exec(), and when approved() read
-// selectedGroupCode() and selectedGroupTitle(). Any group may be chosen, a root group included.
-class GroupPicker : public QDialog
+// The group picker: the tree of one group type, narrowed as the user types to the groups whose
+// title matches, each under its parent, with previous/next buttons that step through the
+// matching groups and a button to add a group on the spot. Call setGroupType(), call exec(),
+// and when approved() read selectedGroupCode() and selectedGroupTitle(). Any group may be
+// chosen, a root group included.
+class GroupPicker : public PickerWindowBase
 {
     Q_OBJECT
 
@@ -23,41 +21,27 @@ public:
     explicit GroupPicker(AppContext &context, QWidget *parent = nullptr);
 
     QString groupType() const { return m_groupType; }
-
     void setGroupType(const QString &value) { m_groupType = value; }
-    bool approved() const { return m_approved; }
     QString selectedGroupCode() const { return m_selectedGroupCode; }
     QString selectedGroupTitle() const { return m_selectedGroupTitle; }
 
-    QAction *actionApprove;
-    QAction *actionCancel;
-    QAction *actionNew;
-
 protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    QList<ListRow> loadRows(const QString &searchText) override;
+    void selectFirstMatch() override;
+    void keepChoice(const QString &key) override;
+    QString addNew() override;
 
 private:
-    QString m_groupType;
-    bool m_approved = false;
-    QString m_selectedGroupCode;
-    QString m_selectedGroupTitle;
-    void prepareToShow();
-    void reopen(const QString &locateKey = {});
-    void runSearch();
+    void warnWhenNothingFound();
     void showNextHit();
     void showPriorHit();
     void updateHitButtons();
-    void onApprove();
-    void onCancel();
-    void onNew();
 
-    EntryEdit *m_searchEdit;
+    QString m_groupType;
+    QString m_selectedGroupCode;
+    QString m_selectedGroupTitle;
     QPushButton *m_priorHitButton;
     QPushButton *m_nextHitButton;
-    RowView *m_tree;
-    QPushButton *m_approveButton;
-    AppContext &m_context;
     QHash<QString, Groups::GroupRow> m_groups;
     SearchHits m_hits;
 };

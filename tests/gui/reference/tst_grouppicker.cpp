@@ -27,9 +27,10 @@ QPushButton *button(const GroupPicker &picker, const char *name)
 }
 } // namespace
 
-// The group picker as a user drives it: a search that runs on leaving the box and steps
-// through its hits with the previous/next buttons, Enter choosing while the tree has the focus,
-// an empty tree choosing nothing, and a new group selected but not chosen.
+// The group picker as a user drives it: the tree narrowed as the user types to the matching
+// groups under their parents, previous/next buttons stepping through the matches, a warning on
+// leaving a search that found nothing, Enter choosing while the tree has the focus, an empty
+// tree choosing nothing, and a new group selected but not chosen.
 class TestChooseGroups : public QObject
 {
     Q_OBJECT
@@ -39,15 +40,16 @@ private slots:
     void init();
     void cleanup();
 
-    void searchStepsThroughHits();
-    void searchWithoutHitsWarnsAndKeepsHits();
+    void searchNarrowsTreeAndStepsThroughHits();
+    void searchWithoutHitsEmptiesTreeAndWarnsOnLeaving();
     void enterChoosesOnlyFromTheTree();
     void approveOnEmptyTreeDoesNothing();
     void newGroupIsSelectedNotChosen();
 
 private:
     void addGroup(int code, const QString &type, const QString &title, int parent);
-    void search(GroupPicker &picker, const QString &text);
+    static void retype(GroupPicker &picker, const QString &text);
+    static QStringList shownTree(const GroupPicker &picker);
 
     std::unique_ptr<ReferenceGuiFixture> m_fixture;
 };
@@ -74,16 +76,29 @@ void TestChooseGroups::addGroup(int code, const QString &type, const QString &ti
         {code, title, type, parent});
 }
 
-// Types into the search box and leaves it for the tree, which runs the search.
-void TestChooseGroups::search(GroupPicker &picker, const QString &text)
+// Replaces the search text key by key; the focus stays in the box.
+void TestChooseGroups::retype(GroupPicker &picker, const QString &text)
 {
     searchBox(picker)->setFocus();
     searchBox(picker)->clear();
     typeText(searchBox(picker), text);
-    tree(picker)->setFocus();
 }
 
-void TestChooseGroups::searchStepsThroughHits()
+// The tree as shown, top to bottom: a sub-group as "parent/sub-group".
+QStringList TestChooseGroups::shownTree(const GroupPicker &picker)
+{
+    QStringList shown;
+    const RowView *groups = tree(picker);
+    for (int i = 0; i < groups->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *root = groups->topLevelItem(i);
+        shown << root->text(0);
+        for (int k = 0; k < root->childCount(); ++k)
+            shown << root->text(0) + u'/' + root->child(k)->text(0);
+    }
+    return shown;
+}
+
+void TestChooseGroups::searchNarrowsTreeAndStepsThroughHits()
 {
     addGroup(1, QStringLiteral("0"), QStringLiteral("خوراک"), 0);
     addGroup(2, QStringLiteral("0"), QStringLiteral("کرایه خانه"), 0);
@@ -91,20 +106,28 @@ void TestChooseGroups::searchStepsThroughHits()
     addGroup(4, QStringLiteral("0"), QStringLiteral("كرايه پارکینگ"), 3);
     addGroup(5, QStringLiteral("1"), QStringLiteral("کرایه مغازه"), 0);
     addGroup(6, QStringLiteral("0"), QStringLiteral("کرایه تاکسی"), 3);
+    const QStringList wholeTree{QStringLiteral("خوراک"), QStringLiteral("کرایه خانه"), QStringLiteral("ماشین"),
+                                QStringLiteral("ماشین/كرايه پارکینگ"), QStringLiteral("ماشین/کرایه تاکسی")};
 
     GroupPicker picker(m_fixture->context);
     picker.setGroupType(QStringLiteral("0"));
     QVERIFY(showActive(&picker));
+    QCOMPARE(shownTree(picker), wholeTree);
     QVERIFY(!button(picker, "btnPrior")->isEnabled());
     QVERIFY(!button(picker, "btnNext")->isEnabled());
 
-    // Typed with the Persian letters, it also finds the title written with the Arabic ones;
-    // the income group is not of this tree.
-    search(picker, QStringLiteral("کرایه"));
+    // Typed with the Persian letters, it also finds the title written with the Arabic ones; the
+    // income group is not of this tree, and "ماشین" stays as the parent of its matching groups.
+    retype(picker, QStringLiteral("کرایه"));
+    QCOMPARE(shownTree(picker), (QStringList{QStringLiteral("کرایه خانه"), QStringLiteral("ماشین"),
+                                             QStringLiteral("ماشین/كرايه پارکینگ"),
+                                             QStringLiteral("ماشین/کرایه تاکسی")}));
+    QVERIFY(searchBox(picker)->hasFocus());
     QCOMPARE(tree(picker)->currentKey(), QStringLiteral("2"));
     QVERIFY(!button(picker, "btnPrior")->isEnabled());
     QVERIFY(button(picker, "btnNext")->isEnabled());
 
+    // The buttons step through the matches only, passing over the parent shown for them.
     QTest::mouseClick(button(picker, "btnNext"), Qt::LeftButton);
     QCOMPARE(tree(picker)->currentKey(), QStringLiteral("4"));
     QVERIFY(tree(picker)->currentItem()->parent()->isExpanded());
@@ -119,15 +142,28 @@ void TestChooseGroups::searchStepsThroughHits()
     QTest::mouseClick(button(picker, "btnPrior"), Qt::LeftButton);
     QCOMPARE(tree(picker)->currentKey(), QStringLiteral("4"));
 
-    // A single hit leaves both buttons disabled.
-    search(picker, QStringLiteral("خوراک"));
-    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("1"));
+    // Up and Down in the box walk the rows as shown, the parent included.
+    QTest::keyClick(searchBox(picker), Qt::Key_Up);
+    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("3"));
+    QTest::keyClick(searchBox(picker), Qt::Key_Up);
+    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("2"));
+
+    // Typing on narrows further; a single hit leaves both buttons disabled.
+    typeText(searchBox(picker), QStringLiteral(" پ"));
+    QCOMPARE(shownTree(picker), (QStringList{QStringLiteral("ماشین"), QStringLiteral("ماشین/كرايه پارکینگ")}));
+    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("4"));
+    QVERIFY(!button(picker, "btnPrior")->isEnabled());
+    QVERIFY(!button(picker, "btnNext")->isEnabled());
+
+    // An emptied box shows the whole tree again, with nothing to step through.
+    searchBox(picker)->clear();
+    QCOMPARE(shownTree(picker), wholeTree);
     QVERIFY(!button(picker, "btnPrior")->isEnabled());
     QVERIFY(!button(picker, "btnNext")->isEnabled());
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
 }
 
-void TestChooseGroups::searchWithoutHitsWarnsAndKeepsHits()
+void TestChooseGroups::searchWithoutHitsEmptiesTreeAndWarnsOnLeaving()
 {
     addGroup(1, QStringLiteral("0"), QStringLiteral("کرایه خانه"), 0);
     addGroup(2, QStringLiteral("0"), QStringLiteral("کرایه ماشین"), 0);
@@ -135,15 +171,21 @@ void TestChooseGroups::searchWithoutHitsWarnsAndKeepsHits()
     GroupPicker picker(m_fixture->context);
     picker.setGroupType(QStringLiteral("0"));
     QVERIFY(showActive(&picker));
-    search(picker, QStringLiteral("کرایه"));
+    retype(picker, QStringLiteral("کرایه"));
     QVERIFY(button(picker, "btnNext")->isEnabled());
 
+    // Nothing is said while the user is still typing; the earlier hits are gone with the rows.
+    retype(picker, QStringLiteral("هتل"));
+    QCOMPARE(tree(picker)->rowCount(), 0);
+    QVERIFY(!button(picker, "btnNext")->isEnabled());
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    search(picker, QStringLiteral("هتل"));
+    tree(picker)->setFocus();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("هيچ گروهي يافت نشد!")});
-    // The earlier hits are still there to step through.
-    QTest::mouseClick(button(picker, "btnNext"), Qt::LeftButton);
-    QCOMPARE(tree(picker)->currentKey(), QStringLiteral("2"));
+    picker.actionApprove->trigger();
+    QVERIFY(!picker.approved());
+    QVERIFY(picker.isVisible());
 }
 
 void TestChooseGroups::enterChoosesOnlyFromTheTree()
