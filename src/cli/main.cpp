@@ -13,6 +13,7 @@
 #include "cli/NewsCommands.h"
 #include "cli/ReminderCommands.h"
 #include "cli/ReportCommands.h"
+#include "cli/SmsCommands.h"
 #include "core/DataFolder.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     registerBackupCommands(registry);
     registerNewsCommands(registry);
     registerHafezCommands(registry);
+    registerSmsCommands(registry);
 
     CliIo io;
     return registry.run(QCoreApplication::arguments().mid(1), io);

@@ -405,13 +405,28 @@ void LedgerView::showMonthOf(const QString &date)
     const int lastDay = DaysInMonth(year, month, true);
     if (lastDay <= 0)
         return;
+    clearMonthChoice();
+    const QString monthStart = date.left(8);
+    setRange(monthStart + u"01"_s, monthStart + QStringLiteral("%1").arg(lastDay, 2, 10, QLatin1Char('0')));
+    reloadLedger();
+}
+
+void LedgerView::showAccountRange(const QString &accountId, const QString &from, const QString &to)
+{
+    // The account change reloads at once; the range is set after it so the last load is the
+    // one that counts.
+    switchToAccount(accountId);
+    clearMonthChoice();
+    setRange(from, to);
+    reloadLedger();
+}
+
+void LedgerView::clearMonthChoice()
+{
     m_monthButtons->setExclusive(false);
     if (QAbstractButton *checked = m_monthButtons->checkedButton())
         checked->setChecked(false);
     m_monthButtons->setExclusive(true);
-    const QString monthStart = date.left(8);
-    setRange(monthStart + u"01"_s, monthStart + QStringLiteral("%1").arg(lastDay, 2, 10, QLatin1Char('0')));
-    reloadLedger();
 }
 
 void LedgerView::setRange(const QString &from, const QString &to)

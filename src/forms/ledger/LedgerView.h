@@ -54,6 +54,9 @@ public:
     // Shows the month of the date (Solar Hijri date text): in the month choice for a date of the
     // current year, else as a typed range over that month of the date's own year; reloads.
     void showMonthOf(const QString &date);
+    // Shows that account (re-reading the account list when it is new) over a typed range, the
+    // month choice cleared: where rows saved elsewhere, such as imported messages, fall.
+    void showAccountRange(const QString &accountId, const QString &from, const QString &to);
     // Reads the balance before the range and the rows of the range for the current account.
     // The dates are checked first: while one is not a date nothing is read, and a grid that
     // showed another account is emptied, so that grid and account choice never disagree.
@@ -106,6 +109,8 @@ private:
     void onMonthChosen();
     void onRowDoubleClicked();
     void setRange(const QString &from, const QString &to);
+    // No month marked: the dates show a typed range.
+    void clearMonthChoice();
     void selectMonth(int month);
     void selectRow(int row);
     void selectTransaction(qint64 transId);

@@ -1,0 +1,105 @@
+#include "cli/SmsCommands.h"
+
+#include "calendar/Clock.h"
+#include "cli/CliDatabase.h"
+#include "cli/CliIo.h"
+#include "cli/CliText.h"
+#include "cli/CommandRegistry.h"
+#include "core/AsciiDigits.h"
+#include "core/reference/Accounts.h"
+#include "core/sms/SmsDuplicates.h"
+#include "core/sms/SmsImport.h"
+#include "core/sms/SmsParser.h"
+#include "db/DbError.h"
+
+#include <QFile>
+
+namespace {
+
+const QString Synopsis = QStringLiteral("import-sms ACCOUNT_ID FILE [--dry-run]");
+const QString DryRunOption = QStringLiteral("--dry-run");
+// No message of the file became a transaction.
+constexpr int NothingRead = 1;
+
+QString readingLine(const SmsReading &reading)
+{
+    if (!reading.ok())
+        return QStringLiteral("skip\t") + reading.skipReason;
+    const SmsDraft &draft = *reading.draft;
+    return QStringList{QStringLiteral("ok"),
+                       draft.date,
+                       draft.time,
+                       QString::number(static_cast<int>(draft.kind)),
+                       CliText::plainAmount(draft.amount),
+                       draft.balance ? CliText::plainAmount(*draft.balance) : QString()}
+        .join(u'\t');
+}
+
+// One line per message of FILE, then, unless --dry-run, the drafts not stored yet saved in one
+// transaction and their count on the line "saved\tN". Exit 0 when some message was read into a
+// draft, 1 when none was, 2 for an unknown account, a file that cannot be read or the window open.
+int importSms(const QStringList &arguments, CliIo &io)
+{
+    QStringList positional = arguments;
+    const bool dryRun = positional.removeAll(DryRunOption) > 0;
+    if (positional.size() != 2) {
+        io.err() << CliText::usage(Synopsis) << '\n';
+        return CommandRegistry::UsageError;
+    }
+    const QString accountId = asciiDigits(positional.at(0));
+    QFile file(positional.at(1));
+    if (!file.open(QIODevice::ReadOnly)) {
+        io.err() << QStringLiteral("فایل «%1» خوانده نشد (%2).").arg(file.fileName(), file.errorString())
+                 << '\n';
+        return CommandRegistry::InvalidInput;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    try {
+        CliDatabase database;
+        if (!database.open(dryRun ? CliDatabase::Access::Read : CliDatabase::Access::Write, io))
+            return CommandRegistry::InvalidInput;
+        Database &db = database.db();
+        if (Accounts::account(db, accountId).PayeeId.isEmpty()) {
+            io.err() << positional.at(0) << ": "
+                     << QStringLiteral("طرف حسابی با کد %1 وجود ندارد").arg(accountId) << '\n';
+            return CommandRegistry::InvalidInput;
+        }
+        QList<SmsDraft> drafts;
+        for (const SmsReading &reading : SmsParser::readAll(text, Clock::today())) {
+            io.out() << readingLine(reading) << '\n';
+            if (reading.ok())
+                drafts << *reading.draft;
+        }
+        if (drafts.isEmpty())
+            return NothingRead;
+        if (dryRun)
+            return CommandRegistry::Success;
+        drafts = SmsImport::chronological(drafts);
+        const QStringList stored = SmsDuplicates::match(db, accountId, drafts);
+        QList<SmsImport::Choice> choices;
+        for (qsizetype i = 0; i < drafts.size(); ++i) {
+            if (stored.at(i).isEmpty())
+                choices << SmsImport::Choice{drafts.at(i), drafts.at(i).title, {}, {}, {}};
+        }
+        SmsImport::save(db, accountId, choices);
+        io.out() << "saved\t" << choices.size() << '\n';
+        return CommandRegistry::Success;
+    } catch (const DbError &error) {
+        io.err() << error.message() << '\n';
+    }
+    return CommandRegistry::InvalidInput;
+}
+
+} // namespace
+
+void registerSmsCommands(CommandRegistry &registry)
+{
+    registry.add(
+        {QStringLiteral("import-sms"), QStringLiteral("ACCOUNT_ID FILE [--dry-run]"),
+         QStringLiteral("bank text messages of the account from FILE (UTF-8), one line per message, "
+                        "tab-separated: ok, date, time (hh:mm or empty), kind (0 payment, 1 receipt), "
+                        "amount, balance (or empty); or skip and the reason. Without --dry-run the "
+                        "messages not stored yet are saved and \"saved\" and their count printed; "
+                        "exit 1 when no message was read"),
+         importSms});
+}

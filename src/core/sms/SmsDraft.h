@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/transactions/TransactionInput.h"
+
+#include <QString>
+
+#include <optional>
+
+// One bank text message read into the transaction it announces, before the user saves it.
+// Amounts are whole rials (a message in تومان is already multiplied by ten).
+struct SmsDraft
+{
+    QString date;                                    // Solar Hijri date text "YYYY/MM/DD"
+    QString time;                                    // "hh:mm"; empty when the message gives none
+    bool dateFromMessage = true;                     // false: the message had no date and today was taken
+    TransactionType kind = TransactionType::Payment; // Payment or Receipt, never Transfer
+    double amount = 0;
+    std::optional<double> balance; // the account's balance the bank states after the movement
+    QString title;                 // the message's first line that is not the account
+    QString message;               // the message as pasted
+};
+
+// What became of one pasted message: a draft, or the reason it was skipped.
+struct SmsReading
+{
+    QString message;
+    std::optional<SmsDraft> draft;
+    QString skipReason;
+
+    bool ok() const { return draft.has_value(); }
+};

@@ -1,0 +1,220 @@
+#include "core/sms/SmsParser.h"
+
+#include "calendar/ShortYear.h"
+#include "calendar/SolarHijriCalendar.h"
+#include "core/WriteChecks.h"
+#include "core/sms/SmsPatterns.h"
+#include "core/sms/SmsSplitter.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace SmsParser {
+
+namespace {
+
+using namespace SmsPatterns;
+
+struct SolarDay
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+SolarDay solarDay(const QDate &date)
+{
+    SolarDay result{date.year(), date.month(), date.day()};
+    GregorianToSolarHijri(result.year, result.month, result.day);
+    return result;
+}
+
+QString dateText(int year, int month, int day)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(year, 4, 10, QChar(u'0'))
+        .arg(month, 2, 10, QChar(u'0'))
+        .arg(day, 2, 10, QChar(u'0'));
+}
+
+// A two-digit year is the one nearest the current year (ShortYear.h); four digits stay.
+QString fullYear(const QString &yearText, int currentYear)
+{
+    return CompleteShortYear(yearText, true, currentYear);
+}
+
+// Month and day without a year: the latest year whose date is not after today and exists
+// (30 Esfand only in a leap year).
+QString dateWithoutYear(int month, int day, const SolarDay &today)
+{
+    for (int year = today.year; year > today.year - 5; --year) {
+        const bool afterToday =
+            year == today.year && (month > today.month || (month == today.month && day > today.day));
+        if (!afterToday && IsValidDate(year, month, day, true))
+            return dateText(year, month, day);
+    }
+    return {};
+}
+
+// Replaces the matched text by spaces, so that no later pattern reads it again while the
+// positions of the rest stay as they were.
+void blankOut(QString &text, const QRegularExpressionMatch &match)
+{
+    text.replace(match.capturedStart(), match.capturedLength(), QString(match.capturedLength(), u' '));
+}
+
+// The message's first line that does not just name the account, with its spaces tidied.
+QString titleOf(const QString &message)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    const QStringList lines = message.split(lineBreak, Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QString tidy = line.simplified();
+        if (!tidy.isEmpty() && !isAccountLine(normalized(tidy)))
+            return tidy.left(TransactionTitleMaxLength);
+    }
+    return {};
+}
+
+SmsReading skipped(const QString &message, const QString &reason)
+{
+    return {message, std::nullopt, reason};
+}
+
+TransactionType kindOfWord(const QString &word)
+{
+    return word == QStringLiteral("واریز") ? TransactionType::Receipt : TransactionType::Payment;
+}
+
+// The date, and the time in whatever shape it comes, into the draft; both taken out of the text.
+void readDate(QString &text, const QDate &today, SmsDraft &draft)
+{
+    const SolarDay now = solarDay(today);
+    QRegularExpressionMatch match = fullDate().match(text);
+    if (match.hasMatch()) {
+        draft.date = fullYear(match.captured(1), now.year) + u'/' +
+                     match.captured(2).rightJustified(2, u'0') + u'/' +
+                     match.captured(3).rightJustified(2, u'0');
+        blankOut(text, match);
+    } else if (match = compactDate().match(text); match.hasMatch()) {
+        draft.date =
+            fullYear(match.captured(1), now.year) + u'/' + match.captured(2) + u'/' + match.captured(3);
+        if (match.captured(4).toInt() < 24 && match.captured(5).toInt() < 60)
+            draft.time = match.captured(4).rightJustified(2, u'0') + u':' + match.captured(5);
+        blankOut(text, match);
+    } else if (match = monthDay().match(text); match.hasMatch()) {
+        draft.date = dateWithoutYear(match.captured(1).toInt(), match.captured(2).toInt(), now);
+        blankOut(text, match);
+    } else {
+        draft.date = DateToSolarHijriText(today);
+        draft.dateFromMessage = false;
+    }
+    if (draft.time.isEmpty()) {
+        match = timeOfDay().match(text);
+        if (match.hasMatch()) {
+            draft.time = match.captured(1).rightJustified(2, u'0') + u':' + match.captured(2);
+            blankOut(text, match);
+        }
+    }
+}
+
+struct FoundAmount
+{
+    QString text;
+    std::optional<TransactionType> kind;
+};
+
+TransactionType kindOfSign(const QString &sign)
+{
+    return sign == QStringLiteral("-") ? TransactionType::Payment : TransactionType::Receipt;
+}
+
+// The amount and its kind: a kind word with its amount, "مبلغ" with a sign or a kind word
+// elsewhere, or a signed amount alone.
+FoundAmount findAmount(const QString &text)
+{
+    QRegularExpressionMatch match = kindAmount().match(text);
+    if (match.hasMatch())
+        return {match.captured(2), kindOfWord(match.captured(1))};
+    match = labelledAmount().match(text);
+    if (match.hasMatch()) {
+        FoundAmount found{match.captured(2), std::nullopt};
+        if (!match.captured(1).isEmpty()) {
+            found.kind = kindOfSign(match.captured(1));
+        } else {
+            const QRegularExpressionMatch word = kindWord().match(text);
+            if (word.hasMatch())
+                found.kind = kindOfWord(word.captured(1));
+        }
+        return found;
+    }
+    match = signedAmount().match(text);
+    if (match.hasMatch())
+        return {match.captured(2), kindOfSign(match.captured(1))};
+    return {};
+}
+
+} // namespace
+
+SmsReading read(const QString &message, const QDate &today)
+{
+    QString text = normalized(message);
+    if (oneTimeCode().match(text).hasMatch())
+        return skipped(message, OneTimeCodeReason);
+
+    SmsDraft draft;
+    draft.message = message;
+    draft.title = titleOf(message);
+
+    // The balance first: its number and its sign are not the movement's.
+    const QRegularExpressionMatch balanceMatch = balance().match(text);
+    if (balanceMatch.hasMatch()) {
+        double stated = 0;
+        if (!readAmount(balanceMatch.captured(2), stated))
+            return skipped(message, AmountTooLongReason);
+        const bool negative = balanceMatch.captured(1) == QStringLiteral("-") ||
+                              balanceMatch.captured(3) == QStringLiteral("-");
+        draft.balance = negative ? -stated : stated;
+        blankOut(text, balanceMatch);
+    }
+    for (QRegularExpressionMatchIterator it = withdrawableAmount().globalMatch(text); it.hasNext();)
+        blankOut(text, it.next());
+
+    if (!draft.balance && advertisement().match(text).hasMatch())
+        return skipped(message, AdvertisementReason);
+
+    readDate(text, today, draft);
+    const FoundAmount found = findAmount(text);
+    if (found.text.isEmpty())
+        return skipped(message, NoAmountReason);
+    if (!readAmount(found.text, draft.amount))
+        return skipped(message, AmountTooLongReason);
+    if (draft.amount == 0)
+        return skipped(message, NoAmountReason);
+    if (!found.kind)
+        return skipped(message, NoKindReason);
+    draft.kind = *found.kind;
+    if (!IsValidSolarHijriText(draft.date))
+        return skipped(message, InvalidDateReason);
+
+    if (toman().match(text).hasMatch()) {
+        draft.amount *= 10;
+        if (draft.balance)
+            *draft.balance *= 10;
+    }
+    if (draft.amount >= WriteChecks::AmountLimit ||
+        (draft.balance && std::abs(*draft.balance) >= WriteChecks::AmountLimit))
+        return skipped(message, AmountTooLongReason);
+    return {message, draft, QString()};
+}
+
+QList<SmsReading> readAll(const QString &pasted, const QDate &today)
+{
+    QList<SmsReading> readings;
+    for (const QString &message : SmsSplitter::split(pasted))
+        readings << read(message, today);
+    return readings;
+}
+
+} // namespace SmsParser

@@ -1,0 +1,146 @@
+#include "forms/sms/SmsDraftGrid.h"
+
+#include "core/AmountFormat.h"
+
+#include <QHeaderView>
+
+namespace {
+
+const QColor StoredBackground(0xE4, 0xE4, 0xE4);
+const QColor DiffersBackground(0xFF, 0xE0, 0xE0);
+const QColor FirstDifferenceBackground(0xFF, 0xA8, 0xA8);
+
+// Amounts and balances (a negative balance keeps its minus on the left).
+QString amountText(double amount)
+{
+    return amount < 0 ? QStringLiteral("-") + FormatAmount(-amount) : FormatAmount(amount);
+}
+
+} // namespace
+
+SmsDraftGrid::SmsDraftGrid(QWidget *parent) : QTableWidget(parent)
+{
+    setObjectName(QStringLiteral("grdDrafts"));
+    setColumnCount(ColumnCount);
+    setHorizontalHeaderLabels({QString(), QStringLiteral("تاریخ"), QStringLiteral("ساعت"),
+                               QStringLiteral("نوع"), QStringLiteral("مبلغ"), QStringLiteral("مانده بانک"),
+                               QStringLiteral("مانده برنامه"), QStringLiteral("علامت"),
+                               QStringLiteral("عنوان"), QStringLiteral("گروه"), QStringLiteral("برچسب"),
+                               QStringLiteral("عضو خانواده")});
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    // Widths that fit the widest date, amount and mark; the title takes what is left. The
+    // header's own minimum would widen the tick column, so it goes first.
+    horizontalHeader()->setMinimumSectionSize(28);
+    const int widths[ColumnCount] = {28, 84, 50, 62, 100, 105, 105, 130, 160, 120, 90, 100};
+    for (int column = 0; column < ColumnCount; ++column)
+        setColumnWidth(column, widths[column]);
+    horizontalHeader()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
+    setWordWrap(false);
+
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (m_filling || item->column() != TickColumn)
+            return;
+        emit tickChanged(item->row(), item->checkState() == Qt::Checked);
+    });
+}
+
+QTableWidgetItem *SmsDraftGrid::cell(int row, int column)
+{
+    QTableWidgetItem *item = this->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        if (column == AmountColumn || column == BankBalanceColumn || column == ProgramBalanceColumn ||
+            column == DateColumn || column == TimeColumn)
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setItem(row, column, item);
+    }
+    return item;
+}
+
+void SmsDraftGrid::setDrafts(const QList<SmsDraft> &drafts, const QList<bool> &ticked,
+                             const QList<bool> &stored)
+{
+    m_filling = true;
+    clearContents();
+    setRowCount(int(drafts.size()));
+    m_stored = stored;
+    m_dateAssumed.clear();
+    m_check.clear();
+    for (int row = 0; row < int(drafts.size()); ++row) {
+        const SmsDraft &draft = drafts.at(row);
+        QTableWidgetItem *tick = cell(row, TickColumn);
+        tick->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        tick->setCheckState(ticked.value(row) ? Qt::Checked : Qt::Unchecked);
+        cell(row, DateColumn)->setText(draft.date);
+        cell(row, TimeColumn)->setText(draft.time);
+        cell(row, KindColumn)
+            ->setText(draft.kind == TransactionType::Receipt ? QStringLiteral("دريافت")
+                                                             : QStringLiteral("پرداخت"));
+        cell(row, AmountColumn)->setText(FormatAmount(draft.amount));
+        cell(row, BankBalanceColumn)->setText(draft.balance ? amountText(*draft.balance) : QString());
+        cell(row, TitleColumn)->setToolTip(draft.message);
+        m_dateAssumed << !draft.dateFromMessage;
+        showMarks(row);
+    }
+    m_filling = false;
+}
+
+void SmsDraftGrid::showCheck(const QList<SmsBalanceCheck::Row> &rows)
+{
+    m_filling = true;
+    m_check = rows;
+    for (int row = 0; row < rowCount() && row < int(rows.size()); ++row) {
+        cell(row, ProgramBalanceColumn)->setText(amountText(rows.at(row).programBalance));
+        showMarks(row);
+    }
+    m_filling = false;
+}
+
+void SmsDraftGrid::showMarks(int row)
+{
+    const bool stored = m_stored.value(row);
+    const SmsBalanceCheck::Row check = m_check.value(row);
+    QStringList marks;
+    if (stored)
+        marks << StoredMark;
+    if (check.firstDifference)
+        marks << FirstDifferenceMark;
+    else if (check.differs)
+        marks << DiffersMark;
+    if (m_dateAssumed.value(row))
+        marks << DateAssumedMark;
+    cell(row, MarkColumn)->setText(marks.join(QStringLiteral("، ")));
+
+    const QColor rowBackground = stored ? StoredBackground : QColor();
+    for (int column = 0; column < ColumnCount; ++column)
+        cell(row, column)->setBackground(rowBackground.isValid() ? QBrush(rowBackground) : QBrush());
+    if (check.differs) {
+        const QBrush marked(check.firstDifference ? FirstDifferenceBackground : DiffersBackground);
+        for (const int column : {int(BankBalanceColumn), int(ProgramBalanceColumn), int(MarkColumn)})
+            cell(row, column)->setBackground(marked);
+    }
+    QFont font = this->font();
+    font.setBold(check.firstDifference);
+    cell(row, MarkColumn)->setFont(font);
+}
+
+void SmsDraftGrid::showChoice(int row, const QString &title, const QString &group, const QString &tag,
+                              const QString &family)
+{
+    m_filling = true;
+    cell(row, TitleColumn)->setText(title);
+    cell(row, GroupColumn)->setText(group);
+    cell(row, TagColumn)->setText(tag);
+    cell(row, FamilyColumn)->setText(family);
+    m_filling = false;
+}
+
+bool SmsDraftGrid::isTicked(int row) const
+{
+    const QTableWidgetItem *tick = item(row, TickColumn);
+    return tick && tick->checkState() == Qt::Checked;
+}

@@ -1,0 +1,408 @@
+#include "forms/sms/SmsImportWindow.h"
+
+#include "calendar/Clock.h"
+#include "core/GroupPath.h"
+#include "core/reference/Accounts.h"
+#include "core/reference/Family.h"
+#include "core/reference/Groups.h"
+#include "core/reference/Tags.h"
+#include "core/sms/SmsDuplicates.h"
+#include "core/sms/SmsParser.h"
+#include "db/DbError.h"
+#include "forms/reference/AccountPicker.h"
+#include "forms/reference/GroupPicker.h"
+#include "forms/sms/SmsDraftGrid.h"
+#include "ui/AppContext.h"
+#include "ui/AppServices.h"
+#include "ui/CashSound.h"
+#include "ui/ErrorReporter.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/ReferencePictures.h"
+#include "ui/RowView.h"
+#include "ui/WindowActions.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString ChooseAccountCaption = QStringLiteral("از ليست انتخاب كنيد...");
+const QString NoGroupCaption = QStringLiteral("بدون گروه");
+const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
+const QString DraftsTabCaption = QStringLiteral("تراکنش های خوانده شده");
+const QString SkippedTabCaption = QStringLiteral("پیامک های کنار گذاشته (%1)");
+
+} // namespace
+
+SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
+    : QDialog(parent), m_context(context), m_accountButton(new QPushButton(ChooseAccountCaption, this)),
+      m_messagesEdit(new QPlainTextEdit(this)),
+      m_readButton(new QPushButton(QStringLiteral("خواندن پیامک ها"), this)), m_grid(new SmsDraftGrid(this)),
+      m_summaryLabel(new QLabel(this)), m_titleEdit(new QLineEdit(this)),
+      m_groupButton(new QPushButton(NoGroupCaption, this)), m_clearGroupButton(new QToolButton(this)),
+      m_tagBox(new QComboBox(this)), m_familyBox(new QComboBox(this)), m_resultTabs(new QTabWidget(this)),
+      m_skippedView(new RowView(this))
+{
+    setObjectName(QStringLiteral("frmSmsImport"));
+    setWindowTitle(Caption);
+    setLayoutDirection(Qt::RightToLeft);
+    resize(1240, 800);
+
+    m_accountButton->setObjectName(QStringLiteral("btnAccount"));
+    m_messagesEdit->setObjectName(QStringLiteral("edtMessages"));
+    m_messagesEdit->setPlaceholderText(QStringLiteral(
+        "پیامک های یک حساب را اینجا بچسبانید؛ پیامک ها را یک خط خالی یا خط تاریخشان از هم جدا می کند."));
+    m_messagesEdit->setTabChangesFocus(true);
+    m_readButton->setObjectName(QStringLiteral("btnRead"));
+    m_summaryLabel->setObjectName(QStringLiteral("lblSummary"));
+    m_resultTabs->setObjectName(QStringLiteral("tabResults"));
+    m_skippedView->setObjectName(QStringLiteral("grdSkipped"));
+    m_skippedView->setColumns({{QStringLiteral("پیامک"), 620}, {QStringLiteral("علت"), 260}});
+
+    actionSave = addStandardAction(this, QStringLiteral("ActionSave"));
+    actionClose = addStandardAction(this, QStringLiteral("ActionClose"));
+
+    auto *accountRow = new QHBoxLayout;
+    accountRow->addWidget(new QLabel(QStringLiteral("حساب:"), this));
+    accountRow->addWidget(m_accountButton, 1);
+    accountRow->addWidget(m_readButton);
+
+    auto *messagesBox = new QGroupBox(QStringLiteral("پیامک ها"), this);
+    auto *messagesLayout = new QVBoxLayout(messagesBox);
+    messagesLayout->addLayout(accountRow);
+    messagesLayout->addWidget(m_messagesEdit);
+
+    // The drafts and the skipped messages share the height under the paste box, one tab each.
+    auto *draftsPage = new QWidget(this);
+    auto *draftsLayout = new QVBoxLayout(draftsPage);
+    draftsLayout->addWidget(m_grid, 1);
+    draftsLayout->addWidget(m_summaryLabel);
+    m_resultTabs->addTab(draftsPage, DraftsTabCaption);
+    m_resultTabs->addTab(m_skippedView, SkippedTabCaption.arg(0));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnSave"), actionSave));
+    buttons->addStretch();
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnClose"), actionClose));
+
+    // The drafts take the height; the paste box scrolls within its own.
+    m_messagesEdit->setFixedHeight(96);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(messagesBox);
+    layout->addWidget(m_resultTabs, 1);
+    layout->addWidget(buildChoiceBox());
+    layout->addLayout(buttons);
+
+    connect(m_accountButton, &QPushButton::clicked, this, &SmsImportWindow::chooseAccount);
+    connect(m_readButton, &QPushButton::clicked, this, &SmsImportWindow::readMessages);
+    connect(m_grid, &SmsDraftGrid::tickChanged, this, &SmsImportWindow::onTickChanged);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &SmsImportWindow::showCurrentChoice);
+    connect(actionSave, &QAction::triggered, this, &SmsImportWindow::onSave);
+    connect(actionClose, &QAction::triggered, this, &QDialog::reject);
+    showCurrentChoice();
+}
+
+QWidget *SmsImportWindow::buildChoiceBox()
+{
+    auto *box = new QGroupBox(QStringLiteral("ردیف انتخاب شده"), this);
+    m_titleEdit->setObjectName(QStringLiteral("edtTitle"));
+    m_titleEdit->setMaxLength(TransactionTitleMaxLength);
+    m_groupButton->setObjectName(QStringLiteral("btnGroup"));
+    m_clearGroupButton->setObjectName(QStringLiteral("btnClearGroup"));
+    m_clearGroupButton->setText(QStringLiteral("×"));
+    m_clearGroupButton->setToolTip(NoGroupCaption);
+    m_tagBox->setObjectName(QStringLiteral("cbTag"));
+    m_familyBox->setObjectName(QStringLiteral("cbFamily"));
+
+    // Two rows: the title across, then group, tag and family member side by side.
+    auto *choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(new QLabel(QStringLiteral("گروه:"), box));
+    choiceRow->addWidget(m_groupButton, 2);
+    choiceRow->addWidget(m_clearGroupButton);
+    choiceRow->addSpacing(12);
+    choiceRow->addWidget(new QLabel(QStringLiteral("برچسب:"), box));
+    choiceRow->addWidget(m_tagBox, 1);
+    choiceRow->addSpacing(12);
+    choiceRow->addWidget(new QLabel(QStringLiteral("عضو خانواده:"), box));
+    choiceRow->addWidget(m_familyBox, 1);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("عنوان:"), m_titleEdit);
+    form->addRow(choiceRow);
+    box->setLayout(form);
+
+    connect(m_titleEdit, &QLineEdit::textEdited, this, &SmsImportWindow::onTitleEdited);
+    connect(m_groupButton, &QPushButton::clicked, this, &SmsImportWindow::chooseGroup);
+    connect(m_clearGroupButton, &QToolButton::clicked, this, &SmsImportWindow::clearGroup);
+    connect(m_tagBox, &QComboBox::activated, this, &SmsImportWindow::onTagChosen);
+    connect(m_familyBox, &QComboBox::activated, this, &SmsImportWindow::onFamilyChosen);
+    return box;
+}
+
+void SmsImportWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_context.services.setupFormActions(this);
+    const auto fill = [](QComboBox *combo, const QList<PictureListRow> &rows, QIcon (*picture)(int)) {
+        combo->clear();
+        combo->addItem(NoneItem);
+        for (const PictureListRow &row : rows)
+            combo->addItem(picture(row.picture), row.title);
+    };
+    m_tags = Tags::table().list(m_context.db, ListOrder::ByName);
+    fill(m_tagBox, m_tags, &ReferencePictures::tagPicture);
+    m_families = Family::table().list(m_context.db, ListOrder::ByName);
+    fill(m_familyBox, m_families, &ReferencePictures::familyPicture);
+    if (m_accountId.isEmpty())
+        m_accountButton->setFocus();
+    else
+        m_messagesEdit->setFocus();
+}
+
+void SmsImportWindow::setAccountId(const QString &accountId)
+{
+    const Accounts::AccountRow account =
+        accountId.isEmpty() ? Accounts::AccountRow() : Accounts::account(m_context.db, accountId);
+    // Text messages come from banks: another kind of account is not offered as the choice.
+    if (account.AccType == Accounts::BankKind)
+        showAccount(account.PayeeId, account.Name);
+    else
+        showAccount(QString(), QString());
+}
+
+void SmsImportWindow::showAccount(const QString &accountId, const QString &name)
+{
+    m_accountId = accountId;
+    m_accountButton->setText(name.isEmpty() ? ChooseAccountCaption : name);
+}
+
+void SmsImportWindow::chooseAccount()
+{
+    AccountPicker picker(m_context, this);
+    picker.setBankOnly(true);
+    picker.exec();
+    if (!picker.approved())
+        return;
+    showAccount(picker.selectedAccountId(), picker.selectedName());
+    // Duplicates and balances belong to the account: what was read is read again for this one.
+    if (!m_choices.isEmpty() || m_skippedView->rowCount() > 0)
+        readMessages();
+    else
+        m_messagesEdit->setFocus();
+}
+
+void SmsImportWindow::readMessages()
+{
+    if (m_accountId.isEmpty()) {
+        MessageDlgRtl(NoAccountMessage, mtWarning, mbOK);
+        m_accountButton->setFocus();
+        return;
+    }
+    QList<SmsDraft> drafts;
+    QList<ListRow> skipped;
+    for (const SmsReading &reading : SmsParser::readAll(m_messagesEdit->toPlainText(), Clock::today())) {
+        if (reading.ok()) {
+            drafts << *reading.draft;
+        } else {
+            ListRow row;
+            row.key = QString::number(skipped.size());
+            row.cells = {ListCell{QString(reading.message).replace(u'\n', u' '), QIcon()},
+                         ListCell{reading.skipReason, QIcon()}};
+            skipped << row;
+        }
+    }
+    drafts = SmsImport::chronological(drafts);
+    try {
+        m_matched = SmsDuplicates::match(m_context.db, m_accountId, drafts);
+    } catch (const DbError &) {
+        m_context.errorReporter.reportError();
+        return;
+    }
+    m_choices.clear();
+    m_ticked.clear();
+    m_groupTexts.clear();
+    QList<bool> stored;
+    for (qsizetype i = 0; i < drafts.size(); ++i) {
+        m_choices << SmsImport::Choice{drafts.at(i), drafts.at(i).title, {}, {}, {}};
+        stored << !m_matched.at(i).isEmpty();
+        m_ticked << !stored.last();
+        m_groupTexts << QString();
+    }
+    m_grid->setDrafts(drafts, m_ticked, stored);
+    for (int row = 0; row < int(m_choices.size()); ++row)
+        showChoiceInGrid(row);
+    m_skippedView->setRows(skipped);
+    m_resultTabs->setTabText(1, SkippedTabCaption.arg(skipped.size()));
+    m_summaryLabel->setText(
+        QStringLiteral("%1 تراکنش خوانده شد، %2 از آن ها پیش تر ثبت شده است؛ %3 پیامک کنار گذاشته شد.")
+            .arg(drafts.size())
+            .arg(std::count(stored.cbegin(), stored.cend(), true))
+            .arg(skipped.size()));
+    recheckBalances();
+    if (!m_choices.isEmpty())
+        m_grid->setCurrentCell(0, SmsDraftGrid::DateColumn);
+    showCurrentChoice();
+}
+
+void SmsImportWindow::recheckBalances()
+{
+    QList<SmsDraft> drafts;
+    for (const SmsImport::Choice &choice : m_choices)
+        drafts << choice.draft;
+    try {
+        m_grid->showCheck(SmsBalanceCheck::check(m_context.db, m_accountId, drafts, m_ticked, m_matched));
+    } catch (const DbError &) {
+        m_context.errorReporter.reportError();
+    }
+}
+
+int SmsImportWindow::currentDraft() const
+{
+    const int row = m_grid->currentRow();
+    return row >= 0 && row < int(m_choices.size()) ? row : -1;
+}
+
+void SmsImportWindow::showCurrentChoice()
+{
+    const int row = currentDraft();
+    const bool any = row >= 0;
+    for (QWidget *control : std::initializer_list<QWidget *>{m_titleEdit, m_groupButton, m_clearGroupButton,
+                                                             m_tagBox, m_familyBox})
+        control->setEnabled(any);
+    actionSave->setEnabled(!m_choices.isEmpty());
+    if (!any) {
+        m_titleEdit->clear();
+        m_groupButton->setText(NoGroupCaption);
+        m_tagBox->setCurrentIndex(0);
+        m_familyBox->setCurrentIndex(0);
+        return;
+    }
+    const SmsImport::Choice &choice = m_choices.at(row);
+    m_titleEdit->setText(choice.title);
+    m_groupButton->setText(m_groupTexts.at(row).isEmpty() ? NoGroupCaption : m_groupTexts.at(row));
+    const auto indexOf = [](const QList<PictureListRow> &rows, const QString &id) {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows.at(i).id == id)
+                return int(i) + 1;
+        }
+        return 0;
+    };
+    m_tagBox->setCurrentIndex(indexOf(m_tags, choice.tagId));
+    m_familyBox->setCurrentIndex(indexOf(m_families, choice.familyId));
+}
+
+void SmsImportWindow::showChoiceInGrid(int row)
+{
+    const SmsImport::Choice &choice = m_choices.at(row);
+    const auto titleOf = [](const QList<PictureListRow> &rows, const QString &id) {
+        for (const PictureListRow &entry : rows) {
+            if (entry.id == id)
+                return entry.title;
+        }
+        return QString();
+    };
+    m_grid->showChoice(row, choice.title, m_groupTexts.at(row), titleOf(m_tags, choice.tagId),
+                       titleOf(m_families, choice.familyId));
+}
+
+void SmsImportWindow::onTickChanged(int row, bool ticked)
+{
+    if (row < 0 || row >= int(m_ticked.size()))
+        return;
+    m_ticked[row] = ticked;
+    recheckBalances();
+}
+
+void SmsImportWindow::onTitleEdited(const QString &title)
+{
+    const int row = currentDraft();
+    if (row < 0)
+        return;
+    m_choices[row].title = title;
+    showChoiceInGrid(row);
+}
+
+void SmsImportWindow::chooseGroup()
+{
+    const int row = currentDraft();
+    if (row < 0)
+        return;
+    GroupPicker picker(m_context, this);
+    picker.setGroupType(m_choices.at(row).draft.kind == TransactionType::Receipt ? Groups::IncomeType
+                                                                                 : Groups::ExpenseType);
+    picker.exec();
+    if (!picker.approved())
+        return;
+    m_choices[row].groupCode = picker.selectedGroupCode();
+    m_groupTexts[row] = GroupPath(m_context.db, picker.selectedGroupCode());
+    m_groupButton->setText(m_groupTexts.at(row));
+    showChoiceInGrid(row);
+}
+
+void SmsImportWindow::clearGroup()
+{
+    const int row = currentDraft();
+    if (row < 0)
+        return;
+    m_choices[row].groupCode.clear();
+    m_groupTexts[row].clear();
+    m_groupButton->setText(NoGroupCaption);
+    showChoiceInGrid(row);
+}
+
+void SmsImportWindow::onTagChosen(int index)
+{
+    const int row = currentDraft();
+    if (row < 0)
+        return;
+    m_choices[row].tagId = index > 0 ? m_tags.value(index - 1).id : QString();
+    showChoiceInGrid(row);
+}
+
+void SmsImportWindow::onFamilyChosen(int index)
+{
+    const int row = currentDraft();
+    if (row < 0)
+        return;
+    m_choices[row].familyId = index > 0 ? m_families.value(index - 1).id : QString();
+    showChoiceInGrid(row);
+}
+
+void SmsImportWindow::onSave()
+{
+    QList<SmsImport::Choice> ticked;
+    for (qsizetype i = 0; i < m_choices.size(); ++i) {
+        if (m_ticked.at(i))
+            ticked << m_choices.at(i);
+    }
+    if (ticked.isEmpty()) {
+        MessageDlgRtl(NothingTickedMessage, mtWarning, mbOK);
+        return;
+    }
+    try {
+        m_savedIds = SmsImport::save(m_context.db, m_accountId, ticked);
+    } catch (const DbError &) {
+        m_context.errorReporter.reportException(SaveFailureMessage, true);
+        return;
+    }
+    // The choices are in date order: the first and the last saved bound the range.
+    m_savedFrom = ticked.first().draft.date;
+    m_savedTo = ticked.last().draft.date;
+    if (m_context.cashSound)
+        playCashSound(*m_context.cashSound);
+    accept();
+}

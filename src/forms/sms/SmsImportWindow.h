@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/reference/PictureListTable.h"
+#include "core/sms/SmsImport.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class RowView;
+class SmsDraftGrid;
+struct AppContext;
+
+// "ورود پیامک های بانک": the user chooses a bank account, pastes its text messages and reads
+// them into drafts of transactions, sees each message's balance against the program's (the
+// first difference is where the ledger and the bank part ways) and the messages skipped with
+// their reason, gives the drafts a title, group, tag and family member, and saves the ticked
+// ones in one transaction. A draft that a stored transaction already stands for is marked and
+// unticked. After a save the caller reads the account and the range the new rows fall in.
+class SmsImportWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static inline const QString Caption = QStringLiteral("ورود پیامک های بانک");
+    static inline const QString NoAccountMessage = QStringLiteral("ابتدا حساب بانک را انتخاب کنید.");
+    static inline const QString NothingTickedMessage =
+        QStringLiteral("هیچ پیامکی برای ذخیره علامت نخورده است.");
+    static inline const QString SaveFailureMessage = QStringLiteral("تراکنش های پیامک ها ذخیره نشد.");
+
+    explicit SmsImportWindow(AppContext &context, QWidget *parent = nullptr);
+
+    // The bank account whose messages are read; the caller may preset it before exec() (an id
+    // that names no bank account leaves none chosen).
+    QString accountId() const { return m_accountId; }
+    void setAccountId(const QString &accountId);
+
+    // After a save: the transactions written and the first and last of their dates.
+    bool saved() const { return !m_savedIds.isEmpty(); }
+    QStringList savedIds() const { return m_savedIds; }
+    QString savedFrom() const { return m_savedFrom; }
+    QString savedTo() const { return m_savedTo; }
+
+    QAction *actionSave;
+    QAction *actionClose;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildChoiceBox();
+    void chooseAccount();
+    void readMessages();
+    void recheckBalances();
+    void showCurrentChoice();
+    void showChoiceInGrid(int row);
+    void onTickChanged(int row, bool ticked);
+    void onTitleEdited(const QString &title);
+    void chooseGroup();
+    void clearGroup();
+    void onTagChosen(int index);
+    void onFamilyChosen(int index);
+    void onSave();
+    int currentDraft() const;
+    void showAccount(const QString &accountId, const QString &name);
+
+    AppContext &m_context;
+    QString m_accountId;
+
+    // The drafts in date order with what belongs to each.
+    QList<SmsImport::Choice> m_choices;
+    QList<bool> m_ticked;
+    QStringList m_matched;
+    QStringList m_groupTexts;
+
+    QList<PictureListRow> m_tags;
+    QList<PictureListRow> m_families;
+
+    QStringList m_savedIds;
+    QString m_savedFrom;
+    QString m_savedTo;
+
+    QPushButton *m_accountButton;
+    QPlainTextEdit *m_messagesEdit;
+    QPushButton *m_readButton;
+    SmsDraftGrid *m_grid;
+    QLabel *m_summaryLabel;
+    QLineEdit *m_titleEdit;
+    QPushButton *m_groupButton;
+    QToolButton *m_clearGroupButton;
+    QComboBox *m_tagBox;
+    QComboBox *m_familyBox;
+    QTabWidget *m_resultTabs;
+    RowView *m_skippedView;
+};

@@ -1,0 +1,205 @@
+#include "../core/sms/SmsFixture.h"
+#include "TestEnv.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// kelvaro-cli import-sms over the week of messages as a household's script runs it: the line of
+// each message, the save of the messages not stored yet (and not again on a second run), and
+// the refusals.
+class TestCliSms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dryRunPrintsEachMessageAndStoresNothing();
+    void importSavesWhatIsNotStoredYet();
+    void refusals_data();
+    void refusals();
+    void refusedWhileTheWindowIsOpen();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Run runCli(const QStringList &arguments) const;
+    QString writeFile(const QString &name, const QString &text) const;
+    int transactionCount();
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Database> m_db;
+    QString m_weekFile;
+};
+
+namespace {
+// One line per message of the week, in the order of the file.
+const QString WeekLines = u"ok\t1405/01/02\t10:00\t0\t300000\t9700000\n"
+                          "ok\t1405/01/02\t18:00\t1\t1000000\t10700000\n"
+                          "skip\tرمز یکبار مصرف یا کد تایید است\n"
+                          "ok\t1405/01/03\t12:29\t0\t200000\t10500000\n"
+                          "ok\t1405/01/04\t\t1\t52110\t10552110\n"
+                          "ok\t1405/01/05\t09:15\t0\t552110\t10000000\n"
+                          "skip\tپیامک تبلیغاتی است\n"
+                          "ok\t1405/01/06\t11:00\t0\t100000\t9850000\n"
+                          "ok\t1405/01/07\t\t1\t150000\t10000000\n"_s;
+} // namespace
+
+void TestCliSms::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_db = std::make_unique<Database>();
+    m_env->openDatabase(*m_db);
+    SmsFixture::fill(*m_db);
+    m_weekFile = writeFile(u"week.txt"_s, SmsFixture::pastedWeek());
+}
+
+void TestCliSms::cleanup()
+{
+    m_db.reset();
+    m_env.reset();
+}
+
+QString TestCliSms::writeFile(const QString &name, const QString &text) const
+{
+    const QString path = m_env->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+int TestCliSms::transactionCount()
+{
+    QSqlQuery query = m_db->exec(u"SELECT COUNT(*) FROM Transactions"_s);
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+TestCliSms::Run TestCliSms::runCli(const QStringList &arguments) const
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"KVR_DATA_DIR"_s, m_env->path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, m_env->filePath(u"settings"_s));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void TestCliSms::dryRunPrintsEachMessageAndStoresNothing()
+{
+    const Run run = runCli({u"import-sms"_s, u"۱"_s, m_weekFile, u"--dry-run"_s});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, WeekLines);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(transactionCount(), 1);
+}
+
+void TestCliSms::importSavesWhatIsNotStoredYet()
+{
+    // The purchase of the 3rd is typed in already.
+    SmsFixture::addTransaction(*m_db, 2, u"1405/01/03"_s, 200000, 1, QVariant(), u"0"_s);
+
+    Run run = runCli({u"import-sms"_s, u"1"_s, m_weekFile});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, WeekLines + u"saved\t6\n"_s);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(transactionCount(), 8);
+
+    QSqlQuery query =
+        m_db->exec(u"SELECT TransDate, TransAmount, AccIDPayer, AccIdReceiver, TransType, TransTitle "
+                   "FROM Transactions WHERE TransId > 2 ORDER BY TransId"_s);
+    QStringList rows;
+    while (query.next()) {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << sqlValueText(query.value(c));
+        rows << cells.join(u'|');
+    }
+    QCOMPARE(rows, (QStringList{
+                       u"1405/01/02|300000|1||0|برداشت300,000"_s, u"1405/01/02|1000000||1|1|واریز1,000,000"_s,
+                       u"1405/01/04|52110||1|1|واریز سود کوتاه مدت"_s, u"1405/01/05|552110|1||0|-552,110"_s,
+                       u"1405/01/06|100000|1||0|برداشت100,000"_s,
+                       u"1405/01/07|150000||1|1|مبلغ 150,000 ریال به حساب شما واریز شد"_s}));
+
+    // Run again, everything is stored already.
+    run = runCli({u"import-sms"_s, u"1"_s, m_weekFile});
+    QCOMPARE(run.out, WeekLines + u"saved\t0\n"_s);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(transactionCount(), 8);
+}
+
+void TestCliSms::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("unknown account") << QStringList{u"import-sms"_s, u"9"_s, u"week.txt"_s} << QString()
+                                     << u"9: طرف حسابی با کد 9 وجود ندارد\n"_s << 2;
+    QTest::newRow("missing argument")
+        << QStringList{u"import-sms"_s, u"1"_s, u"--dry-run"_s} << QString()
+        << u"طرز استفاده: kelvaro-cli import-sms ACCOUNT_ID FILE [--dry-run]\n"_s << 2;
+    QTest::newRow("nothing but skips")
+        << QStringList{u"import-sms"_s, u"1"_s, u"skips.txt"_s}
+        << u"skip\tرمز یکبار مصرف یا کد تایید است\nskip\tمبلغی در پیامک نیست\n"_s << QString() << 1;
+}
+
+void TestCliSms::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, error);
+    QFETCH(int, exitCode);
+
+    writeFile(u"skips.txt"_s, u"کد تایید: 1234\n\nحساب شما فعال شد"_s);
+    for (QString &argument : arguments) {
+        if (argument.endsWith(u".txt"_s))
+            argument = m_env->filePath(argument);
+    }
+    const Run run = runCli(arguments);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, error);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(transactionCount(), 1);
+}
+
+void TestCliSms::refusedWhileTheWindowIsOpen()
+{
+    InstanceLock window(dataFolder());
+    QCOMPARE(window.acquire(), InstanceLock::Result::Acquired);
+
+    Run run = runCli({u"import-sms"_s, u"1"_s, m_weekFile});
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err,
+             u"برنامه کنترل و مدیریت پول هم اکنون باز است؛ برای تغییر اطلاعات ابتدا آن را ببندید.\n"_s);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(transactionCount(), 1);
+
+    // Reading alone runs beside the window.
+    run = runCli({u"import-sms"_s, u"1"_s, m_weekFile, u"--dry-run"_s});
+    QCOMPARE(run.out, WeekLines);
+    QCOMPARE(run.exitCode, 0);
+}
+
+QTEST_GUILESS_MAIN(TestCliSms)
+#include "tst_cli_sms.moc"
