@@ -8,11 +8,14 @@
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
+#include "db/Database.h"
+#include "db/DbError.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -29,6 +32,8 @@ private slots:
     void firstStartOpensNewDatabase();
     void secondCopyIsRefused();
     void unwritableDataFolderIsRefused();
+    void readOnlyDatabaseIsRefused();
+    void corruptDatabaseFailsAndIsKept();
     void errorLogNoticeShownOnce();
     void menuIsComplete_data();
     void menuIsComplete();
@@ -97,6 +102,42 @@ void tst_MainWindow::unwritableDataFolderIsRefused()
         QVERIFY(window.mustEnd());
     }
     qputenv("KVR_DATA_DIR", savedDataDir);
+}
+
+void tst_MainWindow::readOnlyDatabaseIsRefused()
+{
+    TestShell shell(OpenDatabase::No);
+    {
+        Database db;
+        db.open(databaseFilePath());
+    }
+    QFile file(databaseFilePath());
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    InstanceLock lock(dataFolder());
+    MainWindow window(shell.context, lock);
+    // Whoever may not write the file is refused; root may write any file, so it opens for root.
+    const bool writable = QFileInfo(databaseFilePath()).isWritable();
+    QCOMPARE(window.startUp(),
+             writable ? MainWindow::StartResult::Ready : MainWindow::StartResult::DatabaseUnavailable);
+    QCOMPARE(shell.db.isOpen(), writable);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void tst_MainWindow::corruptDatabaseFailsAndIsKept()
+{
+    TestShell shell(OpenDatabase::No);
+    const QByteArray garbage(4096, 'x');
+    QFile file(databaseFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+    file.close();
+    InstanceLock lock(dataFolder());
+    MainWindow window(shell.context, lock);
+    // The failure reaches the caller (which reports it and ends); the file is left as it was, so
+    // nothing the user might still rescue is overwritten by a new empty database.
+    QVERIFY_THROWS_EXCEPTION(DbError, window.startUp());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), garbage);
 }
 
 void tst_MainWindow::errorLogNoticeShownOnce()
