@@ -247,8 +247,7 @@ void TestBudgetWindow::editorRefusesMissingAmount()
         QCOMPARE(namedChild<EntryEdit>(&editor, "edtAll")->text(), QStringLiteral("300,000"));
         typed.clear();
     }
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(showActive(&editor));
     amount->clear();
     QTest::keyClicks(amount, typed);
     namedChild<QComboBox>(&editor, "cbBudgetType")->setFocus();

@@ -78,12 +78,11 @@ void TestBudgetYears::yearBoxReadsTypedYear()
     QFETCH(int, year);
 
     BudgetYearEditor editor(m_fixture->context);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(showActive(&editor));
     auto *yearBox = namedChild<QSpinBox>(&editor, "edtYear");
     QCOMPARE(yearBox->value(), 1405);
     QCOMPARE(yearBox->text(), QStringLiteral("1405"));
-    QVERIFY(yearBox->hasFocus());
+    QTRY_VERIFY(yearBox->hasFocus());
     yearBox->selectAll();
     QTest::keyClicks(yearBox, typed);
     // Leaving the box reads the year.

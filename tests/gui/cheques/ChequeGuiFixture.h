@@ -8,6 +8,7 @@
 #include "ui/RowView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 
 // The shell the main window would give the cheque windows, over the household of ChequeFixture
@@ -38,4 +39,13 @@ inline void chooseAccountInPicker(ModalWatchdog &watchdog, const QString &accoun
         QVERIFY(grid->locate(accountId));
         picker->actionApprove->trigger();
     });
+}
+
+// The design name of the control holding the keyboard focus, empty when none has it. Under a real
+// X server the focus arrives with the window's activation, so tests wait on this rather than
+// reading QApplication::focusWidget() at once.
+inline QString focusedName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
 }

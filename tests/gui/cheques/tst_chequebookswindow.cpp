@@ -210,8 +210,7 @@ void TestChequeBooksWindow::saveCompletesThenChecks()
     ChequeBookEditor editor(m_fixture->context);
     editor.setBankAccount(ChequeFixture::AccountB, QStringLiteral("بانک صادرات"));
     const EditorControls controls(&editor);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(showActive(&editor));
     controls.date->setText(date);
     controls.start->setText(typed.at(0));
     controls.quantity->setText(typed.at(1));
@@ -221,7 +220,7 @@ void TestChequeBooksWindow::saveCompletesThenChecks()
     editor.actionSave->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{message});
     QCOMPARE(controls.numbers(), completed);
-    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QTRY_COMPARE(focusedName(), focused);
     QVERIFY(editor.isVisible());
     QVERIFY(ChequeBooks::listBooks(m_fixture->db, ChequeFixture::AccountB).isEmpty());
 }
@@ -231,8 +230,7 @@ void TestChequeBooksWindow::failedSaveKeepsTheInput()
     ChequeBookEditor editor(m_fixture->context);
     editor.setBankAccount(ChequeFixture::AccountB, QStringLiteral("بانک صادرات"));
     const EditorControls controls(&editor);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(showActive(&editor));
     m_fixture->db.exec(QStringLiteral("DROP TABLE CheckBooks"));
     controls.date->setText(QStringLiteral("1389/06/20"));
     controls.start->setText(QStringLiteral("301"));

@@ -310,8 +310,7 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
 {
     ChequeEditor editor(m_fixture->context);
     editor.setBankAccount(ChequeFixture::AccountA, QStringLiteral("بانک ملت"));
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(showActive(&editor));
     QCOMPARE(editor.windowTitle(), QStringLiteral("چک و بانک [ جدید ]"));
     QCOMPARE(namedChild<QPushButton>(&editor, "btnAccounts")->text(), QStringLiteral("بانک ملت"));
     auto *date = namedChild<SolarDateEdit>(&editor, "edtChkDate");
@@ -378,8 +377,7 @@ void TestChequesWindow::editorChecksWithFocus()
     ChequeEditor editor(m_fixture->context);
     if (withAccount)
         editor.setBankAccount(ChequeFixture::AccountA, QStringLiteral("بانک ملت"));
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(showActive(&editor));
     namedChild<SolarDateEdit>(&editor, "edtChkDate")->setText(QStringLiteral("1389/07/15"));
     namedChild<EntryEdit>(&editor, "edtChkNo")->setText(number);
     namedChild<EntryEdit>(&editor, "edtChkBabat")->setText(babat);
@@ -389,7 +387,7 @@ void TestChequesWindow::editorChecksWithFocus()
     MessageDlgRtlSeam::queueAnswer(mrOk);
     editor.actionSave->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{message});
-    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QTRY_COMPARE(focusedName(), focused);
     QVERIFY(editor.isVisible());
     QCOMPARE(chequeCount(), 0);
 }
@@ -400,8 +398,7 @@ void TestChequesWindow::duplicateMessageOnlyForADuplicate()
     const auto fillAndSave = [this](const QString &number) {
         ChequeEditor editor(m_fixture->context);
         editor.setBankAccount(ChequeFixture::AccountA, QStringLiteral("بانک ملت"));
-        editor.show();
-        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QVERIFY(showActive(&editor));
         namedChild<SolarDateEdit>(&editor, "edtChkDate")->setText(QStringLiteral("1389/07/15"));
         namedChild<EntryEdit>(&editor, "edtChkNo")->setText(number);
         namedChild<EntryEdit>(&editor, "edtChkBabat")->setText(QStringLiteral("اجاره آبان"));

@@ -70,15 +70,6 @@ int checkedDateCondition(const QWidget *window)
     return -1;
 }
 
-// Focus moves only inside the active window.
-void showActive(QWidget &window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window))
-        qFatal("the window did not become active");
-}
-
 QString everyFileText(const QString &folder)
 {
     QString text;
@@ -332,7 +323,7 @@ void tst_SettingsWindow::amountBoxesTakeTenDigits()
 {
     TestShell shell;
     SettingsWindow window(shell.context);
-    showActive(window);
+    QVERIFY(showActive(&window));
     control<QTabWidget>(&window, u"PageControl1"_s)->setCurrentIndex(1);
     auto *box = control<EntryEdit>(&window, u"edtPayeeMore"_s);
     box->setFocus();
@@ -405,7 +396,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
 {
     TestShell shell;
     SettingsWindow window(shell.context);
-    showActive(window);
+    QVERIFY(showActive(&window));
     control<EntryEdit>(&window, u"edtReportTitle"_s)->setText(u"عنوان تازه"_s);
     auto *check = control<QCheckBox>(&window, u"chbIsPasswordCheck"_s);
     check->setChecked(true);
@@ -416,7 +407,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور جديد را وارد كنيد."_s});
     QVERIFY(window.isVisible());
     QCOMPARE(control<QTabWidget>(&window, u"PageControl1"_s)->currentIndex(), 2);
-    QCOMPARE(QApplication::focusWidget(), control<EntryEdit>(&window, u"edtNewPass"_s));
+    QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&window, u"edtNewPass"_s));
     QCOMPARE(stored("ReportTitle"), u"عنوان تازه"_s);
     QCOMPARE(SelectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"0"_s);
     // Preferences were written: the caller reads them again even if the user cancels now.
@@ -425,7 +416,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
 
     // The repetition must equal the new password.
     SettingsWindow again(shell.context);
-    showActive(again);
+    QVERIFY(showActive(&again));
     control<QCheckBox>(&again, u"chbIsPasswordCheck"_s)->setChecked(true);
     control<EntryEdit>(&again, u"edtNewPass"_s)->setText(u"abc"_s);
     control<EntryEdit>(&again, u"edtNewPass2"_s)->setText(u"abd"_s);
@@ -433,7 +424,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     MessageDlgRtlSeam::queueAnswer(mrOk);
     again.actionSave->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور و تكرار آن بايد با هم يكسان باشد"_s});
-    QCOMPARE(QApplication::focusWidget(), control<EntryEdit>(&again, u"edtNewPass2"_s));
+    QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&again, u"edtNewPass2"_s));
     QVERIFY(again.isVisible());
     again.actionCancel->trigger();
 }
@@ -468,14 +459,14 @@ void tst_SettingsWindow::wrongCurrentPasswordRefused()
     TestShell shell;
     UserPrivate::setPassword(shell.db, u"old"_s);
     SettingsWindow window(shell.context);
-    showActive(window);
+    QVERIFY(showActive(&window));
     control<EntryEdit>(&window, u"edtCurrentPass"_s)->setText(u"Old"_s);
     control<EntryEdit>(&window, u"edtNewPass"_s)->setText(u"new"_s);
     control<EntryEdit>(&window, u"edtNewPass2"_s)->setText(u"new"_s);
     MessageDlgRtlSeam::queueAnswer(mrOk);
     window.actionSave->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز فعلي با مقدار وارد نشده يكسان نمي باشد."_s});
-    QCOMPARE(QApplication::focusWidget(), control<EntryEdit>(&window, u"edtCurrentPass"_s));
+    QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&window, u"edtCurrentPass"_s));
     QVERIFY(PasswordHash::matches(UserPrivate::readState(shell.db).pass, u"old"_s));
 
     // Right this time: the new password replaces the old one, in the one row.
