@@ -33,6 +33,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The window's first size, which fits a laptop screen with the whole ledger in view.
+constexpr QSize InitialSize{864, 593};
+// The status-bar panels of the date and the time of day, wide enough for their texts.
+constexpr int DatePanelWidth = 80;
+constexpr int TimePanelWidth = 85;
+// The clock shows seconds.
+constexpr int ClockIntervalMs = 1000;
+
+} // namespace
+
 MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     : QMainWindow(parent), m_context(context), m_lock(lock)
 {
@@ -53,7 +65,7 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     m_newsNotice = new NewsNotice(m_context, this);
     statusBar()->addPermanentWidget(m_newsNotice);
     m_reminders = new ReminderWatcher(m_context, this);
-    resize(864, 593);
+    resize(InitialSize);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     connectMenu();
@@ -88,16 +100,16 @@ void MainWindow::buildStatusBar()
     m_dateLabel = new QLabel(this);
     m_dateLabel->setObjectName(u"StatusBar1Date"_s);
     m_dateLabel->setAlignment(Qt::AlignCenter);
-    m_dateLabel->setFixedWidth(80);
+    m_dateLabel->setFixedWidth(DatePanelWidth);
     m_timeLabel = new QLabel(this);
     m_timeLabel->setObjectName(u"StatusBar1Time"_s);
     m_timeLabel->setAlignment(Qt::AlignCenter);
-    m_timeLabel->setFixedWidth(85);
+    m_timeLabel->setFixedWidth(TimePanelWidth);
     // Added in reading order: panel 0 (the date) sits at the right edge.
     statusBar()->addWidget(m_dateLabel);
     statusBar()->addWidget(m_timeLabel);
     m_clockTimer.setObjectName(u"Timer1"_s);
-    m_clockTimer.setInterval(1000);
+    m_clockTimer.setInterval(ClockIntervalMs);
     connect(&m_clockTimer, &QTimer::timeout, this, &MainWindow::updateClock);
     updateClock();
     m_clockTimer.start();
