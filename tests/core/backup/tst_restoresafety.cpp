@@ -183,8 +183,15 @@ void TestRestoreSafety::unreadableArchivesChangeNothing()
         QByteArray bytes = whole.readAll();
         if (kind == QStringLiteral("truncated"))
             bytes.truncate(bytes.size() / 2);
-        else
-            bytes[60] = char(bytes[60] ^ 0x5A); // inside the encrypted, deflated data
+        else {
+            // Past the local header (30 bytes, the name, the extra field) and the 12-byte
+            // encryption header: a byte of the encrypted, deflated data itself. A byte of the
+            // encryption header would read as a wrong password instead.
+            const int nameLength = quint8(bytes[26]) | quint8(bytes[27]) << 8;
+            const int extraLength = quint8(bytes[28]) | quint8(bytes[29]) << 8;
+            const int data = 30 + nameLength + extraLength + 12 + 2;
+            bytes[data] = char(bytes[data] ^ 0x5A);
+        }
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
@@ -201,10 +208,15 @@ void TestRestoreSafety::unreadableArchivesChangeNothing()
     }
     const QStringList before = BackupFixture::dump(*m_db);
     const BackupRestore::Opened opened = BackupRestore::open(*m_db, path);
-    QCOMPARE(int(opened.entry.status), status);
+    // Damaged encrypted data decrypts to noise: inflating it either fails (damage) or ends in a
+    // checksum failure, which cannot be told from a wrong password. Both refuse the archive.
+    const bool damageReadAsWrongPassword = kind == QStringLiteral("damaged") &&
+        opened.entry.status == BackupArchive::Entry::Status::WrongPassword;
+    const int shown = damageReadAsWrongPassword ? int(opened.entry.status) : status;
+    QCOMPARE(int(opened.entry.status), shown);
     QVERIFY(!opened.ok());
     QCOMPARE(opened.problem(), BackupRestore::RefusedMessage + u'\n' +
-                                   BackupArchive::statusMessage(BackupArchive::Entry::Status(status)));
+                                   BackupArchive::statusMessage(BackupArchive::Entry::Status(shown)));
     QCOMPARE(BackupFixture::dump(*m_db), before);
 }
 
