@@ -12,6 +12,7 @@
 #include "forms/reference/GroupPicker.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
+#include "ui/NamedWidget.h"
 #include "ui/SolarDateEdit.h"
 
 #include <QCheckBox>
@@ -60,13 +61,6 @@ EntryEdit *textEdit(QWidget *parent, const QString &name, int maxLength)
     return edit;
 }
 
-QLabel *namedLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
@@ -74,12 +68,12 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
       m_accountButton(chooseButton(this, QStringLiteral("btnAccounts"), ChequeCaptions::ChooseFromList)),
       m_clearAccountButton(clearButton(this, QStringLiteral("btnClearAccount"))),
       m_dateEdit(new SolarDateEdit(this)),
-      m_dateWordsLabel(namedLabel(this, QStringLiteral("lblDateHorof"), {})),
+      m_dateWordsLabel(namedWidget<QLabel>(this, QStringLiteral("lblDateHorof"), QString())),
       m_numberEdit(textEdit(this, QStringLiteral("edtChkNo"), Cheques::NumberMaxLength)),
       m_babatEdit(textEdit(this, QStringLiteral("edtChkBabat"), Cheques::TextMaxLength)),
       m_darVajhEdit(textEdit(this, QStringLiteral("edtChkDarVajh"), Cheques::TextMaxLength)),
       m_amountEdit(textEdit(this, QStringLiteral("edtChkAmount"), AmountMaxGrouped)),
-      m_amountWordsLabel(namedLabel(this, QStringLiteral("lblAmount"), NoAmountWords)),
+      m_amountWordsLabel(namedWidget<QLabel>(this, QStringLiteral("lblAmount"), NoAmountWords)),
       m_receiverButton(chooseButton(this, QStringLiteral("btnReceiver"), ChequeCaptions::ChooseFromList)),
       m_clearReceiverButton(clearButton(this, QStringLiteral("btnClearReceiver"))),
       m_groupButton(chooseButton(this, QStringLiteral("btnGroups"), ChequeCaptions::ChooseFromList)),

@@ -20,6 +20,7 @@
 #include "ui/SolarDateEdit.h"
 #include "ui/EntryEdit.h"
 #include "ui/MessageDlgRtl.h"
+#include "ui/NamedWidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,6 @@ const QString Caption = QStringLiteral("دريافت و پرداخت");
 const QString ChooseCaption = QStringLiteral("از ليست انتخاب كنيد...");
 const QString ChooseGroupCaption = QStringLiteral("از ليست انتخاب کنيد...");
 const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
-
 
 QIcon dotIcon(const QColor &color)
 {
@@ -103,25 +103,11 @@ QPushButton *chooseButton(QWidget *parent, const QString &name)
     return button;
 }
 
-QLabel *namedLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 void setBold(QLabel *label, bool bold)
 {
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
-}
-
-QGroupBox *namedGroup(QWidget *parent, const QString &name, const QString &title)
-{
-    auto *box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
 }
 
 } // namespace
@@ -152,12 +138,12 @@ TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent)
     whatColumn->addStretch(1);
     whoColumn->addWidget(buildAccountsBox());
 
-    auto *tagGroup = namedGroup(this, QStringLiteral("GroupBox3"), QStringLiteral("  برچسب گذاری  "));
+    auto *tagGroup = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox3"), QStringLiteral("  برچسب گذاری  "));
     m_tagBox = new QComboBox(tagGroup);
     m_tagBox->setObjectName(QStringLiteral("cbTag"));
     m_tagBox->setIconSize(QSize(16, 16));
     (new QHBoxLayout(tagGroup))->addWidget(m_tagBox);
-    auto *familyGroup = namedGroup(this, QStringLiteral("GroupBox5"), QStringLiteral("  افراد خانواده  "));
+    auto *familyGroup = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox5"), QStringLiteral("  افراد خانواده  "));
     m_familyBox = new QComboBox(familyGroup);
     m_familyBox->setObjectName(QStringLiteral("cbFamily"));
     m_familyBox->setIconSize(QSize(16, 16));
@@ -184,7 +170,7 @@ TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent)
 
 QGroupBox *TransactionDialog::buildTypeBox()
 {
-    m_typeBox = namedGroup(this, QStringLiteral("rgType"), QStringLiteral("  نوع عمليات  "));
+    m_typeBox = namedWidget<QGroupBox>(this, QStringLiteral("rgType"), QStringLiteral("  نوع عمليات  "));
     m_typeButtons = new QButtonGroup(m_typeBox);
     m_typeButtons->setObjectName(QStringLiteral("rgTypeButtons"));
     auto *layout = new QHBoxLayout(m_typeBox);
@@ -207,12 +193,12 @@ QGroupBox *TransactionDialog::buildTypeBox()
 
 QGroupBox *TransactionDialog::buildGroupBox()
 {
-    auto *box = namedGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("  گروه  "));
+    auto *box = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox1"), QStringLiteral("  گروه  "));
     m_groupButton = chooseButton(box, QStringLiteral("btnGroups"));
     m_clearGroupButton = flatButton(box, QStringLiteral("SpeedButton1"),
                                     style()->standardIcon(QStyle::SP_LineEditClearButton));
     auto *layout = new QHBoxLayout(box);
-    layout->addWidget(namedLabel(box, QStringLiteral("Label1"), QStringLiteral("گروه:")));
+    layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label1"), QStringLiteral("گروه:")));
     layout->addWidget(m_groupButton, 1);
     layout->addWidget(m_clearGroupButton);
     connect(m_groupButton, &QPushButton::clicked, this, &TransactionDialog::chooseGroup);
@@ -221,7 +207,7 @@ QGroupBox *TransactionDialog::buildGroupBox()
 
 QGroupBox *TransactionDialog::buildOperationBox()
 {
-    auto *box = namedGroup(this, QStringLiteral("GroupBox4"), QStringLiteral("  اطلاعات عمليات  "));
+    auto *box = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox4"), QStringLiteral("  اطلاعات عمليات  "));
     m_dateEdit = new SolarDateEdit(box);
     m_dateEdit->setObjectName(QStringLiteral("edtTransDate"));
     m_amountEdit = new EntryEdit(box);
@@ -231,7 +217,7 @@ QGroupBox *TransactionDialog::buildOperationBox()
     m_amountEdit->setDigitGrouping(true);
     auto *calculatorButton =
         flatButton(box, QStringLiteral("SpeedButton2"), calculatorIcon(), QStringLiteral("ماشین حساب"));
-    m_amountWordsLabel = namedLabel(box, QStringLiteral("Label4"), QString());
+    m_amountWordsLabel = namedWidget<QLabel>(box, QStringLiteral("Label4"), QString());
     m_amountWordsLabel->setWordWrap(true);
     m_titleEdit = new QPlainTextEdit(box);
     m_titleEdit->setObjectName(QStringLiteral("edtTransTitle"));
@@ -251,12 +237,12 @@ QGroupBox *TransactionDialog::buildOperationBox()
     amount->addWidget(calculatorButton);
 
     auto *layout = new QGridLayout(box);
-    layout->addWidget(namedLabel(box, QStringLiteral("Label2"), QStringLiteral("تاريخ:")), 0, 0);
+    layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label2"), QStringLiteral("تاريخ:")), 0, 0);
     layout->addWidget(m_dateEdit, 0, 1, Qt::AlignLeading);
-    layout->addWidget(namedLabel(box, QStringLiteral("Label3"), QStringLiteral("مبلغ:")), 1, 0);
+    layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label3"), QStringLiteral("مبلغ:")), 1, 0);
     layout->addLayout(amount, 1, 1);
     layout->addWidget(m_amountWordsLabel, 2, 1);
-    layout->addWidget(namedLabel(box, QStringLiteral("Label5"), QStringLiteral("شرح:")), 3, 0, Qt::AlignTop);
+    layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label5"), QStringLiteral("شرح:")), 3, 0, Qt::AlignTop);
     layout->addWidget(m_titleEdit, 3, 1);
     layout->setColumnStretch(1, 1);
 
@@ -269,12 +255,12 @@ QGroupBox *TransactionDialog::buildOperationBox()
 QGroupBox *TransactionDialog::buildAccountsBox()
 {
     auto *box =
-        namedGroup(this, QStringLiteral("GroupBox2"), QStringLiteral("  دریافت کننده و پرداخت کننده  "));
-    m_payerLabel = namedLabel(box, QStringLiteral("lblSender"), QStringLiteral("پرداخت كننده:"));
+        namedWidget<QGroupBox>(this, QStringLiteral("GroupBox2"), QStringLiteral("  دریافت کننده و پرداخت کننده  "));
+    m_payerLabel = namedWidget<QLabel>(box, QStringLiteral("lblSender"), QStringLiteral("پرداخت كننده:"));
     m_payerButton = chooseButton(box, QStringLiteral("btnAccounts"));
     auto *clearPayerButton = flatButton(box, QStringLiteral("SpeedButton3"),
                                         style()->standardIcon(QStyle::SP_LineEditClearButton));
-    m_receiverLabel = namedLabel(box, QStringLiteral("lblReceiver"), QStringLiteral("دريافت كننده:"));
+    m_receiverLabel = namedWidget<QLabel>(box, QStringLiteral("lblReceiver"), QStringLiteral("دريافت كننده:"));
     m_receiverButton = chooseButton(box, QStringLiteral("btnToAccount"));
     auto *clearReceiverButton = flatButton(box, QStringLiteral("SpeedButton4"),
                                            style()->standardIcon(QStyle::SP_LineEditClearButton));
@@ -299,14 +285,14 @@ QGroupBox *TransactionDialog::buildAccountsBox()
 
 QGroupBox *TransactionDialog::buildJudgementBox()
 {
-    auto *box = namedGroup(this, QStringLiteral("GroupBox6"), QStringLiteral("  خرج اضافی/خرج صحیح"));
+    auto *box = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox6"), QStringLiteral("  خرج اضافی/خرج صحیح"));
     m_extraButton = flatButton(box, QStringLiteral("sbFalse"), dotIcon(Qt::red),
                                QStringLiteral("علامت گذاری به عنوان خرچ اضافی"));
     m_rightButton = flatButton(box, QStringLiteral("sbTrue"), dotIcon(QColor(0x00, 0x90, 0x00)),
                                QStringLiteral("علامت گذاری به عنوان خرچ صحیح"));
     m_unjudgedButton = flatButton(box, QStringLiteral("sbNo"), dotIcon(Qt::black),
                                   QStringLiteral("علامت گذاری به عنوان نا مشخص"));
-    m_judgementLabel = namedLabel(box, QStringLiteral("lblKharjType"), QString());
+    m_judgementLabel = namedWidget<QLabel>(box, QStringLiteral("lblKharjType"), QString());
     setBold(m_judgementLabel, true);
 
     auto *layout = new QHBoxLayout(box);
@@ -501,7 +487,6 @@ void TransactionDialog::chooseReceiver()
     m_receiverButton->setText(m_receiverName);
     focusNextChild();
 }
-
 
 void TransactionDialog::clearPayer()
 {
