@@ -1,4 +1,5 @@
 #include "calendar/PersianWords.h"
+#include "PersianText.h"
 
 #include <QTest>
 
@@ -18,11 +19,6 @@ private slots:
 };
 
 namespace {
-QString withNonJoiners(QString text)
-{
-    return text.replace(u'Z', QChar(0x200C));
-}
-
 const QString Words1389 = QStringLiteral("يكZهزاروسيصدوهشتادونهZ");
 } // namespace
 

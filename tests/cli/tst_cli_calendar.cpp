@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "PersianText.h"
 #include "calendar/SolarHijriCalendar.h"
 
 #include <QTest>
@@ -50,12 +51,6 @@ void tst_CliCalendar::standardInputWithABadLine()
     QCOMPARE(run.out, QStringLiteral("1405/10/01\n\n1389/01/16\n"));
     QCOMPARE(run.err, QStringLiteral("1404/12/30: ") + InvalidDateTextMessage + u'\n');
     QCOMPARE(run.exitCode, 2);
-}
-
-// The words as the number tables give them, "Z" standing for the zero-width non-joiner.
-static QString withNonJoiners(QString text)
-{
-    return text.replace(u'Z', QChar(0x200C));
 }
 
 void tst_CliCalendar::words()

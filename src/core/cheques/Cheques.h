@@ -17,8 +17,6 @@ namespace Cheques {
 
 inline constexpr int NumberMaxLength = 20;
 inline constexpr int TextMaxLength = 300;
-// The amount box takes twelve digits; the writer takes what every writer takes (15).
-inline constexpr int AmountBoxMaxDigits = 12;
 inline constexpr int ReminderDaysMin = 1;
 inline constexpr int ReminderDaysMax = 30;
 inline constexpr int DefaultReminderDays = 5;

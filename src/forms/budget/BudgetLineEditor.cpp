@@ -1,7 +1,6 @@
 #include "forms/budget/BudgetLineEditor.h"
 
 #include "core/AmountFormat.h"
-#include "core/WriteChecks.h"
 #include "core/budget/BudgetLines.h"
 #include "core/budget/BudgetPeriod.h"
 #include "ui/AppContext.h"
@@ -13,9 +12,6 @@
 #include <QLabel>
 
 namespace {
-// Room for the grouping commas while the amount is shown grouped.
-constexpr int AmountMaxGrouped = WriteChecks::AmountMaxDigits + (WriteChecks::AmountMaxDigits - 1) / 3;
-
 EntryEdit *amountBox(const QString &name, QWidget *parent)
 {
     auto *box = new EntryEdit(parent);
@@ -39,7 +35,6 @@ BudgetLineEditor::BudgetLineEditor(AppContext &context, QWidget *parent)
     m_periodBox->addItems(BudgetPeriod::captions());
     m_periodBox->setCurrentIndex(0);
     EnterMovesFocus::install(m_periodBox);
-    m_amountEdit->setMaxLength(AmountMaxGrouped);
     // Worked out, never typed; a year's amount may pass the length of an amount per period.
     m_yearTotalEdit->setEnabled(false);
 
@@ -52,13 +47,7 @@ BudgetLineEditor::BudgetLineEditor(AppContext &context, QWidget *parent)
     registerField(BudgetLines::PeriodField, m_periodBox);
     registerField(BudgetLines::AmountField, m_amountEdit);
 
-    // While typing the bare digits, no room is lost to commas.
-    connect(m_amountEdit, &EntryEdit::entered, this,
-            [this] { m_amountEdit->setMaxLength(WriteChecks::AmountMaxDigits); });
-    connect(m_amountEdit, &EntryEdit::exited, this, [this] {
-        m_amountEdit->setMaxLength(AmountMaxGrouped);
-        updateYearTotal();
-    });
+    connect(m_amountEdit, &EntryEdit::exited, this, &BudgetLineEditor::updateYearTotal);
     connect(m_periodBox, &QComboBox::currentIndexChanged, this, &BudgetLineEditor::updateYearTotal);
 }
 

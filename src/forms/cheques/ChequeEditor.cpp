@@ -31,8 +31,6 @@ namespace {
 const QString Caption = QStringLiteral("چک و بانک");
 const QString NoAmountWords = QStringLiteral("صفر ریال");
 const QString RialSuffix = QStringLiteral(" ریال");
-// Grouped by thousands, the twelve digits of the box take three commas more.
-constexpr int AmountMaxGrouped = Cheques::AmountBoxMaxDigits + 3;
 
 QPushButton *chooseButton(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -55,8 +53,7 @@ QToolButton *clearButton(QWidget *parent, const QString &name)
 
 EntryEdit *textEdit(QWidget *parent, const QString &name, int maxLength)
 {
-    auto *edit = new EntryEdit(parent);
-    edit->setObjectName(name);
+    auto *edit = namedWidget<EntryEdit>(parent, name);
     edit->setMaxLength(maxLength);
     return edit;
 }
@@ -72,7 +69,7 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
       m_numberEdit(textEdit(this, QStringLiteral("edtChkNo"), Cheques::NumberMaxLength)),
       m_babatEdit(textEdit(this, QStringLiteral("edtChkBabat"), Cheques::TextMaxLength)),
       m_darVajhEdit(textEdit(this, QStringLiteral("edtChkDarVajh"), Cheques::TextMaxLength)),
-      m_amountEdit(textEdit(this, QStringLiteral("edtChkAmount"), AmountMaxGrouped)),
+      m_amountEdit(namedWidget<EntryEdit>(this, QStringLiteral("edtChkAmount"))),
       m_amountWordsLabel(namedWidget<QLabel>(this, QStringLiteral("lblAmount"), NoAmountWords)),
       m_receiverButton(chooseButton(this, QStringLiteral("btnReceiver"), ChequeCaptions::ChooseFromList)),
       m_clearReceiverButton(clearButton(this, QStringLiteral("btnClearReceiver"))),
@@ -132,10 +129,6 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     connect(m_clearReceiverButton, &QToolButton::clicked, this, &ChequeEditor::clearReceiver);
     connect(m_clearGroupButton, &QToolButton::clicked, this, &ChequeEditor::clearGroup);
     connect(m_amountEdit, &QLineEdit::textChanged, this, &ChequeEditor::onAmountChanged);
-    // Twelve digits while typing; the grouped text the box shows afterwards is longer.
-    connect(m_amountEdit, &EntryEdit::entered, this,
-            [this] { m_amountEdit->setMaxLength(Cheques::AmountBoxMaxDigits); });
-    connect(m_amountEdit, &EntryEdit::exited, this, [this] { m_amountEdit->setMaxLength(AmountMaxGrouped); });
     connect(m_dateEdit, &SolarDateEdit::exited, this, &ChequeEditor::onDateLeft);
     connect(m_reminderBox, &QCheckBox::toggled, m_daysBox, &QSpinBox::setEnabled);
 }

@@ -9,20 +9,11 @@
 
 namespace LoanFormParts {
 
-namespace {
-// Grouped by thousands, ten digits take three commas more.
-constexpr int AmountMaxGrouped = AmountMaxDigits + 3;
-} // namespace
-
 void setUpAmountBox(EntryEdit *box, const QString &name)
 {
     box->setObjectName(name);
     box->setOnlyDigits(true);
     box->setDigitGrouping(true);
-    box->setMaxLength(AmountMaxGrouped);
-    // Typing is held to the digits; the grouped text shown while the focus is elsewhere is longer.
-    QObject::connect(box, &EntryEdit::entered, box, [box] { box->setMaxLength(AmountMaxDigits); });
-    QObject::connect(box, &EntryEdit::exited, box, [box] { box->setMaxLength(AmountMaxGrouped); });
 }
 
 void setUpCountBox(EntryEdit *box, const QString &name, int maxDigits)

@@ -13,10 +13,8 @@ class QWidget;
 // "empty" or a number.
 namespace LoanFormParts {
 
-// The loan windows take amounts of up to ten digits.
-inline constexpr int AmountMaxDigits = 10;
-
-// Digits only, grouped by thousands outside the box, at most AmountMaxDigits digits typed.
+// Digits only, grouped by thousands outside the box; an amount box refuses more digits than any
+// amount may have (EntryEdit).
 void setUpAmountBox(EntryEdit *box, const QString &name);
 // A digits-only box of at most maxDigits digits (the rate, the number of instalments).
 void setUpCountBox(EntryEdit *box, const QString &name, int maxDigits);

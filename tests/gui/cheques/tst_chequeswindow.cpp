@@ -1,4 +1,5 @@
 #include "ChequeGuiFixture.h"
+#include "PersianText.h"
 #include "core/cheques/ChequeMoves.h"
 #include "core/cheques/Cheques.h"
 #include "forms/cheques/BankAccountBox.h"
@@ -18,11 +19,6 @@
 using ChequeMoves::Move;
 
 namespace {
-
-QString withNonJoiners(QString text)
-{
-    return text.replace(u'Z', QChar(0x200C));
-}
 
 // The four status buttons under the grid, in their order.
 struct StatusButtons
@@ -324,9 +320,14 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     QCOMPARE(amountWords->text(), withNonJoiners(QStringLiteral("دوميليونZوپانصدهزار ریال")));
     amount->clear();
     QCOMPARE(amountWords->text(), QStringLiteral("صفر ریال"));
-    // Twelve digits at most while typing.
-    typeText(amount, QStringLiteral("1234567890123"));
-    QCOMPARE(amount->text(), QStringLiteral("123456789012"));
+    // Fifteen digits, as in every amount box; a sixteenth is refused with a message, not cut off.
+    typeText(amount, QStringLiteral("123456789012345"));
+    QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    typeText(amount, QStringLiteral("6"));
+    QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.")});
+    MessageDlgRtlSeam::reset();
 
     auto *dateWords = namedChild<QLabel>(&editor, "lblDateHorof");
     date->setFocus();

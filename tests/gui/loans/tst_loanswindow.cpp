@@ -189,6 +189,13 @@ void TestLoansWindow::newLoanThroughTheEditor()
         QTest::mouseClick(namedChild<QPushButton>(editor, "btnCalculate"), Qt::LeftButton);
         QCOMPARE(instalment->text(), QStringLiteral("3,615,240"));
         QCOMPARE(payBack->text(), QStringLiteral("130,148,640"));
+        // A thousand times the loan: the twelve-digit total is shown whole, nothing cut off.
+        total->setText(QStringLiteral("100000000000"));
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btnCalculate"), Qt::LeftButton);
+        QCOMPARE(instalment->text(), QStringLiteral("3,615,239,554"));
+        QCOMPARE(payBack->text(), QStringLiteral("130,148,623,944"));
+        total->setText(QStringLiteral("100000000"));
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btnCalculate"), Qt::LeftButton);
 
         editor->findChild<AccountChoiceBox *>()->setAccount(bank, QStringLiteral("بانک ملت"));
         reminder->setChecked(true);
