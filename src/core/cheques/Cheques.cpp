@@ -5,6 +5,7 @@
 #include "core/WriteRefused.h"
 #include "core/cheques/ChequeBooks.h"
 #include "core/cheques/ChequeReminders.h"
+#include "core/cheques/LeafNumber.h"
 #include "core/transactions/TransactionValidation.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -39,10 +40,18 @@ ChequeRow readRow(const QSqlQuery &query)
     return row;
 }
 
+// A leaf number is stored without leading zeros, so that "0310" and "310", the same leaf of the
+// book, are one number to the one-number-per-account rule.
+QString storedNumber(const QString &number)
+{
+    const std::optional<qint64> value = LeafNumber::value(number);
+    return value ? LeafNumber::text(*value) : number;
+}
+
 bool numberUsedElsewhere(Database &db, const ChequeInput &input, const QString &chequeId)
 {
     QString condition = QStringLiteral("ChkAccId = ? And ChkNo = ?");
-    QVariantList params{sqlId(input.accountId), input.number};
+    QVariantList params{sqlId(input.accountId), storedNumber(input.number)};
     if (!chequeId.isEmpty()) {
         condition += QStringLiteral(" And ChkID <> ?");
         params << sqlId(chequeId);
@@ -57,7 +66,7 @@ ChequeRow rowOf(const ChequeInput &input, const QString &chequeId)
     ChequeRow row;
     row.ChkID = chequeId;
     row.ChkDate = input.date;
-    row.ChkNo = input.number;
+    row.ChkNo = storedNumber(input.number);
     row.ChkAccId = input.accountId;
     row.ChkBabat = input.babat;
     row.ChkDarVajh = input.darVajh;

@@ -223,16 +223,21 @@ void TestCheques::duplicateNumberRefusedOnlyForADuplicate()
     } catch (const WriteRefused &refused) {
         QCOMPARE(refused.message(), Cheques::DuplicateNumberMessage);
     }
+    // Leading zeros name the same leaf: "0310" is 310 again, and a new 310 is stored without them.
+    ChequeInput padded = ChequeFixture::rentCheque();
+    padded.number = QStringLiteral("0310");
+    QCOMPARE(Cheques::validate(db, padded).message, Cheques::DuplicateNumberMessage);
     // The cheque being edited keeps its own number.
     QVERIFY(Cheques::validate(db, again, id).ok());
     // The same number on another account is another leaf.
     ChequeBooks::insertBook(
         db, ChequeFixture::AccountB,
         {QStringLiteral("1389/06/05"), {QStringLiteral("301"), QStringLiteral("25"), QStringLiteral("325")}});
-    again.accountId = ChequeFixture::AccountB;
-    QVERIFY(Cheques::validate(db, again).ok());
-    Cheques::insertCheque(db, again);
+    padded.accountId = ChequeFixture::AccountB;
+    QVERIFY(Cheques::validate(db, padded).ok());
+    const QString onB = Cheques::insertCheque(db, padded);
     QCOMPARE(m_fixture->count(QStringLiteral("SELECT Count(*) FROM Checks")), 2);
+    QCOMPARE(Cheques::cheque(db, onB)->ChkNo, QStringLiteral("310"));
 }
 
 void TestCheques::otherFailuresAreNotCalledDuplicates()
