@@ -339,9 +339,9 @@ void TransactionDialog::fillPictureList(QComboBox *combo, const QList<PictureLis
 void TransactionDialog::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
-    m_tags = Tags::table().list(m_context.db);
+    m_tags = Tags::table().list(m_context.db, ListOrder::ByName);
     fillPictureList(m_tagBox, m_tags, &ReferencePictures::tagPicture);
-    m_families = Family::table().list(m_context.db);
+    m_families = Family::table().list(m_context.db, ListOrder::ByName);
     fillPictureList(m_familyBox, m_families, &ReferencePictures::familyPicture);
 
     setModeCaption(Caption, QStringLiteral(" [ جديد ]"), QStringLiteral(" [ ويرايش ]"));

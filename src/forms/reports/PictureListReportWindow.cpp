@@ -32,7 +32,7 @@ void PictureListReportWindow::prepareToShow()
 
 void PictureListReportWindow::fillChoice()
 {
-    m_rows = table().list(m_context.db);
+    m_rows = table().list(m_context.db, ListOrder::ByName);
     m_choice->clear();
     m_choice->addItem(NoneChosenItem);
     for (const PictureListRow &row : m_rows)

@@ -1,8 +1,8 @@
 #include "ModalWatchdog.h"
+#include "PersianText.h"
 #include "TestShell.h"
 #include "TransactionDialogControls.h"
 #include "calendar/Clock.h"
-#include "calendar/PersianWords.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
@@ -36,7 +36,6 @@ namespace {
 
 const QString ChooseCaption = u"از ليست انتخاب كنيد..."_s;
 const QString ChooseGroupCaption = u"از ليست انتخاب کنيد..."_s;
-const QString Words = u" ريال"_s;
 
 // The offscreen platform does not hand activation back when a modal picker closes.
 void waitActive(QWidget *window)
@@ -197,7 +196,7 @@ void TestTransactions::newTransactionOpensEmptyOnToday()
     QVERIFY(ui.judgementLabel->font().bold());
     for (QToolButton *button : {ui.extraButton, ui.rightButton, ui.unjudgedButton})
         QVERIFY(!button->isEnabled());
-    QCOMPARE(ui.amountWords->text(), NumberToWords(u"0"_s) + Words);
+    QCOMPARE(ui.amountWords->text(), u"صفر ريال"_s);
     QCOMPARE(ui.calculatorButton->toolTip(), u"ماشین حساب"_s);
     QCOMPARE(dialog->findChild<QPushButton *>(u"BitBtn1"_s)->text(), dialog->actionSave->text());
     QCOMPARE(dialog->actionSave->text(), u"ذخيره"_s);
@@ -207,8 +206,10 @@ void TestTransactions::newTransactionOpensEmptyOnToday()
     QCOMPARE(ui.tagBox->currentIndex(), 0);
     QCOMPARE(ui.tagBox->itemText(0), u"<انتخاب نشده است>"_s);
     QVERIFY(ui.tagBox->itemIcon(0).isNull());
-    QCOMPARE(ui.tagBox->itemText(2), u"گروه سبز"_s);
-    QVERIFY(!ui.tagBox->itemIcon(2).isNull());
+    // In Persian order of their names, not in the order of their ids.
+    QCOMPARE(ui.tagBox->itemText(1), u"گروه سبز"_s);
+    QCOMPARE(ui.tagBox->itemText(2), u"گروه سياه"_s);
+    QVERIFY(!ui.tagBox->itemIcon(1).isNull());
     QCOMPARE(ui.familyBox->count(), 2);
     QCOMPARE(ui.familyBox->itemText(1), u"پدر"_s);
     QVERIFY(!ui.familyBox->itemIcon(1).isNull());
@@ -361,7 +362,7 @@ void TestTransactions::saveNewWritesOneRowWithTheLargestId()
     chooseAccount(ui.payerButton, u"2"_s);
     chooseGroup(*dialog, u"11"_s);
     QTest::mouseClick(ui.rightButton, Qt::LeftButton);
-    ui.tagBox->setCurrentIndex(2);
+    ui.tagBox->setCurrentIndex(1);
     ui.familyBox->setCurrentIndex(1);
     ui.date->setText(u"1400/2/3"_s);
     ui.amount->setText(u"75,000"_s);
@@ -414,14 +415,16 @@ void TestTransactions::amountTypedGroupedAndInWords()
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"مبلغ نمي تواند بيش از 15 رقم باشد."_s});
     ui.title->setFocus();
     QCOMPARE(ui.amount->text(), u"123,456,789,012,345"_s);
-    QCOMPARE(ui.amountWords->text(), NumberToWords(u"123456789012345"_s) + Words);
+    QCOMPARE(ui.amountWords->text(),
+             withNonJoiners(u"صدوبيستZوسهZتريليونZوچهارصدوپنجاهZوششZميلياردوهفتصدوهشتادونهZ"
+                            u"ميليونZودوازدههزاروسيصدوچهلZوپنجZ ريال"_s));
 
     ui.amount->setFocus();
     ui.amount->clear();
     typeText(ui.amount, u"1250000"_s);
     ui.title->setFocus();
     QCOMPARE(ui.amount->text(), u"1,250,000"_s);
-    QCOMPARE(ui.amountWords->text(), NumberToWords(u"1250000"_s) + Words);
+    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"يكZميليونZودويستZوپنجاهZهزار ريال"_s));
 
     // The calculator starts from the amount; its result comes back grouped, and the
     // description is next.
@@ -438,7 +441,7 @@ void TestTransactions::amountTypedGroupedAndInWords()
     QTest::mouseClick(ui.calculatorButton, Qt::LeftButton);
     QVERIFY(watchdog.fired());
     QCOMPARE(ui.amount->text(), u"2,500,000"_s);
-    QCOMPARE(ui.amountWords->text(), NumberToWords(u"2500000"_s) + Words);
+    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"دوميليونZوپانصدهزار ريال"_s));
     QCOMPARE(dialog->focusWidget(), ui.title);
 
     ui.amount->setText(u"1,250,000"_s);
@@ -499,10 +502,10 @@ void TestTransactions::editFillsEveryFieldAndUpdatesTheRow()
     QCOMPARE(ui.payerButton->text(), u"صندوق"_s);
     QCOMPARE(ui.receiverButton->text(), u"فروشگاه"_s);
     QCOMPARE(ui.amount->text(), u"1,250,000"_s);
-    QCOMPARE(ui.amountWords->text(), NumberToWords(u"1250000"_s) + Words);
+    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"يكZميليونZودويستZوپنجاهZهزار ريال"_s));
     QCOMPARE(ui.date->text(), u"1399/12/30"_s);
     QCOMPARE(ui.title->toPlainText(), u"خرید ماه"_s);
-    QCOMPARE(ui.tagBox->currentIndex(), 2);
+    QCOMPARE(ui.tagBox->currentIndex(), 1);
     QCOMPARE(ui.familyBox->currentIndex(), 1);
     QCOMPARE(ui.judgementLabel->text(), u"خرج اضافی"_s);
     QVERIFY(ui.unjudgedButton->isEnabled());

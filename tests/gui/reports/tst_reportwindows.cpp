@@ -211,10 +211,11 @@ void TestReportWindows::noMemberChosenRunsNothing()
     window.show();
     auto *choice = window.findChild<QComboBox *>(QStringLiteral("cbFamily"));
     QVERIFY(choice);
-    // The first item chooses nobody; then the members in the order of the table.
+    // The first item chooses nobody; then the members in Persian order of their names.
     QCOMPARE(choice->count(), 3);
     QCOMPARE(choice->itemText(0), QStringLiteral("<انتخاب نشده است>"));
-    QCOMPARE(choice->itemText(1), Maryam);
+    QCOMPARE(choice->itemText(1), QStringLiteral("علی"));
+    QCOMPARE(choice->itemText(2), Maryam);
     QCOMPARE(choice->currentIndex(), 0);
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
