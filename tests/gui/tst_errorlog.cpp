@@ -48,6 +48,16 @@ private:
 namespace {
 // 5 April 2010 is 16 Farvardin 1389.
 const QDateTime fixedNow(QDate(2010, 4, 5), QTime(14, 5, 9));
+
+// Zero-time timers fire in the order they were started, and the application reports an escaped
+// exception before its event returns: once a timer started now has fired, every timer started
+// earlier has run and whatever it threw has been reported, or dropped.
+bool queuedEventsHandled()
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    return QTest::qWaitFor([&reached] { return reached; });
+}
 } // namespace
 
 void tst_ErrorLog::init()
@@ -163,8 +173,7 @@ void tst_ErrorLog::reportedAndRethrownIsReportedOnce()
             throw;
         }
     });
-    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
-    QTest::qWait(20);
+    QVERIFY(queuedEventsHandled());
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در حذف اطلاعات تراكنش"_s});
     QCOMPARE(logBytes().count('\n'), 1);
 
@@ -184,8 +193,8 @@ void tst_ErrorLog::inactiveHandlerDropsUnhandled()
         thrown = true;
         throw DbError(u"disk I/O error"_s);
     });
-    QTRY_VERIFY(thrown);
-    QTest::qWait(20);
+    QVERIFY(queuedEventsHandled());
+    QVERIFY(thrown);
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
     QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
 
