@@ -123,6 +123,7 @@ struct FoundAmount
 {
     QString text;
     std::optional<TransactionType> kind;
+    bool inTomans = false;
 };
 
 TransactionType kindOfSign(const QString &sign)
@@ -130,28 +131,51 @@ TransactionType kindOfSign(const QString &sign)
     return sign == QStringLiteral("-") ? TransactionType::Payment : TransactionType::Receipt;
 }
 
+// The kind word closest to the amount, before or after it: a message may name a service
+// ("انتقال وجه", "پرداخت قبض") far from where it says which way the money went.
+std::optional<TransactionType> nearestKind(const QString &text, const QRegularExpressionMatch &amount)
+{
+    std::optional<TransactionType> kind;
+    qsizetype nearest = text.size() + 1;
+    for (QRegularExpressionMatchIterator it = kindWord().globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch word = it.next();
+        const qsizetype distance = word.capturedEnd() <= amount.capturedStart()
+                                       ? amount.capturedStart() - word.capturedEnd()
+                                       : word.capturedStart() - amount.capturedEnd();
+        if (distance < nearest) {
+            nearest = distance;
+            kind = kindOfWord(word.captured(1));
+        }
+    }
+    return kind;
+}
+
 // The amount and its kind: a kind word with its amount, "مبلغ" with a sign or a kind word
-// elsewhere, or a signed amount alone.
+// elsewhere, or a signed amount alone. A sign is the kind; otherwise a verb saying what happened
+// to the account ("واریز شد") outranks the words that only name the service.
 FoundAmount findAmount(const QString &text)
 {
+    const QRegularExpressionMatch verb = kindVerb().match(text);
+    const std::optional<TransactionType> stated =
+        verb.hasMatch() ? std::optional(kindOfWord(verb.captured(1))) : std::nullopt;
+
     QRegularExpressionMatch match = kindAmount().match(text);
     if (match.hasMatch())
-        return {match.captured(2), kindOfWord(match.captured(1))};
+        return {match.captured(2), stated.value_or(kindOfWord(match.captured(1))),
+                tomanFollows(text, match.capturedEnd(2))};
     match = labelledAmount().match(text);
     if (match.hasMatch()) {
-        FoundAmount found{match.captured(2), std::nullopt};
-        if (!match.captured(1).isEmpty()) {
-            found.kind = kindOfSign(match.captured(1));
-        } else {
-            const QRegularExpressionMatch word = kindWord().match(text);
-            if (word.hasMatch())
-                found.kind = kindOfWord(word.captured(1));
-        }
+        FoundAmount found{match.captured(3), stated, tomanFollows(text, match.capturedEnd(3))};
+        found.inTomans = found.inTomans || match.hasCaptured(1);
+        if (match.hasCaptured(2))
+            found.kind = kindOfSign(match.captured(2));
+        else if (!found.kind)
+            found.kind = nearestKind(text, match);
         return found;
     }
     match = signedAmount().match(text);
     if (match.hasMatch())
-        return {match.captured(2), kindOfSign(match.captured(1))};
+        return {match.captured(2), kindOfSign(match.captured(1)), tomanFollows(text, match.capturedEnd(2))};
     return {};
 }
 
@@ -169,6 +193,7 @@ SmsReading read(const QString &message, const QDate &today)
 
     // The balance first: its number and its sign are not the movement's.
     const QRegularExpressionMatch balanceMatch = balance().match(text);
+    bool balanceInTomans = false;
     if (balanceMatch.hasMatch()) {
         double stated = 0;
         if (!readAmount(balanceMatch.captured(2), stated))
@@ -176,6 +201,7 @@ SmsReading read(const QString &message, const QDate &today)
         const bool negative = balanceMatch.captured(1) == QStringLiteral("-") ||
                               balanceMatch.captured(3) == QStringLiteral("-");
         draft.balance = negative ? -stated : stated;
+        balanceInTomans = tomanFollows(text, balanceMatch.capturedEnd());
         blankOut(text, balanceMatch);
     }
     for (QRegularExpressionMatchIterator it = withdrawableAmount().globalMatch(text); it.hasNext();)
@@ -198,11 +224,11 @@ SmsReading read(const QString &message, const QDate &today)
     if (!IsValidSolarHijriText(draft.date))
         return skipped(message, InvalidDateReason);
 
-    if (toman().match(text).hasMatch()) {
+    // Each number in its own unit: a bank may state the amount in tomans and the balance in rials.
+    if (found.inTomans)
         draft.amount *= 10;
-        if (draft.balance)
-            *draft.balance *= 10;
-    }
+    if (draft.balance && balanceInTomans)
+        *draft.balance *= 10;
     if (draft.amount >= WriteChecks::AmountLimit ||
         (draft.balance && std::abs(*draft.balance) >= WriteChecks::AmountLimit))
         return skipped(message, AmountTooLongReason);

@@ -19,6 +19,8 @@ QRegularExpression compiled(const QString &pattern,
 // The words that say which way the money went; "کسر" (deducted) only in running text.
 const QString PaymentWords = QStringLiteral("برداشت|خرید|پرداخت|انتقال|مصرف");
 const QString ReceiptWords = QStringLiteral("واریز");
+// The kind words that, with "شد" or "گردید", say what happened to the account.
+const QString VerbWords = QStringLiteral("برداشت|کسر|پرداخت|واریز");
 
 // An amount must not run on into a date ("1405/", "12:") or more digits.
 const QString AmountEnd = QStringLiteral("(?![\\d/:])");
@@ -89,10 +91,20 @@ const QRegularExpression &kindWord()
     return expression;
 }
 
-const QRegularExpression &labelledAmount()
+const QRegularExpression &kindVerb()
 {
     static const QRegularExpression expression =
-        compiled(QStringLiteral("مبلغ\\s*(?::\\s*)?(?:([+-])\\s*)?%1%2").arg(numberPattern(), AmountEnd));
+        compiled(QStringLiteral("(%1)\\s*(?:شد|گردید)").arg(VerbWords));
+    return expression;
+}
+
+const QRegularExpression &labelledAmount()
+{
+    // The unit's own spaces sit inside its optional group, so no two runs of spaces meet.
+    static const QRegularExpression expression =
+        compiled(QStringLiteral("مبلغ\\s*(?:(\\(\\s*(?:تومان|تومن)\\s*\\)|تومان|تومن)\\s*)?(?::\\s*)?"
+                                "(?:([+-])\\s*)?%1%2")
+                     .arg(numberPattern(), AmountEnd));
     return expression;
 }
 
@@ -167,6 +179,17 @@ const QRegularExpression &toman()
 {
     static const QRegularExpression expression = compiled(QStringLiteral("تومان|تومن"));
     return expression;
+}
+
+bool tomanFollows(const QString &normalizedText, qsizetype numberEnd)
+{
+    qsizetype position = numberEnd;
+    while (position < normalizedText.size() && normalizedText.at(position) == u' ')
+        ++position;
+    return toman()
+        .match(normalizedText, position, QRegularExpression::NormalMatch,
+               QRegularExpression::AnchorAtOffsetMatchOption)
+        .hasMatch();
 }
 
 bool isAccountLine(const QString &normalizedLine)

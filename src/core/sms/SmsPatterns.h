@@ -21,7 +21,12 @@ const QString &numberPattern();
 const QRegularExpression &kindAmount();
 // Any kind word (a payment or a receipt) as a whole word or at a word's start: group 1.
 const QRegularExpression &kindWord();
-// "مبلغ" followed by an optional sign (group 1) and the amount (group 2).
+// A kind word with the verb that says it happened ("واریز شد", "برداشت گردید", "کسر شد"): group 1
+// the word. It states the movement, where other kind words may only name the service
+// ("انتقال وجه").
+const QRegularExpression &kindVerb();
+// "مبلغ" followed by an optional unit ("تومان", "(تومان)": group 1), an optional sign (group 2)
+// and the amount (group 3).
 const QRegularExpression &labelledAmount();
 // A signed amount standing alone ("+120,000,000", "-45,000"): sign group 1, amount group 2.
 const QRegularExpression &signedAmount();
@@ -41,8 +46,11 @@ const QRegularExpression &timeOfDay();
 
 const QRegularExpression &oneTimeCode();
 const QRegularExpression &advertisement();
-// "تومان" or "تومن": the amounts of the message are in tomans.
+// "تومان" or "تومن".
 const QRegularExpression &toman();
+// The number that ends at numberEnd is followed (after spaces) by تومان: that number, and only
+// that one, is in tomans.
+bool tomanFollows(const QString &normalizedText, qsizetype numberEnd);
 
 // A line that only names the account: "حساب1234567890", "سپرده: 0101-55", "10.10055857.1".
 bool isAccountLine(const QString &normalizedLine);

@@ -115,13 +115,20 @@ void SmsDraftGrid::showMarks(int row)
         marks << DateAssumedMark;
     cell(row, MarkColumn)->setText(marks.join(QStringLiteral("، ")));
 
+    // The marking colours are light whatever the skin: a marked cell gets dark text, or a dark
+    // skin's light text would vanish on it.
+    const auto paint = [this, row](int column, const QColor &background) {
+        QTableWidgetItem *item = cell(row, column);
+        item->setBackground(background.isValid() ? QBrush(background) : QBrush());
+        item->setForeground(background.isValid() ? QBrush(Qt::black) : QBrush());
+    };
     const QColor rowBackground = stored ? StoredBackground : QColor();
     for (int column = 0; column < ColumnCount; ++column)
-        cell(row, column)->setBackground(rowBackground.isValid() ? QBrush(rowBackground) : QBrush());
+        paint(column, rowBackground);
     if (check.differs) {
-        const QBrush marked(check.firstDifference ? FirstDifferenceBackground : DiffersBackground);
+        const QColor marked = check.firstDifference ? FirstDifferenceBackground : DiffersBackground;
         for (const int column : {int(BankBalanceColumn), int(ProgramBalanceColumn), int(MarkColumn)})
-            cell(row, column)->setBackground(marked);
+            paint(column, marked);
     }
     QFont font = this->font();
     font.setBold(check.firstDifference);

@@ -85,6 +85,18 @@ void TestSmsParser::readsEveryShape_data()
     QTest::newRow("tomans: amount and balance times ten")
         << u"برداشت 50,000 تومان\nمانده 1,000,000 تومان\n1405/01/02"_s << "1405/01/02" << NoTime << Payment
         << 500000.0 << 10000000.0;
+    QTest::newRow("tomans on the amount only: the balance stays in rials")
+        << u"برداشت از کارت\nمبلغ (تومان): 45,000\nمانده 1,000,000 ریال\n1405/01/02"_s << "1405/01/02" << NoTime << Payment
+        << 450000.0 << 1000000.0;
+    QTest::newRow("tomans on the balance only")
+        << u"برداشت 45,000 ریال\nمانده 100,000 تومان\n1405/01/02"_s << "1405/01/02" << NoTime << Payment
+        << 45000.0 << 1000000.0;
+    QTest::newRow("the verb says which way: a transfer received")
+        << u"انتقال وجه\nمبلغ 2,000,000 ریال به حساب شما واریز شد\n1405/01/06"_s << "1405/01/06" << NoTime
+        << Receipt << 2000000.0 << NoBalance;
+    QTest::newRow("the verb says which way: a deposit service withdrawn")
+        << u"واریز اقساط\nمبلغ 300,000 ریال از حساب شما برداشت شد\n1405/01/06"_s << "1405/01/06" << NoTime
+        << Payment << 300000.0 << NoBalance;
     QTest::newRow("Arabic letter forms and an Arabic comma")
         << u"مبلغ 70,000 ريال از حساب شما كسر شد، مانده 930,000\n1405/01/03"_s << "1405/01/03" << NoTime
         << Payment << 70000.0 << 930000.0;

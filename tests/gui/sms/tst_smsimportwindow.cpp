@@ -141,6 +141,11 @@ void TestSmsImportWindow::storedPurchaseIsMarkedAndTicksRecheck()
     QVERIFY(!grid->isTicked(2));
     QCOMPARE(cellText(window, 2, SmsDraftGrid::MarkColumn), SmsDraftGrid::StoredMark);
     QCOMPARE(cellText(window, 2, SmsDraftGrid::ProgramBalanceColumn), u"10,500,000"_s);
+    // The marking colours are light in every skin, so a marked cell's text is dark; an unmarked
+    // row keeps the skin's own.
+    QCOMPARE(grid->item(2, SmsDraftGrid::TitleColumn)->foreground().color(), QColor(Qt::black));
+    QCOMPARE(grid->item(5, SmsDraftGrid::BankBalanceColumn)->foreground().color(), QColor(Qt::black));
+    QCOMPARE(grid->item(0, SmsDraftGrid::TitleColumn)->foreground().style(), Qt::NoBrush);
 
     // Unticking the receipt of 1,000,000 takes it out of every balance after it.
     grid->item(1, SmsDraftGrid::TickColumn)->setCheckState(Qt::Unchecked);
@@ -151,6 +156,7 @@ void TestSmsImportWindow::storedPurchaseIsMarkedAndTicksRecheck()
     QCOMPARE(cellText(window, 5, SmsDraftGrid::MarkColumn), SmsDraftGrid::DiffersMark);
     grid->item(1, SmsDraftGrid::TickColumn)->setCheckState(Qt::Checked);
     QCOMPARE(cellText(window, 1, SmsDraftGrid::MarkColumn), QString());
+    QCOMPARE(grid->item(1, SmsDraftGrid::MarkColumn)->foreground().style(), Qt::NoBrush);
     QCOMPARE(cellText(window, 5, SmsDraftGrid::MarkColumn), SmsDraftGrid::FirstDifferenceMark);
 }
 
