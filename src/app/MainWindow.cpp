@@ -1,12 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "app/AboutDialog.h"
-#include "app/HelpWindow.h"
-#include "forms/backup/BackupExitQuestion.h"
-#include "forms/hafez/HafezStrip.h"
-#include "forms/ledger/LedgerView.h"
-#include "forms/news/NewsNotice.h"
-#include "forms/reminders/ReminderWatcher.h"
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/DataFolder.h"
@@ -14,9 +7,16 @@
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
 #include "db/Database.h"
+#include "forms/backup/BackupExitQuestion.h"
+#include "forms/hafez/HafezStrip.h"
+#include "forms/help/AboutDialog.h"
+#include "forms/help/HelpWindow.h"
+#include "forms/ledger/LedgerView.h"
+#include "forms/news/NewsNotice.h"
+#include "forms/reminders/ReminderWatcher.h"
+#include "ui/AppServices.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/Preferences.h"
-#include "ui/AppServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -154,7 +154,8 @@ void MainWindow::showErrorLogNotice()
         return;
     const QStringList lines = {
         u"کاربر گرامی!"_s,
-        u"در هنگام استفاده شما از نرم افزار خطایی رخ داده است که ما اطلاعات مربوط به آن را در آدرس:"_s + logPath,
+        u"در هنگام استفاده شما از نرم افزار خطایی رخ داده است که ما اطلاعات مربوط به آن را در آدرس:"_s +
+            logPath,
         u"ذخیره کرده ایم. جهت کمک به توسعه این نرم افزار، فایل فوق را به آدرس پشتیبانی نرم افزار ارسال کنید."_s,
         u"با تشکر."_s,
         SupportEmailAddress(),

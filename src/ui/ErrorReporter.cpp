@@ -1,8 +1,8 @@
 #include "ui/ErrorReporter.h"
 
+#include "app/KvrApplication.h"
 #include "core/ErrorLogFile.h"
 #include "db/DbError.h"
-#include "ui/KvrApplication.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QApplication>

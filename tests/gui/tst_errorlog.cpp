@@ -1,10 +1,10 @@
 #include "TestEnv.h"
 
+#include "app/KvrApplication.h"
 #include "calendar/Clock.h"
 #include "db/DbError.h"
-#include "ui/KvrApplication.h"
-#include "ui/MessageDlgRtl.h"
 #include "ui/ErrorReporter.h"
+#include "ui/MessageDlgRtl.h"
 
 #include <QDir>
 #include <QFile>

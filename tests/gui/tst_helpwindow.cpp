@@ -1,5 +1,5 @@
 #include "TestShell.h"
-#include "app/HelpWindow.h"
+#include "forms/help/HelpWindow.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -25,7 +25,8 @@ void tst_HelpWindow::everyBlockIsRightToLeft()
     int listItems = 0;
     for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
         QCOMPARE(block.blockFormat().layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+        QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight | Qt::AlignAbsolute);
         headings += block.blockFormat().headingLevel() > 0 ? 1 : 0;
         listItems += block.textList() ? 1 : 0;
     }

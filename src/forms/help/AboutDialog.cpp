@@ -1,4 +1,4 @@
-#include "app/AboutDialog.h"
+#include "forms/help/AboutDialog.h"
 
 #include "app/MainWindow.h"
 #include "core/Settings.h"

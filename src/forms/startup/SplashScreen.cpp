@@ -1,4 +1,4 @@
-#include "app/SplashScreen.h"
+#include "forms/startup/SplashScreen.h"
 
 #include "app/MainWindow.h"
 

@@ -1,4 +1,4 @@
-#include "ui/KvrApplication.h"
+#include "app/KvrApplication.h"
 
 #include "ui/ErrorReporter.h"
 

@@ -1,4 +1,4 @@
-#include "app/HelpWindow.h"
+#include "forms/help/HelpWindow.h"
 
 #include <QTextBrowser>
 #include <QTextBlockFormat>
