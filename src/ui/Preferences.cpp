@@ -71,26 +71,26 @@ private:
 QStringList readPreferences(Preferences &p, const QColor &windowColor)
 {
     Reader reader;
-    reader.integer("DateCondition", p.DateCondition);
+    reader.integer("DateCondition", p.dateCondition);
     const QString defaultAccount = read("DefaultAccount");
     if (!defaultAccount.isEmpty())
-        p.DefaultAccount = defaultAccount;
-    p.PayeeColor = reader.colorOr("PayeeColor", windowColor);
-    p.ReceiveColor = reader.colorOr("ReceiveColor", windowColor);
-    p.PayeeMoreColor = reader.amount("PayeeMoreValue", p.PayeeMoreValue)
+        p.defaultAccount = defaultAccount;
+    p.payeeColor = reader.colorOr("PayeeColor", windowColor);
+    p.receiveColor = reader.colorOr("ReceiveColor", windowColor);
+    p.payeeMoreColor = reader.amount("PayeeMoreValue", p.payeeMoreValue)
                            ? reader.colorOr("PayeeMoreColor", windowColor)
                            : windowColor;
-    p.ReceiveMoreColor = reader.amount("ReceiveMoreValue", p.ReceiveMoreValue)
+    p.receiveMoreColor = reader.amount("ReceiveMoreValue", p.receiveMoreValue)
                              ? reader.colorOr("ReceiveMoreColor", windowColor)
                              : windowColor;
     const QString remind = read("RemindBackUp");
     if (!remind.isEmpty())
-        p.RemindBackUp = remind == QLatin1String("1");
-    p.HideHafez = read("Hafez") == QLatin1String("1");
+        p.remindBackup = remind == QLatin1String("1");
+    p.hideHafez = read("Hafez") == QLatin1String("1");
     const QString title = read("ReportTitle");
-    p.ReportTitle = title.isEmpty() ? QStringLiteral("كنترل و مديريت پول Kelvaro") : title;
-    p.CVSDelimeter = read("CVSDelimeter");
-    reader.integer("Language", p.Language);
-    reader.integer("Theme", p.Theme);
+    p.reportTitle = title.isEmpty() ? QStringLiteral("كنترل و مديريت پول Kelvaro") : title;
+    p.csvDelimiter = read("CVSDelimeter");
+    reader.integer("Language", p.language);
+    reader.integer("Theme", p.theme);
     return reader.notes;
 }

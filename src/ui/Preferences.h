@@ -7,23 +7,23 @@
 // The preference values the windows use, read from the settings store.
 struct Preferences
 {
-    int DateCondition = 0;
-    QString DefaultAccount;
-    QColor PayeeColor;
-    QColor ReceiveColor;
-    double PayeeMoreValue = 0;
-    QColor PayeeMoreColor;
-    double ReceiveMoreValue = 0;
-    QColor ReceiveMoreColor;
-    bool RemindBackUp = false;
-    bool HideHafez = false;
-    QString ReportTitle = QStringLiteral("كنترل و مديريت پول Kelvaro");
+    int dateCondition = 0;
+    QString defaultAccount;
+    QColor payeeColor;
+    QColor receiveColor;
+    double payeeMoreValue = 0;
+    QColor payeeMoreColor;
+    double receiveMoreValue = 0;
+    QColor receiveMoreColor;
+    bool remindBackup = false;
+    bool hideHafez = false;
+    QString reportTitle = QStringLiteral("كنترل و مديريت پول Kelvaro");
     // The field delimiter for data exchange, as typed in the settings window.
-    QString CVSDelimeter;
+    QString csvDelimiter;
     // The interface language: only 0, Persian, exists.
-    int Language = 0;
+    int language = 0;
     // The skin's place in the settings window's list; -1 while none is stored (the default skin).
-    int Theme = -1;
+    int theme = -1;
 };
 
 // Reads the values over `current` in the fixed order: a missing or empty value leaves the

@@ -34,17 +34,17 @@ void tst_Preferences::defaultsWhenNothingStored()
     TestEnv env;
     Preferences p;
     readPreferences(p, window);
-    QCOMPARE(p.DateCondition, 0);
-    QCOMPARE(p.DefaultAccount, QString());
-    QCOMPARE(p.PayeeColor, window);
-    QCOMPARE(p.ReceiveColor, window);
-    QCOMPARE(p.PayeeMoreValue, 0.0);
-    QCOMPARE(p.PayeeMoreColor, window);
-    QCOMPARE(p.ReceiveMoreValue, 0.0);
-    QCOMPARE(p.ReceiveMoreColor, window);
-    QCOMPARE(p.RemindBackUp, false);
-    QCOMPARE(p.HideHafez, false);
-    QCOMPARE(p.ReportTitle, u"كنترل و مديريت پول Kelvaro"_s);
+    QCOMPARE(p.dateCondition, 0);
+    QCOMPARE(p.defaultAccount, QString());
+    QCOMPARE(p.payeeColor, window);
+    QCOMPARE(p.receiveColor, window);
+    QCOMPARE(p.payeeMoreValue, 0.0);
+    QCOMPARE(p.payeeMoreColor, window);
+    QCOMPARE(p.receiveMoreValue, 0.0);
+    QCOMPARE(p.receiveMoreColor, window);
+    QCOMPARE(p.remindBackup, false);
+    QCOMPARE(p.hideHafez, false);
+    QCOMPARE(p.reportTitle, u"كنترل و مديريت پول Kelvaro"_s);
 }
 
 void tst_Preferences::storedValuesAreRead()
@@ -61,15 +61,15 @@ void tst_Preferences::storedValuesAreRead()
     write("ReportTitle", u"دفتر خانه"_s);
     Preferences p;
     readPreferences(p, window);
-    QCOMPARE(p.DateCondition, 3);
-    QCOMPARE(p.DefaultAccount, u"12"_s);
-    QCOMPARE(p.PayeeColor, QColor(Qt::red));
-    QCOMPARE(p.ReceiveColor, QColor(Qt::green));
-    QCOMPARE(p.PayeeMoreValue, 500000.0);
-    QCOMPARE(p.PayeeMoreColor, QColor(Qt::blue));
-    QVERIFY(p.RemindBackUp);
-    QVERIFY(p.HideHafez);
-    QCOMPARE(p.ReportTitle, u"دفتر خانه"_s);
+    QCOMPARE(p.dateCondition, 3);
+    QCOMPARE(p.defaultAccount, u"12"_s);
+    QCOMPARE(p.payeeColor, QColor(Qt::red));
+    QCOMPARE(p.receiveColor, QColor(Qt::green));
+    QCOMPARE(p.payeeMoreValue, 500000.0);
+    QCOMPARE(p.payeeMoreColor, QColor(Qt::blue));
+    QVERIFY(p.remindBackup);
+    QVERIFY(p.hideHafez);
+    QCOMPARE(p.reportTitle, u"دفتر خانه"_s);
 }
 
 void tst_Preferences::missingThresholdFallsBackItsColourOnly()
@@ -80,27 +80,27 @@ void tst_Preferences::missingThresholdFallsBackItsColourOnly()
     write("ReceiveMoreColor", u"445566"_s); // no ReceiveMoreValue
     Preferences p;
     readPreferences(p, window);
-    QCOMPARE(p.PayeeMoreColor, HexTextToColor(u"112233"_s));
-    QCOMPARE(p.ReceiveMoreColor, window);
-    QCOMPARE(p.ReceiveMoreValue, 0.0);
+    QCOMPARE(p.payeeMoreColor, HexTextToColor(u"112233"_s));
+    QCOMPARE(p.receiveMoreColor, window);
+    QCOMPARE(p.receiveMoreValue, 0.0);
 }
 
 void tst_Preferences::emptyValuesLeaveEarlierValues()
 {
     TestEnv env;
     Preferences p;
-    p.DateCondition = 2;
-    p.DefaultAccount = u"7"_s;
-    p.PayeeMoreValue = 300;
-    p.RemindBackUp = true;
+    p.dateCondition = 2;
+    p.defaultAccount = u"7"_s;
+    p.payeeMoreValue = 300;
+    p.remindBackup = true;
     write("DateCondition", QString());
     write("Hafez", u"0"_s);
     readPreferences(p, window);
-    QCOMPARE(p.DateCondition, 2);
-    QCOMPARE(p.DefaultAccount, u"7"_s);
-    QCOMPARE(p.PayeeMoreValue, 300.0);
-    QVERIFY(p.RemindBackUp);
-    QVERIFY(!p.HideHafez);
+    QCOMPARE(p.dateCondition, 2);
+    QCOMPARE(p.defaultAccount, u"7"_s);
+    QCOMPARE(p.payeeMoreValue, 300.0);
+    QVERIFY(p.remindBackup);
+    QVERIFY(!p.hideHafez);
 }
 
 QTEST_MAIN(tst_Preferences)

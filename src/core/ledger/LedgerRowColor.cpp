@@ -11,9 +11,9 @@ LedgerRowColor ledgerRowColor(const LedgerRow &row, const LedgerColorThresholds 
         color = LedgerRowColor::Payee;
     if (row.crAmount != 0)
         color = LedgerRowColor::Receive;
-    if (thresholds.PayeeMoreValue != 0 && row.DbAmount > thresholds.PayeeMoreValue)
+    if (thresholds.payeeMoreValue != 0 && row.DbAmount > thresholds.payeeMoreValue)
         color = LedgerRowColor::PayeeMore;
-    if (thresholds.ReceiveMoreValue != 0 && row.crAmount > thresholds.ReceiveMoreValue)
+    if (thresholds.receiveMoreValue != 0 && row.crAmount > thresholds.receiveMoreValue)
         color = LedgerRowColor::ReceiveMore;
     return color;
 }

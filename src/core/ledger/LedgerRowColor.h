@@ -16,8 +16,8 @@ enum class LedgerRowColor
 // The two thresholds of the "more than" rules; 0 switches a rule off.
 struct LedgerColorThresholds
 {
-    double PayeeMoreValue = 0;
-    double ReceiveMoreValue = 0;
+    double payeeMoreValue = 0;
+    double receiveMoreValue = 0;
 };
 
 // Transfers are never coloured. Otherwise the rules apply in the order paid, received, paid more,

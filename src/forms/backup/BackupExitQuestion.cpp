@@ -7,7 +7,7 @@
 
 bool askBackupBeforeExit(AppContext &context, QWidget *parent)
 {
-    if (!context.preferences.RemindBackUp)
+    if (!context.preferences.remindBackup)
         return true;
     switch (MessageDlgRtl(BackupExitQuestionText, mtConfirmation, mbYesNoCancel)) {
     case mrYes: {

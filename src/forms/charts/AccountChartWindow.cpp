@@ -66,7 +66,7 @@ void AccountChartWindow::setAccount(const QString &accountId, const QString &nam
 
 void AccountChartWindow::prepareToShow()
 {
-    m_dateRange->applyDateCondition(m_context.preferences.DateCondition);
+    m_dateRange->applyDateCondition(m_context.preferences.dateCondition);
 }
 
 void AccountChartWindow::onChooseAccount()

@@ -33,7 +33,7 @@ void GroupsChartWindow::setKind(ChartKind kind)
 
 void GroupsChartWindow::prepareToShow()
 {
-    m_dateRange->applyDateCondition(m_context.preferences.DateCondition);
+    m_dateRange->applyDateCondition(m_context.preferences.dateCondition);
 }
 
 void GroupsChartWindow::onRun()

@@ -42,7 +42,7 @@ HafezStrip::HafezStrip(AppContext &context, QWidget *parent)
 
 void HafezStrip::applyPreferences()
 {
-    setHidden(m_context.preferences.HideHafez);
+    setHidden(m_context.preferences.hideHafez);
 }
 
 void HafezStrip::showNewVerse()

@@ -100,19 +100,19 @@ QVariant LedgerModel::displayText(const LedgerRow &row, int column) const
 QVariant LedgerModel::background(const LedgerRow &row) const
 {
     QColor color;
-    const LedgerColorThresholds thresholds{m_preferences.PayeeMoreValue, m_preferences.ReceiveMoreValue};
+    const LedgerColorThresholds thresholds{m_preferences.payeeMoreValue, m_preferences.receiveMoreValue};
     switch (ledgerRowColor(row, thresholds)) {
     case LedgerRowColor::Payee:
-        color = m_preferences.PayeeColor;
+        color = m_preferences.payeeColor;
         break;
     case LedgerRowColor::Receive:
-        color = m_preferences.ReceiveColor;
+        color = m_preferences.receiveColor;
         break;
     case LedgerRowColor::PayeeMore:
-        color = m_preferences.PayeeMoreColor;
+        color = m_preferences.payeeMoreColor;
         break;
     case LedgerRowColor::ReceiveMore:
-        color = m_preferences.ReceiveMoreColor;
+        color = m_preferences.receiveMoreColor;
         break;
     case LedgerRowColor::Normal:
         break;

@@ -308,7 +308,7 @@ void LedgerView::loadAccounts()
         return;
     }
     m_accountBox->setCurrentIndex(
-        int(DefaultLedgerAccountIndex(m_accounts, m_context.preferences.DefaultAccount)));
+        int(DefaultLedgerAccountIndex(m_accounts, m_context.preferences.defaultAccount)));
     onAccountChanged();
 }
 

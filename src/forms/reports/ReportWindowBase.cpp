@@ -115,7 +115,7 @@ void ReportWindowBase::applyOpeningRange()
     if (m_openingRange == OpeningRange::ThisMonth)
         m_dateRange->setRange(ThisMonthRange());
     else
-        m_dateRange->applyDateCondition(m_context.preferences.DateCondition);
+        m_dateRange->applyDateCondition(m_context.preferences.dateCondition);
 }
 
 ValidationResult ReportWindowBase::validateConditions(const QString &, const QString &)
@@ -141,7 +141,7 @@ void ReportWindowBase::runReport()
     try {
         const WaitCursor wait;
         report = prepareReport(m_context.db, request(range->from, range->to),
-                               ReportDefinitions::stampNow(m_context.preferences.ReportTitle));
+                               ReportDefinitions::stampNow(m_context.preferences.reportTitle));
         if (!report.empty) {
             const FontTextMeasurer measurer;
             pages = ReportLayout::layout(report.definition, measurer);

@@ -303,32 +303,32 @@ int SettingsWindow::dateCondition() const
 void SettingsWindow::loadPreferences()
 {
     Preferences stored;
-    stored.DateCondition = -1;
+    stored.dateCondition = -1;
     readPreferences(stored, Qt::white);
-    setDateCondition(stored.DateCondition);
+    setDateCondition(stored.dateCondition);
     m_defaultAccountId.clear();
     m_defaultAccountName.clear();
-    if (!stored.DefaultAccount.isEmpty()) {
+    if (!stored.defaultAccount.isEmpty()) {
         // An account deleted since it was chosen is no choice any more.
         m_defaultAccountName = LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeID"),
-                                           QStringLiteral("Name"), sqlId(stored.DefaultAccount));
+                                           QStringLiteral("Name"), sqlId(stored.defaultAccount));
         if (!m_defaultAccountName.isEmpty())
-            m_defaultAccountId = stored.DefaultAccount;
+            m_defaultAccountId = stored.defaultAccount;
     }
     m_accountButton->setText(m_defaultAccountId.isEmpty() ? ChooseAccountCaption : m_defaultAccountName);
-    m_delimiterEdit->setText(stored.CVSDelimeter);
-    if (stored.Language >= 0 && stored.Language < m_languageBox->count())
-        m_languageBox->setCurrentIndex(stored.Language);
-    m_payeeColor->setColor(stored.PayeeColor);
-    m_receiveColor->setColor(stored.ReceiveColor);
-    m_payeeMoreEdit->setText(FormatAmount(stored.PayeeMoreValue));
-    m_payeeMoreColor->setColor(stored.PayeeMoreColor);
-    m_receiveMoreEdit->setText(FormatAmount(stored.ReceiveMoreValue));
-    m_receiveMoreColor->setColor(stored.ReceiveMoreColor);
+    m_delimiterEdit->setText(stored.csvDelimiter);
+    if (stored.language >= 0 && stored.language < m_languageBox->count())
+        m_languageBox->setCurrentIndex(stored.language);
+    m_payeeColor->setColor(stored.payeeColor);
+    m_receiveColor->setColor(stored.receiveColor);
+    m_payeeMoreEdit->setText(FormatAmount(stored.payeeMoreValue));
+    m_payeeMoreColor->setColor(stored.payeeMoreColor);
+    m_receiveMoreEdit->setText(FormatAmount(stored.receiveMoreValue));
+    m_receiveMoreColor->setColor(stored.receiveMoreColor);
     m_themeBox->setCurrentIndex(SkinCatalogue::storedIndex());
-    m_remindBackUpBox->setChecked(stored.RemindBackUp);
-    m_hideHafezBox->setChecked(stored.HideHafez);
-    m_reportTitleEdit->setText(stored.ReportTitle);
+    m_remindBackUpBox->setChecked(stored.remindBackup);
+    m_hideHafezBox->setChecked(stored.hideHafez);
+    m_reportTitleEdit->setText(stored.reportTitle);
 }
 
 // Every value, in the fixed order of the settings store.

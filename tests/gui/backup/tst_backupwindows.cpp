@@ -279,7 +279,7 @@ void TestBackupWindows::exitQuestion()
     QFETCH(int, answer);
     QFETCH(bool, closes);
     QFETCH(bool, backupShown);
-    m_shell->preferences.RemindBackUp = remind;
+    m_shell->preferences.remindBackup = remind;
     if (answer != mrNone)
         MessageDlgRtlSeam::queueAnswer(answer);
     ModalWatchdog watchdog;

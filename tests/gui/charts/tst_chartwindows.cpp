@@ -207,7 +207,7 @@ void TestChartWindows::groupsOpenOnTheDefaultRange()
     QFETCH(int, condition);
     QFETCH(QString, from);
     QFETCH(QString, to);
-    m_shell->preferences.DateCondition = condition;
+    m_shell->preferences.dateCondition = condition;
     GroupsChartWindow window(m_shell->context);
     window.show();
     QCOMPARE(window.dateRange()->fromEdit()->edit()->text(), from);
@@ -216,7 +216,7 @@ void TestChartWindows::groupsOpenOnTheDefaultRange()
 
 void TestChartWindows::groupsRunAgainWithoutMessage()
 {
-    m_shell->preferences.DateCondition = 4;
+    m_shell->preferences.dateCondition = 4;
     GroupsChartWindow window(m_shell->context);
     window.setKind(ChartKind::Expense);
     window.show();

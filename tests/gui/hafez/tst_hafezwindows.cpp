@@ -109,10 +109,10 @@ void TestHafezWindows::timerAndPreference()
     QCOMPARE(strip.timer().interval(), HafezStrip::FirstVerseMs);
     QVERIFY(strip.timer().isActive());
     QCOMPARE(strip.objectName(), u"pHafez"_s);
-    m_shell->preferences.HideHafez = true;
+    m_shell->preferences.hideHafez = true;
     strip.applyPreferences();
     QVERIFY(strip.isHidden());
-    m_shell->preferences.HideHafez = false;
+    m_shell->preferences.hideHafez = false;
     strip.applyPreferences();
     QVERIFY(!strip.isHidden());
 }

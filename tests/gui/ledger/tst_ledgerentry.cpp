@@ -66,7 +66,7 @@ void TestLedgerEntry::init()
     Clock::setFixedNow(today());
     m_shell = std::make_unique<TestShell>();
     fill(m_shell->db);
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     m_window = std::make_unique<QWidget>();
     m_window->resize(900, 600);
     m_panel = new LedgerView(m_shell->context, m_window.get(), m_window.get());

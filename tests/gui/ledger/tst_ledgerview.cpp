@@ -189,7 +189,7 @@ void TestLedgerPanel::opensOnTheDefaultAccount()
     QFETCH(QString, shown);
     QFETCH(QStringList, rows);
 
-    m_shell->preferences.DefaultAccount = defaultAccount;
+    m_shell->preferences.defaultAccount = defaultAccount;
     show();
     QCOMPARE(m_ui.accountBox->count(), 3);
     QCOMPARE(m_ui.accountBox->itemText(0), NameA);
@@ -201,7 +201,7 @@ void TestLedgerPanel::opensOnTheDefaultAccount()
 
 void TestLedgerPanel::showsTheMonthOfTheAccount()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     const LedgerModel &model = m_panel->model();
     QCOMPARE(model.columnCount(), 8);
@@ -251,7 +251,7 @@ void TestLedgerPanel::showsTheMonthOfTheAccount()
 
 void TestLedgerPanel::currentMonthSelectedWithoutLoading()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     m_window->show();
     m_panel->selectCurrentMonthSilently();
     QCOMPARE(m_ui.checkedMonth(), 5);
@@ -293,7 +293,7 @@ void TestLedgerPanel::monthChoice()
     QFETCH(QString, to);
     QFETCH(int, rows);
 
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     QRadioButton *button = m_ui.monthButton(month);
     QVERIFY(button);
@@ -331,7 +331,7 @@ void TestLedgerPanel::quickRanges()
     QFETCH(QString, to);
     QFETCH(QStringList, rows);
 
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     QTest::mouseClick(m_ui.monthButton(1), Qt::LeftButton);
     QTest::mouseClick(m_panel->findChild<QPushButton *>(button), Qt::LeftButton);
@@ -344,7 +344,7 @@ void TestLedgerPanel::quickRanges()
 
 void TestLedgerPanel::leavingADateBoxReloads()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     QApplication::setActiveWindow(m_window.get());
     EntryEdit *box = m_ui.fromDate->edit();
@@ -380,7 +380,7 @@ void TestLedgerPanel::balanceLabel()
     QFETCH(QString, label);
     QFETCH(int, rows);
 
-    m_shell->preferences.DefaultAccount = account;
+    m_shell->preferences.defaultAccount = account;
     show();
     m_panel->showMonthOf(QStringLiteral("1403/%1/10").arg(month, 2, 10, QLatin1Char('0')));
     QCOMPARE(m_ui.checkedMonth(), month);
@@ -396,11 +396,11 @@ void TestLedgerPanel::balanceLabel()
 
 void TestLedgerPanel::rowColours()
 {
-    m_shell->preferences.PayeeColor = QColor(255, 200, 200);
-    m_shell->preferences.ReceiveColor = QColor(200, 255, 200);
-    m_shell->preferences.PayeeMoreValue = 300000;
-    m_shell->preferences.PayeeMoreColor = QColor(255, 0, 0);
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.payeeColor = QColor(255, 200, 200);
+    m_shell->preferences.receiveColor = QColor(200, 255, 200);
+    m_shell->preferences.payeeMoreValue = 300000;
+    m_shell->preferences.payeeMoreColor = QColor(255, 0, 0);
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     const LedgerModel &model = m_panel->model();
     const auto background = [&](int row) {
@@ -415,13 +415,13 @@ void TestLedgerPanel::rowColours()
              QColor(255, 0, 0));
 
     // Changed preferences show without a reload.
-    m_shell->preferences.PayeeMoreValue = 0;
+    m_shell->preferences.payeeMoreValue = 0;
     QCOMPARE(background(3).value<QColor>(), QColor(255, 200, 200));
 }
 
 void TestLedgerPanel::deleteAsksThenReloads()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     QTest::keyClick(m_ui.grid, Qt::Key_Down);
     QCOMPARE(m_panel->currentRow(), 1);
@@ -459,7 +459,7 @@ void TestLedgerPanel::deleteAsksThenReloads()
 
 void TestLedgerPanel::deleteRefusals()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     m_ui.grid->goToRow(3);
     MessageDlgRtlSeam::queueAnswer(mrYes);
@@ -473,7 +473,7 @@ void TestLedgerPanel::deleteRefusals()
 
 void TestLedgerPanel::deleteOpeningBalanceTakesItsLink()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     m_panel->showMonthOf(QStringLiteral("1403/01/01"));
     QCOMPARE(transIds(), QStringList{"1"});
@@ -488,7 +488,7 @@ void TestLedgerPanel::deleteOpeningBalanceTakesItsLink()
 
 void TestLedgerPanel::failedDeleteIsReported()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     m_shell->db.exec(QStringLiteral("DROP TABLE PayeeTrans"));
     MessageDlgRtlSeam::queueAnswer(mrYes);
@@ -506,7 +506,7 @@ void TestLedgerPanel::failedDeleteIsReported()
 
 void TestLedgerPanel::editRefusals()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     m_panel->showThisYear();
     QCOMPARE(transIds(), (QStringList{"1", "2", "5", "3", "4", "6", "8"}));
@@ -531,7 +531,7 @@ void TestLedgerPanel::editRefusals()
 
 void TestLedgerPanel::accountPicker()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
@@ -571,7 +571,7 @@ void TestLedgerPanel::accountPicker()
 
 void TestLedgerPanel::findingRows()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     SearchableTableView *grid = m_ui.grid;
     grid->setFocus();
@@ -642,7 +642,7 @@ void TestLedgerPanel::columnsFollowTheGrid()
 
 void TestLedgerPanel::exports()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
 
     const QString workbook = m_shell->env.filePath(QStringLiteral("ledger.xlsx"));
@@ -670,7 +670,7 @@ void TestLedgerPanel::negativeAmountsReadLeftToRight()
     // B: +1,000,000 (transfer) - 50,000 (bread) - 2,000,000 (below) = -1,050,000 by Shahrivar.
     addTransaction(m_shell->db, 900, QStringLiteral("O'Brien's bill"), QStringLiteral("1403/05/13"), 2000000,
                    2, 3, QStringLiteral("0"));
-    m_shell->preferences.DefaultAccount = AccountB;
+    m_shell->preferences.defaultAccount = AccountB;
     show();
     const int row = int(FindLedgerRow(m_panel->model().rows(), 900));
     QVERIFY(row >= 0);
@@ -687,7 +687,7 @@ void TestLedgerPanel::negativeAmountsReadLeftToRight()
 
 void TestLedgerPanel::reloadedAccountsKeepTheOneShown()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     m_ui.accountBox->setCurrentIndex(m_ui.accountBox->findText(NameB));
     QMetaObject::invokeMethod(m_ui.accountBox, "activated", Q_ARG(int, m_ui.accountBox->currentIndex()));
@@ -729,7 +729,7 @@ void TestLedgerPanel::exportMessagesTellTheTruth()
     QFETCH(QString, shownStart);
     QFETCH(bool, written);
 
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     m_panel->setDocumentOpener([opens](const QUrl &) { return opens; });
     const QString path = m_shell->env.filePath(name);
@@ -772,7 +772,7 @@ void TestLedgerPanel::exportThroughTheFileDialog()
     QFETCH(bool, csvFilter);
     QFETCH(QString, file);
 
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     const QString folder = m_shell->env.filePath(QStringLiteral("exports"));
     // A sub-folder shows whatever the name filter: the dialog has read the folder once its
@@ -818,7 +818,7 @@ void TestLedgerPanel::exportThroughTheFileDialog()
 
 void TestLedgerPanel::exportDialogFallsBackToHome()
 {
-    m_shell->preferences.DefaultAccount = AccountA;
+    m_shell->preferences.defaultAccount = AccountA;
     show();
     // A home folder of the test's own, and a remembered folder that no longer exists.
     const QString home = m_shell->env.filePath(QStringLiteral("home"));

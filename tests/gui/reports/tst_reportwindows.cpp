@@ -158,7 +158,7 @@ void TestReportWindows::openingRanges()
     QFETCH(QString, from);
     QFETCH(QString, to);
 
-    m_shell->preferences.DateCondition = dateCondition;
+    m_shell->preferences.dateCondition = dateCondition;
     std::unique_ptr<ReportWindowBase> shown;
     if (window == QLatin1String("kharj"))
         shown = std::make_unique<ExpenseKindReportWindow>(m_shell->context);
@@ -270,7 +270,7 @@ void TestReportWindows::runShowsThePreviewAndTheWindowStays()
 
 void TestReportWindows::statementChecksAccountThenDates()
 {
-    m_shell->preferences.DateCondition = 0;
+    m_shell->preferences.dateCondition = 0;
     AccountStatementReportWindow window(m_shell->context);
     window.show();
     QCOMPARE(window.accountButton()->text(), QStringLiteral("از ليست انتخاب كنيد..."));

@@ -261,8 +261,8 @@ void tst_SettingsWindow::emptyAmountsSaveAsZero()
     // and the preferences read back the amounts as 0.
     Preferences p;
     readPreferences(p, Qt::white);
-    QCOMPARE(p.PayeeMoreValue, 0.0);
-    QCOMPARE(p.ReceiveMoreValue, 0.0);
+    QCOMPARE(p.payeeMoreValue, 0.0);
+    QCOMPARE(p.receiveMoreValue, 0.0);
 }
 
 void tst_SettingsWindow::resetThenSaveStoresWhite()
@@ -297,16 +297,16 @@ void tst_SettingsWindow::handEditedValuesFallBack()
     store("DateCondition", u"x3"_s);
     store("Theme", u"99"_s);
     Preferences p;
-    p.DateCondition = 1;
+    p.dateCondition = 1;
     const QStringList notes = readPreferences(p, QColor(0xF0, 0xF0, 0xF0));
     QCOMPARE(notes.size(), 3);
     QVERIFY(notes.at(0).contains(u"DateCondition"_s));
     QVERIFY(notes.at(1).contains(u"ReceiveColor"_s) && notes.at(1).contains(u"green"_s));
     QVERIFY(notes.at(2).contains(u"PayeeMoreValue"_s));
-    QCOMPARE(p.DateCondition, 1);
-    QCOMPARE(p.PayeeMoreValue, 0.0);
-    QCOMPARE(p.PayeeMoreColor, QColor(0xF0, 0xF0, 0xF0));
-    QCOMPARE(p.ReceiveColor, QColor(0xF0, 0xF0, 0xF0));
+    QCOMPARE(p.dateCondition, 1);
+    QCOMPARE(p.payeeMoreValue, 0.0);
+    QCOMPARE(p.payeeMoreColor, QColor(0xF0, 0xF0, 0xF0));
+    QCOMPARE(p.receiveColor, QColor(0xF0, 0xF0, 0xF0));
 
     SettingsWindow window(shell.context);
     window.show();
@@ -598,12 +598,12 @@ void tst_SettingsWindow::mainWindowTakesChangesAtOnce()
     });
     item->trigger();
     const Preferences &p = shell.context.preferences;
-    QCOMPARE(p.PayeeColor, QColor(0xFF, 0xE0, 0xE0));
-    QCOMPARE(p.PayeeMoreValue, 5000.0);
-    QCOMPARE(p.DateCondition, 3);
-    QVERIFY(p.RemindBackUp);
-    QCOMPARE(p.ReportTitle, u"تازه"_s);
-    QCOMPARE(p.Theme, 10);
+    QCOMPARE(p.payeeColor, QColor(0xFF, 0xE0, 0xE0));
+    QCOMPARE(p.payeeMoreValue, 5000.0);
+    QCOMPARE(p.dateCondition, 3);
+    QVERIFY(p.remindBackup);
+    QCOMPARE(p.reportTitle, u"تازه"_s);
+    QCOMPARE(p.theme, 10);
     // The dark skin is on the open main window.
     QCOMPARE(main.palette().color(QPalette::Window), SkinCatalogue::look(10).window);
 }
