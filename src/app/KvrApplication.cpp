@@ -1,10 +1,14 @@
 #include "app/KvrApplication.h"
 
+#include "ui/EnterPressesButton.h"
 #include "ui/ErrorReporter.h"
 
 #include <QtDebug>
 
-KvrApplication::KvrApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+KvrApplication::KvrApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    EnterPressesButton::installOn(this);
+}
 
 bool KvrApplication::notify(QObject *receiver, QEvent *event)
 {

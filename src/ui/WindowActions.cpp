@@ -1,7 +1,6 @@
 #include "ui/WindowActions.h"
 
 #include "ui/ActionButton.h"
-#include "ui/EnterPressesButton.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -19,7 +18,6 @@ QPushButton *addActionButton(QWidget *window, const QString &name, QAction *acti
     auto *button = new QPushButton(window);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    EnterPressesButton::install(button);
     bindActionButton(button, action);
     return button;
 }

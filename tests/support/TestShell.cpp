@@ -1,5 +1,7 @@
 #include "TestShell.h"
 
+#include "ui/EnterPressesButton.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QTest>
@@ -11,6 +13,8 @@ TestShell::TestShell(OpenDatabase open)
         env.openDatabase(db);
     // Errors under test are expected: no beep for each one.
     errorReporter.setExceptionBeep(false);
+    // As the program's application object does.
+    EnterPressesButton::installOn(QCoreApplication::instance());
 }
 
 void typeText(QWidget *widget, const QString &text)

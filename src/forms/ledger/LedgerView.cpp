@@ -19,7 +19,6 @@
 #include "ui/Preferences.h"
 #include "ui/SearchableTableView.h"
 #include "ui/SolarDateEdit.h"
-#include "ui/EnterPressesButton.h"
 #include "ui/EntryEdit.h"
 #include "ui/ErrorReporter.h"
 #include "ui/WindowActions.h"
@@ -95,7 +94,6 @@ QPushButton *rangeButton(const QString &name, const QString &caption, QWidget *p
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    EnterPressesButton::install(button);
     return button;
 }
 

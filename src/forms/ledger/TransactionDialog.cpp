@@ -14,7 +14,6 @@
 #include "forms/reference/GroupPicker.h"
 #include "ui/AppContext.h"
 #include "ui/EnterMovesFocus.h"
-#include "ui/EnterPressesButton.h"
 #include "ui/ReferencePictures.h"
 #include "ui/CalculatorDialog.h"
 #include "ui/SolarDateEdit.h"
@@ -98,7 +97,6 @@ QPushButton *chooseButton(QWidget *parent, const QString &name)
     auto *button = new QPushButton(ChooseCaption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    EnterPressesButton::install(button);
     button->setMinimumWidth(280);
     return button;
 }
