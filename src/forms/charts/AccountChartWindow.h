@@ -6,7 +6,7 @@ class ChartDateRangeBox;
 class QPushButton;
 class QToolButton;
 
-// TfrmChatAccounts: the payments, receipts and running balance of one account over a date range,
+// The payments, receipts and running balance of one account over a date range,
 // drawn anew on every run (actionRun) after the checks of an account statement: an account
 // first, then both dates. The account comes from the account picker (btnAccounts); its clear button
 // forgets it. The window opens on the range of the DateCondition preference.

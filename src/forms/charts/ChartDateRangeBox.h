@@ -4,7 +4,7 @@
 
 #include <QGroupBox>
 
-// The conditions box "  شرايط گزارش  " (GroupBox1) of the chart windows with a date range: the
+// The conditions box "  شرايط گزارش  " of the chart windows with a date range: the
 // report windows' date range and period buttons. The window opens on the range of the
 // DateCondition preference.
 class ChartDateRangeBox : public QGroupBox

@@ -5,7 +5,7 @@
 
 class ChartDateRangeBox;
 
-// TfrmChartGroups: the share of each income or expense group in a date range, one pie slice per
+// The share of each income or expense group in a date range, one pie slice per
 // group with transactions in the range, drawn anew on every run (actionRun). Set the kind before
 // showing; the window opens on the range of the DateCondition preference.
 class GroupsChartWindow : public ChartWindowBase

@@ -4,7 +4,7 @@
 
 class QSpinBox;
 
-// TfrmChartIncExp: expenses against incomes month by month in one Solar Hijri year, the current
+// Expenses against incomes month by month in one Solar Hijri year, the current
 // year when the window opens; choosing another year (seYear) draws that year.
 class IncomeExpenseChartWindow : public ChartWindowBase
 {

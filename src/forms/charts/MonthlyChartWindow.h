@@ -3,7 +3,7 @@
 #include "core/charts/ChartKind.h"
 #include "forms/charts/ChartWindowBase.h"
 
-// TfrmChartMonthIncExp: the incomes (green) or the expenses (red) of each calendar month, summed
+// The incomes (green) or the expenses (red) of each calendar month, summed
 // over all years, one bar per month that has any. Set the kind before showing.
 class MonthlyChartWindow : public ChartWindowBase
 {

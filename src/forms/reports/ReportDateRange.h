@@ -8,10 +8,9 @@
 
 class SolarDateEdit;
 
-// The date range of the report and chart conditions: "از تاريخ:" and "تا تاريخ:" (edtDateFrom,
-// edtDateTo) on one row, and under them the four period buttons "امروز" (BitBtn6), "هفته جاری"
-// (BitBtn4), "ماه جاری" (BitBtn5) and "سال جاری" (BitBtn8), which put their period into the
-// dates.
+// The date range of the report and chart conditions: "از تاريخ:" and "تا تاريخ:" on one row, and
+// under them the four period buttons "امروز", "هفته جاری", "ماه جاری" and "سال جاری", which put
+// their period into the dates. The object names tests find them by are set in the source file.
 class ReportDateRange : public QWidget
 {
     Q_OBJECT
