@@ -86,7 +86,7 @@ void TestExcelExport::cleanup()
 QJsonObject TestExcelExport::readBack(const QString &path)
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
+    python.start(QStringLiteral(KVR_PYTHON_PATH),
                  {QStringLiteral(KVR_SOURCE_DIR "/tests/export/xlsx_dump.py"), path});
     if (!python.waitForFinished(30000) || python.exitCode() != 0) {
         qWarning().noquote() << python.readAllStandardError();

@@ -31,7 +31,7 @@ public:
             arguments << QStringLiteral("--silent");
         QFile(m_root.filePath(QStringLiteral(".extra-names"))).open(QIODevice::WriteOnly);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
+        m_process.start(QStringLiteral(KVR_PYTHON_PATH), arguments);
         if (!m_process.waitForStarted(5000))
             return;
         while (m_port == 0 && m_process.waitForReadyRead(10000)) {
