@@ -63,7 +63,7 @@ public slots:
 
 // The ledger body of the main window, driven as a user drives it, on the fixture household
 // with today fixed at 1403/05/15.
-class TestLedgerPanel : public QObject
+class TestLedgerView : public QObject
 {
     Q_OBJECT
 
@@ -114,18 +114,18 @@ private:
     OpenedUrls m_opened;
 };
 
-void TestLedgerPanel::initTestCase()
+void TestLedgerView::initTestCase()
 {
     setUpApplicationLook();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
 }
 
-void TestLedgerPanel::cleanupTestCase()
+void TestLedgerView::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
-void TestLedgerPanel::init()
+void TestLedgerView::init()
 {
     Clock::setFixedNow(today());
     m_shell = std::make_unique<TestShell>();
@@ -141,7 +141,7 @@ void TestLedgerPanel::init()
     MessageDlgRtlSeam::reset();
 }
 
-void TestLedgerPanel::cleanup()
+void TestLedgerView::cleanup()
 {
     MessageDlgRtlSeam::reset();
     m_window.reset();
@@ -150,14 +150,14 @@ void TestLedgerPanel::cleanup()
 }
 
 // The main window's show: the current month, then the accounts.
-void TestLedgerPanel::show()
+void TestLedgerView::show()
 {
     QVERIFY(showActive(m_window.get()));
     m_panel->selectCurrentMonthSilently();
     m_panel->loadAccounts();
 }
 
-QStringList TestLedgerPanel::transIds() const
+QStringList TestLedgerView::transIds() const
 {
     QStringList ids;
     for (const LedgerRow &row : m_panel->model().rows())
@@ -165,12 +165,12 @@ QStringList TestLedgerPanel::transIds() const
     return ids;
 }
 
-QString TestLedgerPanel::cellText(int row, int column) const
+QString TestLedgerView::cellText(int row, int column) const
 {
     return m_panel->model().index(row, column).data().toString();
 }
 
-void TestLedgerPanel::opensOnTheDefaultAccount_data()
+void TestLedgerView::opensOnTheDefaultAccount_data()
 {
     QTest::addColumn<QString>("defaultAccount");
     QTest::addColumn<QString>("shown");
@@ -183,7 +183,7 @@ void TestLedgerPanel::opensOnTheDefaultAccount_data()
     QTest::newRow("default gone") << QStringLiteral("77") << NameC << QStringList{"3", "7", "6"};
 }
 
-void TestLedgerPanel::opensOnTheDefaultAccount()
+void TestLedgerView::opensOnTheDefaultAccount()
 {
     QFETCH(QString, defaultAccount);
     QFETCH(QString, shown);
@@ -199,7 +199,7 @@ void TestLedgerPanel::opensOnTheDefaultAccount()
     QTRY_VERIFY(m_ui.grid->hasFocus());
 }
 
-void TestLedgerPanel::showsTheMonthOfTheAccount()
+void TestLedgerView::showsTheMonthOfTheAccount()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -249,7 +249,7 @@ void TestLedgerPanel::showsTheMonthOfTheAccount()
              (QList<QAction *>{m_panel->actionNew(), m_panel->actionEdit(), m_panel->actionDel()}));
 }
 
-void TestLedgerPanel::currentMonthSelectedWithoutLoading()
+void TestLedgerView::currentMonthSelectedWithoutLoading()
 {
     m_shell->preferences.defaultAccount = AccountA;
     m_window->show();
@@ -268,7 +268,7 @@ void TestLedgerPanel::currentMonthSelectedWithoutLoading()
     QCOMPARE(transIds(), (QStringList{"3", "4", "6"}));
 }
 
-void TestLedgerPanel::monthChoice_data()
+void TestLedgerView::monthChoice_data()
 {
     QTest::addColumn<int>("month");
     QTest::addColumn<QString>("from");
@@ -286,7 +286,7 @@ void TestLedgerPanel::monthChoice_data()
                                            << "1403/12/30" << 0;
 }
 
-void TestLedgerPanel::monthChoice()
+void TestLedgerView::monthChoice()
 {
     QFETCH(int, month);
     QFETCH(QString, from);
@@ -304,7 +304,7 @@ void TestLedgerPanel::monthChoice()
     QCOMPARE(m_panel->actionDel()->isEnabled(), rows > 0);
 }
 
-void TestLedgerPanel::quickRanges_data()
+void TestLedgerView::quickRanges_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("from");
@@ -324,7 +324,7 @@ void TestLedgerPanel::quickRanges_data()
                                << "1403/12/30" << QStringList{"1", "2", "5", "3", "4", "6", "8"};
 }
 
-void TestLedgerPanel::quickRanges()
+void TestLedgerView::quickRanges()
 {
     QFETCH(QString, button);
     QFETCH(QString, from);
@@ -342,7 +342,7 @@ void TestLedgerPanel::quickRanges()
     QCOMPARE(m_ui.checkedMonth(), 1);
 }
 
-void TestLedgerPanel::leavingADateBoxReloads()
+void TestLedgerView::leavingADateBoxReloads()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -359,7 +359,7 @@ void TestLedgerPanel::leavingADateBoxReloads()
     QCOMPARE(m_ui.balance->text(), balanceText(QStringLiteral("6,700,000")));
 }
 
-void TestLedgerPanel::balanceLabel_data()
+void TestLedgerView::balanceLabel_data()
 {
     QTest::addColumn<QString>("account");
     QTest::addColumn<int>("month");
@@ -373,7 +373,7 @@ void TestLedgerPanel::balanceLabel_data()
     QTest::newRow("counterparty's receipts") << CounterpartyC << 5 << balanceText(u"300,000"_s) << 3;
 }
 
-void TestLedgerPanel::balanceLabel()
+void TestLedgerView::balanceLabel()
 {
     QFETCH(QString, account);
     QFETCH(int, month);
@@ -394,7 +394,7 @@ void TestLedgerPanel::balanceLabel()
     }
 }
 
-void TestLedgerPanel::rowColours()
+void TestLedgerView::rowColours()
 {
     m_shell->preferences.payeeColor = QColor(255, 200, 200);
     m_shell->preferences.receiveColor = QColor(200, 255, 200);
@@ -419,7 +419,7 @@ void TestLedgerPanel::rowColours()
     QCOMPARE(background(3).value<QColor>(), QColor(255, 200, 200));
 }
 
-void TestLedgerPanel::deleteAsksThenReloads()
+void TestLedgerView::deleteAsksThenReloads()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -457,7 +457,7 @@ void TestLedgerPanel::deleteAsksThenReloads()
     QCOMPARE(m_panel->currentRow(), 1);
 }
 
-void TestLedgerPanel::deleteRefusals()
+void TestLedgerView::deleteRefusals()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -471,7 +471,7 @@ void TestLedgerPanel::deleteRefusals()
     QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
 }
 
-void TestLedgerPanel::deleteOpeningBalanceTakesItsLink()
+void TestLedgerView::deleteOpeningBalanceTakesItsLink()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -486,7 +486,7 @@ void TestLedgerPanel::deleteOpeningBalanceTakesItsLink()
     QVERIFY(!m_panel->actionDel()->isEnabled());
 }
 
-void TestLedgerPanel::failedDeleteIsReported()
+void TestLedgerView::failedDeleteIsReported()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -504,7 +504,7 @@ void TestLedgerPanel::failedDeleteIsReported()
     QVERIFY(!m_shell->db.inTransaction());
 }
 
-void TestLedgerPanel::editRefusals()
+void TestLedgerView::editRefusals()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -529,7 +529,7 @@ void TestLedgerPanel::editRefusals()
     QTRY_VERIFY(m_ui.grid->hasFocus());
 }
 
-void TestLedgerPanel::accountPicker()
+void TestLedgerView::accountPicker()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -569,7 +569,7 @@ void TestLedgerPanel::accountPicker()
     QCOMPARE(transIds(), QStringList{});
 }
 
-void TestLedgerPanel::findingRows()
+void TestLedgerView::findingRows()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -608,7 +608,7 @@ void TestLedgerPanel::findingRows()
     find->close();
 }
 
-void TestLedgerPanel::columnsFollowTheGrid()
+void TestLedgerView::columnsFollowTheGrid()
 {
     show();
     QHeaderView *header = m_ui.grid->horizontalHeader();
@@ -640,7 +640,7 @@ void TestLedgerPanel::columnsFollowTheGrid()
     QCOMPARE(widths(), expected);
 }
 
-void TestLedgerPanel::exports()
+void TestLedgerView::exports()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -665,7 +665,7 @@ void TestLedgerPanel::exports()
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
 }
 
-void TestLedgerPanel::negativeAmountsReadLeftToRight()
+void TestLedgerView::negativeAmountsReadLeftToRight()
 {
     // B: +1,000,000 (transfer) - 50,000 (bread) - 2,000,000 (below) = -1,050,000 by Shahrivar.
     addTransaction(m_shell->db, 900, QStringLiteral("O'Brien's bill"), QStringLiteral("1403/05/13"), 2000000,
@@ -685,7 +685,7 @@ void TestLedgerPanel::negativeAmountsReadLeftToRight()
     QCOMPARE(m_ui.balance->text(), balanceText(u"-1,050,000"_s));
 }
 
-void TestLedgerPanel::reloadedAccountsKeepTheOneShown()
+void TestLedgerView::reloadedAccountsKeepTheOneShown()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -707,7 +707,7 @@ void TestLedgerPanel::reloadedAccountsKeepTheOneShown()
     QCOMPARE(m_panel->currentAccountId(), AccountA);
 }
 
-void TestLedgerPanel::exportMessagesTellTheTruth_data()
+void TestLedgerView::exportMessagesTellTheTruth_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("opens");
@@ -722,7 +722,7 @@ void TestLedgerPanel::exportMessagesTellTheTruth_data()
         << u"missing/ledger.csv"_s << true << u"خطا در ساخت فايل CSV.\n"_s << false;
 }
 
-void TestLedgerPanel::exportMessagesTellTheTruth()
+void TestLedgerView::exportMessagesTellTheTruth()
 {
     QFETCH(QString, name);
     QFETCH(bool, opens);
@@ -752,7 +752,7 @@ void TestLedgerPanel::exportMessagesTellTheTruth()
     }
 }
 
-void TestLedgerPanel::exportThroughTheFileDialog_data()
+void TestLedgerView::exportThroughTheFileDialog_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("csvFilter");
@@ -766,7 +766,7 @@ void TestLedgerPanel::exportThroughTheFileDialog_data()
 
 // The save dialog driven as a user drives it: the name typed into its file-name box (Qt 6.4's
 // own dialog ignores selectFile() until it has read the folder, which depends on the machine).
-void TestLedgerPanel::exportThroughTheFileDialog()
+void TestLedgerView::exportThroughTheFileDialog()
 {
     QFETCH(QString, typed);
     QFETCH(bool, csvFilter);
@@ -816,7 +816,7 @@ void TestLedgerPanel::exportThroughTheFileDialog()
     QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")), folder);
 }
 
-void TestLedgerPanel::exportDialogFallsBackToHome()
+void TestLedgerView::exportDialogFallsBackToHome()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
@@ -847,5 +847,5 @@ void TestLedgerPanel::exportDialogFallsBackToHome()
     QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")), m_shell->env.filePath(QStringLiteral("gone")));
 }
 
-QTEST_MAIN(TestLedgerPanel)
+QTEST_MAIN(TestLedgerView)
 #include "tst_ledgerview.moc"

@@ -49,7 +49,7 @@ void waitActive(QWidget *window)
 // The transaction dialog as the user meets it: opening for a new and an edited transaction,
 // the type switch and the judgement, the checks and their focus, the amount box with its words
 // and calculator, and what Save writes, also when the write fails.
-class TestTransactions : public QObject
+class TestTransactionDialog : public QObject
 {
     Q_OBJECT
 
@@ -81,12 +81,12 @@ private:
     std::unique_ptr<TestShell> m_shell;
 };
 
-void TestTransactions::initTestCase()
+void TestTransactionDialog::initTestCase()
 {
     setUpApplicationLook(10);
 }
 
-void TestTransactions::init()
+void TestTransactionDialog::init()
 {
     m_shell = std::make_unique<TestShell>();
     MessageDlgRtlSeam::reset();
@@ -108,14 +108,14 @@ void TestTransactions::init()
     db.exec(u"INSERT INTO Family (FamilyId, FamilyName, FamilyIcon) VALUES (4, 'پدر', 1)"_s);
 }
 
-void TestTransactions::cleanup()
+void TestTransactionDialog::cleanup()
 {
     Clock::setFixedNow({});
     MessageDlgRtlSeam::reset();
     m_shell.reset();
 }
 
-std::unique_ptr<TransactionDialog> TestTransactions::openDialog(bool edit, const QString &transId)
+std::unique_ptr<TransactionDialog> TestTransactionDialog::openDialog(bool edit, const QString &transId)
 {
     auto dialog = std::make_unique<TransactionDialog>(m_shell->context);
     dialog->setEditMode(edit);
@@ -125,7 +125,7 @@ std::unique_ptr<TransactionDialog> TestTransactions::openDialog(bool edit, const
     return dialog;
 }
 
-void TestTransactions::chooseAccount(QPushButton *button, const QString &payeeId)
+void TestTransactionDialog::chooseAccount(QPushButton *button, const QString &payeeId)
 {
     ModalWatchdog watchdog;
     watchdog.whenModal([payeeId](QWidget *modal) {
@@ -141,7 +141,7 @@ void TestTransactions::chooseAccount(QPushButton *button, const QString &payeeId
     waitActive(button->window());
 }
 
-void TestTransactions::chooseGroup(TransactionDialog &dialog, const QString &grpCode)
+void TestTransactionDialog::chooseGroup(TransactionDialog &dialog, const QString &grpCode)
 {
     ModalWatchdog watchdog;
     const QString expectedType = QString::number(dialog.typeIndex());
@@ -159,14 +159,14 @@ void TestTransactions::chooseGroup(TransactionDialog &dialog, const QString &grp
     waitActive(&dialog);
 }
 
-void TestTransactions::fillValidPayment(TransactionDialog &dialog)
+void TestTransactionDialog::fillValidPayment(TransactionDialog &dialog)
 {
     const TransactionDialogControls ui(dialog);
     chooseAccount(ui.payerButton, u"1"_s);
     ui.amount->setText(u"50,000"_s);
 }
 
-QVariantList TestTransactions::transactionRow(const QString &transId, const QString &columns)
+QVariantList TestTransactionDialog::transactionRow(const QString &transId, const QString &columns)
 {
     QSqlQuery query =
         m_shell->db.exec(u"SELECT %1 FROM Transactions WHERE TransId = ?"_s.arg(columns), {transId});
@@ -178,7 +178,7 @@ QVariantList TestTransactions::transactionRow(const QString &transId, const QStr
     return values;
 }
 
-void TestTransactions::newTransactionOpensEmptyOnToday()
+void TestTransactionDialog::newTransactionOpensEmptyOnToday()
 {
     auto dialog = openDialog();
     const TransactionDialogControls ui(*dialog);
@@ -219,7 +219,7 @@ void TestTransactions::newTransactionOpensEmptyOnToday()
     QVERIFY(transactionRow(u"1"_s, u"TransId"_s).isEmpty());
 }
 
-void TestTransactions::validationMessagesAndFocus_data()
+void TestTransactionDialog::validationMessagesAndFocus_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("payer");
@@ -247,7 +247,7 @@ void TestTransactions::validationMessagesAndFocus_data()
                                  << u"edtTransAmount"_s;
 }
 
-void TestTransactions::validationMessagesAndFocus()
+void TestTransactionDialog::validationMessagesAndFocus()
 {
     QFETCH(int, type);
     QFETCH(QString, payer);
@@ -276,7 +276,7 @@ void TestTransactions::validationMessagesAndFocus()
     QVERIFY(transactionRow(u"1"_s, u"TransId"_s).isEmpty());
 }
 
-void TestTransactions::typeSwitchClearsGroupAndJudgementKeepsAccounts()
+void TestTransactionDialog::typeSwitchClearsGroupAndJudgementKeepsAccounts()
 {
     auto dialog = openDialog();
     const TransactionDialogControls ui(*dialog);
@@ -351,7 +351,7 @@ void TestTransactions::typeSwitchClearsGroupAndJudgementKeepsAccounts()
     QCOMPARE(ui.receiverButton->text(), ChooseCaption);
 }
 
-void TestTransactions::saveNewWritesOneRowWithTheLargestId()
+void TestTransactionDialog::saveNewWritesOneRowWithTheLargestId()
 {
     m_shell->db.exec(u"INSERT INTO Transactions (TransId, TransDate, TransAmount, TransType) "
                      "VALUES (57, '1399/01/01', 1, '0')"_s);
@@ -391,7 +391,7 @@ void TestTransactions::saveNewWritesOneRowWithTheLargestId()
                       u"T"_s, QVariant(), QVariant()}));
 }
 
-void TestTransactions::amountTypedGroupedAndInWords()
+void TestTransactionDialog::amountTypedGroupedAndInWords()
 {
     auto dialog = openDialog();
     const TransactionDialogControls ui(*dialog);
@@ -450,7 +450,7 @@ void TestTransactions::amountTypedGroupedAndInWords()
     QCOMPARE(transactionRow(dialog->currentTransactionId(), u"TransAmount"_s), QVariantList{1250000.0});
 }
 
-void TestTransactions::descriptionRoundTripsAtItsLimit()
+void TestTransactionDialog::descriptionRoundTripsAtItsLimit()
 {
     QString title = u"it's \"ours\"; -- "_s;
     title += QString(TransactionStore::TitleMaxLength - title.size(), u'ک');
@@ -473,7 +473,7 @@ void TestTransactions::descriptionRoundTripsAtItsLimit()
     QCOMPARE(editUi.title->toPlainText(), title);
 }
 
-void TestTransactions::editFillsEveryFieldAndUpdatesTheRow()
+void TestTransactionDialog::editFillsEveryFieldAndUpdatesTheRow()
 {
     TransactionInput input;
     input.type = TransactionType::Payment;
@@ -530,7 +530,7 @@ void TestTransactions::editFillsEveryFieldAndUpdatesTheRow()
     QCOMPARE(count.value(0).toInt(), 1);
 }
 
-void TestTransactions::editingATransferLocksItsType()
+void TestTransactionDialog::editingATransferLocksItsType()
 {
     TransactionInput input;
     input.type = TransactionType::Transfer;
@@ -551,7 +551,7 @@ void TestTransactions::editingATransferLocksItsType()
     QVERIFY(!ui.unjudgedButton->isEnabled());
 }
 
-void TestTransactions::failedSaveKeepsTheDialogOpen()
+void TestTransactionDialog::failedSaveKeepsTheDialogOpen()
 {
     m_shell->db.exec(u"CREATE TEMP TRIGGER refuseInsert BEFORE INSERT ON Transactions "
                      "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"_s);
@@ -584,5 +584,5 @@ void TestTransactions::failedSaveKeepsTheDialogOpen()
              (QVariantList{u"اجاره"_s, 50000.0}));
 }
 
-QTEST_MAIN(TestTransactions)
+QTEST_MAIN(TestTransactionDialog)
 #include "tst_transactiondialog.moc"

@@ -24,7 +24,7 @@ RowView *grid(const AccountPicker &picker)
 // The account picker as a user drives it: search as you type (either keyboard layout), move
 // through the hits from the search box, choose; the bank-only restriction holds while
 // searching; an empty list chooses nothing; a new account is listed but not chosen.
-class TestChooseAccounts : public QObject
+class TestAccountPicker : public QObject
 {
     Q_OBJECT
 
@@ -44,12 +44,12 @@ private:
     std::unique_ptr<ReferenceGuiFixture> m_fixture;
 };
 
-void TestChooseAccounts::initTestCase()
+void TestAccountPicker::initTestCase()
 {
     ReferenceGuiFixture::setUpApplication();
 }
 
-void TestChooseAccounts::init()
+void TestAccountPicker::init()
 {
     m_fixture = std::make_unique<ReferenceGuiFixture>();
     Database &db = m_fixture->db;
@@ -59,12 +59,12 @@ void TestChooseAccounts::init()
     Accounts::insertAccount(db, {QStringLiteral("بانک 'صادرات'"), {}, 2, 0, false});
 }
 
-void TestChooseAccounts::cleanup()
+void TestAccountPicker::cleanup()
 {
     m_fixture.reset();
 }
 
-QStringList TestChooseAccounts::shownNames(const AccountPicker &picker) const
+QStringList TestAccountPicker::shownNames(const AccountPicker &picker) const
 {
     QStringList names;
     const RowView *rows = grid(picker);
@@ -73,7 +73,7 @@ QStringList TestChooseAccounts::shownNames(const AccountPicker &picker) const
     return names;
 }
 
-void TestChooseAccounts::searchMoveAndApprove()
+void TestAccountPicker::searchMoveAndApprove()
 {
     AccountPicker picker(m_fixture->context);
     QVERIFY(showActive(&picker));
@@ -105,7 +105,7 @@ void TestChooseAccounts::searchMoveAndApprove()
     QCOMPARE(picker.selectedDescription(), QStringLiteral("خرید"));
 }
 
-void TestChooseAccounts::bankOnlyHoldsWhileSearching()
+void TestAccountPicker::bankOnlyHoldsWhileSearching()
 {
     AccountPicker picker(m_fixture->context);
     picker.setBankOnly(true);
@@ -127,7 +127,7 @@ void TestChooseAccounts::bankOnlyHoldsWhileSearching()
     QCOMPARE(picker.selectedAccountId(), QStringLiteral("4"));
 }
 
-void TestChooseAccounts::approveOnEmptyListDoesNothing()
+void TestAccountPicker::approveOnEmptyListDoesNothing()
 {
     AccountPicker picker(m_fixture->context);
     QVERIFY(showActive(&picker));
@@ -147,7 +147,7 @@ void TestChooseAccounts::approveOnEmptyListDoesNothing()
     QVERIFY(!picker.isVisible());
 }
 
-void TestChooseAccounts::newAccountIsListedNotChosen()
+void TestAccountPicker::newAccountIsListedNotChosen()
 {
     AccountPicker picker(m_fixture->context);
     QVERIFY(showActive(&picker));
@@ -173,5 +173,5 @@ void TestChooseAccounts::newAccountIsListedNotChosen()
     QVERIFY(picker.isVisible());
 }
 
-QTEST_MAIN(TestChooseAccounts)
+QTEST_MAIN(TestAccountPicker)
 #include "tst_accountpicker.moc"

@@ -43,7 +43,7 @@ struct EditorControls
 // The accounts list with its editor: a new account with an opening balance, editing that
 // finds its row again, the editor's checks, a failed save that keeps what was typed, and the
 // refusal to delete an account in use.
-class TestPayeesWindow : public QObject
+class TestAccountsWindow : public QObject
 {
     Q_OBJECT
 
@@ -65,22 +65,22 @@ private:
     std::unique_ptr<ReferenceGuiFixture> m_fixture;
 };
 
-void TestPayeesWindow::initTestCase()
+void TestAccountsWindow::initTestCase()
 {
     ReferenceGuiFixture::setUpApplication();
 }
 
-void TestPayeesWindow::init()
+void TestAccountsWindow::init()
 {
     m_fixture = std::make_unique<ReferenceGuiFixture>();
 }
 
-void TestPayeesWindow::cleanup()
+void TestAccountsWindow::cleanup()
 {
     m_fixture.reset();
 }
 
-void TestPayeesWindow::newAccountWithOpeningBalance()
+void TestAccountsWindow::newAccountWithOpeningBalance()
 {
     AccountsWindow list(m_fixture->context);
     list.show();
@@ -119,7 +119,7 @@ void TestPayeesWindow::newAccountWithOpeningBalance()
     QVERIFY(opening.negative);
 }
 
-void TestPayeesWindow::editFillsTheFormAndFindsTheRowAgain()
+void TestAccountsWindow::editFillsTheFormAndFindsTheRowAgain()
 {
     Database &db = m_fixture->db;
     Accounts::insertAccount(db, {QStringLiteral("صندوق"), {}, 1, 0, false});
@@ -156,7 +156,7 @@ void TestPayeesWindow::editFillsTheFormAndFindsTheRowAgain()
     QCOMPARE(Accounts::openingBalance(db, id).amount, 1500000.0);
 }
 
-void TestPayeesWindow::editorRefusesInvalidInput_data()
+void TestAccountsWindow::editorRefusesInvalidInput_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("descLength");
@@ -169,7 +169,7 @@ void TestPayeesWindow::editorRefusesInvalidInput_data()
         << QStringLiteral("صندوق") << 201 << "Memo1" << QStringLiteral("توضيحات");
 }
 
-void TestPayeesWindow::editorRefusesInvalidInput()
+void TestAccountsWindow::editorRefusesInvalidInput()
 {
     QFETCH(QString, name);
     QFETCH(int, descLength);
@@ -193,7 +193,7 @@ void TestPayeesWindow::editorRefusesInvalidInput()
     QVERIFY(Accounts::listAccounts(m_fixture->db).isEmpty());
 }
 
-void TestPayeesWindow::failedSaveKeepsTheEditorOpen()
+void TestAccountsWindow::failedSaveKeepsTheEditorOpen()
 {
     AccountsWindow list(m_fixture->context);
     list.show();
@@ -225,7 +225,7 @@ void TestPayeesWindow::failedSaveKeepsTheEditorOpen()
     QCOMPARE(log.readAll().count('\n'), 1);
 }
 
-void TestPayeesWindow::enterMovesThroughTheFieldsToSave()
+void TestAccountsWindow::enterMovesThroughTheFieldsToSave()
 {
     AccountEditor editor(m_fixture->context);
     const EditorControls controls(&editor);
@@ -252,7 +252,7 @@ void TestPayeesWindow::enterMovesThroughTheFieldsToSave()
     QVERIFY(editor.saved());
 }
 
-void TestPayeesWindow::deleteAsksAndRefusesWhileInUse()
+void TestAccountsWindow::deleteAsksAndRefusesWhileInUse()
 {
     Database &db = m_fixture->db;
     const QString used = Accounts::insertAccount(db, {QStringLiteral("صندوق"), {}, 1, 100, false});
@@ -297,7 +297,7 @@ void TestPayeesWindow::deleteAsksAndRefusesWhileInUse()
     QCOMPARE(list.focusWidget(), list.view());
 }
 
-void TestPayeesWindow::openingBalanceDatedAndCleared()
+void TestAccountsWindow::openingBalanceDatedAndCleared()
 {
     // Today is 1403/05/15; the balance is dated before last year's transactions.
     Clock::setFixedNow(QDateTime(QDate(2024, 8, 5), QTime(9, 0)));
@@ -338,5 +338,5 @@ void TestPayeesWindow::openingBalanceDatedAndCleared()
     Clock::setFixedNow(QDateTime());
 }
 
-QTEST_MAIN(TestPayeesWindow)
+QTEST_MAIN(TestAccountsWindow)
 #include "tst_accountswindow.moc"

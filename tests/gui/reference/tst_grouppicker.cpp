@@ -31,7 +31,7 @@ QPushButton *button(const GroupPicker &picker, const char *name)
 // groups under their parents, previous/next buttons stepping through the matches, a warning on
 // leaving a search that found nothing, Enter choosing while the tree has the focus, an empty
 // tree choosing nothing, and a new group selected but not chosen.
-class TestChooseGroups : public QObject
+class TestGroupPicker : public QObject
 {
     Q_OBJECT
 
@@ -54,22 +54,22 @@ private:
     std::unique_ptr<ReferenceGuiFixture> m_fixture;
 };
 
-void TestChooseGroups::initTestCase()
+void TestGroupPicker::initTestCase()
 {
     ReferenceGuiFixture::setUpApplication();
 }
 
-void TestChooseGroups::init()
+void TestGroupPicker::init()
 {
     m_fixture = std::make_unique<ReferenceGuiFixture>();
 }
 
-void TestChooseGroups::cleanup()
+void TestGroupPicker::cleanup()
 {
     m_fixture.reset();
 }
 
-void TestChooseGroups::addGroup(int code, const QString &type, const QString &title, int parent)
+void TestGroupPicker::addGroup(int code, const QString &type, const QString &title, int parent)
 {
     m_fixture->db.exec(
         QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, ?, ?))"),
@@ -77,7 +77,7 @@ void TestChooseGroups::addGroup(int code, const QString &type, const QString &ti
 }
 
 // Replaces the search text key by key; the focus stays in the box.
-void TestChooseGroups::retype(GroupPicker &picker, const QString &text)
+void TestGroupPicker::retype(GroupPicker &picker, const QString &text)
 {
     searchBox(picker)->setFocus();
     searchBox(picker)->clear();
@@ -85,7 +85,7 @@ void TestChooseGroups::retype(GroupPicker &picker, const QString &text)
 }
 
 // The tree as shown, top to bottom: a sub-group as "parent/sub-group".
-QStringList TestChooseGroups::shownTree(const GroupPicker &picker)
+QStringList TestGroupPicker::shownTree(const GroupPicker &picker)
 {
     QStringList shown;
     const RowView *groups = tree(picker);
@@ -98,7 +98,7 @@ QStringList TestChooseGroups::shownTree(const GroupPicker &picker)
     return shown;
 }
 
-void TestChooseGroups::searchNarrowsTreeAndStepsThroughHits()
+void TestGroupPicker::searchNarrowsTreeAndStepsThroughHits()
 {
     addGroup(1, QStringLiteral("0"), QStringLiteral("خوراک"), 0);
     addGroup(2, QStringLiteral("0"), QStringLiteral("کرایه خانه"), 0);
@@ -163,7 +163,7 @@ void TestChooseGroups::searchNarrowsTreeAndStepsThroughHits()
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
 }
 
-void TestChooseGroups::searchWithoutHitsEmptiesTreeAndWarnsOnLeaving()
+void TestGroupPicker::searchWithoutHitsEmptiesTreeAndWarnsOnLeaving()
 {
     addGroup(1, QStringLiteral("0"), QStringLiteral("کرایه خانه"), 0);
     addGroup(2, QStringLiteral("0"), QStringLiteral("کرایه ماشین"), 0);
@@ -188,7 +188,7 @@ void TestChooseGroups::searchWithoutHitsEmptiesTreeAndWarnsOnLeaving()
     QVERIFY(picker.isVisible());
 }
 
-void TestChooseGroups::enterChoosesOnlyFromTheTree()
+void TestGroupPicker::enterChoosesOnlyFromTheTree()
 {
     addGroup(1, QStringLiteral("1"), QStringLiteral("حقوق"), 0);
     addGroup(2, QStringLiteral("1"), QStringLiteral("پاداش"), 1);
@@ -212,7 +212,7 @@ void TestChooseGroups::enterChoosesOnlyFromTheTree()
     QCOMPARE(picker.selectedGroupTitle(), QStringLiteral("پاداش"));
 }
 
-void TestChooseGroups::approveOnEmptyTreeDoesNothing()
+void TestGroupPicker::approveOnEmptyTreeDoesNothing()
 {
     addGroup(1, QStringLiteral("1"), QStringLiteral("حقوق"), 0);
     GroupPicker picker(m_fixture->context);
@@ -225,7 +225,7 @@ void TestChooseGroups::approveOnEmptyTreeDoesNothing()
     QVERIFY(picker.isVisible());
 }
 
-void TestChooseGroups::newGroupIsSelectedNotChosen()
+void TestGroupPicker::newGroupIsSelectedNotChosen()
 {
     addGroup(7, QStringLiteral("0"), QStringLiteral("خوراک"), 0);
     addGroup(12, QStringLiteral("1"), QStringLiteral("حقوق"), 0);
@@ -253,5 +253,5 @@ void TestChooseGroups::newGroupIsSelectedNotChosen()
     QVERIFY(!picker.approved());
 }
 
-QTEST_MAIN(TestChooseGroups)
+QTEST_MAIN(TestGroupPicker)
 #include "tst_grouppicker.moc"
