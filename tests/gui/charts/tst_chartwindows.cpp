@@ -145,11 +145,13 @@ void TestChartWindows::incomeExpenseByYearRightToLeft()
     const QStringList texts = chartTexts(view);
     for (const QString &month : months)
         QVERIFY2(texts.contains(month), qPrintable(month));
-    for (const QString &text : texts)
+    // No text is cut, and no mark is in scientific notation ("1.2e+07").
+    for (const QString &text : texts) {
         QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("e+"), Qt::CaseInsensitive), qPrintable(text));
+    }
     for (const char *mark : {"2,300,000", "8,000,000", "700,000", "400,000"})
         QVERIFY2(texts.contains(QString::fromLatin1(mark)), mark);
-    QVERIFY(!texts.contains(QStringLiteral("e+")));
 
     // Another year draws that year; a year without data keeps all twelve months at zero.
     window.setYear(1399);
