@@ -6,7 +6,7 @@
 #include "core/GroupPath.h"
 #include "core/TextHelpers.h"
 #include "core/reference/Groups.h"
-#include "db/DataHelpers.h"
+#include "core/reference/Accounts.h"
 #include "forms/cheques/ChequeCaptions.h"
 #include "forms/reference/AccountPicker.h"
 #include "forms/reference/GroupPicker.h"
@@ -193,8 +193,7 @@ void ChequeEditor::loadCheque()
     m_amountEdit->setText(FormatAmount(cheque->ChkAmount));
     if (!cheque->ChkReceiverID.isEmpty())
         showReceiver(cheque->ChkReceiverID,
-                     LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeID"),
-                                 QStringLiteral("Name"), sqlId(cheque->ChkReceiverID)));
+                     Accounts::account(m_context.db, cheque->ChkReceiverID).Name);
     m_reminderBox->setChecked(TextIsTrue(cheque->ChkIsReminder));
     bool daysRead = false;
     const int days = cheque->ChkRemiderDay.toInt(&daysRead);

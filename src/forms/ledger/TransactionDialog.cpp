@@ -9,7 +9,7 @@
 #include "core/reference/Tags.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
-#include "db/DataHelpers.h"
+#include "core/reference/Accounts.h"
 #include "forms/reference/AccountPicker.h"
 #include "forms/reference/GroupPicker.h"
 #include "ui/AppContext.h"
@@ -385,14 +385,12 @@ void TransactionDialog::loadTransaction()
     }
     if (!input.payerId.isEmpty()) {
         m_payerId = input.payerId;
-        m_payerName = LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeId"),
-                                  QStringLiteral("Name"), m_payerId);
+        m_payerName = Accounts::account(m_context.db, m_payerId).Name;
         m_payerButton->setText(m_payerName);
     }
     if (!input.receiverId.isEmpty()) {
         m_receiverId = input.receiverId;
-        m_receiverName = LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeId"),
-                                     QStringLiteral("Name"), m_receiverId);
+        m_receiverName = Accounts::account(m_context.db, m_receiverId).Name;
         m_receiverButton->setText(m_receiverName);
     }
     m_amountEdit->setText(FormatAmount(input.amount));

@@ -2,7 +2,7 @@
 
 #include "core/AmountFormat.h"
 #include "core/Settings.h"
-#include "db/DataHelpers.h"
+#include "core/reference/Accounts.h"
 #include "forms/reference/AccountPicker.h"
 #include "forms/settings/ColorDropButton.h"
 #include "forms/settings/SettingsPasswordTab.h"
@@ -310,8 +310,7 @@ void SettingsWindow::loadPreferences()
     m_defaultAccountName.clear();
     if (!stored.defaultAccount.isEmpty()) {
         // An account deleted since it was chosen is no choice any more.
-        m_defaultAccountName = LookupField(m_context.db, QStringLiteral("Payees"), QStringLiteral("PayeeID"),
-                                           QStringLiteral("Name"), sqlId(stored.defaultAccount));
+        m_defaultAccountName = Accounts::account(m_context.db, stored.defaultAccount).Name;
         if (!m_defaultAccountName.isEmpty())
             m_defaultAccountId = stored.defaultAccount;
     }
