@@ -30,3 +30,9 @@ struct TransactionInput
     QString familyId;
     QString kharjType;
 };
+
+// Only an expense with a group is judged right or extra; any other judgement is not stored.
+inline bool canBeJudged(TransactionType type, const QString &groupCode)
+{
+    return type == TransactionType::Payment && !groupCode.isEmpty();
+}

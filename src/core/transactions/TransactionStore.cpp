@@ -16,8 +16,7 @@ namespace {
 // The ten edited columns in the order of the insert and the update below.
 QVariantList columnValues(const TransactionInput &input)
 {
-    // Only an expense with a group is judged: whatever else arrives is not stored.
-    const bool judged = input.type == TransactionType::Payment && !input.groupCode.isEmpty();
+    const bool judged = canBeJudged(input.type, input.groupCode);
     return {input.title,
             input.date,
             input.amount,

@@ -380,8 +380,7 @@ void TransactionDialog::loadTransaction()
         m_groupCode = input.groupCode;
         m_groupPathText = GroupPath(m_context.db, m_groupCode);
         m_groupButton->setText(m_groupPathText);
-        if (input.type == TransactionType::Payment)
-            setJudgementEnabled(true);
+        setJudgementEnabled(canBeJudged(input.type, m_groupCode));
     }
     if (!input.payerId.isEmpty()) {
         m_payerId = input.payerId;
@@ -456,8 +455,7 @@ void TransactionDialog::chooseGroup()
     m_groupPathText = picker.selectedGroupTitle();
     m_groupButton->setText(GroupPath(m_context.db, m_groupCode));
     focusNextChild();
-    if (typeIndex() == static_cast<int>(TransactionType::Payment))
-        setJudgementEnabled(true);
+    setJudgementEnabled(canBeJudged(static_cast<TransactionType>(typeIndex()), m_groupCode));
 }
 
 void TransactionDialog::choosePayer()
