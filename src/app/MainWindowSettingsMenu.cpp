@@ -2,12 +2,15 @@
 
 #include "forms/ledger/LedgerView.h"
 #include "forms/settings/SettingsWindow.h"
+#include "ui/Preferences.h"
 
 #include <QAction>
 
 // The settings window. After a save the main window takes every change at once: the skin is
-// already applied by the window; the preferences are read again (with the new skin's window
-// colour as the fallback of the ledger colours) and the ledger paints its rows with them.
+// already applied by the window; the preferences are read again as at start-up (with the new
+// skin's window colour as the fallback of the ledger colours), so that a value cleared in the
+// window is cleared here too; a newly chosen default account is shown, and the ledger paints its
+// rows with the new colours.
 void MainWindow::connectSettingsMenu()
 {
     QAction *item = m_menu.item(QStringLiteral("N31"));
@@ -21,7 +24,12 @@ void MainWindow::connectSettingsMenu()
         }
         if (!saved)
             return;
+        const QString earlierDefault = m_context.preferences.defaultAccount;
+        m_context.preferences = Preferences();
         readPreferences();
+        const QString defaultAccount = m_context.preferences.defaultAccount;
+        if (defaultAccount != earlierDefault)
+            m_ledger->switchToAccount(defaultAccount);
         m_ledger->reloadLedger();
     });
 }

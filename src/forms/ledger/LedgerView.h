@@ -57,6 +57,9 @@ public:
     // Shows that account (re-reading the account list when it is new) over a typed range, the
     // month choice cleared: where rows saved elsewhere, such as imported messages, fall.
     void showAccountRange(const QString &accountId, const QString &from, const QString &to);
+    // Switches the account choice to the account (re-reading the list when it is not there yet);
+    // false when there is no such account.
+    bool switchToAccount(const QString &accountId);
     // Reads the balance before the range and the rows of the range for the current account.
     // The dates are checked first: while one is not a date nothing is read, and a grid that
     // showed another account is emptied, so that grid and account choice never disagree.
@@ -114,9 +117,6 @@ private:
     void selectMonth(int month);
     void selectRow(int row);
     void selectTransaction(qint64 transId);
-    // Switches the account choice to the account (re-reading the list when it is not there yet);
-    // false when there is no such account.
-    bool switchToAccount(const QString &accountId);
     void showBalance(double balance, const QString &from);
     void updateCommands();
     void currentRowChanged();

@@ -11,6 +11,7 @@
 #include "core/security/PasswordHash.h"
 #include "core/security/UserPrivate.h"
 #include "db/DataHelpers.h"
+#include "forms/ledger/LedgerView.h"
 #include "forms/reference/AccountPicker.h"
 #include "forms/security/PasswordEntryDialog.h"
 #include "forms/settings/ColorDropButton.h"
@@ -112,6 +113,7 @@ private slots:
     void untickedSaveDeletesRow();
     void databaseFailureReportedWithoutPassword();
     void mainWindowTakesChangesAtOnce();
+    void mainWindowTakesDefaultAccountAtOnce();
 };
 
 void tst_SettingsWindow::captionsAndTabs()
@@ -606,6 +608,51 @@ void tst_SettingsWindow::mainWindowTakesChangesAtOnce()
     QCOMPARE(p.theme, 10);
     // The dark skin is on the open main window.
     QCOMPARE(main.palette().color(QPalette::Window), SkinCatalogue::look(10).window);
+}
+
+// A default account chosen in the window is shown at once; one cleared there is cleared in the
+// main window too (reading the settings again must not keep the earlier value), and the ledger
+// stays where it is.
+void tst_SettingsWindow::mainWindowTakesDefaultAccountAtOnce()
+{
+    TestShell shell(OpenDatabase::No);
+    InstanceLock lock(dataFolder());
+    MainWindow main(shell.context, lock);
+    QCOMPARE(main.startUp(), MainWindow::StartResult::Ready);
+    const QString bank = Accounts::insertAccount(shell.db, {u"بانک"_s, {}, 2, 0, false});
+    const QString home = Accounts::insertAccount(shell.db, {u"صندوق"_s, {}, 1, 0, false});
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    // No default: the last account in name order.
+    QCOMPARE(main.ledger()->currentAccountId(), home);
+
+    QAction *item = main.mainMenu().item(u"N31"_s);
+    ModalWatchdog watchdog;
+    const auto save = [](QWidget *modal) {
+        auto *window = qobject_cast<SettingsWindow *>(modal);
+        QVERIFY(window);
+        window->actionSave->trigger();
+    };
+    // Chosen: the settings window opens on the stored account and saves it.
+    store("DefaultAccount", bank);
+    watchdog.whenModal(save);
+    item->trigger();
+    QVERIFY(watchdog.fired());
+    QCOMPARE(shell.context.preferences.defaultAccount, bank);
+    QCOMPARE(main.ledger()->currentAccountId(), bank);
+
+    ModalWatchdog again;
+    again.whenModal([](QWidget *modal) {
+        auto *window = qobject_cast<SettingsWindow *>(modal);
+        QVERIFY(window);
+        window->findChild<QToolButton *>(u"SpeedButton3"_s)->click();
+        window->actionSave->trigger();
+    });
+    item->trigger();
+    QVERIFY(again.fired());
+    QCOMPARE(stored("DefaultAccount"), QString());
+    QCOMPARE(shell.context.preferences.defaultAccount, QString());
+    QCOMPARE(main.ledger()->currentAccountId(), bank);
 }
 
 QTEST_MAIN(tst_SettingsWindow)
