@@ -141,7 +141,6 @@ MainWindow::StartResult MainWindow::startUp()
     }
     m_context.db.open(databaseFilePath());
     m_databaseAvailable = true;
-    showErrorLogNotice();
     return StartResult::Ready;
 }
 

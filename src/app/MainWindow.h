@@ -25,10 +25,13 @@ public:
     MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Opens the database under the instance lock and shows the error-log notice.
+    // Opens the database under the instance lock.
     // DatabaseUnavailable means another copy holds the data folder or it cannot be written:
     // the first show then refuses with its message and ends the program.
     StartResult startUp();
+    // Once, when an error log exists: tells the user where it is. Run after the start-up
+    // password, so that nobody is told about the log before the password is given.
+    void showErrorLogNotice();
     // Applies actions and preferences, loads the accounts and the ledger. Run on the first show
     // and again after commands that change the data wholesale.
     void prepareToShow();
@@ -53,7 +56,6 @@ private:
     void buildStatusBar();
     // Shows the current Solar Hijri date and the time of day in the status bar.
     void updateClock();
-    void showErrorLogNotice();
     void refuseUnavailableDatabase();
     void connectMenu();
     void connectTransactionMenu();

@@ -66,11 +66,14 @@ int main(int argc, char **argv)
         errorReporter.reportError();
         return 1;
     }
-    // The stored skin, then the start-up password: cancelling it ends the program before any
-    // window shows.
+    // The stored skin, then the start-up password (cancelling it ends the program before any
+    // window shows), then the notice of an error log.
     SkinCatalogue::applyStored();
-    if (started == MainWindow::StartResult::Ready && !passStartupPassword(context))
-        return 0;
+    if (started == MainWindow::StartResult::Ready) {
+        if (!passStartupPassword(context))
+            return 0;
+        mainWindow.showErrorLogNotice();
+    }
     mainWindow.show();
     if (mainWindow.mustEnd())
         return 1;

@@ -149,6 +149,7 @@ void tst_MainWindow::errorLogNoticeShownOnce()
         InstanceLock lock(dataFolder());
         MainWindow window(shell.context, lock);
         QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
+        window.showErrorLogNotice();
         QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
         QVERIFY(readRegValue(SettingsKey, u"ErrorLog"_s).isEmpty());
     }
@@ -162,6 +163,7 @@ void tst_MainWindow::errorLogNoticeShownOnce()
         if (start == 0)
             MessageDlgRtlSeam::queueAnswer(mrOk);
         QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
+        window.showErrorLogNotice();
     }
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);
