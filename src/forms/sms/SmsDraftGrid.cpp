@@ -1,6 +1,7 @@
 #include "forms/sms/SmsDraftGrid.h"
 
 #include "core/AmountFormat.h"
+#include "ui/CellTextDelegate.h"
 
 #include <QHeaderView>
 
@@ -31,6 +32,9 @@ SmsDraftGrid::SmsDraftGrid(QWidget *parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
+    // As in every grid of the program: amounts left to right and never cut, names in their own
+    // direction.
+    setItemDelegate(new CellTextDelegate(this));
     // Widths that fit the widest date, amount and mark; the title takes what is left. The
     // header's own minimum would widen the tick column, so it goes first.
     horizontalHeader()->setMinimumSectionSize(28);
@@ -53,9 +57,12 @@ QTableWidgetItem *SmsDraftGrid::cell(int row, int column)
     if (!item) {
         item = new QTableWidgetItem;
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        if (column == AmountColumn || column == BankBalanceColumn || column == ProgramBalanceColumn ||
-            column == DateColumn || column == TimeColumn)
+        const bool amount =
+            column == AmountColumn || column == BankBalanceColumn || column == ProgramBalanceColumn;
+        if (amount || column == DateColumn || column == TimeColumn)
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (amount)
+            item->setData(CellTextDelegate::AmountRole, true);
         setItem(row, column, item);
     }
     return item;

@@ -10,6 +10,7 @@
 #include "forms/reference/GroupPicker.h"
 #include "forms/sms/SmsDraftGrid.h"
 #include "forms/sms/SmsImportWindow.h"
+#include "ui/CellTextDelegate.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 #include "ui/SolarDateEdit.h"
@@ -115,6 +116,12 @@ void TestSmsImportWindow::readsTheWeekWithMarksAndSkips()
         QCOMPARE(cellText(window, row, SmsDraftGrid::MarkColumn), marks.at(row));
     }
     QCOMPARE(cellText(window, 5, SmsDraftGrid::BankBalanceColumn), u"9,850,000"_s);
+    // Painted as every grid's amounts: left to right, shrunk rather than cut.
+    QVERIFY(qobject_cast<CellTextDelegate *>(grid->itemDelegate()));
+    for (const int column : {int(SmsDraftGrid::AmountColumn), int(SmsDraftGrid::BankBalanceColumn),
+                             int(SmsDraftGrid::ProgramBalanceColumn)})
+        QVERIFY(grid->item(5, column)->data(CellTextDelegate::AmountRole).toBool());
+    QVERIFY(!grid->item(5, SmsDraftGrid::TitleColumn)->data(CellTextDelegate::AmountRole).toBool());
     QCOMPARE(cellText(window, 3, SmsDraftGrid::TitleColumn), u"واریز سود کوتاه مدت"_s);
     QCOMPARE(cellText(window, 3, SmsDraftGrid::KindColumn), u"دريافت"_s);
 
