@@ -50,7 +50,8 @@ QString storedNumber(const QString &number)
 
 bool numberUsedElsewhere(Database &db, const ChequeInput &input, const QString &chequeId)
 {
-    QString condition = QStringLiteral("ChkAccId = ? And ChkNo = ?");
+    // A number stored before leading zeros were dropped ("0310") still names the same leaf.
+    QString condition = QStringLiteral("ChkAccId = ? And ltrim(ChkNo, '0') = ltrim(?, '0')");
     QVariantList params{sqlId(input.accountId), storedNumber(input.number)};
     if (!chequeId.isEmpty()) {
         condition += QStringLiteral(" And ChkID <> ?");

@@ -238,6 +238,12 @@ void TestCheques::duplicateNumberRefusedOnlyForADuplicate()
     const QString onB = Cheques::insertCheque(db, padded);
     QCOMPARE(m_fixture->count(QStringLiteral("SELECT Count(*) FROM Checks")), 2);
     QCOMPARE(Cheques::cheque(db, onB)->ChkNo, QStringLiteral("310"));
+    // A number stored with its zeros by an earlier version is the same leaf as well.
+    db.exec(QStringLiteral("UPDATE Checks SET ChkNo = '00311' WHERE ChkID = ?"), {onB});
+    padded.number = QStringLiteral("311");
+    QCOMPARE(Cheques::validate(db, padded).message, Cheques::DuplicateNumberMessage);
+    padded.number = QStringLiteral("0311");
+    QCOMPARE(Cheques::validate(db, padded).message, Cheques::DuplicateNumberMessage);
 }
 
 void TestCheques::otherFailuresAreNotCalledDuplicates()
