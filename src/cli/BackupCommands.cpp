@@ -8,6 +8,8 @@
 #include "core/backup/BackupWriter.h"
 #include "db/DbError.h"
 
+#include <new>
+
 namespace {
 
 const QString BackupSynopsis = QStringLiteral("backup FOLDER [--description TEXT] [--password TEXT]");
@@ -98,6 +100,10 @@ int restore(const QStringList &arguments, CliIo &io)
         return CommandRegistry::Success;
     } catch (const DbError &error) {
         io.err() << BackupRestore::FailureMessage << '\n' << error.message() << '\n';
+    } catch (const std::bad_alloc &) {
+        // A statement file within the size limit may still not fit in this machine's memory. The
+        // replay's transaction has rolled back by now: nothing changed, as with any refused archive.
+        io.err() << BackupRestore::FailureMessage << '\n' << BackupRestore::RefusedMessage << '\n';
     }
     return CommandRegistry::InvalidInput;
 }

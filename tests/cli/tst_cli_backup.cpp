@@ -1,3 +1,4 @@
+#include "../core/backup/ArchiveHeader.h"
 #include "../core/backup/BackupFixture.h"
 #include "CliRun.h"
 #include "TestEnv.h"
@@ -35,6 +36,7 @@ private slots:
     void restoreAsksWithoutYes_data();
     void restoreAsksWithoutYes();
     void badArchiveChangesNothing();
+    void misstatedSizeWithinLittleMemory();
     void refusedWhileTheWindowIsOpen();
     void killedRestoreLeavesTheOldData();
 
@@ -166,6 +168,40 @@ void TestCliBackup::badArchiveChangesNothing()
     QVERIFY(locked.err.contains(BackupArchive::statusMessage(BackupArchive::Entry::Status::WrongPassword)));
     QVERIFY(locked.err.contains(QStringLiteral("--password")));
     QCOMPARE(dumpFile(), before);
+}
+
+void TestCliBackup::misstatedSizeWithinLittleMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
+    const QString folder = m_env->filePath(QStringLiteral("b"));
+    QDir().mkpath(folder);
+    const QString archive = runCli({QStringLiteral("backup"), folder}).out.trimmed();
+    QVERIFY(QFile::exists(archive));
+    // About 4 GiB claimed for a few kilobytes, opened by a program allowed 1 GiB of address space:
+    // believing the claim ends in an allocation failure instead of a refusal.
+    QVERIFY(ArchiveHeader::claimSize(archive, 0xFFFFFFFE));
+    {
+        Database db(QStringLiteral("change"));
+        db.open(databaseFilePath());
+        db.exec(QStringLiteral("DELETE FROM Loans"));
+    }
+    const QStringList before = dumpFile();
+    QProcess restore;
+    restore.setProcessEnvironment(CliRun::environmentOf(*m_env));
+    restore.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("ulimit -v 1048576 && exec \"$0\" \"$@\""),
+                   QStringLiteral(KVR_CLI_PATH), QStringLiteral("restore"), archive,
+                   QStringLiteral("--yes")});
+    QVERIFY(restore.waitForFinished(60000));
+    QCOMPARE(restore.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromUtf8(restore.readAllStandardError());
+    QCOMPARE(restore.exitCode(), 2);
+    QCOMPARE(err, BackupRestore::RefusedMessage + u'\n' +
+                      BackupArchive::statusMessage(BackupArchive::Entry::Status::Corrupt) + u'\n');
+    QCOMPARE(dumpFile(), before);
+    QVERIFY(!QDir(m_env->filePath(QStringLiteral("Snapshots"))).exists());
 }
 
 void TestCliBackup::refusedWhileTheWindowIsOpen()

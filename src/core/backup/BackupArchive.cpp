@@ -6,6 +6,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,25 +37,35 @@ QString openError(int code)
     return text;
 }
 
-// Reads the whole entry; false when the read stops short or the checksum does not match, which
-// for an encrypted entry means a wrong password as often as damage.
+// What one read asks libzip for: the entry grows by what actually inflates, never by what a
+// header claims.
+constexpr zip_int64_t ChunkSize = 1 << 20;
+
+// Reads the whole entry in chunks, never past `size` (the size its header claims, already
+// within the limit); false when the entry ends short of it, goes on past it, or its checksum does
+// not match, which for an encrypted entry means a wrong password as often as damage.
 bool readAll(zip_file_t *file, zip_uint64_t size, QByteArray &data, int &errorCode)
 {
-    data.resize(static_cast<qsizetype>(size));
+    data.clear();
+    QByteArray chunk(ChunkSize, Qt::Uninitialized);
     zip_uint64_t done = 0;
-    while (done < size) {
-        const zip_int64_t got = zip_fread(file, data.data() + done, size - done);
-        if (got <= 0) {
+    errorCode = ZIP_ER_OK;
+    while (true) {
+        // One byte beyond the claim is enough to tell that the entry is longer than it says.
+        const zip_uint64_t wanted = std::min<zip_uint64_t>(ChunkSize, size - done + 1);
+        const zip_int64_t got = zip_fread(file, chunk.data(), wanted);
+        // The checksum is checked when the end is read: that read returns 0, or an error.
+        if (got < 0) {
             errorCode = zip_error_code_zip(zip_file_get_error(file));
             return false;
         }
+        if (got == 0)
+            return done == size;
         done += static_cast<zip_uint64_t>(got);
+        if (done > size)
+            return false;
+        data.append(chunk.constData(), static_cast<qsizetype>(got));
     }
-    // The checksum is checked when the end is read: one more read must return 0, not an error.
-    char tail;
-    const zip_int64_t last = zip_fread(file, &tail, 1);
-    errorCode = last < 0 ? zip_error_code_zip(zip_file_get_error(file)) : ZIP_ER_OK;
-    return last == 0;
 }
 
 } // namespace
@@ -95,7 +106,8 @@ void BackupArchive::write(const QString &archivePath, const QString &entryName, 
     (void)archive.release();
 }
 
-BackupArchive::Entry BackupArchive::readFirstEntry(const QString &archivePath, const QStringList &passwords)
+BackupArchive::Entry BackupArchive::readFirstEntry(const QString &archivePath, const QStringList &passwords,
+                                                   qint64 sizeLimit)
 {
     Entry entry;
     if (!QFile::exists(archivePath)) {
@@ -126,6 +138,10 @@ BackupArchive::Entry BackupArchive::readFirstEntry(const QString &archivePath, c
         return entry;
     }
     entry.name = QString::fromUtf8(stat.name);
+    if (stat.size > static_cast<zip_uint64_t>(sizeLimit)) {
+        entry.status = Entry::Status::Corrupt;
+        return entry;
+    }
     const bool encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
     entry.status = encrypted ? Entry::Status::WrongPassword : Entry::Status::Corrupt;
     for (const QString &password : passwords) {

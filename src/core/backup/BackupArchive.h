@@ -42,11 +42,20 @@ struct Entry
     QString detail;       // libzip's message for a failure
 };
 
+// The largest statement file a restore reads. The restore holds the whole file in memory, so the
+// limit is what it may ask of the machine: a million transactions make a few hundred megabytes,
+// and 4 GiB leaves a household's data more than ten times that room while a zip bomb, or a header
+// that lies about the size, stops there instead of taking all memory.
+inline constexpr qint64 EntrySizeLimit = qint64(4) << 30;
+
 // The first entry of the archive, whatever its name, read to its end: tried with each password
 // in turn (an unencrypted entry opens with any). About one wrong password in 128 passes the
 // traditional scheme's one-byte check, so only a complete read with a matching checksum counts
-// as opened.
-Entry readFirstEntry(const QString &archivePath, const QStringList &passwords);
+// as opened. An entry whose header claims more than sizeLimit, or that inflates to another size
+// than its header claims, is Corrupt: it is read in chunks as it inflates, so memory never holds
+// more than the claim, and the claim is never more than sizeLimit.
+Entry readFirstEntry(const QString &archivePath, const QStringList &passwords,
+                     qint64 sizeLimit = EntrySizeLimit);
 
 // The Persian words for a failed read, naming the cause.
 QString statusMessage(Entry::Status status);

@@ -1,3 +1,4 @@
+#include "ArchiveHeader.h"
 #include "BackupFixture.h"
 #include "TestEnv.h"
 #include "calendar/Clock.h"
@@ -31,6 +32,10 @@ private slots:
     void refusedStatementsChangeNothing();
     void unreadableArchivesChangeNothing_data();
     void unreadableArchivesChangeNothing();
+    void entryPastTheSizeLimitIsRefused_data();
+    void entryPastTheSizeLimitIsRefused();
+    void misstatedSizeChangesNothing_data();
+    void misstatedSizeChangesNothing();
     void rowTheDatabaseRejectsRollsEverythingBack();
     void earlierFormatInWindows1256();
     void keywordsAndNamesInAnyCase();
@@ -41,6 +46,7 @@ private slots:
 
 private:
     QString archiveOf(const QByteArray &statements, const QString &password = DatabasePassword());
+    static QByteArray manyStatements();
     static qint64 count(Database &db, const QString &table);
 
     std::unique_ptr<TestEnv> m_env;
@@ -75,6 +81,15 @@ QString TestRestoreSafety::archiveOf(const QByteArray &statements, const QString
     BackupArchive::write(archive, QStringLiteral("Restore.brf"), source, password,
                          BackupArchive::Encryption::Traditional, {});
     return archive;
+}
+
+// Over two megabytes, so that reading the entry takes several chunks.
+QByteArray TestRestoreSafety::manyStatements()
+{
+    QByteArray file;
+    for (int id = 1; id <= 40000; ++id)
+        file += "INSERT INTO Payees (PayeeID, Name) values (" + QByteArray::number(id) + ", 'x');\r\n";
+    return file;
 }
 
 qint64 TestRestoreSafety::count(Database &db, const QString &table)
@@ -217,6 +232,59 @@ void TestRestoreSafety::unreadableArchivesChangeNothing()
     QVERIFY(!opened.ok());
     QCOMPARE(opened.problem(), BackupRestore::RefusedMessage + u'\n' +
                                    BackupArchive::statusMessage(BackupArchive::Entry::Status(shown)));
+    QCOMPARE(BackupFixture::dump(*m_db), before);
+}
+
+void TestRestoreSafety::entryPastTheSizeLimitIsRefused_data()
+{
+    // claimed: the size the headers are made to claim, -1 for the true one; limit and the
+    // expected outcome. The entry holds manyStatements(), whose size is `size` below.
+    const qint64 size = manyStatements().size();
+    QTest::addColumn<qint64>("claimed");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("exactly the limit") << qint64(-1) << size << true;
+    QTest::newRow("one byte past the limit") << qint64(-1) << size - 1 << false;
+    QTest::newRow("claims within, inflates past") << qint64(1000) << qint64(4096) << false;
+}
+
+void TestRestoreSafety::entryPastTheSizeLimitIsRefused()
+{
+    QFETCH(qint64, claimed);
+    QFETCH(qint64, limit);
+    QFETCH(bool, opens);
+    const QByteArray file = manyStatements();
+    const QString archive = archiveOf(file);
+    if (claimed >= 0)
+        QVERIFY(ArchiveHeader::claimSize(archive, quint32(claimed)));
+    const BackupArchive::Entry entry = BackupArchive::readFirstEntry(archive, {DatabasePassword()}, limit);
+    QCOMPARE(int(entry.status),
+             int(opens ? BackupArchive::Entry::Status::Ok : BackupArchive::Entry::Status::Corrupt));
+    QCOMPARE(entry.data, opens ? file : QByteArray());
+}
+
+void TestRestoreSafety::misstatedSizeChangesNothing_data()
+{
+    const auto size = quint32(manyStatements().size());
+    QTest::addColumn<quint32>("claimed");
+    // Far more than is there: a reader that believed it would ask for 4 GiB at once.
+    QTest::newRow("about 4 GiB") << quint32(0xFFFFFFFE);
+    QTest::newRow("one byte more") << size + 1;
+    QTest::newRow("one byte less") << size - 1;
+    QTest::newRow("nothing") << quint32(0);
+}
+
+void TestRestoreSafety::misstatedSizeChangesNothing()
+{
+    QFETCH(quint32, claimed);
+    const QString archive = archiveOf(manyStatements());
+    QVERIFY(ArchiveHeader::claimSize(archive, claimed));
+    const QStringList before = BackupFixture::dump(*m_db);
+    const BackupRestore::Opened opened = BackupRestore::open(*m_db, archive);
+    QCOMPARE(int(opened.entry.status), int(BackupArchive::Entry::Status::Corrupt));
+    QVERIFY(opened.entry.data.isEmpty());
+    QCOMPARE(opened.problem(), BackupRestore::RefusedMessage + u'\n' +
+                                   QStringLiteral("فایل نسخه پشتیبان آسیب دیده است و خوانده نمی شود."));
     QCOMPARE(BackupFixture::dump(*m_db), before);
 }
 
