@@ -24,4 +24,5 @@ public:
 
 private:
     static void drawFocusFrame(const QStyleOption *option, QPainter *painter, const QRect &rect);
+    static void drawTabFocusFrame(const QStyleOption *option, QPainter *painter, const QRect &tabRect);
 };
