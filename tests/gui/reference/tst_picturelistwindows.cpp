@@ -14,9 +14,11 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <memory>
+
 // The tag and family lists with their editors: the pictures offered and shown, the new row
-// selected by the key the table gave it, editing, a delete that clears the transactions, and a
-// failed save that keeps the editor open.
+// selected by the key the table gave it, editing, a delete that clears the transactions, a
+// failed delete that undoes that, and a failed save that keeps the editor open.
 class TestPictureListWindows : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ private slots:
     void firstFamilyMemberShowsItsPicture();
     void editKeepsTheKey();
     void deleteTagClearsItsTransactions();
+    void failedDeleteKeepsRowAndTransactions_data();
+    void failedDeleteKeepsRowAndTransactions();
     void failedSaveKeepsTheEditorOpen();
 
 private:
@@ -163,6 +167,54 @@ void TestPictureListWindows::deleteTagClearsItsTransactions()
     QSqlQuery query = m_fixture->db.exec(QStringLiteral("SELECT TagId FROM Transactions"));
     QVERIFY(query.next());
     QVERIFY(query.value(0).isNull());
+}
+
+void TestPictureListWindows::failedDeleteKeepsRowAndTransactions_data()
+{
+    QTest::addColumn<bool>("tags");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+
+    QTest::newRow("tag") << true << QStringLiteral("Tags") << QStringLiteral("TagId");
+    QTest::newRow("family member") << false << QStringLiteral("Family") << QStringLiteral("FamilyId");
+}
+
+void TestPictureListWindows::failedDeleteKeepsRowAndTransactions()
+{
+    QFETCH(bool, tags);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+
+    Database &db = m_fixture->db;
+    const QString id = tags ? QStringLiteral("4") : Family::table().insert(db, QStringLiteral("علی"), 2);
+    db.exec(QStringLiteral("INSERT INTO Transactions (TransTitle, %1) VALUES ('x', ?)").arg(column), {id});
+    // The transactions are cleared first; the row itself then cannot go, so the whole delete
+    // must be undone.
+    db.exec(
+        QStringLiteral("CREATE TRIGGER keepRow BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
+            .arg(table));
+    std::unique_ptr<ListWindowBase> list;
+    if (tags)
+        list = std::make_unique<TagsWindow>(m_fixture->context);
+    else
+        list = std::make_unique<FamilyWindow>(m_fixture->context);
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+    const int rows = list->view()->rowCount();
+    QVERIFY(list->view()->locate(id));
+
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    list->actionDel->trigger();
+    // A failed delete says that deleting failed, not saving.
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             (QStringList{QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟"),
+                          QStringLiteral("بروز خطا در حذف اطلاعات")}));
+    QCOMPARE(list->view()->rowCount(), rows);
+    QVERIFY(list->view()->locate(id));
+    QSqlQuery query = db.exec(QStringLiteral("SELECT %1 FROM Transactions").arg(column));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), id);
 }
 
 void TestPictureListWindows::failedSaveKeepsTheEditorOpen()
