@@ -1,0 +1,213 @@
+#include "WindowTour.h"
+
+#include "Household.h"
+#include "ShotCamera.h"
+
+#include "app/MainWindow.h"
+#include "core/reference/Accounts.h"
+#include "core/reference/Groups.h"
+#include "forms/backup/BackupWindow.h"
+#include "forms/budget/BudgetWindow.h"
+#include "forms/charts/ChartDateRangeBox.h"
+#include "forms/charts/GroupsChartWindow.h"
+#include "forms/charts/IncomeExpenseChartWindow.h"
+#include "forms/cheques/BankAccountBox.h"
+#include "forms/cheques/ChequeBooksWindow.h"
+#include "forms/cheques/ChequesWindow.h"
+#include "forms/hafez/HafezStrip.h"
+#include "forms/hafez/HafezWindow.h"
+#include "forms/help/HelpWindow.h"
+#include "forms/ledger/TransactionDialog.h"
+#include "forms/loans/LoansWindow.h"
+#include "forms/news/FeedsWindow.h"
+#include "forms/news/NewsNotice.h"
+#include "forms/reference/AccountsWindow.h"
+#include "forms/reference/FamilyWindow.h"
+#include "forms/reference/GroupsWindow.h"
+#include "forms/reference/TagsWindow.h"
+#include "forms/reminders/ReminderAlertWindow.h"
+#include "forms/reports/AccountStatementReportWindow.h"
+#include "forms/reports/ReportPreviewWindow.h"
+#include "forms/settings/SettingsWindow.h"
+#include "forms/sms/SmsImportWindow.h"
+#include "reports/FontTextMeasurer.h"
+#include "reports/ReportDefinitions.h"
+#include "reports/ReportLayout.h"
+#include "reports/ReportRequest.h"
+#include "ui/AppContext.h"
+#include "ui/Preferences.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString MonthFrom = u"1403/05/01"_s;
+const QString MonthTo = u"1403/05/31"_s;
+
+// Each window lives only for its picture, as it would for one exec() from the menu.
+template <typename Window, typename... Args>
+std::unique_ptr<Window> open(Args &&...args)
+{
+    return std::make_unique<Window>(std::forward<Args>(args)...);
+}
+
+void shootMainWindow(ShotCamera &camera, MainWindow &main)
+{
+    // The strip's own timer draws the first verse half a second after start-up.
+    if (auto *strip = main.findChild<HafezStrip *>())
+        strip->showNewVerse();
+    camera.grab(&main, u"ledger"_s);
+    if (auto *strip = main.findChild<HafezStrip *>())
+        camera.grab(strip, u"hafez-strip"_s);
+    if (auto *notice = main.findChild<NewsNotice *>())
+        camera.grab(notice, u"news-notice"_s);
+}
+
+void shootReferenceWindows(ShotCamera &camera, AppContext &context, MainWindow &main)
+{
+    camera.shoot(open<AccountsWindow>(context, &main).get(), u"accounts"_s);
+    const QList<std::pair<QString, QString>> groupKinds = {
+        {Groups::ExpenseType, u"groups-expense"_s},
+        {Groups::IncomeType, u"groups-income"_s},
+        {Groups::BudgetType, u"groups-budget"_s},
+    };
+    for (const auto &[type, name] : groupKinds) {
+        auto groups = open<GroupsWindow>(context, &main);
+        groups->setGroupType(type);
+        camera.shoot(groups.get(), name);
+    }
+    camera.shoot(open<TagsWindow>(context, &main).get(), u"tags"_s);
+    camera.shoot(open<FamilyWindow>(context, &main).get(), u"family"_s);
+}
+
+void shootTransactionDialogs(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)
+{
+    auto edit = open<TransactionDialog>(context, &main);
+    edit->setEditMode(true);
+    edit->setCurrentTransactionId(home.outingId);
+    camera.shoot(edit.get(), u"transaction"_s);
+    auto fresh = open<TransactionDialog>(context, &main);
+    camera.shoot(fresh.get(), u"transaction-new"_s);
+}
+
+// The lists open with no account chosen; the choice is handed over as the picker hands it.
+void chooseBank(BankAccountBox *box, AppContext &context, const Household &home)
+{
+    box->setAccount(home.bankId, Accounts::account(context.db, home.bankId).Name);
+    emit box->chosen();
+}
+
+void shootChequeWindows(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)
+{
+    auto books = open<ChequeBooksWindow>(context, &main);
+    books->show();
+    chooseBank(books->accountBox(), context, home);
+    camera.shoot(books.get(), u"cheque-books"_s);
+    auto cheques = open<ChequesWindow>(context, &main);
+    cheques->show();
+    chooseBank(cheques->accountBox(), context, home);
+    camera.shoot(cheques.get(), u"cheques"_s);
+}
+
+void shootBudget(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)
+{
+    auto budget = open<BudgetWindow>(context, &main);
+    budget->setBudgetYear(home.budgetYearId, u"1403"_s);
+    camera.shoot(budget.get(), u"budget"_s);
+}
+
+void shootReport(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)
+{
+    auto conditions = open<AccountStatementReportWindow>(context, &main);
+    conditions->show();
+    conditions->selectAccount(home.bankId, Accounts::account(context.db, home.bankId).Name);
+    conditions->setRange(MonthFrom, MonthTo);
+    camera.shoot(conditions.get(), u"report-statement"_s);
+
+    // What the run button lays out, shown without the modal loop the button starts.
+    const PreparedReport report =
+        prepareReport(context.db, {ReportKind::AccountStatement, home.bankId, MonthFrom, MonthTo},
+                      ReportDefinitions::stampNow(context.preferences.reportTitle));
+    if (report.empty) {
+        camera.grab(nullptr, u"report-preview"_s);
+        return;
+    }
+    const FontTextMeasurer measurer;
+    auto preview = open<ReportPreviewWindow>(context, ReportLayout::layout(report.definition, measurer),
+                                             report.name, conditions.get());
+    // It opens maximised; the offscreen screen is narrower than a desktop's, which would hide half
+    // of the tool bar.
+    preview->show();
+    preview->setWindowState(Qt::WindowNoState);
+    preview->resize(1280, 800);
+    camera.shoot(preview.get(), u"report-preview"_s);
+}
+
+void shootCharts(ShotCamera &camera, AppContext &context, MainWindow &main)
+{
+    auto groups = open<GroupsChartWindow>(context, &main);
+    groups->setKind(ChartKind::Expense);
+    groups->show();
+    groups->dateRange()->setRange({MonthFrom, MonthTo});
+    groups->actionRun->trigger();
+    camera.shoot(groups.get(), u"chart-groups"_s);
+    auto year = open<IncomeExpenseChartWindow>(context, &main);
+    year->setYear(1403);
+    camera.shoot(year.get(), u"chart-income-expense"_s);
+}
+
+void shootSettings(ShotCamera &camera, AppContext &context, MainWindow &main)
+{
+    auto settings = open<SettingsWindow>(context, &main);
+    settings->show();
+    auto *pages = settings->findChild<QTabWidget *>(u"PageControl1"_s);
+    const QStringList names = {u"settings-general"_s, u"settings-colors"_s, u"settings-security"_s,
+                               u"settings-skin"_s};
+    for (int page = 0; page < names.size(); ++page) {
+        if (pages)
+            pages->setCurrentIndex(page);
+        camera.shoot(settings.get(), names.at(page));
+    }
+}
+
+void shootSmsImport(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)
+{
+    auto sms = open<SmsImportWindow>(context, &main);
+    sms->setAccountId(home.bankId);
+    sms->show();
+    if (auto *messages = sms->findChild<QPlainTextEdit *>(u"edtMessages"_s))
+        messages->setPlainText(home.bankMessages(context.db));
+    if (auto *read = sms->findChild<QPushButton *>(u"btnRead"_s))
+        read->click();
+    camera.shoot(sms.get(), u"sms-import"_s);
+}
+
+} // namespace
+
+void takeWindowTour(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)
+{
+    shootMainWindow(camera, main);
+    shootTransactionDialogs(camera, context, main, home);
+    shootReferenceWindows(camera, context, main);
+    shootChequeWindows(camera, context, main, home);
+    camera.shoot(open<LoansWindow>(context, &main).get(), u"loans"_s);
+    camera.shoot(open<ReminderAlertWindow>(context, nullptr, &main).get(), u"reminders"_s);
+    shootBudget(camera, context, main, home);
+    shootReport(camera, context, main, home);
+    shootCharts(camera, context, main);
+    shootSettings(camera, context, main);
+    camera.shoot(open<BackupWindow>(context, &main).get(), u"backup"_s);
+    // The messages window marks what it shows read: the main window's notice was taken first.
+    camera.shoot(open<FeedsWindow>(context, &main).get(), u"news"_s);
+    if (auto *strip = main.findChild<HafezStrip *>())
+        camera.shoot(open<HafezWindow>(context, strip->poemNumber(), &main).get(), u"hafez"_s);
+    shootSmsImport(camera, context, main, home);
+    camera.shoot(open<HelpWindow>(&main).get(), u"help"_s);
+}
