@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <QTest>
 #include <QWidget>
 
@@ -32,6 +33,8 @@ bool showActive(QWidget *window)
 
 void setUpApplicationLook(int pointSize)
 {
+    // The program's own default locale, whatever the machine's.
+    QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), pointSize));
 }

@@ -8,6 +8,7 @@
 #include "db/DbError.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
+#include "ui/LatinDigits.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -27,6 +28,7 @@ IncomeExpenseChartWindow::IncomeExpenseChartWindow(AppContext &context, QWidget 
 {
     setObjectName(QStringLiteral("frmChartIncExp"));
     setWindowTitle(ChartCaptions::IncomeExpense);
+    useLatinDigits(m_yearBox);
     m_yearBox->setObjectName(QStringLiteral("seYear"));
     m_yearBox->setRange(1, 9999);
     // A year is four digits, not a thousands figure.

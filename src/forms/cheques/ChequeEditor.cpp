@@ -5,13 +5,14 @@
 #include "core/AmountFormat.h"
 #include "core/GroupPath.h"
 #include "core/TextHelpers.h"
-#include "core/reference/Groups.h"
 #include "core/reference/Accounts.h"
+#include "core/reference/Groups.h"
 #include "forms/cheques/ChequeCaptions.h"
 #include "forms/reference/AccountPicker.h"
 #include "forms/reference/GroupPicker.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
+#include "ui/LatinDigits.h"
 #include "ui/NamedWidget.h"
 #include "ui/SolarDateEdit.h"
 
@@ -90,6 +91,7 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     m_amountEdit->setDigitGrouping(true);
     m_amountWordsLabel->setWordWrap(true);
     m_reminderBox->setObjectName(QStringLiteral("chbReminder"));
+    useLatinDigits(m_daysBox);
     m_daysBox->setObjectName(QStringLiteral("seDay"));
     m_daysBox->setRange(Cheques::ReminderDaysMin, Cheques::ReminderDaysMax);
     m_daysBox->setValue(Cheques::DefaultReminderDays);

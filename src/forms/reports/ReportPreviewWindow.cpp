@@ -6,6 +6,7 @@
 #include "reports/ReportPdfWriter.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
+#include "ui/LatinDigits.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/WindowActions.h"
 
@@ -149,9 +150,12 @@ QToolBar *ReportPreviewWindow::buildToolBar()
     bar->addAction(actionFirstPage);
     bar->addAction(actionPriorPage);
     m_pageBox = new QSpinBox(bar);
+    useLatinDigits(m_pageBox);
     m_pageBox->setObjectName(QStringLiteral("edtPage"));
     m_pageBox->setRange(1, std::max(m_pages.count(), 1));
     m_pageBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // Room for a long report's page numbers from the start: the range grows as pages are laid out.
+    m_pageBox->setMinimumWidth(m_pageBox->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     m_pageBox->setKeyboardTracking(false);
     bar->addWidget(new QLabel(QStringLiteral(" صفحه "), bar));
     bar->addWidget(m_pageBox);

@@ -29,6 +29,7 @@
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QLineSeries>
+#include <QSpinBox>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPrinter>
@@ -126,6 +127,8 @@ void TestChartWindows::incomeExpenseByYearRightToLeft()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("نمودار مقايسه اي هزينه ها و درآمد ها"));
     QCOMPARE(window.year(), 1403);
+    // In Latin digits, as the chart's title and every other number of the program.
+    QCOMPARE(window.findChild<QSpinBox *>(QStringLiteral("seYear"))->text(), QStringLiteral("1403"));
     QChartView *view = window.chartView();
 
     // فروردين at the right end, every month there; the value axis on the right.
