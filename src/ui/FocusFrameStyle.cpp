@@ -68,3 +68,11 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
         break;
     }
 }
+
+int FocusFrameStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                               QStyleHintReturn *returnData) const
+{
+    if (hint == SH_UnderlineShortcut)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}

@@ -18,6 +18,11 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    // No underline under the shortcut letter of a caption ("را&هبري"): the underline splits the
+    // word where the letter is, and the Persian letters on either side no longer join. The
+    // shortcut keys themselves keep working.
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 
     // Width of the focus frame in pixels.
     static constexpr int FrameWidth = 2;

@@ -24,6 +24,7 @@ private slots:
     void initTestCase();
     void frameRoundsTheWholeControl_data();
     void frameRoundsTheWholeControl();
+    void shortcutLetterKeepsTheWordJoined();
 };
 
 void TestFocusFrameStyle::initTestCase()
@@ -96,6 +97,21 @@ void TestFocusFrameStyle::frameRoundsTheWholeControl()
     // ... and nowhere inside it, where the caption is.
     const int inset = 2 * FocusFrameStyle::FrameWidth + 1;
     QCOMPARE(highlightPixels(picture, framed.adjusted(inset, inset, -inset, -inset), highlight), 0);
+}
+
+// A caption with a shortcut letter looks exactly like the same word without one: no underline
+// splits it or covers its dots, so its letters join as they should.
+void TestFocusFrameStyle::shortcutLetterKeepsTheWordJoined()
+{
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(new FocusFrameStyle);
+    const auto picture = [](const QString &caption) {
+        QPushButton button(caption);
+        button.resize(120, 32);
+        return button.grab().toImage();
+    };
+    QCOMPARE(picture(u"را&هبري"_s), picture(u"راهبري"_s));
+    QCOMPARE(picture(u"&پرونده"_s), picture(u"پرونده"_s));
 }
 
 QTEST_MAIN(TestFocusFrameStyle)
