@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,6 +67,11 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
     m_messagesEdit->setPlaceholderText(QStringLiteral(
         "پیامک های یک حساب را اینجا بچسبانید؛ پیامک ها را یک خط خالی یا خط تاریخشان از هم جدا می کند."));
     m_messagesEdit->setTabChangesFocus(true);
+    // Every line flush right, as the messages read on a phone: a line that starts with digits
+    // (an account, a date) would otherwise go to the left edge.
+    QTextOption messageLines = m_messagesEdit->document()->defaultTextOption();
+    messageLines.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    m_messagesEdit->document()->setDefaultTextOption(messageLines);
     m_readButton->setObjectName(QStringLiteral("btnRead"));
     m_summaryLabel->setObjectName(QStringLiteral("lblSummary"));
     m_resultTabs->setObjectName(QStringLiteral("tabResults"));
