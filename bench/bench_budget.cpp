@@ -59,7 +59,7 @@ int main(int argc, char **argv)
         const QList<BudgetRow> rows = BudgetSheet::load(db, id, year);
         qint64 counted = 0;
         for (const BudgetRow &row : rows) {
-            if (row.Used.value_or(0) != separateSum(db, row.GrpCode, year) || !row.hasLine())
+            if (row.used.value_or(0) != separateSum(db, row.grpCode, year) || !row.hasLine())
                 ++mismatches;
         }
         QSqlQuery inYear = db.exec(QStringLiteral("Select Count(*) From Transactions Where TransDate Between ? And ?"),

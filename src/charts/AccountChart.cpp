@@ -65,7 +65,7 @@ QChart *buildAccountChart(const QList<AccountPoint> &points, const QString &titl
     auto *overlay = new ChartOverlay(chart);
     QString previousDate;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        const QString &date = points.at(i).TransDate;
+        const QString &date = points.at(i).transDate;
         if (date != previousDate)
             overlay->addAxisLabel(date, QPointF(i, 0), paid);
         previousDate = date;

@@ -31,21 +31,21 @@ QChart *buildGroupsChart(const QList<GroupSum> &groups, const QString &title)
     QChart *chart = ChartLook::createChart(title);
     double total = 0;
     for (const GroupSum &group : groups)
-        total += group.TransAmount;
+        total += group.transAmount;
 
     auto *series = new QPieSeries;
     // Room around the pie for the labels on their arms.
     series->setPieSize(0.55);
     int narrowRun = 0;
     for (const GroupSum &group : groups) {
-        QPieSlice *slice = series->append(groupSliceLabel(group.GrpTitle, group.TransAmount, total),
-                                          group.TransAmount);
+        QPieSlice *slice = series->append(groupSliceLabel(group.grpTitle, group.transAmount, total),
+                                          group.transAmount);
         slice->setLabelVisible(true);
         slice->setLabelFont(ChartLook::font());
         // Qt places every label at the end of its arm without looking at its neighbours: the
         // labels of a run of narrow slices would lie on each other, so their arms take turns in
         // length and the labels stand at different heights.
-        const bool narrow = total > 0 && group.TransAmount / total < NarrowShare;
+        const bool narrow = total > 0 && group.transAmount / total < NarrowShare;
         narrowRun = narrow ? narrowRun + 1 : 0;
         slice->setLabelArmLengthFactor(ShortestArm + ArmStep * (narrowRun % ArmLengths));
     }
@@ -55,8 +55,8 @@ QChart *buildGroupsChart(const QList<GroupSum> &groups, const QString &title)
     const QList<QLegendMarker *> markers = chart->legend()->markers(series);
     for (qsizetype i = 0; i < markers.size() && i < groups.size(); ++i) {
         const GroupSum &group = groups.at(i);
-        markers.at(i)->setLabel(groupSliceLabel(group.GrpTitle, group.TransAmount, total) + QStringLiteral("  ")
-                                + FormatAmount(group.TransAmount));
+        markers.at(i)->setLabel(groupSliceLabel(group.grpTitle, group.transAmount, total) + QStringLiteral("  ")
+                                + FormatAmount(group.transAmount));
     }
     return chart;
 }

@@ -30,7 +30,7 @@ QChart *buildIncomeExpenseChart(const QList<IncomeExpenseMonth> &months, const Q
     QStringList categories;
     double highest = 0;
     for (auto month = months.crbegin(); month != months.crend(); ++month) {
-        categories.append(month->MonthName);
+        categories.append(month->monthName);
         income->append(month->income);
         expense->append(month->expense);
         highest = std::max({highest, month->income, month->expense});

@@ -27,9 +27,9 @@ QChart *buildMonthlyChart(const QList<MonthSum> &months, ChartKind kind, const Q
     double highest = 0;
     // From the last month, so that the first stands at the right.
     for (auto month = months.crbegin(); month != months.crend(); ++month) {
-        categories.append(month->MonthName);
-        bars->append(month->TransAmount);
-        highest = std::max(highest, month->TransAmount);
+        categories.append(month->monthName);
+        bars->append(month->transAmount);
+        highest = std::max(highest, month->transAmount);
     }
     auto *series = new QBarSeries;
     series->append(bars);

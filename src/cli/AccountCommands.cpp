@@ -36,9 +36,9 @@ int printAccounts(const QStringList &arguments, CliIo &io)
         if (!database.open(CliDatabase::Access::Read, io))
             return CommandRegistry::InvalidInput;
         for (const Accounts::AccountRow &account : Accounts::listAccounts(database.db(), ListOrder::ByName)) {
-            io.out() << account.PayeeId << '\t' << CliText::field(account.Name) << '\t' << account.AccType
+            io.out() << account.payeeId << '\t' << CliText::field(account.name) << '\t' << account.accType
                      << '\t'
-                     << CliText::plainAmount(AccountBalanceAtEndOf(database.db(), account.PayeeId, date))
+                     << CliText::plainAmount(AccountBalanceAtEndOf(database.db(), account.payeeId, date))
                      << '\n';
         }
         return CommandRegistry::Success;

@@ -48,9 +48,9 @@ int printBudget(const QStringList &arguments, CliIo &io)
         }
         const QList<BudgetRow> rows = BudgetSheet::load(database.db(), bgyId, yearText);
         for (const BudgetRow &row : rows) {
-            io.out() << row.GrpCode << '\t' << CliText::field(row.GrpTitle) << '\t'
-                     << (row.hasLine() ? row.BudgetType : QString()) << '\t' << CliText::plainAmount(row.Amount)
-                     << '\t' << optionalAmount(row.Estimate) << '\t' << CliText::plainAmount(row.Used.value_or(0))
+            io.out() << row.grpCode << '\t' << CliText::field(row.grpTitle) << '\t'
+                     << (row.hasLine() ? row.budgetType : QString()) << '\t' << CliText::plainAmount(row.amount)
+                     << '\t' << optionalAmount(row.estimate) << '\t' << CliText::plainAmount(row.used.value_or(0))
                      << '\t' << CliText::plainAmount(row.remain()) << '\n';
         }
         return rows.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;

@@ -151,7 +151,7 @@ bool readGroups(Database &db, ChartKind kind, const QStringList &conditions, Cha
 bool readAccount(Database &db, const QStringList &conditions, ChartResult &result, CliIo &io)
 {
     const QString accountId = asciiDigits(conditions.first());
-    if (Accounts::account(db, accountId).PayeeId.isEmpty()) {
+    if (Accounts::account(db, accountId).payeeId.isEmpty()) {
         io.err() << conditions.first() << ": " << QStringLiteral("طرف حسابی با کد %1 وجود ندارد").arg(accountId)
                  << '\n';
         return false;

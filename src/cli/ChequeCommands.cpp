@@ -41,7 +41,7 @@ int printCheques(const QStringList &arguments, CliIo &io)
         if (!database.open(CliDatabase::Access::Read, io))
             return CommandRegistry::InvalidInput;
         const QString accountId = asciiDigits(arguments.first());
-        if (Accounts::account(database.db(), accountId).PayeeId.isEmpty()) {
+        if (Accounts::account(database.db(), accountId).payeeId.isEmpty()) {
             io.err() << arguments.first() << ": "
                      << QStringLiteral("طرف حسابی با کد %1 وجود ندارد").arg(accountId) << '\n';
             valid = false;
@@ -51,10 +51,10 @@ int printCheques(const QStringList &arguments, CliIo &io)
         const QList<Cheques::ChequeRow> cheques =
             Cheques::listCheques(database.db(), accountId, dates.at(0), dates.at(1));
         for (const Cheques::ChequeRow &cheque : cheques) {
-            io.out() << cheque.ChkID << '\t' << cheque.ChkDate << '\t' << CliText::field(cheque.ChkNo) << '\t'
-                     << CliText::field(cheque.ChkBabat) << '\t' << CliText::field(cheque.ChkDarVajh) << '\t'
-                     << CliText::plainAmount(cheque.ChkAmount) << '\t' << int(cheque.ChkStatus) << '\t'
-                     << cheque.ChkTransId << '\n';
+            io.out() << cheque.chkId << '\t' << cheque.chkDate << '\t' << CliText::field(cheque.chkNo) << '\t'
+                     << CliText::field(cheque.chkBabat) << '\t' << CliText::field(cheque.chkDarVajh) << '\t'
+                     << CliText::plainAmount(cheque.chkAmount) << '\t' << int(cheque.chkStatus) << '\t'
+                     << cheque.chkTransId << '\n';
         }
         return cheques.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
     } catch (const DbError &error) {

@@ -50,7 +50,7 @@ bool prepare(LedgerRequest &request, const QString &typedAccount, const QStringL
     if (!request.database.open(CliDatabase::Access::Read, io))
         return false;
     const QString accountId = asciiDigits(typedAccount);
-    if (Accounts::account(request.database.db(), accountId).PayeeId.isEmpty()) {
+    if (Accounts::account(request.database.db(), accountId).payeeId.isEmpty()) {
         io.err() << typedAccount << ": " << unknownAccountMessage(accountId) << '\n';
         valid = false;
     }
@@ -97,10 +97,10 @@ void printLedger(LedgerRequest &request, const QStringList &, CliIo &io)
     QTextStream &out = io.out();
     out << "balance-before\t" << CliText::plainAmount(ledger.opening) << '\n';
     for (const LedgerRow &row : ledger.rows) {
-        out << row.TransId << '\t' << row.TransDate << '\t' << CliText::field(row.PayeerName) << '\t'
-            << CliText::field(row.ReceiverName) << '\t' << CliText::field(row.TransTitle) << '\t'
-            << CliText::field(row.GrpTitle) << '\t' << CliText::plainAmount(row.DbAmount) << '\t'
-            << CliText::plainAmount(row.crAmount) << '\t' << CliText::plainAmount(row.Remain1) << '\n';
+        out << row.transId << '\t' << row.transDate << '\t' << CliText::field(row.payerName) << '\t'
+            << CliText::field(row.receiverName) << '\t' << CliText::field(row.transTitle) << '\t'
+            << CliText::field(row.grpTitle) << '\t' << CliText::plainAmount(row.dbAmount) << '\t'
+            << CliText::plainAmount(row.crAmount) << '\t' << CliText::plainAmount(row.runningBalance) << '\n';
     }
 }
 

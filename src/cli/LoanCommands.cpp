@@ -84,15 +84,15 @@ int printLoans(const QStringList &arguments, CliIo &io)
         const QList<LoanRow> loans = LoanStore::list(database.db());
         QTextStream &out = io.out();
         for (const LoanRow &loan : loans) {
-            const QList<LoanTermRow> terms = LoanTermStore::terms(database.db(), loan.LoanId);
+            const QList<LoanTermRow> terms = LoanTermStore::terms(database.db(), loan.loanId);
             const LoanSummary summary = LoanSummary::of(terms);
-            out << "loan\t" << loan.LoanId << '\t' << CliText::field(loan.Title) << '\t' << loan.LoanDate
-                << '\t' << CliText::plainAmount(loan.TotalValue) << '\t' << summary.paidCount << '\t'
+            out << "loan\t" << loan.loanId << '\t' << CliText::field(loan.title) << '\t' << loan.loanDate
+                << '\t' << CliText::plainAmount(loan.totalValue) << '\t' << summary.paidCount << '\t'
                 << summary.remainingCount << '\t' << CliText::plainAmount(summary.paidSum) << '\t'
                 << CliText::plainAmount(summary.remainingSum) << '\n';
             for (const LoanTermRow &term : terms) {
-                out << "term\t" << term.TermNo << '\t' << term.DueDate << '\t'
-                    << CliText::plainAmount(term.TermValue) << '\t' << term.PayDate << '\n';
+                out << "term\t" << term.termNo << '\t' << term.dueDate << '\t'
+                    << CliText::plainAmount(term.termValue) << '\t' << term.payDate << '\n';
             }
         }
         return loans.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;

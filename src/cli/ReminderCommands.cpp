@@ -28,8 +28,8 @@ int printReminders(const QStringList &arguments, CliIo &io)
                                             ? ReminderStore::dueAt(database.db(), Clock::now())
                                             : ReminderStore::all(database.db());
         for (const ReminderRow &row : rows) {
-            io.out() << row.RemId << '\t' << row.RemDate << '\t' << row.RemTime << '\t' << row.RemDueDate
-                     << '\t' << row.RemType << '\t' << CliText::field(row.RemTitle) << '\n';
+            io.out() << row.remId << '\t' << row.remDate << '\t' << row.remTime << '\t' << row.remDueDate
+                     << '\t' << row.remType << '\t' << CliText::field(row.remTitle) << '\n';
         }
         return rows.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
     } catch (const DbError &error) {

@@ -84,7 +84,7 @@ QString unknownConditionMessage(Database &db, ReportKind kind, const QString &id
             return QStringLiteral("برچسبی با کد %1 وجود ندارد").arg(id);
         break;
     case ReportKind::AccountStatement:
-        if (Accounts::account(db, id).PayeeId.isEmpty())
+        if (Accounts::account(db, id).payeeId.isEmpty())
             return QStringLiteral("طرف حسابی با کد %1 وجود ندارد").arg(id);
         break;
     case ReportKind::IncomeGroups:
@@ -94,7 +94,7 @@ QString unknownConditionMessage(Database &db, ReportKind kind, const QString &id
         const QString type = kind == ReportKind::IncomeGroups ? Groups::IncomeType : Groups::ExpenseType;
         const QList<Groups::GroupRow> groups = Groups::listGroups(db, type);
         const bool known = std::any_of(groups.begin(), groups.end(),
-                                       [&](const Groups::GroupRow &group) { return group.GrpCode == id; });
+                                       [&](const Groups::GroupRow &group) { return group.grpCode == id; });
         if (!known)
             return QStringLiteral("گروهی از این نوع با کد %1 وجود ندارد").arg(id);
         break;
@@ -116,9 +116,9 @@ bool printListRows(Database &db, const ReportRequest &request, QTextStream &out)
     if (result.rows.isEmpty())
         return false;
     for (const auto &row : result.rows)
-        out << row.TransDate << '\t' << CliText::field(row.PayerName) << '\t' << CliText::field(row.ReceiverName)
-            << '\t' << CliText::field(row.TransTitle) << '\t' << CliText::field(row.GroupTitle) << '\t'
-            << CliText::plainAmount(row.TransAmount) << '\n';
+        out << row.transDate << '\t' << CliText::field(row.payerName) << '\t' << CliText::field(row.receiverName)
+            << '\t' << CliText::field(row.transTitle) << '\t' << CliText::field(row.groupTitle) << '\t'
+            << CliText::plainAmount(row.transAmount) << '\n';
     out << "total\t" << CliText::plainAmount(result.total) << '\n';
     return true;
 }
@@ -130,8 +130,8 @@ bool printBalances(Database &db, const ReportRequest &request, QTextStream &out)
         return false;
     int number = 0;
     for (const auto &row : result.rows)
-        out << ++number << '\t' << CliText::field(row.Name) << '\t' << CliText::plainAmount(row.dbSum) << '\t'
-            << CliText::plainAmount(row.crSum) << '\t' << CliText::plainAmount(row.Remain) << '\n';
+        out << ++number << '\t' << CliText::field(row.name) << '\t' << CliText::plainAmount(row.dbSum) << '\t'
+            << CliText::plainAmount(row.crSum) << '\t' << CliText::plainAmount(row.remain) << '\n';
     out << "total\t" << CliText::plainAmount(result.dbTotal) << '\t' << CliText::plainAmount(result.crTotal) << '\n';
     return true;
 }
@@ -143,13 +143,13 @@ bool printStatement(Database &db, const ReportRequest &request, QTextStream &out
         return false;
     for (const auto &row : result.rows) {
         if (row.opening) {
-            out << "\t\t\t" << CliText::field(row.TransTitle) << "\t\t\t\t" << CliText::plainAmount(row.Balance) << '\n';
+            out << "\t\t\t" << CliText::field(row.transTitle) << "\t\t\t\t" << CliText::plainAmount(row.balance) << '\n';
             continue;
         }
-        out << row.TransDate << '\t' << CliText::field(row.PayerName) << '\t' << CliText::field(row.ReceiverName)
-            << '\t' << CliText::field(row.TransTitle) << '\t' << CliText::field(row.GroupTitle) << '\t'
-            << CliText::plainAmount(row.DbAmount) << '\t' << CliText::plainAmount(row.crAmount) << '\t'
-            << CliText::plainAmount(row.Balance) << '\n';
+        out << row.transDate << '\t' << CliText::field(row.payerName) << '\t' << CliText::field(row.receiverName)
+            << '\t' << CliText::field(row.transTitle) << '\t' << CliText::field(row.groupTitle) << '\t'
+            << CliText::plainAmount(row.dbAmount) << '\t' << CliText::plainAmount(row.crAmount) << '\t'
+            << CliText::plainAmount(row.balance) << '\n';
     }
     out << "total\t" << CliText::plainAmount(result.dbTotal) << '\t' << CliText::plainAmount(result.crTotal) << '\n';
     return true;
@@ -165,8 +165,8 @@ bool printGroups(Database &db, const ReportRequest &request, QTextStream &out)
     for (const auto &section : result.sections) {
         const QString path = CliText::field(section.path);
         for (const auto &row : section.rows)
-            out << path << '\t' << row.TransDate << '\t' << CliText::field(row.PayerName) << '\t'
-                << CliText::field(row.ReceiverName) << '\t' << CliText::field(row.TransTitle) << '\t'
+            out << path << '\t' << row.transDate << '\t' << CliText::field(row.payerName) << '\t'
+                << CliText::field(row.receiverName) << '\t' << CliText::field(row.transTitle) << '\t'
                 << CliText::plainAmount(row.amount) << '\n';
         out << "group-total\t" << path << '\t' << CliText::plainAmount(section.total) << '\n';
     }

@@ -59,7 +59,7 @@ int importSms(const QStringList &arguments, CliIo &io)
         if (!database.open(dryRun ? CliDatabase::Access::Read : CliDatabase::Access::Write, io))
             return CommandRegistry::InvalidInput;
         Database &db = database.db();
-        if (Accounts::account(db, accountId).PayeeId.isEmpty()) {
+        if (Accounts::account(db, accountId).payeeId.isEmpty()) {
             io.err() << positional.at(0) << ": "
                      << QStringLiteral("طرف حسابی با کد %1 وجود ندارد").arg(accountId) << '\n';
             return CommandRegistry::InvalidInput;

@@ -40,8 +40,8 @@ void ExportLedgerCsv(const QList<LedgerRow> &rows, const QString &filePath, cons
     const QString separator = delimiter.isEmpty() ? QStringLiteral(",") : delimiter;
     QString text = csvLine(LedgerExportTitles(), separator);
     for (const LedgerRow &row : rows) {
-        text += csvLine({row.TransDate, row.PayeerName, row.ReceiverName, row.TransTitle, row.GrpTitle,
-                         amountText(row.DbAmount), amountText(row.crAmount), amountText(row.Remain1)},
+        text += csvLine({row.transDate, row.payerName, row.receiverName, row.transTitle, row.grpTitle,
+                         amountText(row.dbAmount), amountText(row.crAmount), amountText(row.runningBalance)},
                         separator);
     }
     // Written beside the target and renamed over it, so a failed export never leaves half a file.

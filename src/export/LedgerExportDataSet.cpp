@@ -79,35 +79,35 @@ QVariant LedgerExportDataSet::value(int row, int field) const
     const LedgerRow &line = m_rows.at(row);
     switch (field) {
     case TransIdField:
-        return line.TransId;
+        return line.transId;
     case TransDateField:
-        return line.TransDate;
+        return line.transDate;
     case PayeerNameField:
-        return line.PayeerName;
+        return line.payerName;
     case ReceiverNameField:
-        return line.ReceiverName;
+        return line.receiverName;
     case TransTitleField:
-        return line.TransTitle;
+        return line.transTitle;
     case GrpTitleField:
-        return line.GrpTitle;
+        return line.grpTitle;
     case DbAmountField:
-        return line.DbAmount;
+        return line.dbAmount;
     case crAmountField:
         return line.crAmount;
     case RemainField:
-        return line.Remain;
+        return line.remain;
     case BudgetNameField:
-        return line.BudgetName;
+        return line.budgetName;
     case TransTypeField:
-        return line.TransType;
+        return line.transType;
     case accIdPayerField:
         return idValue(line.accIdPayer);
     case AccIdReceiverField:
-        return idValue(line.AccIdReceiver);
+        return idValue(line.accIdReceiver);
     case Remain1Field:
-        return line.Remain1;
+        return line.runningBalance;
     case IsAutoField:
-        return line.IsAuto;
+        return line.isAuto;
     default:
         return QVariant();
     }

@@ -81,8 +81,8 @@ ReportDefinition transactionList(const PrintStamp &stamp, const QString &name, c
     ReportGroup rows;
     rows.rows.reserve(result.rows.size());
     for (const TransactionListReport::Row &row : result.rows)
-        rows.rows.append({row.TransDate, row.PayerName, row.ReceiverName, row.TransTitle, row.GroupTitle,
-                          FormatAmount(row.TransAmount)});
+        rows.rows.append({row.transDate, row.payerName, row.receiverName, row.transTitle, row.groupTitle,
+                          FormatAmount(row.transAmount)});
     definition.groups = {rows};
     definition.summary = {totalCaption(4, TotalCaption, ColumnHead, TextRun::RightToLeft),
                           amountCell(5, result.total)};
@@ -103,8 +103,8 @@ ReportDefinition accountBalances(const PrintStamp &stamp, const AccountBalancesR
     rows.rows.reserve(result.rows.size());
     int number = 0;
     for (const AccountBalancesReport::Row &row : result.rows)
-        rows.rows.append({QString::number(++number), row.Name, FormatAmount(row.dbSum), FormatAmount(row.crSum),
-                          FormatAmount(row.Remain)});
+        rows.rows.append({QString::number(++number), row.name, FormatAmount(row.dbSum), FormatAmount(row.crSum),
+                          FormatAmount(row.remain)});
     definition.groups = {rows};
     definition.summary = {totalCaption(1, TotalCaption, ColumnHead, TextRun::RightToLeft),
                           amountCell(2, result.dbTotal), amountCell(3, result.crTotal)};
@@ -131,8 +131,8 @@ ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accoun
     ReportGroup rows;
     rows.rows.reserve(result.rows.size());
     for (const AccountStatementReport::Row &row : result.rows)
-        rows.rows.append({row.TransDate, row.PayerName, row.ReceiverName, row.TransTitle, row.GroupTitle,
-                          FormatAmount(row.DbAmount), FormatAmount(row.crAmount), FormatAmount(row.Balance)});
+        rows.rows.append({row.transDate, row.payerName, row.receiverName, row.transTitle, row.groupTitle,
+                          FormatAmount(row.dbAmount), FormatAmount(row.crAmount), FormatAmount(row.balance)});
     definition.groups = {rows};
     definition.summary = {totalCaption(4, TotalCaption, ColumnHead, TextRun::RightToLeft),
                           amountCell(5, result.dbTotal), amountCell(6, result.crTotal)};
@@ -160,7 +160,7 @@ ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, co
                         {1, 4, section.path, GroupCaption, Qt::AlignRight, TextRun::RightToLeft}};
         group.rows.reserve(section.rows.size());
         for (const GroupReport::Row &row : section.rows)
-            group.rows.append({row.TransDate, row.PayerName, row.ReceiverName, row.TransTitle,
+            group.rows.append({row.transDate, row.payerName, row.receiverName, row.transTitle,
                                FormatAmount(row.amount)});
         group.footer = {captionCell(0, groupCaption, GroupCaption, TextRun::LeftToRight),
                         {1, 2, section.path, GroupCaption, Qt::AlignRight, TextRun::RightToLeft},

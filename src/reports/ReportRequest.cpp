@@ -54,7 +54,7 @@ PreparedReport prepareReport(Database &db, const ReportRequest &request, const R
     }
     case ReportKind::AccountStatement: {
         const auto result = AccountStatementReport::load(db, request.id, request.dateFrom, request.dateTo);
-        const QString accountName = Accounts::account(db, request.id).Name;
+        const QString accountName = Accounts::account(db, request.id).name;
         ReportDefinition definition =
             ReportDefinitions::accountStatement(stamp, accountName, request.dateFrom, request.dateTo, result);
         return {result.isEmpty(), definition.header.name, definition};

@@ -186,7 +186,7 @@ void TestBalanceRule::consecutiveRangesMeet()
             const Ledger next =
                 LoadLedger(*m_db, account, starts.at(i + 1),
                            DateToSolarHijriText(SolarHijriTextToDate(starts.at(i + 2)).addDays(-1)));
-            const double closing = first.rows.isEmpty() ? first.opening : first.rows.last().Remain1;
+            const double closing = first.rows.isEmpty() ? first.opening : first.rows.last().runningBalance;
             const QString where = QStringLiteral("account %1, %2 to %3").arg(account, starts.at(i), end);
             QVERIFY2(closing == next.opening, qPrintable(where));
             QVERIFY2(closing == AccountBalanceAtEndOf(*m_db, account, end), qPrintable(where));
@@ -222,7 +222,7 @@ void TestBalanceRule::monthlyTotalsAgreeWithARebuildAndTheLedger()
                                         parts.at(1) + QStringLiteral("/31"));
         double sum = 0;
         for (const LedgerRow &row : month.rows)
-            sum += row.Remain;
+            sum += row.remain;
         QVERIFY2(sum == it.value(), qPrintable(it.key()));
     }
 }

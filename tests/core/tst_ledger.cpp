@@ -63,10 +63,10 @@ static QStringList describe(const QList<LedgerRow> &rows)
     QStringList lines;
     for (const LedgerRow &row : rows)
         lines << QStringLiteral("%1 %2 %3 %4")
-                     .arg(row.TransId)
-                     .arg(row.DbAmount, 0, 'f', 0)
+                     .arg(row.transId)
+                     .arg(row.dbAmount, 0, 'f', 0)
                      .arg(row.crAmount, 0, 'f', 0)
-                     .arg(row.Remain1, 0, 'f', 0);
+                     .arg(row.runningBalance, 0, 'f', 0);
     return lines;
 }
 
@@ -121,31 +121,31 @@ void TestLedger::rowsCarryNamesAndGroups()
     QCOMPARE(rows.size(), 4);
 
     const LedgerRow &salary = rows.at(0);
-    QCOMPARE(salary.TransDate, QStringLiteral("1403/05/03"));
-    QCOMPARE(salary.TransTitle, QStringLiteral("حقوق مرداد"));
-    QCOMPARE(salary.PayeerName, QString());
+    QCOMPARE(salary.transDate, QStringLiteral("1403/05/03"));
+    QCOMPARE(salary.transTitle, QStringLiteral("حقوق مرداد"));
+    QCOMPARE(salary.payerName, QString());
     QCOMPARE(salary.accIdPayer, QString());
-    QCOMPARE(salary.ReceiverName, NameA);
-    QCOMPARE(salary.GrpTitle, QStringLiteral("حقوق"));
-    QCOMPARE(salary.TransType, QStringLiteral("1"));
-    QCOMPARE(salary.Remain, 2000000.0);
+    QCOMPARE(salary.receiverName, NameA);
+    QCOMPARE(salary.grpTitle, QStringLiteral("حقوق"));
+    QCOMPARE(salary.transType, QStringLiteral("1"));
+    QCOMPARE(salary.remain, 2000000.0);
 
     const LedgerRow &payment = rows.at(1);
-    QCOMPARE(payment.PayeerName, NameA);
-    QCOMPARE(payment.ReceiverName, NameC);
+    QCOMPARE(payment.payerName, NameA);
+    QCOMPARE(payment.receiverName, NameC);
     QCOMPARE(payment.accIdPayer, AccountA);
-    QCOMPARE(payment.AccIdReceiver, CounterpartyC);
-    QCOMPARE(payment.GrpTitle, QStringLiteral("خوراک"));
-    QCOMPARE(payment.BudgetName, QStringLiteral("بودجه خانه"));
-    QCOMPARE(payment.Remain, -250000.0);
-    QCOMPARE(payment.IsAuto, QStringLiteral("0"));
+    QCOMPARE(payment.accIdReceiver, CounterpartyC);
+    QCOMPARE(payment.grpTitle, QStringLiteral("خوراک"));
+    QCOMPARE(payment.budgetName, QStringLiteral("بودجه خانه"));
+    QCOMPARE(payment.remain, -250000.0);
+    QCOMPARE(payment.isAuto, QStringLiteral("0"));
 
     const LedgerRow &transfer = rows.at(2);
-    QCOMPARE(transfer.TransType, TransferTransType);
-    QCOMPARE(transfer.ReceiverName, NameB);
-    QCOMPARE(transfer.GrpTitle, QString());
+    QCOMPARE(transfer.transType, TransferTransType);
+    QCOMPARE(transfer.receiverName, NameB);
+    QCOMPARE(transfer.grpTitle, QString());
 
-    QCOMPARE(rows.at(3).IsAuto, QStringLiteral("1"));
+    QCOMPARE(rows.at(3).isAuto, QStringLiteral("1"));
 }
 
 void TestLedger::accountOnBothSides_data()
@@ -205,12 +205,12 @@ void TestLedger::accountsInNameOrderWithDefault()
     const QList<LedgerAccount> accounts = LoadLedgerAccounts(*m_db);
     QStringList names;
     for (const LedgerAccount &account : accounts)
-        names << account.AccName;
+        names << account.accName;
     // "بانک ملت", "صندوق خانه", "فروشگاه": ب, ص, ف in the Persian alphabet.
     QCOMPARE(names, (QStringList{NameA, NameB, NameC}));
 
     const qsizetype index = DefaultLedgerAccountIndex(accounts, defaultAccount);
-    QCOMPARE(accounts.at(index).AccId, opensOn);
+    QCOMPARE(accounts.at(index).accId, opensOn);
     QCOMPARE(DefaultLedgerAccountIndex({}, defaultAccount), qsizetype(-1));
 }
 
@@ -257,8 +257,8 @@ void TestLedger::rowColour()
     QFETCH(LedgerRowColor, color);
 
     LedgerRow row;
-    row.TransType = type;
-    row.DbAmount = paid;
+    row.transType = type;
+    row.dbAmount = paid;
     row.crAmount = received;
     QCOMPARE(ledgerRowColor(row, {payeeMore, receiveMore}), color);
 }

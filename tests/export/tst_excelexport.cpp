@@ -166,15 +166,15 @@ static QList<LedgerRow> ledgerRows(int count)
     QList<LedgerRow> rows;
     for (int i = 0; i < count; ++i) {
         LedgerRow row;
-        row.TransId = i + 1;
-        row.TransDate = QStringLiteral("1403/05/%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-        row.PayeerName = QStringLiteral("بانک ملت");
-        row.ReceiverName = i % 2 ? QStringLiteral("فروشگاه") : QString();
-        row.TransTitle = QStringLiteral("خرید شماره %1 برای خانه و خانواده").arg(i + 1);
-        row.GrpTitle = QStringLiteral("خوراک");
-        row.DbAmount = i % 2 ? 1250000 : 0;
+        row.transId = i + 1;
+        row.transDate = QStringLiteral("1403/05/%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        row.payerName = QStringLiteral("بانک ملت");
+        row.receiverName = i % 2 ? QStringLiteral("فروشگاه") : QString();
+        row.transTitle = QStringLiteral("خرید شماره %1 برای خانه و خانواده").arg(i + 1);
+        row.grpTitle = QStringLiteral("خوراک");
+        row.dbAmount = i % 2 ? 1250000 : 0;
         row.crAmount = i % 2 ? 0 : 300;
-        row.Remain = row.crAmount - row.DbAmount;
+        row.remain = row.crAmount - row.dbAmount;
         rows.append(row);
     }
     ApplyRunningBalance(rows, 10000000);
@@ -218,16 +218,16 @@ void TestExcelExport::ledgerWorkbook()
         const QString row = QString::number(i + 3);
         const LedgerRow &line = rows.at(i);
         const QJsonObject date = cell(sheet, u'A' + row);
-        QCOMPARE(date.value(QStringLiteral("value")).toString(), line.TransDate);
+        QCOMPARE(date.value(QStringLiteral("value")).toString(), line.transDate);
         QCOMPARE(date.value(QStringLiteral("type")).toString(), QStringLiteral("s"));
         QCOMPARE(date.value(QStringLiteral("format")).toString(), QStringLiteral("@"));
-        QCOMPARE(value(sheet, u'D' + row).toString(), line.TransTitle);
+        QCOMPARE(value(sheet, u'D' + row).toString(), line.transTitle);
         const QJsonObject paid = cell(sheet, u'F' + row);
         QCOMPARE(paid.value(QStringLiteral("type")).toString(), QStringLiteral("n"));
-        QCOMPARE(paid.value(QStringLiteral("value")).toDouble(), line.DbAmount);
+        QCOMPARE(paid.value(QStringLiteral("value")).toDouble(), line.dbAmount);
         QCOMPARE(paid.value(QStringLiteral("format")).toString(), QStringLiteral("#,#"));
         QCOMPARE(value(sheet, u'G' + row).toDouble(), line.crAmount);
-        QCOMPARE(value(sheet, u'H' + row).toDouble(), line.Remain1);
+        QCOMPARE(value(sheet, u'H' + row).toDouble(), line.runningBalance);
     }
     // An empty text is an empty cell that still carries the data format.
     const QJsonObject noReceiver = cell(sheet, QStringLiteral("C3"));

@@ -60,17 +60,17 @@ void TestLedgerCsv::delimiterSetting()
 void TestLedgerCsv::writesTitlesRowsAndQuotes()
 {
     QList<LedgerRow> rows(2);
-    rows[0].TransDate = QStringLiteral("1403/05/03");
-    rows[0].ReceiverName = QStringLiteral("بانک ملت");
-    rows[0].TransTitle = QStringLiteral("حقوق; مرداد");
-    rows[0].GrpTitle = QStringLiteral("حقوق");
+    rows[0].transDate = QStringLiteral("1403/05/03");
+    rows[0].receiverName = QStringLiteral("بانک ملت");
+    rows[0].transTitle = QStringLiteral("حقوق; مرداد");
+    rows[0].grpTitle = QStringLiteral("حقوق");
     rows[0].crAmount = 2000000;
-    rows[0].Remain = 2000000;
-    rows[1].TransDate = QStringLiteral("1403/05/10");
-    rows[1].PayeerName = QStringLiteral("بانک ملت");
-    rows[1].TransTitle = QStringLiteral("خرید \"ویژه\"\nدو خط");
-    rows[1].DbAmount = 250000.5;
-    rows[1].Remain = -250000.5;
+    rows[0].remain = 2000000;
+    rows[1].transDate = QStringLiteral("1403/05/10");
+    rows[1].payerName = QStringLiteral("بانک ملت");
+    rows[1].transTitle = QStringLiteral("خرید \"ویژه\"\nدو خط");
+    rows[1].dbAmount = 250000.5;
+    rows[1].remain = -250000.5;
     ApplyRunningBalance(rows, -100);
 
     const QString path = m_env->filePath(QStringLiteral("ledger.csv"));

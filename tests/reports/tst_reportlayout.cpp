@@ -280,9 +280,9 @@ void TestReportLayout::amountsPrintGroupedAndZeroAsNothing()
 {
     AccountStatementReport::Result statement;
     AccountStatementReport::Row row;
-    row.TransDate = QStringLiteral("1403/05/10");
+    row.transDate = QStringLiteral("1403/05/10");
     row.crAmount = 1250000;
-    row.Balance = 0;
+    row.balance = 0;
     statement.rows = {row};
     statement.crTotal = 1250000;
     const ReportDefinition definition =

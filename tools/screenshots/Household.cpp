@@ -190,7 +190,7 @@ Household Household::fill(Database &db)
     const QString loanId = LoanStore::insert(db, loan);
     // The fourth instalment, due on the 10th of Mordad, is still open: its reminder is due.
     for (int term = 1; term <= 3; ++term)
-        LoanTermStore::pay(db, loanId, term, LoanTermStore::term(db, loanId, term)->DueDate, home.bankId);
+        LoanTermStore::pay(db, loanId, term, LoanTermStore::term(db, loanId, term)->dueDate, home.bankId);
 
     home.budgetYearId = BudgetYears::insertYear(db, 1403, 1403);
     BudgetLines::saveLine(db, home.budgetYearId, food, BudgetPeriod::Monthly, 12000000);

@@ -100,7 +100,7 @@ void shootTransactionDialogs(ShotCamera &camera, AppContext &context, MainWindow
 // The lists open with no account chosen; the choice is handed over as the picker hands it.
 void chooseBank(BankAccountBox *box, AppContext &context, const Household &home)
 {
-    box->setAccount(home.bankId, Accounts::account(context.db, home.bankId).Name);
+    box->setAccount(home.bankId, Accounts::account(context.db, home.bankId).name);
     emit box->chosen();
 }
 
@@ -127,7 +127,7 @@ void shootReport(ShotCamera &camera, AppContext &context, MainWindow &main, cons
 {
     auto conditions = open<AccountStatementReportWindow>(context, &main);
     conditions->show();
-    conditions->selectAccount(home.bankId, Accounts::account(context.db, home.bankId).Name);
+    conditions->selectAccount(home.bankId, Accounts::account(context.db, home.bankId).name);
     conditions->setRange(MonthFrom, MonthTo);
     camera.shoot(conditions.get(), u"report-statement"_s);
 

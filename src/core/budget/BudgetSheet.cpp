@@ -33,14 +33,14 @@ void rollUp(QList<BudgetRow> &rows, const QHash<QString, QString> &parents)
 {
     QHash<QString, qsizetype> indexOf;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        indexOf.insert(rows.at(i).GrpCode, i);
-        rows[i].usedWithSubgroups = rows.at(i).Used.value_or(0);
+        indexOf.insert(rows.at(i).grpCode, i);
+        rows[i].usedWithSubgroups = rows.at(i).used.value_or(0);
     }
     for (const BudgetRow &row : std::as_const(rows)) {
-        const double used = row.Used.value_or(0);
+        const double used = row.used.value_or(0);
         // A damaged tree whose parents form a loop must not keep the walk going.
-        QSet<QString> visited{row.GrpCode};
-        QString parent = parents.value(row.GrpCode);
+        QSet<QString> visited{row.grpCode};
+        QString parent = parents.value(row.grpCode);
         while (indexOf.contains(parent) && !visited.contains(parent)) {
             visited.insert(parent);
             BudgetRow &above = rows[indexOf.value(parent)];
@@ -83,16 +83,16 @@ QList<BudgetRow> load(Database &db, const QString &bgyId, const QString &year)
     QHash<QString, QString> parents;
     for (const Groups::GroupRow &group : Groups::listGroups(db, Groups::ExpenseType)) {
         BudgetRow row;
-        row.GrpCode = group.GrpCode;
-        row.GrpTitle = GroupPath(db, group.GrpCode);
-        row.isSubgroup = group.Parent != Groups::RootParent;
-        const auto line = lines.constFind(group.GrpCode);
+        row.grpCode = group.grpCode;
+        row.grpTitle = GroupPath(db, group.grpCode);
+        row.isSubgroup = group.parent != Groups::RootParent;
+        const auto line = lines.constFind(group.grpCode);
         if (line != lines.constEnd() && BudgetPeriod::isPeriod(line->budgetType))
             row.setLine(line->budgetType, line->amount);
-        const auto spent = used.constFind(group.GrpCode);
+        const auto spent = used.constFind(group.grpCode);
         if (spent != used.constEnd())
-            row.Used = *spent;
-        parents.insert(group.GrpCode, group.Parent);
+            row.used = *spent;
+        parents.insert(group.grpCode, group.parent);
         rows << row;
     }
     rollUp(rows, parents);

@@ -24,14 +24,14 @@ QList<AccountPoint> accountPoints(Database &db, const QString &accountId, const 
     QList<AccountPoint> points;
     for (const LedgerRow &row : ledger.rows) {
         // A transfer from the account to itself comes as two ledger lines, one per side.
-        if (!points.isEmpty() && points.last().TransId == row.TransId) {
+        if (!points.isEmpty() && points.last().transId == row.transId) {
             AccountPoint &point = points.last();
-            point.paid += row.DbAmount;
+            point.paid += row.dbAmount;
             point.received += row.crAmount;
-            point.balance = row.Remain1;
+            point.balance = row.runningBalance;
             continue;
         }
-        points.append({row.TransId, row.TransDate, row.DbAmount, row.crAmount, row.Remain1});
+        points.append({row.transId, row.transDate, row.dbAmount, row.crAmount, row.runningBalance});
     }
     return points;
 }

@@ -11,8 +11,8 @@ class Database;
 // received in it and its balance afterwards.
 struct AccountPoint
 {
-    qint64 TransId = 0;
-    QString TransDate;
+    qint64 transId = 0;
+    QString transDate;
     double paid = 0;
     double received = 0;
     double balance = 0;

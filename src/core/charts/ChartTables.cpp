@@ -22,7 +22,7 @@ ChartTable incomeExpense(const QList<IncomeExpenseMonth> &months)
                       QStringLiteral("درآمد")},
                      {}};
     for (const IncomeExpenseMonth &month : months)
-        table.rows.append({QString::number(month.MonthNo), month.MonthName, plain(month.expense), plain(month.income)});
+        table.rows.append({QString::number(month.monthNo), month.monthName, plain(month.expense), plain(month.income)});
     return table;
 }
 
@@ -30,7 +30,7 @@ ChartTable monthly(const QList<MonthSum> &months)
 {
     ChartTable table{{QStringLiteral("ماه"), QStringLiteral("نام ماه"), QStringLiteral("مبلغ")}, {}};
     for (const MonthSum &month : months)
-        table.rows.append({QString::number(month.MonthNo), month.MonthName, plain(month.TransAmount)});
+        table.rows.append({QString::number(month.monthNo), month.monthName, plain(month.transAmount)});
     return table;
 }
 
@@ -38,7 +38,7 @@ ChartTable groups(const QList<GroupSum> &groups)
 {
     ChartTable table{{QStringLiteral("كد گروه"), QStringLiteral("عنوان گروه"), QStringLiteral("مبلغ")}, {}};
     for (const GroupSum &group : groups)
-        table.rows.append({group.GrpCode, group.GrpTitle, plain(group.TransAmount)});
+        table.rows.append({group.grpCode, group.grpTitle, plain(group.transAmount)});
     return table;
 }
 
@@ -50,7 +50,7 @@ ChartTable account(const QList<AccountPoint> &points, bool withBalance)
     if (withBalance)
         table.heads.append(QStringLiteral("مانده"));
     for (const AccountPoint &point : points) {
-        QStringList row{QString::number(point.TransId), point.TransDate, plain(point.paid), plain(point.received)};
+        QStringList row{QString::number(point.transId), point.transDate, plain(point.paid), plain(point.received)};
         if (withBalance)
             row.append(plain(point.balance));
         table.rows.append(row);

@@ -10,9 +10,9 @@ class Database;
 // One slice of the group chart: a group and the sum of its transactions in the range.
 struct GroupSum
 {
-    QString GrpCode;
-    QString GrpTitle;
-    double TransAmount = 0;
+    QString grpCode;
+    QString grpTitle;
+    double transAmount = 0;
 };
 
 namespace ChartSeries {

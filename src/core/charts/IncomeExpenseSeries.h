@@ -8,8 +8,8 @@ class Database;
 // One month of the income/expense chart: the sums of the month's expenses and incomes.
 struct IncomeExpenseMonth
 {
-    int MonthNo = 0;
-    QString MonthName;
+    int monthNo = 0;
+    QString monthName;
     double expense = 0;
     double income = 0;
 };

@@ -10,9 +10,9 @@ class Database;
 // One bar of the monthly chart: the sum of one calendar month over every year.
 struct MonthSum
 {
-    int MonthNo = 0;
-    QString MonthName;
-    double TransAmount = 0;
+    int monthNo = 0;
+    QString monthName;
+    double transAmount = 0;
 };
 
 namespace ChartSeries {

@@ -162,8 +162,8 @@ bool coversNumber(Database &db, const QString &accountId, const QString &chequeN
         return false;
     // Stored numbers are compared as numbers; a stored text that is no number covers nothing.
     for (const BookRow &row : listBooks(db, accountId)) {
-        const std::optional<qint64> start = LeafNumber::value(row.StartNo);
-        const std::optional<qint64> end = LeafNumber::value(row.EndNo);
+        const std::optional<qint64> start = LeafNumber::value(row.startNo);
+        const std::optional<qint64> end = LeafNumber::value(row.endNo);
         if (start && end && *start <= *number && *number <= *end)
             return true;
     }

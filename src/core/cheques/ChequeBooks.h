@@ -37,12 +37,12 @@ inline const QString QuantityMismatchMessage =
 
 struct BookRow
 {
-    QString ID;
-    QString AccId;
-    QString CreateDate;
-    QString StartNo;
-    QString Qty;
-    QString EndNo;
+    QString id;
+    QString accId;
+    QString createDate;
+    QString startNo;
+    QString qty;
+    QString endNo;
 };
 
 // The three number boxes of the editor as texts; empty means not filled.

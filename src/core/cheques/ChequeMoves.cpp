@@ -46,11 +46,11 @@ QString writePass(Database &db, const Cheques::ChequeRow &cheque)
 {
     TransactionInput pass;
     pass.type = TransactionType::Payment;
-    pass.date = cheque.ChkDate;
-    pass.amount = cheque.ChkAmount;
-    pass.payerId = cheque.ChkAccId;
-    pass.receiverId = cheque.ChkReceiverID;
-    pass.groupCode = cheque.ChkGrpCode;
+    pass.date = cheque.chkDate;
+    pass.amount = cheque.chkAmount;
+    pass.payerId = cheque.chkAccId;
+    pass.receiverId = cheque.chkReceiverId;
+    pass.groupCode = cheque.chkGrpCode;
     return TransactionStore::insertAutomatic(db, pass);
 }
 
@@ -81,14 +81,14 @@ Outcome apply(Database &db, const QString &chequeId, Move move)
     const std::optional<Cheques::ChequeRow> cheque = Cheques::cheque(db, chequeId);
     if (!cheque)
         throw DbError(Cheques::MissingChequeMessage, QStringLiteral("cheque ") + chequeId);
-    if (!allowed(move, cheque->ChkStatus))
+    if (!allowed(move, cheque->chkStatus))
         return Outcome::NotAllowed;
 
     if (move == Move::BackInProgress) {
         // Only the automatic row the pass wrote goes; a hand-written row is never touched.
-        if (!cheque->ChkTransId.isEmpty())
+        if (!cheque->chkTransId.isEmpty())
             db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = ? AND IsAuto = ?"),
-                    {sqlId(cheque->ChkTransId), TransactionStore::AutomaticFlag});
+                    {sqlId(cheque->chkTransId), TransactionStore::AutomaticFlag});
         setStatus(db, chequeId, ChequeStatus::InProgress, QVariant());
     } else {
         const QVariant transId = move == Move::Pass ? sqlId(writePass(db, *cheque)) : QVariant();

@@ -12,16 +12,16 @@ namespace ChequeReminders {
 
 QString title(const Cheques::ChequeRow &cheque)
 {
-    return QStringLiteral("سررسید چک شماره ") + cheque.ChkNo + QStringLiteral(" مورخ ") + cheque.ChkDate +
-           QStringLiteral(" در وجه ") + cheque.ChkDarVajh + QStringLiteral(" بابت ") + cheque.ChkBabat +
-           QStringLiteral(" به مبلغ ") + FormatAmount(cheque.ChkAmount);
+    return QStringLiteral("سررسید چک شماره ") + cheque.chkNo + QStringLiteral(" مورخ ") + cheque.chkDate +
+           QStringLiteral(" در وجه ") + cheque.chkDarVajh + QStringLiteral(" بابت ") + cheque.chkBabat +
+           QStringLiteral(" به مبلغ ") + FormatAmount(cheque.chkAmount);
 }
 
 void add(Database &db, const Cheques::ChequeRow &cheque, int daysBefore)
 {
-    AddReminder(db, title(cheque), ReminderStore::ChequeType, cheque.ChkID,
-                ReminderMoment::reminderDateBefore(cheque.ChkDate, daysBefore),
-                ReminderMoment::timeText(Clock::now().time()), cheque.ChkDate);
+    AddReminder(db, title(cheque), ReminderStore::ChequeType, cheque.chkId,
+                ReminderMoment::reminderDateBefore(cheque.chkDate, daysBefore),
+                ReminderMoment::timeText(Clock::now().time()), cheque.chkDate);
 }
 
 void removeAll(Database &db, const QString &chequeId)

@@ -24,19 +24,19 @@ const QString SelectColumns =
 ChequeRow readRow(const QSqlQuery &query)
 {
     ChequeRow row;
-    row.ChkID = sqlValueText(query.value(0));
-    row.ChkDate = query.value(1).toString();
-    row.ChkNo = query.value(2).toString();
-    row.ChkAccId = sqlValueText(query.value(3));
-    row.ChkBabat = query.value(4).toString();
-    row.ChkDarVajh = query.value(5).toString();
-    row.ChkAmount = query.value(6).toDouble();
-    row.ChkReceiverID = sqlValueText(query.value(7));
-    row.ChkStatus = chequeStatusOf(query.value(8).toInt());
-    row.ChkTransId = sqlValueText(query.value(9));
-    row.ChkIsReminder = query.value(10).toString();
-    row.ChkRemiderDay = query.value(11).toString();
-    row.ChkGrpCode = sqlValueText(query.value(12));
+    row.chkId = sqlValueText(query.value(0));
+    row.chkDate = query.value(1).toString();
+    row.chkNo = query.value(2).toString();
+    row.chkAccId = sqlValueText(query.value(3));
+    row.chkBabat = query.value(4).toString();
+    row.chkDarVajh = query.value(5).toString();
+    row.chkAmount = query.value(6).toDouble();
+    row.chkReceiverId = sqlValueText(query.value(7));
+    row.chkStatus = chequeStatusOf(query.value(8).toInt());
+    row.chkTransId = sqlValueText(query.value(9));
+    row.chkIsReminder = query.value(10).toString();
+    row.chkReminderDay = query.value(11).toString();
+    row.chkGrpCode = sqlValueText(query.value(12));
     return row;
 }
 
@@ -65,26 +65,26 @@ bool numberUsedElsewhere(Database &db, const ChequeInput &input, const QString &
 ChequeRow rowOf(const ChequeInput &input, const QString &chequeId)
 {
     ChequeRow row;
-    row.ChkID = chequeId;
-    row.ChkDate = input.date;
-    row.ChkNo = storedNumber(input.number);
-    row.ChkAccId = input.accountId;
-    row.ChkBabat = input.babat;
-    row.ChkDarVajh = input.darVajh;
-    row.ChkAmount = input.amount;
-    row.ChkReceiverID = input.receiverId;
-    row.ChkIsReminder = BoolToText(input.reminder);
-    row.ChkRemiderDay = QString::number(input.reminderDays);
-    row.ChkGrpCode = input.groupCode;
+    row.chkId = chequeId;
+    row.chkDate = input.date;
+    row.chkNo = storedNumber(input.number);
+    row.chkAccId = input.accountId;
+    row.chkBabat = input.babat;
+    row.chkDarVajh = input.darVajh;
+    row.chkAmount = input.amount;
+    row.chkReceiverId = input.receiverId;
+    row.chkIsReminder = BoolToText(input.reminder);
+    row.chkReminderDay = QString::number(input.reminderDays);
+    row.chkGrpCode = input.groupCode;
     return row;
 }
 
 // The values of the columns after ChkID, in the order of the insert and the update.
 QVariantList columnValues(const ChequeRow &row)
 {
-    return {row.ChkDate,       row.ChkNo,         sqlId(row.ChkAccId),      row.ChkBabat,
-            row.ChkDarVajh,    row.ChkAmount,     sqlId(row.ChkReceiverID), int(ChequeStatus::InProgress),
-            row.ChkIsReminder, row.ChkRemiderDay, sqlId(row.ChkGrpCode)};
+    return {row.chkDate,       row.chkNo,          sqlId(row.chkAccId),      row.chkBabat,
+            row.chkDarVajh,    row.chkAmount,      sqlId(row.chkReceiverId), int(ChequeStatus::InProgress),
+            row.chkIsReminder, row.chkReminderDay, sqlId(row.chkGrpCode)};
 }
 
 ChequeRow existing(Database &db, const QString &chequeId)
@@ -181,7 +181,7 @@ QString insertCheque(Database &db, const ChequeInput &input)
 void updateCheque(Database &db, const QString &chequeId, const ChequeInput &input)
 {
     DbTransaction transaction(db);
-    if (existing(db, chequeId).ChkStatus != ChequeStatus::InProgress)
+    if (existing(db, chequeId).chkStatus != ChequeStatus::InProgress)
         throw WriteRefused(ValidationResult::failure(NumberField, EditRefusalMessage));
     WriteChecks::enforce(validate(db, input, chequeId));
     const ChequeRow row = rowOf(input, chequeId);
@@ -202,7 +202,7 @@ void updateCheque(Database &db, const QString &chequeId, const ChequeInput &inpu
 DeleteOutcome deleteCheque(Database &db, const QString &chequeId)
 {
     DbTransaction transaction(db);
-    if (existing(db, chequeId).ChkStatus != ChequeStatus::InProgress)
+    if (existing(db, chequeId).chkStatus != ChequeStatus::InProgress)
         return DeleteOutcome::NotInProgress;
     ChequeReminders::removeAll(db, chequeId);
     db.exec(QStringLiteral("DELETE FROM Checks WHERE ChkID = ?"), {sqlId(chequeId)});

@@ -51,19 +51,19 @@ inline const QString MissingChequeMessage =
 
 struct ChequeRow
 {
-    QString ChkID;
-    QString ChkDate;
-    QString ChkNo;
-    QString ChkAccId;
-    QString ChkBabat;
-    QString ChkDarVajh;
-    double ChkAmount = 0;
-    QString ChkReceiverID;
-    ChequeStatus ChkStatus = ChequeStatus::InProgress;
-    QString ChkTransId;
-    QString ChkIsReminder;
-    QString ChkRemiderDay;
-    QString ChkGrpCode;
+    QString chkId;
+    QString chkDate;
+    QString chkNo;
+    QString chkAccId;
+    QString chkBabat;
+    QString chkDarVajh;
+    double chkAmount = 0;
+    QString chkReceiverId;
+    ChequeStatus chkStatus = ChequeStatus::InProgress;
+    QString chkTransId;
+    QString chkIsReminder;
+    QString chkReminderDay;
+    QString chkGrpCode;
 };
 
 // What the editor writes. Ids travel as text; empty means none.

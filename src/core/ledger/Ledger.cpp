@@ -20,15 +20,15 @@ void ApplyRunningBalance(QList<LedgerRow> &rows, double opening)
     // Whole rials held as doubles add exactly, so the sum never drifts from the stored amounts.
     double balance = opening;
     for (LedgerRow &row : rows) {
-        balance += row.Remain;
-        row.Remain1 = balance;
+        balance += row.remain;
+        row.runningBalance = balance;
     }
 }
 
 qsizetype FindLedgerRow(const QList<LedgerRow> &rows, qint64 transId)
 {
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).TransId == transId)
+        if (rows.at(i).transId == transId)
             return i;
     }
     return -1;

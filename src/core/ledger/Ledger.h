@@ -18,11 +18,11 @@ struct Ledger
     QList<LedgerRow> rows;
 };
 
-// Reads the balance before dateFrom and the rows of the range, then fills every row's Remain1.
+// Reads the balance before dateFrom and the rows of the range, then fills every row's runningBalance.
 // Throws DbError.
 Ledger LoadLedger(Database &db, const QString &accountId, const QString &dateFrom, const QString &dateTo);
 
-// Remain1 of each row = opening plus the Remain of that row and of every row before it.
+// runningBalance of each row = opening plus the remain of that row and of every row before it.
 void ApplyRunningBalance(QList<LedgerRow> &rows, double opening);
 
 // The row index of the transaction, or -1 when it is not in the rows.

@@ -13,8 +13,8 @@ QList<LedgerAccount> LoadLedgerAccounts(Database &db)
     while (query.next())
         accounts.append({sqlValueText(query.value(0)), query.value(1).toString()});
     sortByPersianName(
-        accounts, [](const LedgerAccount &account) { return account.AccName; },
-        [](const LedgerAccount &account) { return account.AccId; });
+        accounts, [](const LedgerAccount &account) { return account.accName; },
+        [](const LedgerAccount &account) { return account.accId; });
     return accounts;
 }
 
@@ -31,7 +31,7 @@ qsizetype DefaultLedgerAccountIndex(const QList<LedgerAccount> &accounts, const 
 qsizetype FindLedgerAccount(const QList<LedgerAccount> &accounts, const QString &accountId)
 {
     for (qsizetype i = 0; i < accounts.size(); ++i) {
-        if (accounts.at(i).AccId == accountId)
+        if (accounts.at(i).accId == accountId)
             return i;
     }
     return -1;

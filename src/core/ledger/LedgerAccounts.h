@@ -8,8 +8,8 @@ class Database;
 // One entry of the ledger's account choice.
 struct LedgerAccount
 {
-    QString AccId;
-    QString AccName;
+    QString accId;
+    QString accName;
 };
 
 // Every account and counterparty in Persian name order (NameOrder.h), ties by key, as the ledger

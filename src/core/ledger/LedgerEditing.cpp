@@ -8,7 +8,7 @@ namespace {
 
 bool isAutomatic(const LedgerRow &row)
 {
-    return row.IsAuto == QStringLiteral("1");
+    return row.isAuto == QStringLiteral("1");
 }
 
 } // namespace
@@ -22,7 +22,7 @@ bool IsOpeningBalanceTransaction(Database &db, qint64 transId)
 
 LedgerEditRefusal ledgerEditRefusal(Database &db, const LedgerRow &row)
 {
-    if (IsOpeningBalanceTransaction(db, row.TransId))
+    if (IsOpeningBalanceTransaction(db, row.transId))
         return LedgerEditRefusal::OpeningBalance;
     if (isAutomatic(row))
         return LedgerEditRefusal::Automatic;

@@ -77,20 +77,20 @@ QList<LedgerRow> QueryLedgerRows(Database &db, const QString &accountId, const Q
     QList<LedgerRow> rows;
     while (query.next()) {
         LedgerRow row;
-        row.TransId = query.value(0).toLongLong();
-        row.TransTitle = query.value(1).toString();
-        row.TransDate = query.value(2).toString();
+        row.transId = query.value(0).toLongLong();
+        row.transTitle = query.value(1).toString();
+        row.transDate = query.value(2).toString();
         row.crAmount = query.value(3).toDouble();
-        row.DbAmount = query.value(4).toDouble();
-        row.Remain = query.value(5).toDouble();
-        row.PayeerName = query.value(6).toString();
-        row.ReceiverName = query.value(7).toString();
-        row.GrpTitle = query.value(8).toString();
-        row.BudgetName = query.value(9).toString();
-        row.TransType = query.value(10).toString();
+        row.dbAmount = query.value(4).toDouble();
+        row.remain = query.value(5).toDouble();
+        row.payerName = query.value(6).toString();
+        row.receiverName = query.value(7).toString();
+        row.grpTitle = query.value(8).toString();
+        row.budgetName = query.value(9).toString();
+        row.transType = query.value(10).toString();
         row.accIdPayer = sqlValueText(query.value(11));
-        row.AccIdReceiver = sqlValueText(query.value(12));
-        row.IsAuto = query.value(13).toString();
+        row.accIdReceiver = sqlValueText(query.value(12));
+        row.isAuto = query.value(13).toString();
         rows.append(row);
     }
     return rows;

@@ -7,21 +7,21 @@
 // and Remain1 the account's balance after this line. Ids travel as text; an empty id is "none".
 struct LedgerRow
 {
-    qint64 TransId = 0;
-    QString TransDate;
-    QString PayeerName;
-    QString ReceiverName;
-    QString TransTitle;
-    QString GrpTitle;
-    double DbAmount = 0;
+    qint64 transId = 0;
+    QString transDate;
+    QString payerName;
+    QString receiverName;
+    QString transTitle;
+    QString grpTitle;
+    double dbAmount = 0;
     double crAmount = 0;
-    double Remain = 0;
-    QString BudgetName;
-    QString TransType;
+    double remain = 0;
+    QString budgetName;
+    QString transType;
     QString accIdPayer;
-    QString AccIdReceiver;
-    double Remain1 = 0;
-    QString IsAuto;
+    QString accIdReceiver;
+    double runningBalance = 0;
+    QString isAuto;
 };
 
 // The type code of a transfer between two accounts.

@@ -4,14 +4,14 @@
 
 LedgerRowColor ledgerRowColor(const LedgerRow &row, const LedgerColorThresholds &thresholds)
 {
-    if (row.TransType == TransferTransType)
+    if (row.transType == TransferTransType)
         return LedgerRowColor::Normal;
     LedgerRowColor color = LedgerRowColor::Normal;
-    if (row.DbAmount != 0)
+    if (row.dbAmount != 0)
         color = LedgerRowColor::Payee;
     if (row.crAmount != 0)
         color = LedgerRowColor::Receive;
-    if (thresholds.payeeMoreValue != 0 && row.DbAmount > thresholds.payeeMoreValue)
+    if (thresholds.payeeMoreValue != 0 && row.dbAmount > thresholds.payeeMoreValue)
         color = LedgerRowColor::PayeeMore;
     if (thresholds.receiveMoreValue != 0 && row.crAmount > thresholds.receiveMoreValue)
         color = LedgerRowColor::ReceiveMore;

@@ -8,34 +8,34 @@
 // InterestRate, Term and ReminderDay as stored ("18", "36", "5").
 struct LoanRow
 {
-    QString LoanId;
-    QString Title;
-    QString LoanDate;
-    double TotalValue = 0;
-    QString InterestRate;
-    QString Term;
-    QString AccID;
-    double DownPayment = 0;
-    double TotalPayBack = 0;
-    QString TransId;
-    bool FirstTerm = false;
-    QString ReminderDay;
-    bool IsReminder = false;
+    QString loanId;
+    QString title;
+    QString loanDate;
+    double totalValue = 0;
+    QString interestRate;
+    QString term;
+    QString accId;
+    double downPayment = 0;
+    double totalPayBack = 0;
+    QString transId;
+    bool firstTerm = false;
+    QString reminderDay;
+    bool isReminder = false;
 };
 
-// One instalment (LoanTerms). It is paid exactly when PayDate is not empty, with or without a
+// One instalment (LoanTerms). It is paid exactly when payDate is not empty, with or without a
 // payment transaction.
 struct LoanTermRow
 {
-    QString LoanId;
-    int TermNo = 0;
-    QString DueDate;
-    double TermValue = 0;
-    QString PayDate;
-    QString AccId;
-    QString TransId;
+    QString loanId;
+    int termNo = 0;
+    QString dueDate;
+    double termValue = 0;
+    QString payDate;
+    QString accId;
+    QString transId;
 
-    bool isPaid() const { return !PayDate.isEmpty(); }
+    bool isPaid() const { return !payDate.isEmpty(); }
 };
 
 // The loan editor's input. An empty box is nothing (std::nullopt), so that the checks can tell

@@ -182,13 +182,13 @@ QString insert(Database &db, const LoanInput &input)
 
 bool editRebuildsSchedule(const LoanRow &stored, const LoanInput &input)
 {
-    const bool sameSchedule = stored.LoanDate == input.loanDate && input.termCount &&
-                              stored.Term == QString::number(*input.termCount) && input.downPayment &&
-                              stored.DownPayment == *input.downPayment &&
-                              stored.FirstTerm == input.firstAtReceipt;
+    const bool sameSchedule = stored.loanDate == input.loanDate && input.termCount &&
+                              stored.term == QString::number(*input.termCount) && input.downPayment &&
+                              stored.downPayment == *input.downPayment &&
+                              stored.firstTerm == input.firstAtReceipt;
     // The days before the due date matter only while reminders are wanted.
-    const bool sameReminders = stored.IsReminder == input.reminder &&
-                               (!input.reminder || stored.ReminderDay == QString::number(input.reminderDay));
+    const bool sameReminders = stored.isReminder == input.reminder &&
+                               (!input.reminder || stored.reminderDay == QString::number(input.reminderDay));
     return !(sameSchedule && sameReminders);
 }
 
@@ -199,7 +199,7 @@ void update(Database &db, const QString &loanId, const LoanInput &input)
     const std::optional<LoanRow> stored = load(db, loanId);
     if (!stored)
         throw DbError(MissingLoanMessage, QStringLiteral("update loan ") + loanId);
-    deleteTransaction(db, stored->TransId);
+    deleteTransaction(db, stored->transId);
     const QString receiptId = writeReceipt(db, input);
     QVariantList values = columnValues(input, receiptId);
     values << sqlId(loanId);
@@ -211,7 +211,7 @@ void update(Database &db, const QString &loanId, const LoanInput &input)
     if (editRebuildsSchedule(*stored, input)) {
         deleteSchedule(db, loanId);
         buildSchedule(db, loanId, input);
-    } else if (stored->Title != input.title) {
+    } else if (stored->title != input.title) {
         retitleKeptSchedule(db, loanId, input.title);
     }
     transaction.commit();
@@ -221,7 +221,7 @@ void remove(Database &db, const QString &loanId)
 {
     DbTransaction transaction(db);
     if (const std::optional<LoanRow> stored = load(db, loanId))
-        deleteTransaction(db, stored->TransId);
+        deleteTransaction(db, stored->transId);
     deleteSchedule(db, loanId);
     db.exec(QStringLiteral("DELETE FROM Loans WHERE LoanId = ?"), {sqlId(loanId)});
     transaction.commit();

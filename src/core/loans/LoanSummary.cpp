@@ -6,10 +6,10 @@ LoanSummary LoanSummary::of(const QList<LoanTermRow> &terms)
     for (const LoanTermRow &term : terms) {
         if (term.isPaid()) {
             ++summary.paidCount;
-            summary.paidSum += term.TermValue;
+            summary.paidSum += term.termValue;
         } else {
             ++summary.remainingCount;
-            summary.remainingSum += term.TermValue;
+            summary.remainingSum += term.termValue;
         }
     }
     return summary;

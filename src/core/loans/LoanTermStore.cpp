@@ -70,15 +70,15 @@ void pay(Database &db, const QString &loanId, int termNo, const QString &payDate
     WriteChecks::enforce(LoanValidation::validatePayment(payDate));
     DbTransaction transaction(db);
     const LoanTermRow row = requireTerm(db, loanId, termNo);
-    deleteTransaction(db, row.TransId);
+    deleteTransaction(db, row.transId);
     QString paymentId;
     if (!payerId.isEmpty()) {
         TransactionInput payment;
         payment.type = TransactionType::Payment;
         payment.date = payDate;
-        payment.amount = row.TermValue;
+        payment.amount = row.termValue;
         payment.title =
-            LoanTexts::paymentTitle(termNo, LoanStore::load(db, loanId).value_or(LoanRow{}).Title);
+            LoanTexts::paymentTitle(termNo, LoanStore::load(db, loanId).value_or(LoanRow{}).title);
         payment.payerId = payerId;
         paymentId = TransactionStore::insertAutomatic(db, payment);
     }
@@ -86,7 +86,7 @@ void pay(Database &db, const QString &loanId, int termNo, const QString &payDate
                 "UPDATE LoanTerms SET PayDate = ?, TransId = ?, AccId = ? WHERE LoanId = ? AND TermNo = ?"),
             {payDate, sqlId(paymentId), sqlId(payerId), sqlId(loanId), termNo});
     db.exec(QStringLiteral("DELETE FROM Reminders WHERE RemType = ? AND RemRefrence = ? AND RemDueDate = ?"),
-            {ReminderStore::InstalmentType, loanId, row.DueDate});
+            {ReminderStore::InstalmentType, loanId, row.dueDate});
     transaction.commit();
 }
 
@@ -94,7 +94,7 @@ void deletePayment(Database &db, const QString &loanId, int termNo)
 {
     DbTransaction transaction(db);
     const LoanTermRow row = requireTerm(db, loanId, termNo);
-    deleteTransaction(db, row.TransId);
+    deleteTransaction(db, row.transId);
     db.exec(QStringLiteral("UPDATE LoanTerms SET PayDate = NULL, AccId = NULL, TransId = NULL "
                            "WHERE LoanId = ? AND TermNo = ?"),
             {sqlId(loanId), termNo});
@@ -111,14 +111,14 @@ void edit(Database &db, const QString &loanId, int termNo, const QString &dueDat
             {dueDate, *termValue, sqlId(loanId), termNo});
     const LoanRow loan = LoanStore::load(db, loanId).value_or(LoanRow{});
     bool daysKnown = false;
-    int days = loan.ReminderDay.toInt(&daysKnown);
+    int days = loan.reminderDay.toInt(&daysKnown);
     if (!daysKnown)
         days = LoanValidation::DefaultReminderDay;
     db.exec(QStringLiteral("UPDATE Reminders SET RemDate = ?, RemDueDate = ?, RemTitle = ? "
                            "WHERE RemType = ? AND RemRefrence = ? AND RemDueDate = ?"),
             {ReminderMoment::reminderDateBefore(dueDate, days), dueDate,
-             LoanTexts::reminderTitle(termNo, loan.Title, *termValue), ReminderStore::InstalmentType, loanId,
-             row.DueDate});
+             LoanTexts::reminderTitle(termNo, loan.title, *termValue), ReminderStore::InstalmentType, loanId,
+             row.dueDate});
     transaction.commit();
 }
 

@@ -116,8 +116,8 @@ QList<AccountRow> listAccounts(Database &db, ListOrder order)
         rows << readRow(query);
     if (order == ListOrder::ByName)
         sortByPersianName(
-            rows, [](const AccountRow &row) { return row.Name; },
-            [](const AccountRow &row) { return row.PayeeId; });
+            rows, [](const AccountRow &row) { return row.name; },
+            [](const AccountRow &row) { return row.payeeId; });
     return rows;
 }
 
@@ -125,9 +125,9 @@ QList<AccountRow> searchAccounts(Database &db, const QString &text, bool bankOnl
 {
     QList<AccountRow> rows;
     for (const AccountRow &row : listAccounts(db, order)) {
-        if (bankOnly && row.AccType != BankKind)
+        if (bankOnly && row.accType != BankKind)
             continue;
-        if (searchKeyContains(row.Name, text))
+        if (searchKeyContains(row.name, text))
             rows << row;
     }
     return rows;

@@ -44,10 +44,10 @@ inline const QString NegativeOpeningAmountMessage =
 
 struct AccountRow
 {
-    QString PayeeId;
-    QString Name;
-    QString Desc;
-    QString AccType;
+    QString payeeId;
+    QString name;
+    QString desc;
+    QString accType;
 };
 
 struct AccountInput

@@ -40,22 +40,22 @@ QList<GroupRow> listGroups(Database &db, const QString &grpType, ListOrder order
     // By name within each level: every parent in name order, followed by its sub-groups in name
     // order, so the list still reads as the tree.
     sortByPersianName(
-        rows, [](const GroupRow &row) { return row.GrpTitle; },
-        [](const GroupRow &row) { return row.GrpCode; });
+        rows, [](const GroupRow &row) { return row.grpTitle; },
+        [](const GroupRow &row) { return row.grpCode; });
     QList<GroupRow> tree;
     const auto appendWithChildren = [&](const GroupRow &parent) {
         tree << parent;
         for (const GroupRow &row : rows) {
-            if (row.Parent == parent.GrpCode && row.GrpCode != parent.GrpCode)
+            if (row.parent == parent.grpCode && row.grpCode != parent.grpCode)
                 tree << row;
         }
     };
     QStringList codes;
     for (const GroupRow &row : rows)
-        codes << row.GrpCode;
+        codes << row.grpCode;
     for (const GroupRow &row : rows) {
         // A group whose parent is not in this list (the root, or a parent of another type) is a top.
-        if (row.Parent == RootParent || !codes.contains(row.Parent))
+        if (row.parent == RootParent || !codes.contains(row.parent))
             appendWithChildren(row);
     }
     return tree;
@@ -132,8 +132,8 @@ QStringList searchCodes(Database &db, const QString &grpType, const QString &tex
 {
     QStringList codes;
     for (const GroupRow &row : listGroups(db, grpType)) {
-        if (searchKeyContains(row.GrpTitle, text))
-            codes << row.GrpCode;
+        if (searchKeyContains(row.grpTitle, text))
+            codes << row.grpCode;
     }
     return codes;
 }

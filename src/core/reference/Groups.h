@@ -29,10 +29,10 @@ QString typeCaption(const QString &grpType);
 
 struct GroupRow
 {
-    QString GrpCode;
-    QString GrpTitle;
-    QString GrpType;
-    QString Parent;
+    QString grpCode;
+    QString grpTitle;
+    QString grpType;
+    QString parent;
 };
 
 // The groups of one type in code order, so a parent always comes before its sub-groups, or by

@@ -6,12 +6,12 @@
 // instalment it stands for (0 when that is gone) and its kind.
 struct ReminderRow
 {
-    QString RemId;
-    QString RemTitle;
-    QString RemType;
-    QString RemRefrence;
-    QString RemDate;
-    QString RemTime;
-    QString RemDueDate;
+    QString remId;
+    QString remTitle;
+    QString remType;
+    QString remReference;
+    QString remDate;
+    QString remTime;
+    QString remDueDate;
     double amount = 0;
 };

@@ -76,7 +76,7 @@ QList<ReminderRow> sortedByDueDate(QList<ReminderRow> rows)
 {
     // The rows come in moment order; a stable sort keeps it among equal due dates.
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const ReminderRow &a, const ReminderRow &b) { return a.RemDueDate < b.RemDueDate; });
+                     [](const ReminderRow &a, const ReminderRow &b) { return a.remDueDate < b.remDueDate; });
     return rows;
 }
 

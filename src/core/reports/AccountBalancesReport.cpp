@@ -31,18 +31,18 @@ Select P.PayeeID, P.Name, Sum(T.DbSum), Sum(T.CrSum)
     Result result;
     while (query.next()) {
         Row row;
-        row.AccId = sqlValueText(query.value(0));
-        row.Name = query.value(1).toString();
+        row.accId = sqlValueText(query.value(0));
+        row.name = query.value(1).toString();
         row.dbSum = query.value(2).toDouble();
         row.crSum = query.value(3).toDouble();
-        row.Remain = BalanceRule::signedAmount(BalanceRule::Side::Receiver, row.crSum) +
+        row.remain = BalanceRule::signedAmount(BalanceRule::Side::Receiver, row.crSum) +
                      BalanceRule::signedAmount(BalanceRule::Side::Payer, row.dbSum);
         result.dbTotal += row.dbSum;
         result.crTotal += row.crSum;
         result.rows.append(row);
     }
-    sortByPersianName(result.rows, [](const Row &row) { return row.Name; },
-                      [](const Row &row) { return row.AccId; });
+    sortByPersianName(result.rows, [](const Row &row) { return row.name; },
+                      [](const Row &row) { return row.accId; });
     return result;
 }
 

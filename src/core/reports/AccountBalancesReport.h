@@ -12,11 +12,11 @@ namespace AccountBalancesReport {
 
 struct Row
 {
-    QString AccId;
-    QString Name;
+    QString accId;
+    QString name;
     double dbSum = 0; // paid
     double crSum = 0; // received
-    double Remain = 0;
+    double remain = 0;
 };
 
 struct Result

@@ -31,22 +31,22 @@ Result load(Database &db, const QString &accountId, const QString &dateFrom, con
     if (ledger.opening != 0) {
         Row opening;
         opening.opening = true;
-        opening.TransTitle = openingTitle(dateFrom);
-        opening.Balance = ledger.opening;
+        opening.transTitle = openingTitle(dateFrom);
+        opening.balance = ledger.opening;
         result.rows.append(opening);
     }
     for (const LedgerRow &line : ledger.rows) {
         Row row;
-        row.TransId = line.TransId;
-        row.TransDate = line.TransDate;
-        row.PayerName = line.PayeerName;
-        row.ReceiverName = line.ReceiverName;
-        row.TransTitle = line.TransTitle;
-        row.GroupTitle = line.GrpTitle;
-        row.DbAmount = line.DbAmount;
+        row.transId = line.transId;
+        row.transDate = line.transDate;
+        row.payerName = line.payerName;
+        row.receiverName = line.receiverName;
+        row.transTitle = line.transTitle;
+        row.groupTitle = line.grpTitle;
+        row.dbAmount = line.dbAmount;
         row.crAmount = line.crAmount;
-        row.Balance = line.Remain1;
-        result.dbTotal += row.DbAmount;
+        row.balance = line.runningBalance;
+        result.dbTotal += row.dbAmount;
         result.crTotal += row.crAmount;
         result.rows.append(row);
     }

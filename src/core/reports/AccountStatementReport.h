@@ -23,15 +23,15 @@ QString openingTitle(const QString &dateFrom);
 struct Row
 {
     bool opening = false; // the balance before the range: no date, names, paid or received
-    qint64 TransId = 0;
-    QString TransDate;
-    QString PayerName;
-    QString ReceiverName;
-    QString TransTitle;
-    QString GroupTitle;
-    double DbAmount = 0; // paid
+    qint64 transId = 0;
+    QString transDate;
+    QString payerName;
+    QString receiverName;
+    QString transTitle;
+    QString groupTitle;
+    double dbAmount = 0; // paid
     double crAmount = 0; // received
-    double Balance = 0;  // the account's balance after this row
+    double balance = 0;  // the account's balance after this row
 };
 
 struct Result

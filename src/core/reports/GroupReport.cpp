@@ -65,17 +65,17 @@ Result load(Database &db, Kind kind, const QString &chosenCode, const QString &d
     Result result;
     while (query.next()) {
         const QString code = sqlValueText(query.value(6));
-        if (result.sections.isEmpty() || result.sections.last().GrpCode != code) {
+        if (result.sections.isEmpty() || result.sections.last().grpCode != code) {
             Section section;
-            section.GrpCode = code;
+            section.grpCode = code;
             result.sections.append(section);
         }
         Row row;
-        row.TransId = query.value(0).toLongLong();
-        row.TransDate = query.value(1).toString();
-        row.PayerName = query.value(2).toString();
-        row.ReceiverName = query.value(3).toString();
-        row.TransTitle = query.value(4).toString();
+        row.transId = query.value(0).toLongLong();
+        row.transDate = query.value(1).toString();
+        row.payerName = query.value(2).toString();
+        row.receiverName = query.value(3).toString();
+        row.transTitle = query.value(4).toString();
         row.amount = query.value(5).toDouble();
         Section &section = result.sections.last();
         section.total += row.amount;
@@ -84,7 +84,7 @@ Result load(Database &db, Kind kind, const QString &chosenCode, const QString &d
     }
     // The paths are read once the rows are in, one lookup per group rather than per row.
     for (Section &section : result.sections)
-        section.path = GroupPath(db, section.GrpCode);
+        section.path = GroupPath(db, section.grpCode);
     return result;
 }
 

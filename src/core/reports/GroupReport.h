@@ -29,17 +29,17 @@ QString groupType(Kind kind);
 
 struct Row
 {
-    qint64 TransId = 0;
-    QString TransDate;
-    QString PayerName;
-    QString ReceiverName;
-    QString TransTitle;
+    qint64 transId = 0;
+    QString transDate;
+    QString payerName;
+    QString receiverName;
+    QString transTitle;
     double amount = 0;
 };
 
 struct Section
 {
-    QString GrpCode;
+    QString grpCode;
     QString path; // GroupPath of the code: "parent/sub"
     QList<Row> rows; // date order, ties by TransId
     double total = 0;

@@ -52,14 +52,14 @@ Select T.TransId, T.TransDate, P1.Name, P2.Name, T.TransTitle, G.GrpTitle, T.Tra
     Result result;
     while (query.next()) {
         Row row;
-        row.TransId = query.value(0).toLongLong();
-        row.TransDate = query.value(1).toString();
-        row.PayerName = query.value(2).toString();
-        row.ReceiverName = query.value(3).toString();
-        row.TransTitle = query.value(4).toString();
-        row.GroupTitle = query.value(5).toString();
-        row.TransAmount = query.value(6).toDouble();
-        result.total += row.TransAmount;
+        row.transId = query.value(0).toLongLong();
+        row.transDate = query.value(1).toString();
+        row.payerName = query.value(2).toString();
+        row.receiverName = query.value(3).toString();
+        row.transTitle = query.value(4).toString();
+        row.groupTitle = query.value(5).toString();
+        row.transAmount = query.value(6).toDouble();
+        result.total += row.transAmount;
         result.rows.append(row);
     }
     return result;

@@ -22,13 +22,13 @@ enum class Filter
 // exists is empty.
 struct Row
 {
-    qint64 TransId = 0;
-    QString TransDate;
-    QString PayerName;
-    QString ReceiverName;
-    QString TransTitle;
-    QString GroupTitle;
-    double TransAmount = 0;
+    qint64 transId = 0;
+    QString transDate;
+    QString payerName;
+    QString receiverName;
+    QString transTitle;
+    QString groupTitle;
+    double transAmount = 0;
 };
 
 struct Result

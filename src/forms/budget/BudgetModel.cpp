@@ -46,15 +46,15 @@ QString BudgetModel::cellText(const BudgetRow &row, int column)
 {
     switch (column) {
     case GrpTitleColumn:
-        return row.isSubgroup ? SubgroupIndent + row.GrpTitle : row.GrpTitle;
+        return row.isSubgroup ? SubgroupIndent + row.grpTitle : row.grpTitle;
     case FrequenceColumn:
-        return BudgetPeriod::caption(row.BudgetType);
+        return BudgetPeriod::caption(row.budgetType);
     case AmountColumn:
-        return FormatAmount(row.Amount);
+        return FormatAmount(row.amount);
     case EstimateColumn:
-        return optionalAmount(row.Estimate);
+        return optionalAmount(row.estimate);
     case UsedColumn:
-        return optionalAmount(row.Used);
+        return optionalAmount(row.used);
     case UsedWithSubgroupsColumn:
         return row.hasSubgroups ? FormatAmount(row.usedWithSubgroups) : QString();
     case RemainColumn:

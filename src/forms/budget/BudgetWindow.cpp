@@ -126,7 +126,7 @@ void BudgetWindow::applyViewFilter()
     const bool onlyWithLine = m_viewBox->currentIndex() == GroupsWithLine;
     int firstShown = -1;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const bool hidden = onlyWithLine && !(m_model->row(row).Amount > 0);
+        const bool hidden = onlyWithLine && !(m_model->row(row).amount > 0);
         m_grid->setRowHidden(row, hidden);
         if (!hidden && firstShown < 0)
             firstShown = row;
@@ -159,7 +159,7 @@ void BudgetWindow::onRowDoubleClicked()
     const int row = currentModelRow();
     if (row < 0)
         return;
-    if (m_model->row(row).Amount != 0)
+    if (m_model->row(row).amount != 0)
         actionEdit->trigger();
     else
         actionNew->trigger();
@@ -172,9 +172,9 @@ void BudgetWindow::editLine(bool withLine)
         return;
     BudgetRow row = m_model->row(index);
     BudgetLineEditor editor(m_context, this);
-    editor.setGroup(m_bgyId, row.GrpCode, row.GrpTitle);
+    editor.setGroup(m_bgyId, row.grpCode, row.grpTitle);
     if (withLine && row.hasLine())
-        editor.setLine(row.BudgetType, row.Amount);
+        editor.setLine(row.budgetType, row.amount);
     editor.exec();
     if (editor.saved()) {
         row.setLine(editor.budgetType(), editor.amount());
@@ -195,7 +195,7 @@ void BudgetWindow::onDelete()
         return;
     BudgetRow row = m_model->row(index);
     try {
-        BudgetLines::deleteLine(m_context.db, m_bgyId, row.GrpCode);
+        BudgetLines::deleteLine(m_context.db, m_bgyId, row.grpCode);
     } catch (const std::exception &) {
         m_context.errorReporter.reportException(QStringLiteral("خطا در حذف اطلاعات "), false);
         return;

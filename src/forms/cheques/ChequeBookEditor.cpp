@@ -72,8 +72,8 @@ void ChequeBookEditor::prepareToShow()
     setModeCaption(Caption, QStringLiteral(" [ جدید ] "), QStringLiteral(" [ ویرایش ] "));
     if (isEditMode()) {
         const ChequeBooks::BookRow book = ChequeBooks::book(m_context.db, m_bookId);
-        m_dateEdit->setText(book.CreateDate);
-        showNumbers({book.StartNo, book.Qty, book.EndNo});
+        m_dateEdit->setText(book.createDate);
+        showNumbers({book.startNo, book.qty, book.endNo});
     }
     m_dateEdit->setFocus();
 }

@@ -44,7 +44,7 @@ QList<ListRow> ChequeBooksWindow::loadRows()
         return rows;
     for (const ChequeBooks::BookRow &book : ChequeBooks::listBooks(m_context.db, m_accountBox->accountId()))
         rows << ListRow{
-            book.ID, {}, {{book.CreateDate, {}}, {book.StartNo, {}}, {book.Qty, {}}, {book.EndNo, {}}}};
+            book.id, {}, {{book.createDate, {}}, {book.startNo, {}}, {book.qty, {}}, {book.endNo, {}}}};
     return rows;
 }
 

@@ -187,21 +187,21 @@ void ChequeEditor::loadCheque()
     const std::optional<Cheques::ChequeRow> cheque = Cheques::cheque(m_context.db, m_chequeId);
     if (!cheque)
         return;
-    m_dateEdit->setText(cheque->ChkDate);
+    m_dateEdit->setText(cheque->chkDate);
     onDateLeft();
-    m_numberEdit->setText(cheque->ChkNo);
-    m_babatEdit->setText(cheque->ChkBabat);
-    m_darVajhEdit->setText(cheque->ChkDarVajh);
-    m_amountEdit->setText(FormatAmount(cheque->ChkAmount));
-    if (!cheque->ChkReceiverID.isEmpty())
-        showReceiver(cheque->ChkReceiverID,
-                     Accounts::account(m_context.db, cheque->ChkReceiverID).Name);
-    m_reminderBox->setChecked(TextIsTrue(cheque->ChkIsReminder));
+    m_numberEdit->setText(cheque->chkNo);
+    m_babatEdit->setText(cheque->chkBabat);
+    m_darVajhEdit->setText(cheque->chkDarVajh);
+    m_amountEdit->setText(FormatAmount(cheque->chkAmount));
+    if (!cheque->chkReceiverId.isEmpty())
+        showReceiver(cheque->chkReceiverId,
+                     Accounts::account(m_context.db, cheque->chkReceiverId).name);
+    m_reminderBox->setChecked(TextIsTrue(cheque->chkIsReminder));
     bool daysRead = false;
-    const int days = cheque->ChkRemiderDay.toInt(&daysRead);
+    const int days = cheque->chkReminderDay.toInt(&daysRead);
     m_daysBox->setValue(daysRead ? days : Cheques::DefaultReminderDays);
-    if (!cheque->ChkGrpCode.isEmpty())
-        showGroup(cheque->ChkGrpCode);
+    if (!cheque->chkGrpCode.isEmpty())
+        showGroup(cheque->chkGrpCode);
 }
 
 void ChequeEditor::showAccount(const QString &id, const QString &name)

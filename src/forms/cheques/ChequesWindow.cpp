@@ -258,17 +258,17 @@ QList<ListRow> ChequesWindow::loadRows()
     const Filter shown = filter();
     QList<ListRow> rows;
     for (const Cheques::ChequeRow &cheque : std::as_const(m_loaded)) {
-        if (!passesFilter(shown, cheque.ChkStatus))
+        if (!passesFilter(shown, cheque.chkStatus))
             continue;
-        ListRow row{cheque.ChkID,
+        ListRow row{cheque.chkId,
                     {},
-                    {{cheque.ChkDate, {}},
-                     {cheque.ChkNo, {}},
-                     {cheque.ChkBabat, {}},
-                     {cheque.ChkDarVajh, {}},
-                     {FormatAmount(cheque.ChkAmount), {}},
-                     {chequeStatusCaption(cheque.ChkStatus), {}}}};
-        row.background = chequeStatusColor(cheque.ChkStatus);
+                    {{cheque.chkDate, {}},
+                     {cheque.chkNo, {}},
+                     {cheque.chkBabat, {}},
+                     {cheque.chkDarVajh, {}},
+                     {FormatAmount(cheque.chkAmount), {}},
+                     {chequeStatusCaption(cheque.chkStatus), {}}}};
+        row.background = chequeStatusColor(cheque.chkStatus);
         rows << row;
     }
     return rows;
@@ -278,7 +278,7 @@ const Cheques::ChequeRow *ChequesWindow::currentCheque() const
 {
     const QString key = view()->currentKey();
     for (const Cheques::ChequeRow &cheque : m_loaded) {
-        if (cheque.ChkID == key)
+        if (cheque.chkId == key)
             return &cheque;
     }
     return nullptr;
@@ -287,7 +287,7 @@ const Cheques::ChequeRow *ChequesWindow::currentCheque() const
 void ChequesWindow::updateStatusButtons()
 {
     const Cheques::ChequeRow *cheque = currentCheque();
-    const bool inProgress = cheque && cheque->ChkStatus == ChequeStatus::InProgress;
+    const bool inProgress = cheque && cheque->chkStatus == ChequeStatus::InProgress;
     m_passButton->setEnabled(inProgress);
     m_returnButton->setEnabled(inProgress);
     m_voidButton->setEnabled(inProgress);
@@ -300,7 +300,7 @@ ListWindowBase::EditorOutcome ChequesWindow::runEditor(bool isEdit)
         const Cheques::ChequeRow *cheque = currentCheque();
         if (!cheque)
             return {};
-        if (cheque->ChkStatus != ChequeStatus::InProgress) {
+        if (cheque->chkStatus != ChequeStatus::InProgress) {
             MessageDlgRtl(Cheques::EditRefusalMessage, mtWarning, mbOK);
             return {};
         }
@@ -342,10 +342,10 @@ ListWindowBase::DeletePlan ChequesWindow::planDelete(const ListRow &row)
 void ChequesWindow::runMove(ChequeMoves::Move move)
 {
     const Cheques::ChequeRow *cheque = currentCheque();
-    if (!cheque || !ChequeMoves::allowed(move, cheque->ChkStatus))
+    if (!cheque || !ChequeMoves::allowed(move, cheque->chkStatus))
         return;
-    const QString chequeId = cheque->ChkID;
-    if (MessageDlgRtl(ChequeMoves::question(move, cheque->ChkNo, cheque->ChkDate), mtConfirmation, mbYesNo) !=
+    const QString chequeId = cheque->chkId;
+    if (MessageDlgRtl(ChequeMoves::question(move, cheque->chkNo, cheque->chkDate), mtConfirmation, mbYesNo) !=
         mrYes)
         return;
     try {

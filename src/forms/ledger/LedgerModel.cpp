@@ -77,21 +77,21 @@ QVariant LedgerModel::displayText(const LedgerRow &row, int column) const
 {
     switch (column) {
     case TransDateColumn:
-        return row.TransDate;
+        return row.transDate;
     case PayeerNameColumn:
-        return row.PayeerName;
+        return row.payerName;
     case ReceiverNameColumn:
-        return row.ReceiverName;
+        return row.receiverName;
     case TransTitleColumn:
-        return row.TransTitle;
+        return row.transTitle;
     case GrpTitleColumn:
-        return row.GrpTitle;
+        return row.grpTitle;
     case DbAmountColumn:
-        return FormatAmount(row.DbAmount);
+        return FormatAmount(row.dbAmount);
     case crAmountColumn:
         return FormatAmount(row.crAmount);
     case Remain1Column:
-        return FormatAmount(row.Remain1);
+        return FormatAmount(row.runningBalance);
     default:
         return QVariant();
     }

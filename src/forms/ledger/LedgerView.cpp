@@ -277,7 +277,7 @@ QWidget *LedgerView::buildCommandRow()
 QString LedgerView::currentAccountId() const
 {
     const int index = m_accountBox->currentIndex();
-    return index >= 0 && index < m_accounts.size() ? m_accounts.at(index).AccId : QString();
+    return index >= 0 && index < m_accounts.size() ? m_accounts.at(index).accId : QString();
 }
 
 int LedgerView::currentRow() const
@@ -292,7 +292,7 @@ void LedgerView::fillAccountChoice()
     const QSignalBlocker blocker(m_accountBox);
     m_accountBox->clear();
     for (const LedgerAccount &account : m_accounts)
-        m_accountBox->addItem(account.AccName);
+        m_accountBox->addItem(account.accName);
 }
 
 void LedgerView::loadAccounts()
@@ -533,7 +533,7 @@ void LedgerView::currentRowChanged()
         return;
     }
     m_positionLabel->setText(QStringLiteral("%1 از %2").arg(row + 1).arg(count));
-    m_titleLabel->setText(m_model->row(row).TransTitle);
+    m_titleLabel->setText(m_model->row(row).transTitle);
 }
 
 // After a save the grid shows the saved transaction; a row the range does not hold (the edited
@@ -594,12 +594,12 @@ void LedgerView::onEdit()
     } else {
         TransactionDialog dialog(m_context, m_window);
         dialog.setEditMode(true);
-        dialog.setCurrentTransactionId(QString::number(line.TransId));
+        dialog.setCurrentTransactionId(QString::number(line.transId));
         dialog.exec();
         if (dialog.saved()) {
             // The current account stays: the edited row may have left it, and then it is gone.
             showMonthOf(dialog.transactionDate());
-            selectTransaction(line.TransId);
+            selectTransaction(line.transId);
         }
     }
     focusGrid();
@@ -621,7 +621,7 @@ void LedgerView::onDelete()
         return;
     }
     try {
-        DeleteLedgerTransaction(m_context.db, line.TransId);
+        DeleteLedgerTransaction(m_context.db, line.transId);
     } catch (const DbError &) {
         m_context.errorReporter.reportException(DeleteTransactionErrorMessage, false);
         focusGrid();

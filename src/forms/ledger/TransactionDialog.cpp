@@ -384,12 +384,12 @@ void TransactionDialog::loadTransaction()
     }
     if (!input.payerId.isEmpty()) {
         m_payerId = input.payerId;
-        m_payerName = Accounts::account(m_context.db, m_payerId).Name;
+        m_payerName = Accounts::account(m_context.db, m_payerId).name;
         m_payerButton->setText(m_payerName);
     }
     if (!input.receiverId.isEmpty()) {
         m_receiverId = input.receiverId;
-        m_receiverName = Accounts::account(m_context.db, m_receiverId).Name;
+        m_receiverName = Accounts::account(m_context.db, m_receiverId).name;
         m_receiverButton->setText(m_receiverName);
     }
     m_amountEdit->setText(FormatAmount(input.amount));

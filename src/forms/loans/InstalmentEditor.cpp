@@ -47,9 +47,9 @@ void InstalmentEditor::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
     if (const std::optional<LoanTermRow> term = LoanTermStore::term(m_context.db, m_loanId, m_termNo)) {
-        m_termNoLabel->setText(QString::number(term->TermNo));
-        m_dueDateEdit->setText(term->DueDate);
-        m_termValueEdit->setText(FormatAmount(term->TermValue));
+        m_termNoLabel->setText(QString::number(term->termNo));
+        m_dueDateEdit->setText(term->dueDate);
+        m_termValueEdit->setText(FormatAmount(term->termValue));
     }
     m_dueDateEdit->edit()->setFocus();
 }

@@ -62,12 +62,12 @@ void InstalmentPaymentEditor::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
     if (const std::optional<LoanTermRow> term = LoanTermStore::term(m_context.db, m_loanId, m_termNo)) {
-        m_termNoLabel->setText(QString::number(term->TermNo));
-        m_dueDateLabel->setText(term->DueDate);
-        m_termValueLabel->setText(FormatAmount(term->TermValue));
-        m_payDateEdit->setText(term->DueDate);
-        if (!term->AccId.isEmpty())
-            m_payerBox->setAccount(term->AccId, Accounts::account(m_context.db, term->AccId).Name);
+        m_termNoLabel->setText(QString::number(term->termNo));
+        m_dueDateLabel->setText(term->dueDate);
+        m_termValueLabel->setText(FormatAmount(term->termValue));
+        m_payDateEdit->setText(term->dueDate);
+        if (!term->accId.isEmpty())
+            m_payerBox->setAccount(term->accId, Accounts::account(m_context.db, term->accId).name);
     }
     m_payDateEdit->edit()->setFocus();
 }

@@ -129,20 +129,20 @@ void LoanEditor::fillFromLoan()
     const std::optional<LoanRow> loan = LoanStore::load(m_context.db, m_loanId);
     if (!loan)
         return;
-    m_titleEdit->setText(loan->Title);
-    m_totalValueEdit->setText(FormatAmount(loan->TotalValue));
-    m_interestRateEdit->setText(loan->InterestRate);
-    m_termEdit->setText(loan->Term);
-    m_loanDateEdit->setText(loan->LoanDate);
-    m_totalPayBackEdit->setText(FormatAmount(loan->TotalPayBack));
-    m_downPaymentEdit->setText(FormatAmount(loan->DownPayment));
-    if (!loan->AccID.isEmpty())
-        m_accountBox->setAccount(loan->AccID, Accounts::account(m_context.db, loan->AccID).Name);
-    m_firstTermBox->setChecked(loan->FirstTerm);
-    m_reminderBox->setChecked(loan->IsReminder);
-    m_reminderDayBox->setEnabled(loan->IsReminder);
+    m_titleEdit->setText(loan->title);
+    m_totalValueEdit->setText(FormatAmount(loan->totalValue));
+    m_interestRateEdit->setText(loan->interestRate);
+    m_termEdit->setText(loan->term);
+    m_loanDateEdit->setText(loan->loanDate);
+    m_totalPayBackEdit->setText(FormatAmount(loan->totalPayBack));
+    m_downPaymentEdit->setText(FormatAmount(loan->downPayment));
+    if (!loan->accId.isEmpty())
+        m_accountBox->setAccount(loan->accId, Accounts::account(m_context.db, loan->accId).name);
+    m_firstTermBox->setChecked(loan->firstTerm);
+    m_reminderBox->setChecked(loan->isReminder);
+    m_reminderDayBox->setEnabled(loan->isReminder);
     bool known = false;
-    const int days = loan->ReminderDay.toInt(&known);
+    const int days = loan->reminderDay.toInt(&known);
     m_reminderDayBox->setValue(known ? days : LoanValidation::DefaultReminderDay);
 }
 

@@ -112,9 +112,9 @@ QList<ListRow> LoansWindow::loadRows()
     QList<ListRow> rows;
     for (const LoanRow &loan : LoanStore::list(m_context.db)) {
         rows << ListRow{
-            loan.LoanId,
+            loan.loanId,
             {},
-            {{loan.Title, {}}, {loan.LoanDate, {}}, {FormatAmount(loan.TotalValue), {}}, {loan.Term, {}}}};
+            {{loan.title, {}}, {loan.loanDate, {}}, {FormatAmount(loan.totalValue), {}}, {loan.term, {}}}};
     }
     return rows;
 }
@@ -125,9 +125,9 @@ QList<ListRow> LoansWindow::loadDetailRows(const ListRow &masterRow)
     m_paidTerms.clear();
     QList<ListRow> rows;
     for (const LoanTermRow &term : terms) {
-        const QString key = QString::number(term.TermNo);
+        const QString key = QString::number(term.termNo);
         m_paidTerms.insert(key, term.isPaid());
-        ListRow row{key, {}, {{key, {}}, {term.DueDate, {}}, {FormatAmount(term.TermValue), {}}}};
+        ListRow row{key, {}, {{key, {}}, {term.dueDate, {}}, {FormatAmount(term.termValue), {}}}};
         row.struckOut = term.isPaid();
         rows << row;
     }

@@ -72,9 +72,9 @@ void AccountEditor::prepareToShow()
     m_openingDateEdit->setDate(Clock::today());
     if (isEditMode()) {
         const Accounts::AccountRow account = Accounts::account(m_context.db, m_accountId);
-        m_nameEdit->setText(account.Name);
-        m_descriptionEdit->setPlainText(account.Desc);
-        m_kindBox->setCurrentIndex(Accounts::kindIndex(account.AccType));
+        m_nameEdit->setText(account.name);
+        m_descriptionEdit->setPlainText(account.desc);
+        m_kindBox->setCurrentIndex(Accounts::kindIndex(account.accType));
         const Accounts::OpeningBalance opening = Accounts::openingBalance(m_context.db, m_accountId);
         if (opening.exists) {
             m_openingAmountEdit->setText(FormatAmount(opening.amount));

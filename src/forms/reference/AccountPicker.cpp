@@ -20,8 +20,8 @@ QList<ListRow> AccountPicker::loadRows(const QString &searchText)
     m_accounts.clear();
     for (const Accounts::AccountRow &account :
          Accounts::searchAccounts(m_context.db, searchText, m_bankOnly, ListOrder::ByName)) {
-        rows << ListRow{account.PayeeId, {}, {{account.Name, {}}}};
-        m_accounts.insert(account.PayeeId, account);
+        rows << ListRow{account.payeeId, {}, {{account.name, {}}}};
+        m_accounts.insert(account.payeeId, account);
     }
     return rows;
 }
@@ -29,9 +29,9 @@ QList<ListRow> AccountPicker::loadRows(const QString &searchText)
 void AccountPicker::keepChoice(const QString &key)
 {
     const Accounts::AccountRow account = m_accounts.value(key);
-    m_selectedAccountId = account.PayeeId;
-    m_selectedName = account.Name;
-    m_selectedDescription = account.Desc;
+    m_selectedAccountId = account.payeeId;
+    m_selectedName = account.name;
+    m_selectedDescription = account.desc;
 }
 
 QString AccountPicker::addNew()

@@ -18,7 +18,7 @@ QList<ListRow> AccountsWindow::loadRows()
     QList<ListRow> rows;
     for (const Accounts::AccountRow &account : Accounts::listAccounts(m_context.db, ListOrder::ByName))
         rows << ListRow{
-            account.PayeeId, {}, {{account.Name, {}}, {Accounts::kindCaption(account.AccType), {}}}};
+            account.payeeId, {}, {{account.name, {}}, {Accounts::kindCaption(account.accType), {}}}};
     return rows;
 }
 

@@ -77,11 +77,11 @@ QString GroupEditor::run(AppContext &context, QWidget *parent, const QString &gr
     GroupEditor editor(context, parent);
     editor.m_groupType = groupType;
     editor.setEditMode(isEdit);
-    editor.m_selectedParent = selected.Parent;
-    editor.m_selectedCode = selected.GrpCode;
-    editor.m_selectedTitle = selected.GrpTitle;
+    editor.m_selectedParent = selected.parent;
+    editor.m_selectedCode = selected.grpCode;
+    editor.m_selectedTitle = selected.grpTitle;
     if (isEdit)
-        editor.m_titleToEdit = selected.GrpTitle;
+        editor.m_titleToEdit = selected.grpTitle;
     editor.exec();
     if (!editor.saved())
         return {};

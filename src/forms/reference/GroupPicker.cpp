@@ -53,23 +53,23 @@ QList<ListRow> GroupPicker::loadRows(const QString &searchText)
     m_groups.clear();
     const QList<Groups::GroupRow> groups = Groups::listGroups(m_context.db, m_groupType, ListOrder::ByName);
     for (const Groups::GroupRow &group : groups)
-        m_groups.insert(group.GrpCode, group);
+        m_groups.insert(group.grpCode, group);
 
     QSet<QString> shown;
     QStringList hits;
     if (searchText.isEmpty()) {
         for (const Groups::GroupRow &group : groups)
-            shown.insert(group.GrpCode);
+            shown.insert(group.grpCode);
     } else {
         const QStringList found = Groups::searchCodes(m_context.db, m_groupType, searchText);
         const QSet<QString> matching(found.cbegin(), found.cend());
         for (const Groups::GroupRow &group : groups) {
-            if (!matching.contains(group.GrpCode))
+            if (!matching.contains(group.grpCode))
                 continue;
-            hits << group.GrpCode;
-            shown.insert(group.GrpCode);
-            if (group.Parent != Groups::RootParent)
-                shown.insert(group.Parent);
+            hits << group.grpCode;
+            shown.insert(group.grpCode);
+            if (group.parent != Groups::RootParent)
+                shown.insert(group.parent);
         }
     }
     // The tree shows only this search's hits, so a search without hits drops the earlier ones.
@@ -78,10 +78,10 @@ QList<ListRow> GroupPicker::loadRows(const QString &searchText)
 
     QList<ListRow> rows;
     for (const Groups::GroupRow &group : groups) {
-        if (!shown.contains(group.GrpCode))
+        if (!shown.contains(group.grpCode))
             continue;
-        const QString parentKey = group.Parent == Groups::RootParent ? QString() : group.Parent;
-        rows << ListRow{group.GrpCode, parentKey, {{group.GrpTitle, {}}}};
+        const QString parentKey = group.parent == Groups::RootParent ? QString() : group.parent;
+        rows << ListRow{group.grpCode, parentKey, {{group.grpTitle, {}}}};
     }
     return rows;
 }
@@ -125,8 +125,8 @@ void GroupPicker::updateHitButtons()
 void GroupPicker::keepChoice(const QString &key)
 {
     const Groups::GroupRow group = m_groups.value(key);
-    m_selectedGroupCode = group.GrpCode;
-    m_selectedGroupTitle = group.GrpTitle;
+    m_selectedGroupCode = group.grpCode;
+    m_selectedGroupTitle = group.grpTitle;
 }
 
 QString GroupPicker::addNew()

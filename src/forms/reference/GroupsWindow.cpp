@@ -31,9 +31,9 @@ QList<ListRow> GroupsWindow::loadRows()
     m_groups.clear();
     QList<ListRow> rows;
     for (const Groups::GroupRow &group : Groups::listGroups(m_context.db, m_groupType, ListOrder::ByName)) {
-        m_groups.insert(group.GrpCode, group);
-        const QString parentKey = group.Parent == Groups::RootParent ? QString() : group.Parent;
-        rows << ListRow{group.GrpCode, parentKey, {{group.GrpTitle, {}}}};
+        m_groups.insert(group.grpCode, group);
+        const QString parentKey = group.parent == Groups::RootParent ? QString() : group.parent;
+        rows << ListRow{group.grpCode, parentKey, {{group.grpTitle, {}}}};
     }
     return rows;
 }
@@ -49,14 +49,14 @@ ListWindowBase::DeletePlan GroupsWindow::planDelete(const ListRow &row)
 {
     const Groups::GroupRow group = m_groups.value(row.key);
     Database &db = m_context.db;
-    const QString code = group.GrpCode;
+    const QString code = group.grpCode;
     // After the delete the parent's node is selected again; a root group leaves the first node.
-    return {namedDeleteQuestion(group.GrpTitle),
+    return {namedDeleteQuestion(group.grpTitle),
             [&db, code]() -> QString {
                 if (Groups::deleteGroup(db, code) == Groups::DeleteOutcome::Deleted)
                     return {};
                 return References::refusalMessage(Groups::references(db, code));
             },
             QStringLiteral("خطا در انجام عمليات حذف!"),
-            group.Parent};
+            group.parent};
 }

@@ -107,13 +107,13 @@ void ReminderAlertWindow::reopen()
         const QDateTime now = Clock::now();
         for (const ReminderRow &reminder :
              ReminderStore::sortedByDueDate(ReminderStore::dueAt(m_context.db, now))) {
-            m_listedIds << reminder.RemId;
-            rows << ListRow{reminder.RemId,
+            m_listedIds << reminder.remId;
+            rows << ListRow{reminder.remId,
                             {},
-                            {{reminder.RemTitle, {}},
-                             {reminder.RemDueDate, {}},
+                            {{reminder.remTitle, {}},
+                             {reminder.remDueDate, {}},
                              {FormatAmount(reminder.amount), {}},
-                             {ReminderStore::kindCaption(reminder.RemType), {}}}};
+                             {ReminderStore::kindCaption(reminder.remType), {}}}};
         }
     } catch (const std::exception &) {
         m_context.errorReporter.reportError();

@@ -310,7 +310,7 @@ void SettingsWindow::loadPreferences()
     m_defaultAccountName.clear();
     if (!stored.defaultAccount.isEmpty()) {
         // An account deleted since it was chosen is no choice any more.
-        m_defaultAccountName = Accounts::account(m_context.db, stored.defaultAccount).Name;
+        m_defaultAccountName = Accounts::account(m_context.db, stored.defaultAccount).name;
         if (!m_defaultAccountName.isEmpty())
             m_defaultAccountId = stored.defaultAccount;
     }

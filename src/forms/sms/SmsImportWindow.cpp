@@ -185,8 +185,8 @@ void SmsImportWindow::setAccountId(const QString &accountId)
     const Accounts::AccountRow account =
         accountId.isEmpty() ? Accounts::AccountRow() : Accounts::account(m_context.db, accountId);
     // Text messages come from banks: another kind of account is not offered as the choice.
-    if (account.AccType == Accounts::BankKind)
-        showAccount(account.PayeeId, account.Name);
+    if (account.accType == Accounts::BankKind)
+        showAccount(account.payeeId, account.name);
     else
         showAccount(QString(), QString());
 }

@@ -88,7 +88,7 @@ void TestBudget::addTransaction(const QString &date, double amount, const QVaria
 BudgetRow TestBudget::rowOf(const QList<BudgetRow> &rows, const QString &code)
 {
     for (const BudgetRow &row : rows) {
-        if (row.GrpCode == code)
+        if (row.grpCode == code)
             return row;
     }
     qFatal("no budget row for group %s", qPrintable(code));
@@ -126,9 +126,9 @@ void TestBudget::estimateOfEachPeriod()
     if (BudgetPeriod::isPeriod(budgetType))
         BudgetLines::saveLine(*m_db, year, QStringLiteral("10"), budgetType, 1000);
     const BudgetRow row = rowOf(BudgetSheet::load(*m_db, year, QString::number(ThisYear)), QStringLiteral("10"));
-    QCOMPARE(BudgetPeriod::caption(row.BudgetType), caption);
-    QCOMPARE(row.Estimate, estimate);
-    QCOMPARE(row.Amount, estimate ? 1000.0 : 0.0);
+    QCOMPARE(BudgetPeriod::caption(row.budgetType), caption);
+    QCOMPARE(row.estimate, estimate);
+    QCOMPARE(row.amount, estimate ? 1000.0 : 0.0);
 }
 
 void TestBudget::usedCountsTheYearToItsLastDay_data()
@@ -161,7 +161,7 @@ void TestBudget::usedCountsTheYearToItsLastDay()
 
     QCOMPARE(BudgetSheet::usedAmounts(*m_db, year).value(QStringLiteral("10")), used);
     const BudgetRow row = rowOf(BudgetSheet::load(*m_db, QStringLiteral("1"), year), QStringLiteral("10"));
-    QCOMPARE(row.Used, std::optional<double>(used));
+    QCOMPARE(row.used, std::optional<double>(used));
 }
 
 void TestBudget::everyTypeCountsOnlyExpenseGroupsShow()
@@ -178,8 +178,8 @@ void TestBudget::everyTypeCountsOnlyExpenseGroupsShow()
 
     const QList<BudgetRow> rows = BudgetSheet::load(*m_db, QStringLiteral("1"), QStringLiteral("1405"));
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.first().GrpCode, QStringLiteral("10"));
-    QCOMPARE(rows.first().Used, std::optional<double>(123));
+    QCOMPARE(rows.first().grpCode, QStringLiteral("10"));
+    QCOMPARE(rows.first().used, std::optional<double>(123));
 }
 
 void TestBudget::parentRollsUpItsSubgroups()
@@ -199,19 +199,19 @@ void TestBudget::parentRollsUpItsSubgroups()
     const QList<BudgetRow> rows = BudgetSheet::load(*m_db, QStringLiteral("1"), QStringLiteral("1405"));
     QStringList codes;
     for (const BudgetRow &row : rows)
-        codes << row.GrpCode;
+        codes << row.grpCode;
     QCOMPARE(codes, (QStringList{"10", "12", "15", "17"}));
 
     const BudgetRow parent = rowOf(rows, QStringLiteral("10"));
     QVERIFY(parent.hasSubgroups);
     QVERIFY(!parent.isSubgroup);
-    QCOMPARE(parent.Used, std::optional<double>(100));
+    QCOMPARE(parent.used, std::optional<double>(100));
     QCOMPARE(parent.usedWithSubgroups, 700.0);
 
     const BudgetRow bread = rowOf(rows, QStringLiteral("12"));
     QVERIFY(bread.isSubgroup);
     QVERIFY(!bread.hasSubgroups);
-    QCOMPARE(bread.GrpTitle, QStringLiteral("خوراک/نان"));
+    QCOMPARE(bread.grpTitle, QStringLiteral("خوراک/نان"));
     QCOMPARE(bread.usedWithSubgroups, 200.0);
 
     const BudgetRow clothes = rowOf(rows, QStringLiteral("15"));
@@ -230,13 +230,13 @@ void TestBudget::yearWithoutLinesShowsEveryExpenseGroup()
     QCOMPARE(rows.size(), 2);
     for (const BudgetRow &row : rows) {
         QVERIFY(!row.hasLine());
-        QCOMPARE(row.BudgetType, BudgetPeriod::NoLine);
-        QCOMPARE(row.Amount, 0.0);
-        QCOMPARE(row.Estimate, std::optional<double>());
+        QCOMPARE(row.budgetType, BudgetPeriod::NoLine);
+        QCOMPARE(row.amount, 0.0);
+        QCOMPARE(row.estimate, std::optional<double>());
         QVERIFY(!row.overspent());
         QCOMPARE(row.usedPercent(), std::optional<double>());
     }
-    QCOMPARE(rowOf(rows, QStringLiteral("10")).Used, std::optional<double>());
+    QCOMPARE(rowOf(rows, QStringLiteral("10")).used, std::optional<double>());
     QCOMPARE(rowOf(rows, QStringLiteral("10")).remain(), 0.0);
     QCOMPARE(rowOf(rows, QStringLiteral("11")).remain(), -2500.0);
 }
@@ -256,9 +256,9 @@ void TestBudget::saveReplacesTheLineAndDeleteRemovesIt()
     BudgetLines::saveLine(*m_db, year, QStringLiteral("10"), BudgetPeriod::Monthly, 1000);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Budget WHERE GrpId = 10")), 2);
     BudgetRow food = rowOf(BudgetSheet::load(*m_db, year, QStringLiteral("1405")), QStringLiteral("10"));
-    QCOMPARE(food.BudgetType, BudgetPeriod::Monthly);
-    QCOMPARE(food.Amount, 1000.0);
-    QCOMPARE(food.Estimate, std::optional<double>(12000));
+    QCOMPARE(food.budgetType, BudgetPeriod::Monthly);
+    QCOMPARE(food.amount, 1000.0);
+    QCOMPARE(food.estimate, std::optional<double>(12000));
     // 15,000 spent against 12,000 planned: over by 3,000, a quarter more than the plan.
     QCOMPARE(food.remain(), -3000.0);
     QVERIFY(food.overspent());
@@ -268,12 +268,12 @@ void TestBudget::saveReplacesTheLineAndDeleteRemovesIt()
     const QList<BudgetRow> rows = BudgetSheet::load(*m_db, year, QStringLiteral("1405"));
     food = rowOf(rows, QStringLiteral("10"));
     QVERIFY(!food.hasLine());
-    QCOMPARE(food.Estimate, std::optional<double>());
-    QCOMPARE(food.Used, std::optional<double>(15000));
+    QCOMPARE(food.estimate, std::optional<double>());
+    QCOMPARE(food.used, std::optional<double>(15000));
     QVERIFY(!food.overspent());
     // The other group's line and the other year's line of the same group stay.
-    QCOMPARE(rowOf(rows, QStringLiteral("20")).Estimate, std::optional<double>(4000));
-    QCOMPARE(rowOf(BudgetSheet::load(*m_db, otherYear, QStringLiteral("1404")), QStringLiteral("10")).Amount, 9000.0);
+    QCOMPARE(rowOf(rows, QStringLiteral("20")).estimate, std::optional<double>(4000));
+    QCOMPARE(rowOf(BudgetSheet::load(*m_db, otherYear, QStringLiteral("1404")), QStringLiteral("10")).amount, 9000.0);
 }
 
 void TestBudget::lineValidation_data()

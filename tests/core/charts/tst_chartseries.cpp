@@ -73,14 +73,14 @@ void TestChartSeries::incomeExpenseByMonth()
     const QList<IncomeExpenseMonth> rows = ChartSeries::incomeExpenseByMonth(*m_db, year);
     // Always twelve months in order with their names, whatever the data.
     QCOMPARE(rows.size(), 12);
-    QCOMPARE(rows.first().MonthName, QStringLiteral("فروردين"));
-    QCOMPARE(rows.at(9).MonthName, QStringLiteral("دي"));
+    QCOMPARE(rows.first().monthName, QStringLiteral("فروردين"));
+    QCOMPARE(rows.at(9).monthName, QStringLiteral("دي"));
     QStringList nonZero;
     for (int i = 0; i < rows.size(); ++i) {
-        QCOMPARE(rows.at(i).MonthNo, i + 1);
+        QCOMPARE(rows.at(i).monthNo, i + 1);
         if (rows.at(i).expense != 0 || rows.at(i).income != 0)
             nonZero << QStringLiteral("%1 %2 %3")
-                           .arg(rows.at(i).MonthNo)
+                           .arg(rows.at(i).monthNo)
                            .arg(qint64(rows.at(i).expense))
                            .arg(qint64(rows.at(i).income));
     }
@@ -104,7 +104,7 @@ void TestChartSeries::monthlySumsOverAllYears()
     QFETCH(QStringList, months);
     QStringList actual;
     for (const MonthSum &month : ChartSeries::monthlySums(*m_db, ChartKind(kind)))
-        actual << QStringLiteral("%1 %2 %3").arg(month.MonthNo).arg(month.MonthName).arg(qint64(month.TransAmount));
+        actual << QStringLiteral("%1 %2 %3").arg(month.monthNo).arg(month.monthName).arg(qint64(month.transAmount));
     QCOMPARE(actual, months);
 }
 
@@ -136,7 +136,7 @@ void TestChartSeries::groupSums()
     QFETCH(QStringList, groups);
     QStringList actual;
     for (const GroupSum &group : ChartSeries::groupSums(*m_db, ChartKind(kind), from, to))
-        actual << QStringLiteral("%1 %2 %3").arg(group.GrpCode, group.GrpTitle).arg(qint64(group.TransAmount));
+        actual << QStringLiteral("%1 %2 %3").arg(group.grpCode, group.grpTitle).arg(qint64(group.transAmount));
     QCOMPARE(actual, groups);
 }
 
@@ -178,8 +178,8 @@ void TestChartSeries::accountPointsBySide()
     QStringList actual;
     for (const AccountPoint &point : ChartSeries::accountPoints(*m_db, account, from, to))
         actual << QStringLiteral("%1 %2 %3 %4 %5")
-                      .arg(point.TransId)
-                      .arg(point.TransDate)
+                      .arg(point.transId)
+                      .arg(point.transDate)
                       .arg(qint64(point.paid))
                       .arg(qint64(point.received))
                       .arg(qint64(point.balance));

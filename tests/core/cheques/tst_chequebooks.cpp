@@ -156,8 +156,8 @@ void TestChequeBooks::writersStorePlainNumbersAndRefuseBadInput()
                                 {QStringLiteral("1389/06/02"),
                                  {QStringLiteral("0500"), QStringLiteral("021"), QStringLiteral("0520")}});
     ChequeBooks::BookRow row = ChequeBooks::book(db, id);
-    QCOMPARE(row.AccId, ChequeFixture::AccountB);
-    QCOMPARE((QStringList{row.CreateDate, row.StartNo, row.Qty, row.EndNo}),
+    QCOMPARE(row.accId, ChequeFixture::AccountB);
+    QCOMPARE((QStringList{row.createDate, row.startNo, row.qty, row.endNo}),
              (QStringList{"1389/06/02", "500", "21", "520"}));
     QCOMPARE(ChequeBooks::listBooks(db, ChequeFixture::AccountB).size(), 1);
 
@@ -165,7 +165,7 @@ void TestChequeBooks::writersStorePlainNumbersAndRefuseBadInput()
         db, id, ChequeFixture::AccountB,
         {QStringLiteral("1389/06/03"), {QStringLiteral("600"), QStringLiteral("50"), QStringLiteral("649")}});
     row = ChequeBooks::book(db, id);
-    QCOMPARE((QStringList{row.CreateDate, row.StartNo, row.Qty, row.EndNo}),
+    QCOMPARE((QStringList{row.createDate, row.startNo, row.qty, row.endNo}),
              (QStringList{"1389/06/03", "600", "50", "649"}));
 
     QVERIFY_THROWS_EXCEPTION(
@@ -183,7 +183,7 @@ void TestChequeBooks::updateOfAVanishedBookFails()
         DbError, ChequeBooks::updateBook(m_fixture->db, m_fixture->bookOfA, ChequeFixture::AccountB,
                                          {QStringLiteral("1389/06/03"),
                                           {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}}));
-    QCOMPARE(ChequeBooks::book(m_fixture->db, m_fixture->bookOfA).StartNo, QStringLiteral("301"));
+    QCOMPARE(ChequeBooks::book(m_fixture->db, m_fixture->bookOfA).startNo, QStringLiteral("301"));
 }
 
 void TestChequeBooks::numberInBookComparesWholeNumbers_data()
@@ -255,7 +255,7 @@ void TestChequeBooks::deletingABookKeepsItsCheques()
     ChequeBooks::deleteBook(db, m_fixture->bookOfA);
 
     QVERIFY(ChequeBooks::listBooks(db, ChequeFixture::AccountA).isEmpty());
-    QCOMPARE(Cheques::cheque(db, chequeId)->ChkNo, QStringLiteral("310"));
+    QCOMPARE(Cheques::cheque(db, chequeId)->chkNo, QStringLiteral("310"));
     Cheques::ChequeInput next = ChequeFixture::rentCheque();
     next.number = QStringLiteral("311");
     QCOMPARE(Cheques::validate(db, next).message, Cheques::NumberNotInBookMessage);

@@ -186,11 +186,11 @@ void TestCheques::newChequeWritesItsRowAndReminder()
 
     const Cheques::ChequeRow row = *Cheques::cheque(db, id);
     QCOMPARE(
-        (QStringList{row.ChkDate, row.ChkNo, row.ChkAccId, row.ChkBabat, row.ChkDarVajh, row.ChkReceiverID,
-                     row.ChkTransId, row.ChkIsReminder, row.ChkRemiderDay, row.ChkGrpCode}),
+        (QStringList{row.chkDate, row.chkNo, row.chkAccId, row.chkBabat, row.chkDarVajh, row.chkReceiverId,
+                     row.chkTransId, row.chkIsReminder, row.chkReminderDay, row.chkGrpCode}),
         (QStringList{"1389/07/15", "310", "1", "اجاره مهر", "علی رضایی", "3", "", "1", "5", "10"}));
-    QCOMPARE(row.ChkAmount, 2500000.0);
-    QCOMPARE(row.ChkStatus, ChequeStatus::InProgress);
+    QCOMPARE(row.chkAmount, 2500000.0);
+    QCOMPARE(row.chkStatus, ChequeStatus::InProgress);
 
     // 1389/07/15 is 7 October 2010; five days before it is 2 October. The time is the clock's.
     QCOMPARE(
@@ -205,7 +205,7 @@ void TestCheques::newChequeWritesItsRowAndReminder()
     second.reminder = false;
     const QString secondId = Cheques::insertCheque(db, second);
     QCOMPARE(secondId, QStringLiteral("2"));
-    QCOMPARE(Cheques::cheque(db, secondId)->ChkIsReminder, QStringLiteral("0"));
+    QCOMPARE(Cheques::cheque(db, secondId)->chkIsReminder, QStringLiteral("0"));
     QVERIFY(reminderOf(secondId).isEmpty());
 }
 
@@ -237,7 +237,7 @@ void TestCheques::duplicateNumberRefusedOnlyForADuplicate()
     QVERIFY(Cheques::validate(db, padded).ok());
     const QString onB = Cheques::insertCheque(db, padded);
     QCOMPARE(m_fixture->count(QStringLiteral("SELECT Count(*) FROM Checks")), 2);
-    QCOMPARE(Cheques::cheque(db, onB)->ChkNo, QStringLiteral("310"));
+    QCOMPARE(Cheques::cheque(db, onB)->chkNo, QStringLiteral("310"));
     // A number stored with its zeros by an earlier version is the same leaf as well.
     db.exec(QStringLiteral("UPDATE Checks SET ChkNo = '00311' WHERE ChkID = ?"), {onB});
     padded.number = QStringLiteral("311");
@@ -279,9 +279,9 @@ void TestCheques::editRewritesTheRowAndTheReminder()
     Cheques::updateCheque(db, id, edited);
 
     const Cheques::ChequeRow row = *Cheques::cheque(db, id);
-    QCOMPARE((QStringList{row.ChkDate, row.ChkNo, row.ChkReceiverID, row.ChkGrpCode, row.ChkRemiderDay}),
+    QCOMPARE((QStringList{row.chkDate, row.chkNo, row.chkReceiverId, row.chkGrpCode, row.chkReminderDay}),
              (QStringList{"1389/08/01", "325", "", "", "30"}));
-    QCOMPARE(row.ChkAmount, 2600000.0);
+    QCOMPARE(row.chkAmount, 2600000.0);
     QCOMPARE(m_fixture->count(QStringLiteral("SELECT Count(*) FROM Checks WHERE ChkReceiverID IS NULL AND "
                                              "ChkGrpCode IS NULL")),
              1);
@@ -296,7 +296,7 @@ void TestCheques::editRewritesTheRowAndTheReminder()
     edited.reminder = false;
     Cheques::updateCheque(db, id, edited);
     QVERIFY(reminderOf(id).isEmpty());
-    QCOMPARE(Cheques::cheque(db, id)->ChkIsReminder, QStringLiteral("0"));
+    QCOMPARE(Cheques::cheque(db, id)->chkIsReminder, QStringLiteral("0"));
 }
 
 void TestCheques::passWritesTheExpenseAndBackRemovesIt()
@@ -312,15 +312,15 @@ void TestCheques::passWritesTheExpenseAndBackRemovesIt()
 
     QCOMPARE(ChequeMoves::apply(db, id, Move::Pass), ChequeMoves::Outcome::Done);
     Cheques::ChequeRow row = *Cheques::cheque(db, id);
-    QCOMPARE(row.ChkStatus, ChequeStatus::Passed);
-    QVERIFY(!row.ChkTransId.isEmpty());
-    QVERIFY(row.ChkTransId != otherId);
+    QCOMPARE(row.chkStatus, ChequeStatus::Passed);
+    QVERIFY(!row.chkTransId.isEmpty());
+    QVERIFY(row.chkTransId != otherId);
     QVERIFY(reminderOf(id).isEmpty());
 
     QSqlQuery pass =
         db.exec(QStringLiteral("SELECT TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, "
                                "GrpCode, TransType, IsAuto FROM Transactions WHERE TransId = ?"),
-                {row.ChkTransId});
+                {row.chkTransId});
     QVERIFY(pass.next());
     QVERIFY(pass.value(0).toString().isEmpty());
     QCOMPARE(pass.value(1).toString(), QStringLiteral("1389/07/15"));
@@ -334,8 +334,8 @@ void TestCheques::passWritesTheExpenseAndBackRemovesIt()
 
     QCOMPARE(ChequeMoves::apply(db, id, Move::BackInProgress), ChequeMoves::Outcome::Done);
     row = *Cheques::cheque(db, id);
-    QCOMPARE(row.ChkStatus, ChequeStatus::InProgress);
-    QVERIFY(row.ChkTransId.isEmpty());
+    QCOMPARE(row.chkStatus, ChequeStatus::InProgress);
+    QVERIFY(row.chkTransId.isEmpty());
     QCOMPARE(m_fixture->count(QStringLiteral("SELECT Count(*) FROM Checks WHERE ChkTransId IS NULL")), 1);
     // Exactly the pass is gone, and the reminder does not come back.
     QCOMPARE(transactionCount(), 1);
@@ -365,12 +365,12 @@ void TestCheques::returnAndVoidTouchNoTransaction()
     Database &db = m_fixture->db;
     const QString id = insertRent();
     QCOMPARE(ChequeMoves::apply(db, id, move), ChequeMoves::Outcome::Done);
-    QCOMPARE(Cheques::cheque(db, id)->ChkStatus, status);
+    QCOMPARE(Cheques::cheque(db, id)->chkStatus, status);
     QCOMPARE(transactionCount(), 0);
     QVERIFY(reminderOf(id).isEmpty());
 
     QCOMPARE(ChequeMoves::apply(db, id, Move::BackInProgress), ChequeMoves::Outcome::Done);
-    QCOMPARE(Cheques::cheque(db, id)->ChkStatus, ChequeStatus::InProgress);
+    QCOMPARE(Cheques::cheque(db, id)->chkStatus, ChequeStatus::InProgress);
     QCOMPARE(transactionCount(), 0);
     QVERIFY(reminderOf(id).isEmpty());
 }
@@ -397,10 +397,10 @@ void TestCheques::movesRefusedFromTheWrongStatus()
     const Cheques::ChequeRow before = *Cheques::cheque(db, id);
     const qint64 transactions = transactionCount();
 
-    QVERIFY(!ChequeMoves::allowed(second, before.ChkStatus));
+    QVERIFY(!ChequeMoves::allowed(second, before.chkStatus));
     QCOMPARE(ChequeMoves::apply(db, id, second), ChequeMoves::Outcome::NotAllowed);
-    QCOMPARE(Cheques::cheque(db, id)->ChkStatus, before.ChkStatus);
-    QCOMPARE(Cheques::cheque(db, id)->ChkTransId, before.ChkTransId);
+    QCOMPARE(Cheques::cheque(db, id)->chkStatus, before.chkStatus);
+    QCOMPARE(Cheques::cheque(db, id)->chkTransId, before.chkTransId);
     QCOMPARE(transactionCount(), transactions);
 }
 
@@ -428,7 +428,7 @@ void TestCheques::editAndDeleteOnlyInProgress()
     } catch (const WriteRefused &refused) {
         QCOMPARE(refused.message(), Cheques::EditRefusalMessage);
     }
-    QCOMPARE(Cheques::cheque(db, id)->ChkBabat, QStringLiteral("اجاره مهر"));
+    QCOMPARE(Cheques::cheque(db, id)->chkBabat, QStringLiteral("اجاره مهر"));
     QCOMPARE(Cheques::deleteCheque(db, id), Cheques::DeleteOutcome::NotInProgress);
     QVERIFY(Cheques::cheque(db, id).has_value());
 }
@@ -474,13 +474,13 @@ void TestCheques::passedChequeInTheLedger()
         LoadLedger(db, ChequeFixture::AccountA, QStringLiteral("1389/07/01"), QStringLiteral("1389/07/30"));
     QCOMPARE(ledger.rows.size(), 2);
     const LedgerRow &pass = ledger.rows.at(1);
-    QCOMPARE(QString::number(pass.TransId), Cheques::cheque(db, id)->ChkTransId);
-    QCOMPARE(pass.TransDate, QStringLiteral("1389/07/15"));
-    QCOMPARE(pass.DbAmount, 2500000.0);
+    QCOMPARE(QString::number(pass.transId), Cheques::cheque(db, id)->chkTransId);
+    QCOMPARE(pass.transDate, QStringLiteral("1389/07/15"));
+    QCOMPARE(pass.dbAmount, 2500000.0);
     QCOMPARE(pass.crAmount, 0.0);
     // 10,000,000 received, then 2,500,000 paid by the cheque.
-    QCOMPARE(pass.Remain1, 7500000.0);
-    QCOMPARE(pass.ReceiverName, QStringLiteral("صاحبخانه"));
+    QCOMPARE(pass.runningBalance, 7500000.0);
+    QCOMPARE(pass.receiverName, QStringLiteral("صاحبخانه"));
     QCOMPARE(ledgerEditRefusal(db, pass), LedgerEditRefusal::Automatic);
     QVERIFY(ledgerDeleteRefused(pass));
 

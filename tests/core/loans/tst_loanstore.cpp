@@ -160,21 +160,21 @@ void TestLoanStore::newLoanWritesReceiptScheduleAndReminders()
     QCOMPARE(loanId, QStringLiteral("1"));
 
     const LoanRow loan = *LoanStore::load(*m_db, loanId);
-    QCOMPARE(loan.Title, input.title);
-    QCOMPARE(loan.TotalValue, 10000000.0);
-    QCOMPARE(loan.InterestRate, QStringLiteral("4"));
-    QCOMPARE(loan.Term, QStringLiteral("4"));
-    QCOMPARE(loan.AccID, m_bank);
-    QCOMPARE(loan.TotalPayBack, 10400000.0);
-    QVERIFY(!loan.FirstTerm);
-    QVERIFY(loan.IsReminder);
-    QCOMPARE(loan.ReminderDay, QStringLiteral("5"));
+    QCOMPARE(loan.title, input.title);
+    QCOMPARE(loan.totalValue, 10000000.0);
+    QCOMPARE(loan.interestRate, QStringLiteral("4"));
+    QCOMPARE(loan.term, QStringLiteral("4"));
+    QCOMPARE(loan.accId, m_bank);
+    QCOMPARE(loan.totalPayBack, 10400000.0);
+    QVERIFY(!loan.firstTerm);
+    QVERIFY(loan.isReminder);
+    QCOMPARE(loan.reminderDay, QStringLiteral("5"));
 
     // One automatic income of the loan amount into the bank on the loan date.
     QCOMPARE(column(QStringLiteral(
                  "SELECT TransId, TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, "
                  "GrpCode, TransType, IsAuto FROM Transactions")),
-             QStringList{loan.TransId + u"|وام مسکن|1389/03/10|10000000||"_s + m_bank + u"||1|1"_s});
+             QStringList{loan.transId + u"|وام مسکن|1389/03/10|10000000||"_s + m_bank + u"||1|1"_s});
 
     QCOMPARE(
         column(QStringLiteral("SELECT TermNo, DueDate, TermValue, PayDate, AccId, TransId FROM LoanTerms "
@@ -207,12 +207,12 @@ void TestLoanStore::payWithAndWithoutPayer()
 
     LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/05/12"), m_cash);
     const LoanTermRow paid = *LoanTermStore::term(*m_db, loanId, 2);
-    QCOMPARE(paid.PayDate, QStringLiteral("1389/05/12"));
-    QCOMPARE(paid.AccId, m_cash);
+    QCOMPARE(paid.payDate, QStringLiteral("1389/05/12"));
+    QCOMPARE(paid.accId, m_cash);
     QCOMPARE(
         column(QStringLiteral("SELECT TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, "
                               "TransType, IsAuto FROM Transactions WHERE TransId = ?"),
-               {paid.TransId}),
+               {paid.transId}),
         QStringList{u"پرداخت قسط شماره 2 مربوط به وام مسکن|1389/05/12|2600000|"_s + m_cash + u"||0|1"_s});
 
     // Each payment removed its own instalment's reminder only.
@@ -254,9 +254,9 @@ void TestLoanStore::editKeepingTheScheduleKeepsPayments()
              (QStringList{"1|1389/04/10", "2|1389/05/10", "3|", "4|"}));
     // The receipt now arrives in the cash box; the kept payment and reminders carry the new title.
     const LoanRow loan = *LoanStore::load(*m_db, loanId);
-    QCOMPARE(loan.TotalPayBack, 10500000.0);
+    QCOMPARE(loan.totalPayBack, 10500000.0);
     QCOMPARE(column(QStringLiteral("SELECT TransTitle, AccIdReceiver FROM Transactions WHERE TransId = ?"),
-                    {loan.TransId}),
+                    {loan.transId}),
              QStringList{u"وام خانه|"_s + m_cash});
     QCOMPARE(column(QStringLiteral("SELECT TransTitle FROM Transactions WHERE TransId = "
                                    "(SELECT TransId FROM LoanTerms WHERE LoanId = ? AND TermNo = 1)"),
@@ -321,7 +321,7 @@ void TestLoanStore::editChangingTheScheduleRebuildsIt()
     QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM LoanTerms WHERE LoanId = ?"), {loanId}),
              QString::number(*input.termCount));
     QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Transactions")), QStringLiteral("0"));
-    QCOMPARE(LoanStore::load(*m_db, loanId)->TransId, QString());
+    QCOMPARE(LoanStore::load(*m_db, loanId)->transId, QString());
     QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders")),
              input.reminder ? QString::number(*input.termCount) : QStringLiteral("0"));
 }

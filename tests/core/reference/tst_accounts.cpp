@@ -128,9 +128,9 @@ void TestAccounts::newAccountWritesOpeningBalance()
     QCOMPARE(id, QStringLiteral("1"));
 
     const Accounts::AccountRow row = Accounts::account(*m_db, id);
-    QCOMPARE(row.Name, QStringLiteral("بانک ملی 'مرکزی'"));
-    QCOMPARE(row.Desc, QStringLiteral("شعبه"));
-    QCOMPARE(row.AccType, QStringLiteral("2"));
+    QCOMPARE(row.name, QStringLiteral("بانک ملی 'مرکزی'"));
+    QCOMPARE(row.desc, QStringLiteral("شعبه"));
+    QCOMPARE(row.accType, QStringLiteral("2"));
 
     const QList<TransRow> rows = transactions();
     QCOMPARE(rows.size(), written ? 2 : 1);
@@ -187,7 +187,7 @@ void TestAccounts::editCreatesThenUpdatesTheSameOpeningBalance()
     QVERIFY(balance.exists);
     QCOMPARE(balance.amount, 1200.0);
     QVERIFY(balance.negative);
-    QCOMPARE(Accounts::account(*m_db, id).Name, QStringLiteral("صندوق خانه"));
+    QCOMPARE(Accounts::account(*m_db, id).name, QStringLiteral("صندوق خانه"));
 }
 
 // A cleared amount takes the opening transaction and its link away, so that no balance keeps what
@@ -203,7 +203,7 @@ void TestAccounts::clearedAmountRemovesOpeningBalance()
     QCOMPARE(payeeTransLinks(), QStringList{rows.first().transId + u'>' + other});
     QVERIFY(!Accounts::openingBalance(*m_db, id).exists);
     QCOMPARE(AccountBalanceBefore(*m_db, id, QStringLiteral("1401/01/01")), 0.0);
-    QCOMPARE(Accounts::account(*m_db, id).AccType, QStringLiteral("0"));
+    QCOMPARE(Accounts::account(*m_db, id).accType, QStringLiteral("0"));
 }
 
 // The date of the opening balance: today unless given, kept on an edit that gives none, moved by
@@ -269,7 +269,7 @@ void TestAccounts::deleteRefusedWhileInUse()
     const int rowsBefore = int(transactions().size());
     const Accounts::DeleteOutcome outcome = Accounts::deleteAccount(*m_db, id);
     QCOMPARE(outcome, refused ? Accounts::DeleteOutcome::InUse : Accounts::DeleteOutcome::Deleted);
-    QCOMPARE(Accounts::account(*m_db, id).PayeeId.isEmpty(), !refused);
+    QCOMPARE(Accounts::account(*m_db, id).payeeId.isEmpty(), !refused);
     QCOMPARE(Accounts::listAccounts(*m_db).size(), refused ? 2 : 1);
     // Refused: nothing goes; deleted: the opening transaction and its link go along.
     QCOMPARE(int(transactions().size()), refused || openingAmount == 0 ? rowsBefore : rowsBefore - 1);
@@ -306,13 +306,13 @@ void TestAccounts::namesInPersianOrder()
 
     QStringList order;
     for (const Accounts::AccountRow &row : Accounts::listAccounts(*m_db, ListOrder::ByName))
-        order << row.Name + u'#' + row.PayeeId;
+        order << row.name + u'#' + row.payeeId;
     // آ ا پ چ ژ ک گ ن ی; the two "پارس" by key.
     QCOMPARE(order, (QStringList{QStringLiteral("آب#9"), QStringLiteral("اسب#8"), QStringLiteral("پارس#6"),
                                  QStringLiteral("پارس#10"), QStringLiteral("چای#5"), QStringLiteral("ژاله#4"),
                                  QStringLiteral("کتاب#3"), QStringLiteral("گلستان#2"),
                                  QStringLiteral("نان#7"), QStringLiteral("یاس#1")}));
-    QCOMPARE(Accounts::listAccounts(*m_db).first().Name, QStringLiteral("یاس"));
+    QCOMPARE(Accounts::listAccounts(*m_db).first().name, QStringLiteral("یاس"));
 }
 
 void TestAccounts::searchKeepsBankOnlyAndTakesTextLiterally_data()
@@ -350,7 +350,7 @@ void TestAccounts::searchKeepsBankOnlyAndTakesTextLiterally()
 
     QStringList found;
     for (const Accounts::AccountRow &row : Accounts::searchAccounts(*m_db, text, bankOnly))
-        found << row.Name;
+        found << row.name;
     QCOMPARE(found, names);
 }
 

@@ -64,7 +64,7 @@ Groups::GroupRow TestGroups::row(const QString &code)
 {
     for (const QString &type : {Groups::ExpenseType, Groups::IncomeType, Groups::BudgetType}) {
         for (const Groups::GroupRow &group : Groups::listGroups(*m_db, type)) {
-            if (group.GrpCode == code)
+            if (group.grpCode == code)
                 return group;
         }
     }
@@ -79,8 +79,8 @@ void TestGroups::firstGroupOfEmptyTable()
     QCOMPARE(parent, QStringLiteral("0"));
     const QString code = Groups::insertGroup(*m_db, Groups::ExpenseType, QStringLiteral("خوراک"), parent);
     QCOMPARE(code, QStringLiteral("1"));
-    QCOMPARE(row(code).Parent, QStringLiteral("0"));
-    QCOMPARE(row(code).GrpType, QStringLiteral("0"));
+    QCOMPARE(row(code).parent, QStringLiteral("0"));
+    QCOMPARE(row(code).grpType, QStringLiteral("0"));
 }
 
 void TestGroups::codesCountOverAllTypes()
@@ -119,16 +119,16 @@ void TestGroups::placement()
     addGroup(1, Groups::ExpenseType, QStringLiteral("خوراک"), 0);
     addGroup(2, Groups::ExpenseType, QStringLiteral("نان"), 1);
     const Groups::GroupRow current = row(selected);
-    QCOMPARE(Groups::offersUnderSelected(current.Parent), underOffered);
+    QCOMPARE(Groups::offersUnderSelected(current.parent), underOffered);
 
     const QString newParent =
-        Groups::parentFor(Groups::Placement(placement), current.Parent, current.GrpCode);
+        Groups::parentFor(Groups::Placement(placement), current.parent, current.grpCode);
     QCOMPARE(newParent, parent);
     const QString code =
         Groups::insertGroup(*m_db, Groups::ExpenseType, QStringLiteral("گروه تازه"), newParent);
     QCOMPARE(code, QStringLiteral("3"));
-    QCOMPARE(row(code).Parent, parent);
-    QCOMPARE(row(code).GrpTitle, QStringLiteral("گروه تازه"));
+    QCOMPARE(row(code).parent, parent);
+    QCOMPARE(row(code).grpTitle, QStringLiteral("گروه تازه"));
 }
 
 void TestGroups::renameNeverMoves()
@@ -137,10 +137,10 @@ void TestGroups::renameNeverMoves()
     addGroup(2, Groups::ExpenseType, QStringLiteral("نان"), 1);
     Groups::renameGroup(*m_db, QStringLiteral("2"), QStringLiteral("نان و 'شیرینی'"));
     const Groups::GroupRow renamed = row(QStringLiteral("2"));
-    QCOMPARE(renamed.GrpTitle, QStringLiteral("نان و 'شیرینی'"));
-    QCOMPARE(renamed.Parent, QStringLiteral("1"));
-    QCOMPARE(renamed.GrpType, QStringLiteral("0"));
-    QCOMPARE(row(QStringLiteral("1")).GrpTitle, QStringLiteral("خوراک"));
+    QCOMPARE(renamed.grpTitle, QStringLiteral("نان و 'شیرینی'"));
+    QCOMPARE(renamed.parent, QStringLiteral("1"));
+    QCOMPARE(renamed.grpType, QStringLiteral("0"));
+    QCOMPARE(row(QStringLiteral("1")).grpTitle, QStringLiteral("خوراک"));
 }
 
 void TestGroups::deleteRefusedWhileInUse_data()
@@ -177,7 +177,7 @@ void TestGroups::deleteRefusedWhileInUse()
 
     QCOMPARE(Groups::deleteGroup(*m_db, QStringLiteral("1")),
              refused ? Groups::DeleteOutcome::InUse : Groups::DeleteOutcome::Deleted);
-    QCOMPARE(row(QStringLiteral("1")).GrpCode.isEmpty(), !refused);
+    QCOMPARE(row(QStringLiteral("1")).grpCode.isEmpty(), !refused);
 }
 
 void TestGroups::searchFindsTitlesOfOneTypeInCodeOrder_data()
@@ -287,7 +287,7 @@ void TestGroups::byNameKeepsTheTree()
     addGroup(6, Groups::IncomeType, QStringLiteral("اجاره"), 0);
     QStringList titles;
     for (const Groups::GroupRow &row : Groups::listGroups(*m_db, Groups::ExpenseType, ListOrder::ByName))
-        titles << row.GrpTitle;
+        titles << row.grpTitle;
     QCOMPARE(titles, (QStringList{QStringLiteral("آب"), QStringLiteral("پوشاک"), QStringLiteral("چادر"),
                                   QStringLiteral("کفش"), QStringLiteral("گاز")}));
 }

@@ -216,13 +216,13 @@ void TestReminders::dueListOrderAndAmounts()
     const QDateTime now(QDate(2011, 3, 15), QTime(12, 0, 0));
     QStringList byMoment;
     for (const ReminderRow &row : ReminderStore::dueAt(*m_db, now))
-        byMoment << row.RemTitle + u' ' + QString::number(row.amount, 'f', 0);
+        byMoment << row.remTitle + u' ' + QString::number(row.amount, 'f', 0);
     // "a" names an instalment that no longer exists: no amount.
     QCOMPARE(byMoment, (QStringList{"a 0", "b 2600000", "c 450000"}));
 
     QStringList byDueDate;
     for (const ReminderRow &row : ReminderStore::sortedByDueDate(ReminderStore::dueAt(*m_db, now)))
-        byDueDate << row.RemTitle + u' ' + ReminderStore::kindCaption(row.RemType);
+        byDueDate << row.remTitle + u' ' + ReminderStore::kindCaption(row.remType);
     QCOMPARE(byDueDate, (QStringList{"a قسط", "c چک", "b قسط"}));
     QCOMPARE(ReminderStore::all(*m_db).size(), 4);
 }
@@ -239,10 +239,10 @@ void TestReminders::dismissAndSnoozeTouchOnlyTheirRows()
 
     const QList<ReminderRow> rows = ReminderStore::all(*m_db);
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows.at(0).RemId, QStringLiteral("1"));
-    QCOMPARE(rows.at(0).RemDate + u' ' + rows.at(0).RemTime, QStringLiteral("2011/03/01 08:00:00"));
-    QCOMPARE(rows.at(1).RemId, QStringLiteral("3"));
-    QCOMPARE(rows.at(1).RemDate + u' ' + rows.at(1).RemTime, QStringLiteral("2011/03/16 00:03:00"));
+    QCOMPARE(rows.at(0).remId, QStringLiteral("1"));
+    QCOMPARE(rows.at(0).remDate + u' ' + rows.at(0).remTime, QStringLiteral("2011/03/01 08:00:00"));
+    QCOMPARE(rows.at(1).remId, QStringLiteral("3"));
+    QCOMPARE(rows.at(1).remDate + u' ' + rows.at(1).remTime, QStringLiteral("2011/03/16 00:03:00"));
     QCOMPARE(ReminderStore::countDueAt(*m_db, now), 1);
     QCOMPARE(ReminderStore::countDueAt(*m_db, QDateTime(QDate(2011, 3, 16), QTime(0, 3, 0))), 2);
 }

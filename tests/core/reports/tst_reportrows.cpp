@@ -85,7 +85,7 @@ void TestReportRows::transactionLists()
         TransactionListReport::load(*m_db, TransactionListReport::Filter(filter), id, MonthFrom, MonthTo);
     QList<qint64> ids;
     for (const auto &row : result.rows)
-        ids.append(row.TransId);
+        ids.append(row.transId);
     QCOMPARE(ids, transIds);
     QCOMPARE(result.total, total);
 }
@@ -96,17 +96,17 @@ void TestReportRows::listRowWithDeletedPayerAndGroup()
                                                     MonthFrom, MonthTo);
     QCOMPARE(result.rows.size(), 3);
     const auto &first = result.rows.at(0);
-    QCOMPARE(first.TransDate, QStringLiteral("1403/05/10"));
-    QCOMPARE(first.PayerName, Bank);
-    QCOMPARE(first.ReceiverName, Shop);
-    QCOMPARE(first.TransTitle, QStringLiteral("تراکنش 5"));
-    QCOMPARE(first.GroupTitle, QStringLiteral("میوه"));
-    QCOMPARE(first.TransAmount, 250000.0);
+    QCOMPARE(first.transDate, QStringLiteral("1403/05/10"));
+    QCOMPARE(first.payerName, Bank);
+    QCOMPARE(first.receiverName, Shop);
+    QCOMPARE(first.transTitle, QStringLiteral("تراکنش 5"));
+    QCOMPARE(first.groupTitle, QStringLiteral("میوه"));
+    QCOMPARE(first.transAmount, 250000.0);
     const auto &orphan = result.rows.at(2);
-    QCOMPARE(orphan.TransId, 8);
-    QCOMPARE(orphan.PayerName, QString());
-    QCOMPARE(orphan.ReceiverName, Shop);
-    QCOMPARE(orphan.GroupTitle, QString());
+    QCOMPARE(orphan.transId, 8);
+    QCOMPARE(orphan.payerName, QString());
+    QCOMPARE(orphan.receiverName, Shop);
+    QCOMPARE(orphan.groupTitle, QString());
 }
 
 void TestReportRows::balancesInNameOrder()
@@ -125,10 +125,10 @@ void TestReportRows::balancesInNameOrder()
                                    {Shop, 0, 600000, 600000}};
     QCOMPARE(result.rows.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(result.rows.at(i).Name, expected.at(i).name);
+        QCOMPARE(result.rows.at(i).name, expected.at(i).name);
         QCOMPARE(result.rows.at(i).dbSum, expected.at(i).paid);
         QCOMPARE(result.rows.at(i).crSum, expected.at(i).received);
-        QCOMPARE(result.rows.at(i).Remain, expected.at(i).remain);
+        QCOMPARE(result.rows.at(i).remain, expected.at(i).remain);
     }
     QCOMPARE(result.dbTotal, 1560000.0);
     QCOMPARE(result.crTotal, 4200000.0);
@@ -141,11 +141,11 @@ void TestReportRows::statementOpensWithTheBalanceBefore()
     QCOMPARE(result.rows.size(), 9);
     const auto &opening = result.rows.first();
     QVERIFY(opening.opening);
-    QCOMPARE(opening.TransTitle, QStringLiteral("مانده حساب تا تاريخ: 1403/05/01"));
-    QCOMPARE(opening.TransDate, QString());
-    QCOMPARE(opening.DbAmount, 0.0);
+    QCOMPARE(opening.transTitle, QStringLiteral("مانده حساب تا تاريخ: 1403/05/01"));
+    QCOMPARE(opening.transDate, QString());
+    QCOMPARE(opening.dbAmount, 0.0);
     QCOMPARE(opening.crAmount, 0.0);
-    QCOMPARE(opening.Balance, 4700000.0);
+    QCOMPARE(opening.balance, 4700000.0);
 
     struct Expected
     {
@@ -158,12 +158,12 @@ void TestReportRows::statementOpensWithTheBalanceBefore()
                                    {13, 0, 40000, 5800000},   {15, 0, 60000, 5860000}};
     for (int i = 0; i < expected.size(); ++i) {
         const auto &row = result.rows.at(i + 1);
-        QCOMPARE(row.TransId, expected.at(i).id);
-        QCOMPARE(row.DbAmount, expected.at(i).paid);
+        QCOMPARE(row.transId, expected.at(i).id);
+        QCOMPARE(row.dbAmount, expected.at(i).paid);
         QCOMPARE(row.crAmount, expected.at(i).received);
-        QCOMPARE(row.Balance, expected.at(i).balance);
+        QCOMPARE(row.balance, expected.at(i).balance);
     }
-    QCOMPARE(result.rows.at(2).ReceiverName, Cash);
+    QCOMPARE(result.rows.at(2).receiverName, Cash);
     QCOMPARE(result.dbTotal, 1440000.0);
     QCOMPARE(result.crTotal, 2600000.0);
 }
@@ -173,7 +173,7 @@ void TestReportRows::statementEndsOnTheLedgersBalance()
     for (const QString &account : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
         const auto result = AccountStatementReport::load(*m_db, account, MonthFrom, MonthTo);
         QVERIFY(!result.isEmpty());
-        QCOMPARE(result.rows.last().Balance, AccountBalanceAtEndOf(*m_db, account, MonthTo));
+        QCOMPARE(result.rows.last().balance, AccountBalanceAtEndOf(*m_db, account, MonthTo));
     }
 }
 
@@ -184,10 +184,10 @@ void TestReportRows::statementWithoutBalanceBeforeHasNoOpeningRow()
     QCOMPARE(result.rows.size(), 3);
     QVERIFY(!result.rows.first().opening);
     // Received the transfer, then paid 50,000 and 40,000.
-    QCOMPARE(result.rows.at(0).TransId, 4);
-    QCOMPARE(result.rows.at(0).Balance, 1000000.0);
-    QCOMPARE(result.rows.at(1).Balance, 950000.0);
-    QCOMPARE(result.rows.at(2).Balance, 910000.0);
+    QCOMPARE(result.rows.at(0).transId, 4);
+    QCOMPARE(result.rows.at(0).balance, 1000000.0);
+    QCOMPARE(result.rows.at(1).balance, 950000.0);
+    QCOMPARE(result.rows.at(2).balance, 910000.0);
 }
 
 void TestReportRows::statementOfOpeningBalanceOnlyIsEmpty()
@@ -273,7 +273,7 @@ void TestReportRows::groupReports()
         gotPaths.append(section.path);
         QList<qint64> ids;
         for (const auto &row : section.rows)
-            ids.append(row.TransId);
+            ids.append(row.transId);
         gotIds.append(ids);
         gotTotals.append(section.total);
     }

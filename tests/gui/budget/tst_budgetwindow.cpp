@@ -79,7 +79,7 @@ QString TestBudgetWindow::cell(int row, int column) const
 int TestBudgetWindow::rowOf(const QString &code) const
 {
     for (int row = 0; row < m_window->model()->rowCount(); ++row) {
-        if (m_window->model()->row(row).GrpCode == code)
+        if (m_window->model()->row(row).grpCode == code)
             return row;
     }
     return -1;
@@ -194,8 +194,8 @@ void TestBudgetWindow::doubleClickEditsALine()
     QCOMPARE(cell(food, BudgetModel::UsedPercentColumn), QStringLiteral("25%"));
     const BudgetRow stored =
         BudgetSheet::load(m_fixture->db, m_fixture->yearId, QStringLiteral("1405")).at(food);
-    QCOMPARE(stored.BudgetType, QStringLiteral("3"));
-    QCOMPARE(stored.Amount, 1000000.0);
+    QCOMPARE(stored.budgetType, QStringLiteral("3"));
+    QCOMPARE(stored.amount, 1000000.0);
 }
 
 void TestBudgetWindow::doubleClickStartsALine()
@@ -289,8 +289,8 @@ void TestBudgetWindow::failedSaveKeepsEditorOpenAndRowUnchanged()
     // The delete before the insert was rolled back with it: the line is still there.
     const BudgetRow stored =
         BudgetSheet::load(m_fixture->db, m_fixture->yearId, QStringLiteral("1405")).at(food);
-    QCOMPARE(stored.BudgetType, QStringLiteral("1"));
-    QCOMPARE(stored.Amount, 1000000.0);
+    QCOMPARE(stored.budgetType, QStringLiteral("1"));
+    QCOMPARE(stored.amount, 1000000.0);
 }
 
 void TestBudgetWindow::columnsShareTheNewWidth()

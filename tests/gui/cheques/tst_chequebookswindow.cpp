@@ -175,7 +175,7 @@ void TestChequeBooksWindow::editFillsTheBookAndFindsItAgain()
 
     QCOMPARE(list.view()->currentKey(), m_fixture->bookOfA);
     QCOMPARE(list.view()->currentRow().cells.at(2).text, QStringLiteral("50"));
-    QCOMPARE(ChequeBooks::book(m_fixture->db, m_fixture->bookOfA).EndNo, QStringLiteral("350"));
+    QCOMPARE(ChequeBooks::book(m_fixture->db, m_fixture->bookOfA).endNo, QStringLiteral("350"));
 }
 
 void TestChequeBooksWindow::saveCompletesThenChecks_data()

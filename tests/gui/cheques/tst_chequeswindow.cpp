@@ -240,7 +240,7 @@ void TestChequesWindow::passAsksAndPaintsTheRow()
 
     MessageDlgRtlSeam::queueAnswer(mrNo);
     buttons.pass->click();
-    QCOMPARE(Cheques::cheque(m_fixture->db, id)->ChkStatus, ChequeStatus::InProgress);
+    QCOMPARE(Cheques::cheque(m_fixture->db, id)->chkStatus, ChequeStatus::InProgress);
 
     MessageDlgRtlSeam::queueAnswer(mrYes);
     buttons.pass->click();
@@ -250,7 +250,7 @@ void TestChequesWindow::passAsksAndPaintsTheRow()
     QCOMPARE(list.view()->currentRow().cells.at(5).text, QStringLiteral("پاس شده"));
     QCOMPARE(list.view()->currentRow().background, QColor(240, 255, 240));
     QCOMPARE(buttons.enabled(), QStringLiteral("0001"));
-    QVERIFY(!Cheques::cheque(m_fixture->db, id)->ChkTransId.isEmpty());
+    QVERIFY(!Cheques::cheque(m_fixture->db, id)->chkTransId.isEmpty());
 
     MessageDlgRtlSeam::reset();
     MessageDlgRtlSeam::queueAnswer(mrYes);
@@ -260,7 +260,7 @@ void TestChequesWindow::passAsksAndPaintsTheRow()
         QStringList{QStringLiteral("آیا مایل به تغییر وضیت چک شماره 310 مورخ 1389/06/15 به درجریان هستید؟")});
     QCOMPARE(list.view()->currentKey(), id);
     QCOMPARE(buttons.enabled(), QStringLiteral("1110"));
-    QVERIFY(Cheques::cheque(m_fixture->db, id)->ChkTransId.isEmpty());
+    QVERIFY(Cheques::cheque(m_fixture->db, id)->chkTransId.isEmpty());
 }
 
 void TestChequesWindow::editAndDeleteRefusedOutOfProgress()

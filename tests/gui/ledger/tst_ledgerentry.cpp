@@ -110,7 +110,7 @@ void TestLedgerEntry::runDialog(QAction *action, const std::function<void(Transa
 qint64 TestLedgerEntry::currentTransId() const
 {
     const int row = m_panel->currentRow();
-    return row < 0 ? -1 : m_panel->model().row(row).TransId;
+    return row < 0 ? -1 : m_panel->model().row(row).transId;
 }
 
 void TestLedgerEntry::commandsFollowTheRows()
@@ -204,7 +204,7 @@ void TestLedgerEntry::editShowsTheMonthAsSaved()
     QCOMPARE(currentTransId(), Salary);
     // The sound belongs to new transactions only.
     QCOMPARE(m_shell->cashSound.plays(), 0);
-    QCOMPARE(m_panel->model().row(m_panel->currentRow()).TransTitle, u"حقوق مهر"_s);
+    QCOMPARE(m_panel->model().row(m_panel->currentRow()).transTitle, u"حقوق مهر"_s);
 }
 
 void TestLedgerEntry::cancelledNewChangesNothing()

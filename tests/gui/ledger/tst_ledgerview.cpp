@@ -161,7 +161,7 @@ QStringList TestLedgerView::transIds() const
 {
     QStringList ids;
     for (const LedgerRow &row : m_panel->model().rows())
-        ids << QString::number(row.TransId);
+        ids << QString::number(row.transId);
     return ids;
 }
 

@@ -210,10 +210,10 @@ void TestLoansWindow::newLoanThroughTheEditor()
 
     QCOMPARE(window.view()->rowCount(), 1);
     const LoanRow loan = *LoanStore::load(m_fixture->db, window.view()->currentKey());
-    QCOMPARE(loan.AccID, bank);
-    QCOMPARE(loan.DownPayment, 3615240.0);
-    QCOMPARE(loan.ReminderDay, QStringLiteral("7"));
-    QVERIFY(!loan.TransId.isEmpty());
+    QCOMPARE(loan.accId, bank);
+    QCOMPARE(loan.downPayment, 3615240.0);
+    QCOMPARE(loan.reminderDay, QStringLiteral("7"));
+    QVERIFY(!loan.transId.isEmpty());
     QCOMPARE(namedChild<RowView>(&window, "DBGridEh2")->rowCount(), 36);
     QCOMPARE(window.view()->currentRow().cells.at(2).text, QStringLiteral("100,000,000"));
 }
@@ -290,7 +290,7 @@ void TestLoansWindow::payAndTakeThePaymentBack()
     QVERIFY(terms->topLevelItem(2)->font(0).strikeOut());
     QCOMPARE(enabling(window), QStringLiteral("--+"));
     QCOMPARE(label(window, "lblPaidSum"), QStringLiteral("2,600,000 ریال"));
-    QCOMPARE(LoanTermStore::term(m_fixture->db, loanId, 3)->PayDate, QStringLiteral("1389/06/10"));
+    QCOMPARE(LoanTermStore::term(m_fixture->db, loanId, 3)->payDate, QStringLiteral("1389/06/10"));
 
     MessageDlgRtlSeam::queueAnswer(mrYes);
     window.deletePaymentButton()->click();

@@ -289,7 +289,7 @@ void TestAccountsWindow::deleteAsksAndRefusesWhileInUse()
     MessageDlgRtlSeam::queueAnswer(mrYes);
     list.actionDel->trigger();
     QCOMPARE(list.view()->rowCount(), 1);
-    QVERIFY(Accounts::account(db, unused).PayeeId.isEmpty());
+    QVERIFY(Accounts::account(db, unused).payeeId.isEmpty());
     QSqlQuery left = db.exec(QStringLiteral("SELECT Count(*) FROM Transactions WHERE TransId = :id"),
                              QVariantMap{{QStringLiteral(":id"), openingOfUnused.toInt()}});
     QVERIFY(left.next());

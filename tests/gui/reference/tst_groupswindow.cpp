@@ -119,7 +119,7 @@ void TestGroupsWindow::firstGroupGoesToTheRoot()
     });
     QCOMPARE(window.view()->currentKey(), QStringLiteral("1"));
     QVERIFY(window.actionEdit->isEnabled());
-    QCOMPARE(Groups::listGroups(m_fixture->db, QStringLiteral("0")).first().Parent, QStringLiteral("0"));
+    QCOMPARE(Groups::listGroups(m_fixture->db, QStringLiteral("0")).first().parent, QStringLiteral("0"));
 }
 
 void TestGroupsWindow::newGroupPlacement_data()

@@ -88,7 +88,7 @@ QStringList TestAlertWindow::remainingIds() const
 {
     QStringList ids;
     for (const ReminderRow &row : ReminderStore::all(m_fixture->db))
-        ids << row.RemId;
+        ids << row.remId;
     ids.sort();
     return ids;
 }
@@ -202,8 +202,8 @@ void TestAlertWindow::snoozeAllClosesTheWindow()
     QVERIFY(!window.isVisible());
     // One day on, at the same time of day; they come back then.
     for (const ReminderRow &row : ReminderStore::all(m_fixture->db)) {
-        if (row.RemId != QLatin1String("6"))
-            QCOMPARE(row.RemDate + u' ' + row.RemTime, QStringLiteral("2011/03/16 12:00:00"));
+        if (row.remId != QLatin1String("6"))
+            QCOMPARE(row.remDate + u' ' + row.remTime, QStringLiteral("2011/03/16 12:00:00"));
     }
     // A second before, only the one that was waiting until 09:00 tomorrow is due.
     QCOMPARE(ReminderStore::countDueAt(m_fixture->db, m_now.addSecs(24 * 3600 - 1)), 1);
