@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 CalculatorDialog::CalculatorDialog(AppContext &context, QWidget *parent)
-    : QDialog(parent), actionConfirm(addStandardAction(this, QStringLiteral("ActionConfirm"))),
-      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
+    : QDialog(parent), m_actionConfirm(addStandardAction(this, QStringLiteral("ActionConfirm"))),
+      m_actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
       m_display(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TCalculatorDlg"));
@@ -57,8 +57,8 @@ CalculatorDialog::CalculatorDialog(AppContext &context, QWidget *parent)
     keypad->setLayout(keys);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnConfirm"), actionConfirm));
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnCancel"), actionCancel));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnConfirm"), m_actionConfirm));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnCancel"), m_actionCancel));
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
@@ -67,8 +67,8 @@ CalculatorDialog::CalculatorDialog(AppContext &context, QWidget *parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(actionConfirm, &QAction::triggered, this, &CalculatorDialog::onConfirm);
-    connect(actionCancel, &QAction::triggered, this, &QDialog::reject);
+    connect(m_actionConfirm, &QAction::triggered, this, &CalculatorDialog::onConfirm);
+    connect(m_actionCancel, &QAction::triggered, this, &QDialog::reject);
     refresh();
 }
 
@@ -123,7 +123,7 @@ void CalculatorDialog::showEvent(QShowEvent *event)
 void CalculatorDialog::refresh()
 {
     m_display->setText(m_engine.display());
-    actionConfirm->setEnabled(!m_engine.hasError());
+    m_actionConfirm->setEnabled(!m_engine.hasError());
 }
 
 void CalculatorDialog::pressEquals()

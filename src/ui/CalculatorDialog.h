@@ -26,9 +26,12 @@ public:
     double value() const { return m_engine.value(); }
     bool hasError() const { return m_engine.hasError(); }
 
-    QAction *actionConfirm;
-    QAction *actionCancel;
+    QAction *actionConfirm() const { return m_actionConfirm; }
+    QAction *actionCancel() const { return m_actionCancel; }
 
+private:
+    QAction *m_actionConfirm = nullptr;
+    QAction *m_actionCancel = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

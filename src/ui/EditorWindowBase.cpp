@@ -16,10 +16,10 @@
 #include <exception>
 
 EditorWindowBase::EditorWindowBase(AppContext &context, QWidget *parent)
-    : QDialog(parent), actionSave(addStandardAction(this, QStringLiteral("ActionSave"))),
-      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
-      m_body(new QVBoxLayout), m_saveButton(addActionButton(this, QStringLiteral("btnSave"), actionSave)),
-      m_cancelButton(addActionButton(this, QStringLiteral("btnCancel"), actionCancel))
+    : QDialog(parent), m_actionSave(addStandardAction(this, QStringLiteral("ActionSave"))),
+      m_actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
+      m_body(new QVBoxLayout), m_saveButton(addActionButton(this, QStringLiteral("btnSave"), m_actionSave)),
+      m_cancelButton(addActionButton(this, QStringLiteral("btnCancel"), m_actionCancel))
 {
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_saveButton);
@@ -32,8 +32,8 @@ EditorWindowBase::EditorWindowBase(AppContext &context, QWidget *parent)
     // A fixed dialog border: the window keeps the size its controls need.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(actionSave, &QAction::triggered, this, &EditorWindowBase::onSave);
-    connect(actionCancel, &QAction::triggered, this, &EditorWindowBase::onCancel);
+    connect(m_actionSave, &QAction::triggered, this, &EditorWindowBase::onSave);
+    connect(m_actionCancel, &QAction::triggered, this, &EditorWindowBase::onCancel);
 }
 
 void EditorWindowBase::registerField(const QString &field, QWidget *control)

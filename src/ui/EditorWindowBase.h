@@ -53,11 +53,15 @@ public:
     void setEditMode(bool on) { m_editMode = on; }
     bool saved() const { return m_saved; }
 
-    QAction *actionSave;
-    QAction *actionCancel;
+    QAction *actionSave() const { return m_actionSave; }
+    QAction *actionCancel() const { return m_actionCancel; }
 
     QPushButton *saveButton() const { return m_saveButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
+
+private:
+    QAction *m_actionSave = nullptr;
+    QAction *m_actionCancel = nullptr;
 
 protected:
     EditorWindowBase(AppContext &context, QWidget *parent);

@@ -18,10 +18,10 @@
 #include <exception>
 
 ListWindowBase::ListWindowBase(AppContext &context, QWidget *parent)
-    : QDialog(parent), actionNew(addStandardAction(this, QStringLiteral("ActionNew"))),
-      actionEdit(addStandardAction(this, QStringLiteral("ActionEdit"))),
-      actionDel(addStandardAction(this, QStringLiteral("ActionDel"))),
-      actionClose(addStandardAction(this, QStringLiteral("ActionClose"))), m_context(context),
+    : QDialog(parent), m_actionNew(addStandardAction(this, QStringLiteral("ActionNew"))),
+      m_actionEdit(addStandardAction(this, QStringLiteral("ActionEdit"))),
+      m_actionDel(addStandardAction(this, QStringLiteral("ActionDel"))),
+      m_actionClose(addStandardAction(this, QStringLiteral("ActionClose"))), m_context(context),
       m_view(new RowView(this)), m_listBox(new QGroupBox(this))
 {
     m_view->setObjectName(QStringLiteral("DBGrid1"));
@@ -32,24 +32,24 @@ ListWindowBase::ListWindowBase(AppContext &context, QWidget *parent)
     // In a right-to-left window the start of the row is its right side: New, Edit, Delete
     // there, Close alone at the far left.
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnNew"), actionNew));
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnEdit"), actionEdit));
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnDel"), actionDel));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnNew"), m_actionNew));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnEdit"), m_actionEdit));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnDel"), m_actionDel));
     buttons->addStretch();
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnClose"), actionClose));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnClose"), m_actionClose));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_listBox, 1);
     // addDetailView puts its grid here, between the list and the buttons.
     layout->addLayout(buttons);
 
-    connect(actionNew, &QAction::triggered, this, &ListWindowBase::onNew);
-    connect(actionEdit, &QAction::triggered, this, &ListWindowBase::onEdit);
-    connect(actionDel, &QAction::triggered, this, &ListWindowBase::onDelete);
-    connect(actionClose, &QAction::triggered, this, &QDialog::close);
+    connect(m_actionNew, &QAction::triggered, this, &ListWindowBase::onNew);
+    connect(m_actionEdit, &QAction::triggered, this, &ListWindowBase::onEdit);
+    connect(m_actionDel, &QAction::triggered, this, &ListWindowBase::onDelete);
+    connect(m_actionClose, &QAction::triggered, this, &QDialog::close);
     connect(m_view, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (actionEdit->isEnabled())
-            actionEdit->trigger();
+        if (m_actionEdit->isEnabled())
+            m_actionEdit->trigger();
     });
     connect(m_view, &RowView::currentKeyChanged, this, [this] {
         if (m_detailView)
@@ -148,9 +148,9 @@ void ListWindowBase::reopenAtLast()
 void ListWindowBase::refreshActions()
 {
     const bool hasRows = m_view->rowCount() > 0;
-    actionNew->setEnabled(canAddNew());
-    actionEdit->setEnabled(hasRows);
-    actionDel->setEnabled(hasRows);
+    m_actionNew->setEnabled(canAddNew());
+    m_actionEdit->setEnabled(hasRows);
+    m_actionDel->setEnabled(hasRows);
 }
 
 void ListWindowBase::focusView()

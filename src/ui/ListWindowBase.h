@@ -65,10 +65,10 @@ class ListWindowBase : public QDialog
     Q_OBJECT
 
 public:
-    QAction *actionNew;
-    QAction *actionEdit;
-    QAction *actionDel;
-    QAction *actionClose;
+    QAction *actionNew() const { return m_actionNew; }
+    QAction *actionEdit() const { return m_actionEdit; }
+    QAction *actionDel() const { return m_actionDel; }
+    QAction *actionClose() const { return m_actionClose; }
 
     RowView *view() const { return m_view; }
     // The grid under the list that follows its current row; nullptr until addDetailView.
@@ -82,6 +82,12 @@ public:
     void reloadDetail();
     // Enables New, Edit and Delete as the rows and canAddNew() say.
     void refreshActions();
+
+private:
+    QAction *m_actionNew = nullptr;
+    QAction *m_actionEdit = nullptr;
+    QAction *m_actionDel = nullptr;
+    QAction *m_actionClose = nullptr;
 
 protected:
     struct EditorOutcome

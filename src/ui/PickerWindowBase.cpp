@@ -17,12 +17,12 @@
 // The search box and the list are made before the buttons, so that the box's Enter (which
 // moves to the next control) lands on the list.
 PickerWindowBase::PickerWindowBase(AppContext &context, QWidget *parent)
-    : QDialog(parent), actionApprove(addStandardAction(this, QStringLiteral("ActionApprove"))),
-      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))),
-      actionNew(addStandardAction(this, QStringLiteral("ActionNew"))), m_context(context),
+    : QDialog(parent), m_actionApprove(addStandardAction(this, QStringLiteral("ActionApprove"))),
+      m_actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))),
+      m_actionNew(addStandardAction(this, QStringLiteral("ActionNew"))), m_context(context),
       m_searchCaption(new QLabel(this)), m_searchEdit(new EntryEdit(this)), m_view(new RowView(this)),
       m_searchRow(new QHBoxLayout),
-      m_approveButton(addActionButton(this, QStringLiteral("btnApprove"), actionApprove))
+      m_approveButton(addActionButton(this, QStringLiteral("btnApprove"), m_actionApprove))
 {
     m_searchEdit->setObjectName(QStringLiteral("edtSearch"));
     m_searchEdit->installEventFilter(this);
@@ -33,9 +33,9 @@ PickerWindowBase::PickerWindowBase(AppContext &context, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_approveButton);
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnCancel"), actionCancel));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnCancel"), m_actionCancel));
     buttons->addStretch();
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnNew"), actionNew));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnNew"), m_actionNew));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_searchRow);
@@ -44,9 +44,9 @@ PickerWindowBase::PickerWindowBase(AppContext &context, QWidget *parent)
 
     connect(m_searchEdit, &QLineEdit::textChanged, this, [this] { reload(); });
     connect(m_view, &QTreeWidget::itemDoubleClicked, this, &PickerWindowBase::onApprove);
-    connect(actionApprove, &QAction::triggered, this, &PickerWindowBase::onApprove);
-    connect(actionCancel, &QAction::triggered, this, &PickerWindowBase::onCancel);
-    connect(actionNew, &QAction::triggered, this, &PickerWindowBase::onNew);
+    connect(m_actionApprove, &QAction::triggered, this, &PickerWindowBase::onApprove);
+    connect(m_actionCancel, &QAction::triggered, this, &PickerWindowBase::onCancel);
+    connect(m_actionNew, &QAction::triggered, this, &PickerWindowBase::onNew);
 }
 
 void PickerWindowBase::setSearchCaption(const QString &caption)

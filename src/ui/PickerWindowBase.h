@@ -30,9 +30,14 @@ class PickerWindowBase : public QDialog
 public:
     bool approved() const { return m_approved; }
 
-    QAction *actionApprove;
-    QAction *actionCancel;
-    QAction *actionNew;
+    QAction *actionApprove() const { return m_actionApprove; }
+    QAction *actionCancel() const { return m_actionCancel; }
+    QAction *actionNew() const { return m_actionNew; }
+
+private:
+    QAction *m_actionApprove = nullptr;
+    QAction *m_actionCancel = nullptr;
+    QAction *m_actionNew = nullptr;
 
 protected:
     PickerWindowBase(AppContext &context, QWidget *parent);

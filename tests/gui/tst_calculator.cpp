@@ -81,7 +81,7 @@ void TestCalculator::keysGiveTheDisplay()
     dialog.show();
     type(&dialog, keys);
     QCOMPARE(displayText(dialog), display);
-    QCOMPARE(dialog.actionConfirm->isEnabled(), !dialog.hasError());
+    QCOMPARE(dialog.actionConfirm()->isEnabled(), !dialog.hasError());
 }
 
 void TestCalculator::buttonsWorkLikeKeys()

@@ -113,7 +113,7 @@ void tst_EditorWindowBase::confirmationBeforeSave()
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
     if (!question.isEmpty())
         MessageDlgRtlSeam::queueAnswer(answer);
-    m_editor->actionSave->trigger();
+    m_editor->actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), question.isEmpty() ? QStringList{} : QStringList{question});
     QCOMPARE(m_editor->saves, saved ? 1 : 0);
     QCOMPARE(m_editor->saved(), saved);
@@ -125,7 +125,7 @@ void tst_EditorWindowBase::refusalIsShownLikeAFailedCheck()
     m_editor->outcome = SampleEditor::Outcome::Refused;
     QVERIFY(showActive(m_editor.get()));
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    m_editor->actionSave->trigger();
+    m_editor->actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"تاريخ معتبر نيست"_s});
     QTRY_VERIFY(m_editor->second()->hasFocus());
     QVERIFY(!m_editor->saved());
@@ -154,7 +154,7 @@ void tst_EditorWindowBase::failureReport()
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    m_editor->actionSave->trigger();
+    m_editor->actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{shown});
     QVERIFY(!m_editor->saved());
     QVERIFY(m_editor->isVisible());

@@ -177,11 +177,11 @@ void tst_ListWindowBase::newFollowsTheWindowsAnswer()
     m_window->addAllowed = false;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QVERIFY(!m_window->actionNew->isEnabled());
-    QVERIFY(m_window->actionEdit->isEnabled());
+    QVERIFY(!m_window->actionNew()->isEnabled());
+    QVERIFY(m_window->actionEdit()->isEnabled());
     m_window->addAllowed = true;
     m_window->refreshActions();
-    QVERIFY(m_window->actionNew->isEnabled());
+    QVERIFY(m_window->actionNew()->isEnabled());
 }
 
 void tst_ListWindowBase::deleteAsksRunsAndReopens_data()
@@ -215,7 +215,7 @@ void tst_ListWindowBase::deleteAsksRunsAndReopens()
     QVERIFY(m_window->view()->locate(u"2"_s));
     MessageDlgRtlSeam::queueAnswer(answer);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    m_window->actionDel->trigger();
+    m_window->actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), shown);
     QCOMPARE(m_window->deleted, deleted);
     QCOMPARE(m_window->view()->rowCount(), 3 - int(deleted.size()));

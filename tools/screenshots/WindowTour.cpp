@@ -156,7 +156,7 @@ void shootCharts(ShotCamera &camera, AppContext &context, MainWindow &main)
     groups->setKind(ChartKind::Expense);
     groups->show();
     groups->dateRange()->setRange({MonthFrom, MonthTo});
-    groups->actionRun->trigger();
+    groups->actionRun()->trigger();
     camera.shoot(groups.get(), u"chart-groups"_s);
     auto year = open<IncomeExpenseChartWindow>(context, &main);
     year->setYear(1403);

@@ -33,10 +33,10 @@ constexpr int GroupsWithLine = 1;
 } // namespace
 
 BudgetWindow::BudgetWindow(AppContext &context, QWidget *parent)
-    : QDialog(parent), actionNew(addStandardAction(this, QStringLiteral("ActionNew"))),
-      actionEdit(addStandardAction(this, QStringLiteral("ActionEdit"))),
-      actionDel(addStandardAction(this, QStringLiteral("ActionDel"))),
-      actionClose(addStandardAction(this, QStringLiteral("ActionClose"))), m_context(context),
+    : QDialog(parent), m_actionNew(addStandardAction(this, QStringLiteral("ActionNew"))),
+      m_actionEdit(addStandardAction(this, QStringLiteral("ActionEdit"))),
+      m_actionDel(addStandardAction(this, QStringLiteral("ActionDel"))),
+      m_actionClose(addStandardAction(this, QStringLiteral("ActionClose"))), m_context(context),
       m_model(new BudgetModel(this)), m_yearLabel(new QLabel(this)), m_viewBox(new QComboBox(this)),
       m_grid(new SearchableTableView(this))
 {
@@ -65,11 +65,11 @@ BudgetWindow::BudgetWindow(AppContext &context, QWidget *parent)
 
     // New, Edit and Delete at the start of the row (its right side), Close alone at the far left.
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), actionNew));
-    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn2"), actionEdit));
-    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn3"), actionDel));
+    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), m_actionNew));
+    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn2"), m_actionEdit));
+    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn3"), m_actionDel));
     buttons->addStretch();
-    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn4"), actionClose));
+    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn4"), m_actionClose));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -77,10 +77,10 @@ BudgetWindow::BudgetWindow(AppContext &context, QWidget *parent)
     layout->addLayout(buttons);
     resize(920, 480);
 
-    connect(actionNew, &QAction::triggered, this, &BudgetWindow::onNew);
-    connect(actionEdit, &QAction::triggered, this, &BudgetWindow::onEdit);
-    connect(actionDel, &QAction::triggered, this, &BudgetWindow::onDelete);
-    connect(actionClose, &QAction::triggered, this, &QDialog::close);
+    connect(m_actionNew, &QAction::triggered, this, &BudgetWindow::onNew);
+    connect(m_actionEdit, &QAction::triggered, this, &BudgetWindow::onEdit);
+    connect(m_actionDel, &QAction::triggered, this, &BudgetWindow::onDelete);
+    connect(m_actionClose, &QAction::triggered, this, &QDialog::close);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &BudgetWindow::onRowDoubleClicked);
     connect(m_viewBox, &QComboBox::currentIndexChanged, this, &BudgetWindow::applyViewFilter);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &BudgetWindow::updateActions);
@@ -140,8 +140,8 @@ void BudgetWindow::applyViewFilter()
 void BudgetWindow::updateActions()
 {
     const bool hasRow = currentModelRow() >= 0;
-    actionEdit->setEnabled(hasRow);
-    actionDel->setEnabled(hasRow);
+    m_actionEdit->setEnabled(hasRow);
+    m_actionDel->setEnabled(hasRow);
 }
 
 void BudgetWindow::onNew()
@@ -160,9 +160,9 @@ void BudgetWindow::onRowDoubleClicked()
     if (row < 0)
         return;
     if (m_model->row(row).amount != 0)
-        actionEdit->trigger();
+        m_actionEdit->trigger();
     else
-        actionNew->trigger();
+        m_actionNew->trigger();
 }
 
 void BudgetWindow::editLine(bool withLine)

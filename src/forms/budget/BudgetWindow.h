@@ -23,15 +23,21 @@ public:
     // The budget year to show: its bgyId and its four-digit year. Set before exec().
     void setBudgetYear(const QString &bgyId, const QString &year);
 
-    QAction *actionNew;
-    QAction *actionEdit;
-    QAction *actionDel;
-    QAction *actionClose;
+    QAction *actionNew() const { return m_actionNew; }
+    QAction *actionEdit() const { return m_actionEdit; }
+    QAction *actionDel() const { return m_actionDel; }
+    QAction *actionClose() const { return m_actionClose; }
 
     SearchableTableView *grid() const { return m_grid; }
     const BudgetModel *model() const { return m_model; }
     // The model row of the grid's current row; -1 when there is none.
     int currentModelRow() const;
+
+private:
+    QAction *m_actionNew = nullptr;
+    QAction *m_actionEdit = nullptr;
+    QAction *m_actionDel = nullptr;
+    QAction *m_actionClose = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

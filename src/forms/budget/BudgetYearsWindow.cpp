@@ -15,7 +15,7 @@ BudgetYearsWindow::BudgetYearsWindow(AppContext &context, QWidget *parent) : Lis
     view()->setObjectName(QStringLiteral("RxDBGrid1"));
     setColumns({{QStringLiteral("سال بودجه"), 200}});
     // A hidden action is also disabled, so neither its key nor a double click can run it.
-    actionEdit->setVisible(false);
+    actionEdit()->setVisible(false);
     findChild<QPushButton *>(QStringLiteral("btnEdit"))->setVisible(false);
     resize(300, 340);
 }

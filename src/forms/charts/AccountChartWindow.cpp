@@ -27,7 +27,7 @@ const QString ChooseCaption = QStringLiteral("از ليست انتخاب كني�
 } // namespace
 
 AccountChartWindow::AccountChartWindow(AppContext &context, QWidget *parent)
-    : ChartWindowBase(context, parent), actionRun(addStandardAction(this, QStringLiteral("ActionRun"))),
+    : ChartWindowBase(context, parent), m_actionRun(addStandardAction(this, QStringLiteral("ActionRun"))),
       m_accountButton(new QPushButton(ChooseCaption, this)), m_clearButton(new QToolButton(this)),
       m_dateRange(new ChartDateRangeBox(this))
 {
@@ -50,11 +50,11 @@ AccountChartWindow::AccountChartWindow(AppContext &context, QWidget *parent)
 
     conditionsLayout()->addWidget(accountBox);
     conditionsLayout()->addWidget(m_dateRange, 1);
-    conditionsLayout()->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), actionRun));
+    conditionsLayout()->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), m_actionRun));
 
     connect(m_accountButton, &QPushButton::clicked, this, &AccountChartWindow::onChooseAccount);
     connect(m_clearButton, &QToolButton::clicked, this, [this] { setAccount({}, {}); });
-    connect(actionRun, &QAction::triggered, this, &AccountChartWindow::onRun);
+    connect(m_actionRun, &QAction::triggered, this, &AccountChartWindow::onRun);
 }
 
 void AccountChartWindow::setAccount(const QString &accountId, const QString &name)

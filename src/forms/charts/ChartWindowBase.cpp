@@ -42,11 +42,11 @@ QAction *commandAction(QWidget *window, const QString &name, const QString &capt
 } // namespace
 
 ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
-    : QDialog(parent), actionClose(addStandardAction(this, QStringLiteral("ActionClose"))),
-      actionPrint(addStandardAction(this, QStringLiteral("ActionPrint"))),
-      actionSaveImage(commandAction(this, QStringLiteral("ActionSaveImage"), QStringLiteral("ذخيره تصوير"),
+    : QDialog(parent), m_actionClose(addStandardAction(this, QStringLiteral("ActionClose"))),
+      m_actionPrint(addStandardAction(this, QStringLiteral("ActionPrint"))),
+      m_actionSaveImage(commandAction(this, QStringLiteral("ActionSaveImage"), QStringLiteral("ذخيره تصوير"),
                                     QKeySequence(Qt::CTRL | Qt::Key_S))),
-      actionCopyNumbers(commandAction(this, QStringLiteral("ActionCopyNumbers"), QStringLiteral("كپي اعداد"),
+      m_actionCopyNumbers(commandAction(this, QStringLiteral("ActionCopyNumbers"), QStringLiteral("كپي اعداد"),
                                       QKeySequence(Qt::CTRL | Qt::Key_C))),
       m_context(context), m_conditions(new QHBoxLayout), m_view(new QChartView(this))
 {
@@ -56,11 +56,11 @@ ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
     m_view->setChart(new QChart);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnSaveImage"), actionSaveImage));
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnPrint"), actionPrint));
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnCopyNumbers"), actionCopyNumbers));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnSaveImage"), m_actionSaveImage));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnPrint"), m_actionPrint));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnCopyNumbers"), m_actionCopyNumbers));
     buttons->addStretch();
-    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn2"), actionClose));
+    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn2"), m_actionClose));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_conditions);
@@ -68,10 +68,10 @@ ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
     layout->addLayout(buttons);
     resize(ChartLook::DefaultSize + QSize(FrameWidth, FrameHeight));
 
-    connect(actionClose, &QAction::triggered, this, &QDialog::close);
-    connect(actionPrint, &QAction::triggered, this, &ChartWindowBase::onPrint);
-    connect(actionSaveImage, &QAction::triggered, this, &ChartWindowBase::onSaveImage);
-    connect(actionCopyNumbers, &QAction::triggered, this, &ChartWindowBase::copyNumbers);
+    connect(m_actionClose, &QAction::triggered, this, &QDialog::close);
+    connect(m_actionPrint, &QAction::triggered, this, &ChartWindowBase::onPrint);
+    connect(m_actionSaveImage, &QAction::triggered, this, &ChartWindowBase::onSaveImage);
+    connect(m_actionCopyNumbers, &QAction::triggered, this, &ChartWindowBase::copyNumbers);
 }
 
 void ChartWindowBase::showEvent(QShowEvent *event)
@@ -118,7 +118,7 @@ void ChartWindowBase::copyNumbers() const
 void ChartWindowBase::onSaveImage()
 {
     QString filePath =
-        QFileDialog::getSaveFileName(this, actionSaveImage->text(), windowTitle() + QStringLiteral(".png"),
+        QFileDialog::getSaveFileName(this, m_actionSaveImage->text(), windowTitle() + QStringLiteral(".png"),
                                      QStringLiteral("PNG (*.png)"));
     if (filePath.isEmpty())
         return;

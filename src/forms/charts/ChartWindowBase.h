@@ -23,10 +23,10 @@ class ChartWindowBase : public QDialog
     Q_OBJECT
 
 public:
-    QAction *actionClose;
-    QAction *actionPrint;
-    QAction *actionSaveImage;
-    QAction *actionCopyNumbers;
+    QAction *actionClose() const { return m_actionClose; }
+    QAction *actionPrint() const { return m_actionPrint; }
+    QAction *actionSaveImage() const { return m_actionSaveImage; }
+    QAction *actionCopyNumbers() const { return m_actionCopyNumbers; }
 
     QChartView *chartView() const { return m_view; }
     // The numbers of the chart shown.
@@ -39,6 +39,12 @@ public:
     void printChart(QPrinter &printer) const;
     // Puts the numbers on the clipboard.
     void copyNumbers() const;
+
+private:
+    QAction *m_actionClose = nullptr;
+    QAction *m_actionPrint = nullptr;
+    QAction *m_actionSaveImage = nullptr;
+    QAction *m_actionCopyNumbers = nullptr;
 
 protected:
     ChartWindowBase(AppContext &context, QWidget *parent);

@@ -15,14 +15,14 @@
 #include <QPushButton>
 
 GroupsChartWindow::GroupsChartWindow(AppContext &context, QWidget *parent)
-    : ChartWindowBase(context, parent), actionRun(addStandardAction(this, QStringLiteral("ActionRun"))),
+    : ChartWindowBase(context, parent), m_actionRun(addStandardAction(this, QStringLiteral("ActionRun"))),
       m_dateRange(new ChartDateRangeBox(this))
 {
     setObjectName(QStringLiteral("frmChartGroups"));
     setKind(ChartKind::Expense);
     conditionsLayout()->addWidget(m_dateRange, 1);
-    conditionsLayout()->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), actionRun));
-    connect(actionRun, &QAction::triggered, this, &GroupsChartWindow::onRun);
+    conditionsLayout()->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), m_actionRun));
+    connect(m_actionRun, &QAction::triggered, this, &GroupsChartWindow::onRun);
 }
 
 void GroupsChartWindow::setKind(ChartKind kind)

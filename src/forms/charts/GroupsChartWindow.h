@@ -20,7 +20,10 @@ public:
 
     ChartDateRangeBox *dateRange() const { return m_dateRange; }
 
-    QAction *actionRun;
+    QAction *actionRun() const { return m_actionRun; }
+
+private:
+    QAction *m_actionRun = nullptr;
 
 protected:
     void prepareToShow() override;

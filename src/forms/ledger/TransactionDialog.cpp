@@ -111,16 +111,16 @@ void setBold(QLabel *label, bool bold)
 } // namespace
 
 TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent)
-    : EditorWindowBase(context, parent), actionClearGroup(new QAction(this)),
-      actionClearPayer(new QAction(this)), actionClearReceiver(new QAction(this))
+    : EditorWindowBase(context, parent), m_actionClearGroup(new QAction(this)),
+      m_actionClearPayer(new QAction(this)), m_actionClearReceiver(new QAction(this))
 {
     setObjectName(QStringLiteral("frmTransactions"));
     setWindowTitle(Caption);
     saveButton()->setObjectName(QStringLiteral("BitBtn1"));
     cancelButton()->setObjectName(QStringLiteral("BitBtn2"));
-    actionClearGroup->setObjectName(QStringLiteral("ActionDelGroups"));
-    actionClearPayer->setObjectName(QStringLiteral("ActionDelSender"));
-    actionClearReceiver->setObjectName(QStringLiteral("ActionDelReceiver"));
+    m_actionClearGroup->setObjectName(QStringLiteral("ActionDelGroups"));
+    m_actionClearPayer->setObjectName(QStringLiteral("ActionDelSender"));
+    m_actionClearReceiver->setObjectName(QStringLiteral("ActionDelReceiver"));
 
     // Two columns, so that the dialog fits on a laptop screen: what the money is (type, group,
     // date, amount, description) first, then who pays and receives and how it is classified.
@@ -158,10 +158,10 @@ TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent)
     registerField(TransactionValidation::DateField, m_dateEdit);
     registerField(TransactionValidation::AmountField, m_amountEdit);
 
-    connect(actionClearGroup, &QAction::triggered, this, &TransactionDialog::clearGroup);
-    connect(actionClearPayer, &QAction::triggered, this, &TransactionDialog::clearPayer);
-    connect(actionClearReceiver, &QAction::triggered, this, &TransactionDialog::clearReceiver);
-    connect(m_clearGroupButton, &QToolButton::clicked, actionClearGroup, &QAction::trigger);
+    connect(m_actionClearGroup, &QAction::triggered, this, &TransactionDialog::clearGroup);
+    connect(m_actionClearPayer, &QAction::triggered, this, &TransactionDialog::clearPayer);
+    connect(m_actionClearReceiver, &QAction::triggered, this, &TransactionDialog::clearReceiver);
+    connect(m_clearGroupButton, &QToolButton::clicked, m_actionClearGroup, &QAction::trigger);
 
     onAmountChanged();
 }
@@ -276,8 +276,8 @@ QGroupBox *TransactionDialog::buildAccountsBox()
 
     connect(m_payerButton, &QPushButton::clicked, this, &TransactionDialog::choosePayer);
     connect(m_receiverButton, &QPushButton::clicked, this, &TransactionDialog::chooseReceiver);
-    connect(clearPayerButton, &QToolButton::clicked, actionClearPayer, &QAction::trigger);
-    connect(clearReceiverButton, &QToolButton::clicked, actionClearReceiver, &QAction::trigger);
+    connect(clearPayerButton, &QToolButton::clicked, m_actionClearPayer, &QAction::trigger);
+    connect(clearReceiverButton, &QToolButton::clicked, m_actionClearReceiver, &QAction::trigger);
     return box;
 }
 

@@ -48,9 +48,14 @@ public:
     int typeIndex() const;
     void setTypeIndex(int index);
 
-    QAction *actionClearGroup;
-    QAction *actionClearPayer;
-    QAction *actionClearReceiver;
+    QAction *actionClearGroup() const { return m_actionClearGroup; }
+    QAction *actionClearPayer() const { return m_actionClearPayer; }
+    QAction *actionClearReceiver() const { return m_actionClearReceiver; }
+
+private:
+    QAction *m_actionClearGroup = nullptr;
+    QAction *m_actionClearPayer = nullptr;
+    QAction *m_actionClearReceiver = nullptr;
 
 protected:
     void prepareToShow() override;

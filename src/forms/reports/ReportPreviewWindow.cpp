@@ -66,33 +66,33 @@ ReportPreviewWindow::ReportPreviewWindow(AppContext &context, ReportPages pages,
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowState(windowState() | Qt::WindowMaximized);
 
-    actionFirstPage = commandAction(this, QStringLiteral("actionFirstPage"), QStringLiteral("صفحه اول"),
+    m_actionFirstPage = commandAction(this, QStringLiteral("actionFirstPage"), QStringLiteral("صفحه اول"),
                                     QKeySequence(Qt::CTRL | Qt::Key_Home));
-    actionPriorPage = commandAction(this, QStringLiteral("actionPriorPage"), QStringLiteral("صفحه قبل"),
+    m_actionPriorPage = commandAction(this, QStringLiteral("actionPriorPage"), QStringLiteral("صفحه قبل"),
                                     QKeySequence(Qt::Key_PageUp));
-    actionNextPage = commandAction(this, QStringLiteral("actionNextPage"), QStringLiteral("صفحه بعد"),
+    m_actionNextPage = commandAction(this, QStringLiteral("actionNextPage"), QStringLiteral("صفحه بعد"),
                                    QKeySequence(Qt::Key_PageDown));
-    actionLastPage = commandAction(this, QStringLiteral("actionLastPage"), QStringLiteral("صفحه آخر"),
+    m_actionLastPage = commandAction(this, QStringLiteral("actionLastPage"), QStringLiteral("صفحه آخر"),
                                    QKeySequence(Qt::CTRL | Qt::Key_End));
-    actionZoomIn = commandAction(this, QStringLiteral("actionZoomIn"), QStringLiteral("بزرگ نمایی"),
+    m_actionZoomIn = commandAction(this, QStringLiteral("actionZoomIn"), QStringLiteral("بزرگ نمایی"),
                                  QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    actionZoomOut = commandAction(this, QStringLiteral("actionZoomOut"), QStringLiteral("کوچک نمایی"),
+    m_actionZoomOut = commandAction(this, QStringLiteral("actionZoomOut"), QStringLiteral("کوچک نمایی"),
                                   QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    actionPageWidth = commandAction(this, QStringLiteral("actionPageWidth"), QStringLiteral("عرض صفحه"),
+    m_actionPageWidth = commandAction(this, QStringLiteral("actionPageWidth"), QStringLiteral("عرض صفحه"),
                                     QKeySequence(Qt::CTRL | Qt::Key_1));
-    actionWholePage = commandAction(this, QStringLiteral("actionWholePage"), QStringLiteral("کل صفحه"),
+    m_actionWholePage = commandAction(this, QStringLiteral("actionWholePage"), QStringLiteral("کل صفحه"),
                                     QKeySequence(Qt::CTRL | Qt::Key_2));
     // Find, print and close are standard actions: setupFormActions gives them their captions
     // and keys (Ctrl+F, Ctrl+P).
-    actionFind = addStandardAction(this, QStringLiteral("ActionFind"));
-    actionFindNext = commandAction(this, QStringLiteral("actionFindNext"), QStringLiteral("بعدی"),
+    m_actionFind = addStandardAction(this, QStringLiteral("ActionFind"));
+    m_actionFindNext = commandAction(this, QStringLiteral("actionFindNext"), QStringLiteral("بعدی"),
                                    QKeySequence(Qt::Key_F3));
-    actionFindPrior = commandAction(this, QStringLiteral("actionFindPrior"), QStringLiteral("قبلی"),
+    m_actionFindPrior = commandAction(this, QStringLiteral("actionFindPrior"), QStringLiteral("قبلی"),
                                     QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    actionPrint = addStandardAction(this, QStringLiteral("ActionPrint"));
-    actionSavePdf = commandAction(this, QStringLiteral("actionSavePdf"), QStringLiteral("ذخیره PDF"),
+    m_actionPrint = addStandardAction(this, QStringLiteral("ActionPrint"));
+    m_actionSavePdf = commandAction(this, QStringLiteral("actionSavePdf"), QStringLiteral("ذخیره PDF"),
                                   QKeySequence(Qt::CTRL | Qt::Key_S));
-    actionClose = addStandardAction(this, QStringLiteral("ActionClose"));
+    m_actionClose = addStandardAction(this, QStringLiteral("ActionClose"));
 
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("ScrollBox"));
@@ -107,30 +107,30 @@ ReportPreviewWindow::ReportPreviewWindow(AppContext &context, ReportPages pages,
     layout->addWidget(buildToolBar());
     layout->addWidget(m_scrollArea, 1);
 
-    connect(actionFirstPage, &QAction::triggered, this, &ReportPreviewWindow::showFirstPage);
-    connect(actionPriorPage, &QAction::triggered, this, &ReportPreviewWindow::showPriorPage);
-    connect(actionNextPage, &QAction::triggered, this, &ReportPreviewWindow::showNextPage);
-    connect(actionLastPage, &QAction::triggered, this, &ReportPreviewWindow::showLastPage);
-    connect(actionZoomIn, &QAction::triggered, this, &ReportPreviewWindow::zoomIn);
-    connect(actionZoomOut, &QAction::triggered, this, &ReportPreviewWindow::zoomOut);
-    connect(actionPageWidth, &QAction::triggered, this, &ReportPreviewWindow::fitPageWidth);
-    connect(actionWholePage, &QAction::triggered, this, &ReportPreviewWindow::fitWholePage);
-    connect(actionFind, &QAction::triggered, this, [this] {
+    connect(m_actionFirstPage, &QAction::triggered, this, &ReportPreviewWindow::showFirstPage);
+    connect(m_actionPriorPage, &QAction::triggered, this, &ReportPreviewWindow::showPriorPage);
+    connect(m_actionNextPage, &QAction::triggered, this, &ReportPreviewWindow::showNextPage);
+    connect(m_actionLastPage, &QAction::triggered, this, &ReportPreviewWindow::showLastPage);
+    connect(m_actionZoomIn, &QAction::triggered, this, &ReportPreviewWindow::zoomIn);
+    connect(m_actionZoomOut, &QAction::triggered, this, &ReportPreviewWindow::zoomOut);
+    connect(m_actionPageWidth, &QAction::triggered, this, &ReportPreviewWindow::fitPageWidth);
+    connect(m_actionWholePage, &QAction::triggered, this, &ReportPreviewWindow::fitWholePage);
+    connect(m_actionFind, &QAction::triggered, this, [this] {
         m_findEdit->setFocus();
         m_findEdit->selectAll();
     });
-    connect(actionFindNext, &QAction::triggered, this, [this] { findNext(m_findEdit->text()); });
-    connect(actionFindPrior, &QAction::triggered, this, [this] { findPrior(m_findEdit->text()); });
-    connect(m_findEdit, &QLineEdit::returnPressed, actionFindNext, &QAction::trigger);
+    connect(m_actionFindNext, &QAction::triggered, this, [this] { findNext(m_findEdit->text()); });
+    connect(m_actionFindPrior, &QAction::triggered, this, [this] { findPrior(m_findEdit->text()); });
+    connect(m_findEdit, &QLineEdit::returnPressed, m_actionFindNext, &QAction::trigger);
     connect(m_findEdit, &QLineEdit::textChanged, this, [this] {
         // A new text starts from the page on view.
         m_hitPage = -1;
         m_hitItem = -1;
         m_view->setHighlight(-1, {});
     });
-    connect(actionPrint, &QAction::triggered, this, &ReportPreviewWindow::onPrint);
-    connect(actionSavePdf, &QAction::triggered, this, &ReportPreviewWindow::onSavePdf);
-    connect(actionClose, &QAction::triggered, this, &QDialog::reject);
+    connect(m_actionPrint, &QAction::triggered, this, &ReportPreviewWindow::onPrint);
+    connect(m_actionSavePdf, &QAction::triggered, this, &ReportPreviewWindow::onSavePdf);
+    connect(m_actionClose, &QAction::triggered, this, &QDialog::reject);
     connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &ReportPreviewWindow::onScrolled);
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) {
         if (!m_updatingPageBox)
@@ -144,11 +144,11 @@ QToolBar *ReportPreviewWindow::buildToolBar()
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addAction(actionPrint);
-    bar->addAction(actionSavePdf);
+    bar->addAction(m_actionPrint);
+    bar->addAction(m_actionSavePdf);
     bar->addSeparator();
-    bar->addAction(actionFirstPage);
-    bar->addAction(actionPriorPage);
+    bar->addAction(m_actionFirstPage);
+    bar->addAction(m_actionPriorPage);
     m_pageBox = new QSpinBox(bar);
     useLatinDigits(m_pageBox);
     m_pageBox->setObjectName(QStringLiteral("edtPage"));
@@ -162,13 +162,13 @@ QToolBar *ReportPreviewWindow::buildToolBar()
     m_pageCountLabel = new QLabel(bar);
     m_pageCountLabel->setObjectName(QStringLiteral("lblPageCount"));
     bar->addWidget(m_pageCountLabel);
-    bar->addAction(actionNextPage);
-    bar->addAction(actionLastPage);
+    bar->addAction(m_actionNextPage);
+    bar->addAction(m_actionLastPage);
     bar->addSeparator();
-    bar->addAction(actionZoomIn);
-    bar->addAction(actionZoomOut);
-    bar->addAction(actionPageWidth);
-    bar->addAction(actionWholePage);
+    bar->addAction(m_actionZoomIn);
+    bar->addAction(m_actionZoomOut);
+    bar->addAction(m_actionPageWidth);
+    bar->addAction(m_actionWholePage);
     bar->addSeparator();
     m_findEdit = new QLineEdit(bar);
     m_findEdit->setObjectName(QStringLiteral("edtFind"));
@@ -176,10 +176,10 @@ QToolBar *ReportPreviewWindow::buildToolBar()
     m_findEdit->setClearButtonEnabled(true);
     m_findEdit->setMaximumWidth(220);
     bar->addWidget(m_findEdit);
-    bar->addAction(actionFindNext);
-    bar->addAction(actionFindPrior);
+    bar->addAction(m_actionFindNext);
+    bar->addAction(m_actionFindPrior);
     bar->addSeparator();
-    bar->addAction(actionClose);
+    bar->addAction(m_actionClose);
     return bar;
 }
 
@@ -267,10 +267,10 @@ void ReportPreviewWindow::updatePageControls()
     m_pageCountLabel->setText(QStringLiteral(" از ") + QString::number(m_pages.count()) + u' ');
     const bool atFirst = m_currentPage <= 0;
     const bool atLast = m_currentPage >= m_pages.count() - 1;
-    actionFirstPage->setEnabled(!atFirst);
-    actionPriorPage->setEnabled(!atFirst);
-    actionNextPage->setEnabled(!atLast);
-    actionLastPage->setEnabled(!atLast);
+    m_actionFirstPage->setEnabled(!atFirst);
+    m_actionPriorPage->setEnabled(!atFirst);
+    m_actionNextPage->setEnabled(!atLast);
+    m_actionLastPage->setEnabled(!atLast);
 }
 
 bool ReportPreviewWindow::findNext(const QString &text)
@@ -371,7 +371,7 @@ bool ReportPreviewWindow::saveAsPdf(const QString &filePath)
 void ReportPreviewWindow::onSavePdf()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, actionSavePdf->text(),
+    QString path = QFileDialog::getSaveFileName(this, m_actionSavePdf->text(),
                                                 QDir(folder).filePath(m_reportName + QStringLiteral(".pdf")),
                                                 QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())

@@ -60,20 +60,36 @@ public:
     // Writes the whole report to the file; a failure shows its message.
     bool saveAsPdf(const QString &filePath);
 
-    QAction *actionFirstPage;
-    QAction *actionPriorPage;
-    QAction *actionNextPage;
-    QAction *actionLastPage;
-    QAction *actionZoomIn;
-    QAction *actionZoomOut;
-    QAction *actionPageWidth;
-    QAction *actionWholePage;
-    QAction *actionFind;
-    QAction *actionFindNext;
-    QAction *actionFindPrior;
-    QAction *actionPrint;
-    QAction *actionSavePdf;
-    QAction *actionClose;
+    QAction *actionFirstPage() const { return m_actionFirstPage; }
+    QAction *actionPriorPage() const { return m_actionPriorPage; }
+    QAction *actionNextPage() const { return m_actionNextPage; }
+    QAction *actionLastPage() const { return m_actionLastPage; }
+    QAction *actionZoomIn() const { return m_actionZoomIn; }
+    QAction *actionZoomOut() const { return m_actionZoomOut; }
+    QAction *actionPageWidth() const { return m_actionPageWidth; }
+    QAction *actionWholePage() const { return m_actionWholePage; }
+    QAction *actionFind() const { return m_actionFind; }
+    QAction *actionFindNext() const { return m_actionFindNext; }
+    QAction *actionFindPrior() const { return m_actionFindPrior; }
+    QAction *actionPrint() const { return m_actionPrint; }
+    QAction *actionSavePdf() const { return m_actionSavePdf; }
+    QAction *actionClose() const { return m_actionClose; }
+
+private:
+    QAction *m_actionFirstPage = nullptr;
+    QAction *m_actionPriorPage = nullptr;
+    QAction *m_actionNextPage = nullptr;
+    QAction *m_actionLastPage = nullptr;
+    QAction *m_actionZoomIn = nullptr;
+    QAction *m_actionZoomOut = nullptr;
+    QAction *m_actionPageWidth = nullptr;
+    QAction *m_actionWholePage = nullptr;
+    QAction *m_actionFind = nullptr;
+    QAction *m_actionFindNext = nullptr;
+    QAction *m_actionFindPrior = nullptr;
+    QAction *m_actionPrint = nullptr;
+    QAction *m_actionSavePdf = nullptr;
+    QAction *m_actionClose = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -41,8 +41,8 @@ public:
 
 ReportWindowBase::ReportWindowBase(AppContext &context, const QString &objectName, const QString &caption,
                                    OpeningRange openingRange, QWidget *parent)
-    : QDialog(parent), actionRun(addStandardAction(this, QStringLiteral("ActionRun"))),
-      actionClose(addStandardAction(this, QStringLiteral("ActionClose"))), m_context(context),
+    : QDialog(parent), m_actionRun(addStandardAction(this, QStringLiteral("ActionRun"))),
+      m_actionClose(addStandardAction(this, QStringLiteral("ActionClose"))), m_context(context),
       m_openingRange(openingRange)
 {
     setObjectName(objectName);
@@ -63,9 +63,9 @@ ReportWindowBase::ReportWindowBase(AppContext &context, const QString &objectNam
     boxLayout->addWidget(m_dateRange);
 
     auto *commands = new QHBoxLayout();
-    commands->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), actionRun));
+    commands->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), m_actionRun));
     commands->addStretch(1);
-    commands->addWidget(addActionButton(this, QStringLiteral("BitBtn2"), actionClose));
+    commands->addWidget(addActionButton(this, QStringLiteral("BitBtn2"), m_actionClose));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(box);
@@ -73,8 +73,8 @@ ReportWindowBase::ReportWindowBase(AppContext &context, const QString &objectNam
     // A fixed-size dialog: as large as its contents, no larger.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(actionRun, &QAction::triggered, this, &ReportWindowBase::runReport);
-    connect(actionClose, &QAction::triggered, this, &QDialog::reject);
+    connect(m_actionRun, &QAction::triggered, this, &ReportWindowBase::runReport);
+    connect(m_actionClose, &QAction::triggered, this, &QDialog::reject);
 }
 
 void ReportWindowBase::registerField(const QString &field, QWidget *control)

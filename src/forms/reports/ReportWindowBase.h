@@ -32,8 +32,8 @@ class ReportWindowBase : public QDialog
     Q_OBJECT
 
 public:
-    QAction *actionRun;
-    QAction *actionClose;
+    QAction *actionRun() const { return m_actionRun; }
+    QAction *actionClose() const { return m_actionClose; }
 
     SolarDateEdit *dateFromEdit() const;
     SolarDateEdit *dateToEdit() const;
@@ -41,6 +41,10 @@ public:
 
     // ActionRun.
     void runReport();
+
+private:
+    QAction *m_actionRun = nullptr;
+    QAction *m_actionClose = nullptr;
 
 protected:
     // How the window opens: on the current month, or on the DateCondition preference (1 today,

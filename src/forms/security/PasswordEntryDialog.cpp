@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 
 PasswordEntryDialog::PasswordEntryDialog(AppContext &context, QWidget *parent)
-    : QDialog(parent), actionApprove(addStandardAction(this, QStringLiteral("ActionApprove"))),
-      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
+    : QDialog(parent), m_actionApprove(addStandardAction(this, QStringLiteral("ActionApprove"))),
+      m_actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
       m_passwordEdit(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmEnteryForm"));
@@ -41,10 +41,10 @@ PasswordEntryDialog::PasswordEntryDialog(AppContext &context, QWidget *parent)
     m_passwordEdit->setMaxLength(PasswordHash::MaxLength);
     label->setBuddy(m_passwordEdit);
 
-    QPushButton *approve = addActionButton(this, QStringLiteral("BitBtn1"), actionApprove);
+    QPushButton *approve = addActionButton(this, QStringLiteral("BitBtn1"), m_actionApprove);
     // Enter in the password box approves: this dialog has a single box to fill.
     approve->setDefault(true);
-    QPushButton *cancel = addActionButton(this, QStringLiteral("BitBtn2"), actionCancel);
+    QPushButton *cancel = addActionButton(this, QStringLiteral("BitBtn2"), m_actionCancel);
 
     auto *body = new QGridLayout;
     body->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
@@ -60,8 +60,8 @@ PasswordEntryDialog::PasswordEntryDialog(AppContext &context, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_passwordEdit->setMinimumWidth(220);
 
-    connect(actionApprove, &QAction::triggered, this, &PasswordEntryDialog::onApprove);
-    connect(actionCancel, &QAction::triggered, this, &PasswordEntryDialog::onCancel);
+    connect(m_actionApprove, &QAction::triggered, this, &PasswordEntryDialog::onApprove);
+    connect(m_actionCancel, &QAction::triggered, this, &PasswordEntryDialog::onCancel);
 }
 
 void PasswordEntryDialog::showEvent(QShowEvent *event)

@@ -22,8 +22,12 @@ public:
     void setStoredPassword(const QString &stored) { m_stored = stored; }
     bool accepted() const { return m_accepted; }
 
-    QAction *actionApprove;
-    QAction *actionCancel;
+    QAction *actionApprove() const { return m_actionApprove; }
+    QAction *actionCancel() const { return m_actionCancel; }
+
+private:
+    QAction *m_actionApprove = nullptr;
+    QAction *m_actionCancel = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

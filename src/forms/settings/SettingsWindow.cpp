@@ -76,8 +76,8 @@ QString amountText(const EntryEdit *box)
 } // namespace
 
 SettingsWindow::SettingsWindow(AppContext &context, QWidget *parent)
-    : QDialog(parent), actionSave(addStandardAction(this, QStringLiteral("ActionSave"))),
-      actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
+    : QDialog(parent), m_actionSave(addStandardAction(this, QStringLiteral("ActionSave"))),
+      m_actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
       m_pages(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("frmSetting"));
@@ -96,16 +96,16 @@ SettingsWindow::SettingsWindow(AppContext &context, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn2"), actionSave));
-    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), actionCancel));
+    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn2"), m_actionSave));
+    buttons->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), m_actionCancel));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(actionSave, &QAction::triggered, this, &SettingsWindow::onSave);
-    connect(actionCancel, &QAction::triggered, this, &SettingsWindow::onCancel);
+    connect(m_actionSave, &QAction::triggered, this, &SettingsWindow::onSave);
+    connect(m_actionCancel, &QAction::triggered, this, &SettingsWindow::onCancel);
 }
 
 QWidget *SettingsWindow::buildGeneralTab()

@@ -29,8 +29,12 @@ public:
 
     bool saved() const { return m_saved; }
 
-    QAction *actionSave;
-    QAction *actionCancel;
+    QAction *actionSave() const { return m_actionSave; }
+    QAction *actionCancel() const { return m_actionCancel; }
+
+private:
+    QAction *m_actionSave = nullptr;
+    QAction *m_actionCancel = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -78,8 +78,8 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
     m_skippedView->setObjectName(QStringLiteral("grdSkipped"));
     m_skippedView->setColumns({{QStringLiteral("پیامک"), 620}, {QStringLiteral("علت"), 260}});
 
-    actionSave = addStandardAction(this, QStringLiteral("ActionSave"));
-    actionClose = addStandardAction(this, QStringLiteral("ActionClose"));
+    m_actionSave = addStandardAction(this, QStringLiteral("ActionSave"));
+    m_actionClose = addStandardAction(this, QStringLiteral("ActionClose"));
 
     auto *accountRow = new QHBoxLayout;
     accountRow->addWidget(new QLabel(QStringLiteral("حساب:"), this));
@@ -100,9 +100,9 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
     m_resultTabs->addTab(m_skippedView, SkippedTabCaption.arg(0));
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnSave"), actionSave));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnSave"), m_actionSave));
     buttons->addStretch();
-    buttons->addWidget(addActionButton(this, QStringLiteral("btnClose"), actionClose));
+    buttons->addWidget(addActionButton(this, QStringLiteral("btnClose"), m_actionClose));
 
     // The drafts take the height; the paste box scrolls within its own.
     m_messagesEdit->setFixedHeight(96);
@@ -116,8 +116,8 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
     connect(m_readButton, &QPushButton::clicked, this, &SmsImportWindow::readMessages);
     connect(m_grid, &SmsDraftGrid::tickChanged, this, &SmsImportWindow::onTickChanged);
     connect(m_grid, &QTableWidget::currentCellChanged, this, &SmsImportWindow::showCurrentChoice);
-    connect(actionSave, &QAction::triggered, this, &SmsImportWindow::onSave);
-    connect(actionClose, &QAction::triggered, this, &QDialog::reject);
+    connect(m_actionSave, &QAction::triggered, this, &SmsImportWindow::onSave);
+    connect(m_actionClose, &QAction::triggered, this, &QDialog::reject);
     showCurrentChoice();
 }
 
@@ -290,7 +290,7 @@ void SmsImportWindow::showCurrentChoice()
     for (QWidget *control : std::initializer_list<QWidget *>{m_titleEdit, m_groupButton, m_clearGroupButton,
                                                              m_tagBox, m_familyBox})
         control->setEnabled(any);
-    actionSave->setEnabled(!m_choices.isEmpty());
+    m_actionSave->setEnabled(!m_choices.isEmpty());
     if (!any) {
         m_titleEdit->clear();
         m_groupButton->setText(NoGroupCaption);

@@ -49,8 +49,12 @@ public:
     QString savedFrom() const { return m_savedFrom; }
     QString savedTo() const { return m_savedTo; }
 
-    QAction *actionSave;
-    QAction *actionClose;
+    QAction *actionSave() const { return m_actionSave; }
+    QAction *actionClose() const { return m_actionClose; }
+
+private:
+    QAction *m_actionSave = nullptr;
+    QAction *m_actionClose = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -127,7 +127,7 @@ void TestBudgetWindow::rowsShowLinesAndSpending()
     QCOMPARE(m_window->model()->headerData(BudgetModel::RemainColumn, Qt::Horizontal).toString(),
              QStringLiteral("باقيمانده"));
     QCOMPARE(m_window->currentModelRow(), 0);
-    QVERIFY(m_window->actionEdit->isEnabled());
+    QVERIFY(m_window->actionEdit()->isEnabled());
 }
 
 void TestBudgetWindow::filterHidesGroupsWithoutLine()
@@ -148,7 +148,7 @@ void TestBudgetWindow::filterHidesGroupsWithoutLine()
     const int bread = rowOf(QStringLiteral("11"));
     m_window->grid()->goToRow(bread);
     MessageDlgRtlSeam::queueAnswer(mrYes);
-    m_window->actionDel->trigger();
+    m_window->actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟")});
     QVERIFY(m_window->grid()->isRowHidden(bread));
     QCOMPARE(cell(bread, BudgetModel::FrequenceColumn), QStringLiteral("نا مشخص"));
@@ -183,7 +183,7 @@ void TestBudgetWindow::doubleClickEditsALine()
         // Changing the period works the year's amount out again at once.
         periodBox->setCurrentIndex(3);
         QCOMPARE(yearTotal->text(), QStringLiteral("2,000,000"));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
     doubleClickRow(food);
     QVERIFY(watchdog.fired());
@@ -213,7 +213,7 @@ void TestBudgetWindow::doubleClickStartsALine()
         amount->setFocus();
         QTest::keyClicks(amount, QStringLiteral("4000"));
         // Saved with the focus still in the amount: the year's amount follows before the check.
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
     doubleClickRow(clothes);
     QVERIFY(watchdog.fired());
@@ -252,7 +252,7 @@ void TestBudgetWindow::editorRefusesMissingAmount()
     QTest::keyClicks(amount, typed);
     namedChild<QComboBox>(&editor, "cbBudgetType")->setFocus();
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    editor.actionSave->trigger();
+    editor.actionSave()->trigger();
 
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("مبلغ وارد نشده است.")});
     QVERIFY(editor.isVisible());
@@ -275,12 +275,12 @@ void TestBudgetWindow::failedSaveKeepsEditorOpenAndRowUnchanged()
         QVERIFY(editor);
         namedChild<QComboBox>(editor, "cbBudgetType")->setCurrentIndex(4);
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
         QVERIFY(editor->isVisible());
         QVERIFY(!editor->saved());
-        editor->actionCancel->trigger();
+        editor->actionCancel()->trigger();
     });
-    m_window->actionEdit->trigger();
+    m_window->actionEdit()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);

@@ -101,8 +101,8 @@ void TestBudgetYears::newYearIsListedAndDuplicateRefused()
     QCOMPARE(list.windowTitle(), QStringLiteral("ايجاد / حذف سال بودجه"));
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->headerItem()->text(0), QStringLiteral("سال بودجه"));
-    QVERIFY(!list.actionEdit->isVisible());
-    QVERIFY(!list.actionEdit->isEnabled());
+    QVERIFY(!list.actionEdit()->isVisible());
+    QVERIFY(!list.actionEdit()->isEnabled());
 
     // 1388 comes before the fixture's 1405 and is selected where the year order puts it.
     ModalWatchdog watchdog;
@@ -114,9 +114,9 @@ void TestBudgetYears::newYearIsListedAndDuplicateRefused()
         yearBox->selectAll();
         QTest::keyClicks(yearBox, QStringLiteral("88"));
         // Saved with a key while the focus is still in the box: the typed year is read first.
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    list.actionNew->trigger();
+    list.actionNew()->trigger();
     QVERIFY(watchdog.fired());
     QCOMPARE(list.view()->rowCount(), 2);
     QCOMPARE(list.view()->topLevelItem(0)->text(0), QStringLiteral("سال 1388"));
@@ -128,13 +128,13 @@ void TestBudgetYears::newYearIsListedAndDuplicateRefused()
         QVERIFY(editor);
         // The editor starts at this year, which already has a budget.
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
         QVERIFY(editor->isVisible());
         QCOMPARE(MessageDlgRtlSeam::shownTexts(),
                  QStringList{QStringLiteral("شما قبلا براي اين سال بودجه ايجاد كرده ايد")});
-        editor->actionCancel->trigger();
+        editor->actionCancel()->trigger();
     });
-    list.actionNew->trigger();
+    list.actionNew()->trigger();
     QVERIFY(again.fired());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM BudgetYears")), 2);
     QCOMPARE(list.view()->rowCount(), 2);
@@ -149,12 +149,12 @@ void TestBudgetYears::deleteYearAsksAndTakesItsLines()
     QVERIFY(list.view()->locate(m_fixture->yearId));
 
     MessageDlgRtlSeam::queueAnswer(mrNo);
-    list.actionDel->trigger();
+    list.actionDel()->trigger();
     QCOMPARE(list.view()->rowCount(), 2);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Budget")), 2);
 
     MessageDlgRtlSeam::queueAnswer(mrYes);
-    list.actionDel->trigger();
+    list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList(2, BudgetYears::DeleteQuestion));
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->topLevelItem(0)->text(0), QStringLiteral("سال 1404"));

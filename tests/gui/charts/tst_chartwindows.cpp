@@ -227,7 +227,7 @@ void TestChartWindows::groupsRunAgainWithoutMessage()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("نمودار مقايسه اي هزينه ها به تفكيك گروه"));
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     // 1403: خوراک 2,000,000 + 700,000 + 400,000 and its subgroup میوه 300,000 of 3,400,000.
     auto *pie = qobject_cast<QPieSeries *>(window.chartView()->chart()->series().value(0));
     QVERIFY(pie);
@@ -238,7 +238,7 @@ void TestChartWindows::groupsRunAgainWithoutMessage()
 
     // A month without expenses: the pie empties, and nothing is said.
     window.dateRange()->setRange({QStringLiteral("1403/05/01"), QStringLiteral("1403/05/31")});
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     pie = qobject_cast<QPieSeries *>(window.chartView()->chart()->series().value(0));
     QVERIFY(pie);
     QCOMPARE(pie->count(), 0);
@@ -256,16 +256,16 @@ void TestChartWindows::accountChecksThenDrawsBySide()
 
     // The account first, then the dates; the first failure only, and nothing drawn.
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     window.setAccount(ShopC, QStringLiteral("فروشگاه"));
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{ChartSeries::NoAccountMessage, ChartSeries::NoDateRangeMessage}));
     QCOMPARE(window.chartView()->chart(), before);
 
     window.dateRange()->setRange({QStringLiteral("1403/01/01"), QStringLiteral("1403/03/31")});
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     const QList<QAbstractSeries *> lines = window.chartView()->chart()->series();
     QCOMPARE(lines.size(), 3);
     QHash<QString, QList<double>> values;
@@ -297,7 +297,7 @@ void TestChartWindows::accountPickerAndClearButton()
     watchdog.whenModal([](QWidget *modal) {
         auto *picker = qobject_cast<AccountPicker *>(modal);
         QVERIFY(picker);
-        picker->actionApprove->trigger();
+        picker->actionApprove()->trigger();
     });
     accountButton->click();
     QVERIFY(watchdog.fired());
@@ -320,7 +320,7 @@ void TestChartWindows::pictureCopyAndPrint()
     QCOMPARE(QImage(png).size(), window.chartView()->size());
     QVERIFY(!window.savePng(m_shell->env.filePath(QStringLiteral("missing/chart.png"))));
 
-    window.actionCopyNumbers->trigger();
+    window.actionCopyNumbers()->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.size(), 14); // heads, twelve months, and the last line's end
     QCOMPARE(lines.at(0), QStringLiteral("ماه\tنام ماه\tهزينه\tدرآمد"));

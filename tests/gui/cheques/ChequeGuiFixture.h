@@ -37,7 +37,7 @@ inline void chooseAccountInPicker(ModalWatchdog &watchdog, const QString &accoun
         if (rowsShown)
             *rowsShown = grid->rowCount();
         QVERIFY(grid->locate(accountId));
-        picker->actionApprove->trigger();
+        picker->actionApprove()->trigger();
     });
 }
 

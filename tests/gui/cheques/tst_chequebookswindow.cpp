@@ -89,9 +89,9 @@ void TestChequeBooksWindow::newWaitsForABankAccount()
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.windowTitle(), QStringLiteral("دسته چک ها"));
     QCOMPARE(list.view()->rowCount(), 0);
-    QVERIFY(!list.actionNew->isEnabled());
-    QVERIFY(!list.actionEdit->isEnabled());
-    QVERIFY(!list.actionDel->isEnabled());
+    QVERIFY(!list.actionNew()->isEnabled());
+    QVERIFY(!list.actionEdit()->isEnabled());
+    QVERIFY(!list.actionDel()->isEnabled());
 
     // The picker offers the two bank accounts, not the landlord.
     ModalWatchdog watchdog;
@@ -101,10 +101,10 @@ void TestChequeBooksWindow::newWaitsForABankAccount()
     QVERIFY(watchdog.fired());
     QCOMPARE(offered, 2);
     QCOMPARE(list.accountBox()->button()->text(), QStringLiteral("بانک ملت"));
-    QVERIFY(list.actionNew->isEnabled());
+    QVERIFY(list.actionNew()->isEnabled());
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->currentRow().cells.at(1).text, QStringLiteral("301"));
-    QVERIFY(list.actionEdit->isEnabled());
+    QVERIFY(list.actionEdit()->isEnabled());
 }
 
 void TestChequeBooksWindow::newBookCompletedOnLeavingTheBoxes()
@@ -136,9 +136,9 @@ void TestChequeBooksWindow::newBookCompletedOnLeavingTheBoxes()
         typeText(controls.start, QStringLiteral("326"));
         controls.quantity->setFocus();
         QCOMPARE(controls.numbers(), (QStringList{"326", "50", "375"}));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    list.actionNew->trigger();
+    list.actionNew()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.view()->rowCount(), 2);
@@ -168,9 +168,9 @@ void TestChequeBooksWindow::editFillsTheBookAndFindsItAgain()
         QCOMPARE(controls.numbers(), (QStringList{"301", "25", "325"}));
         controls.end->setText(QStringLiteral("350"));
         controls.quantity->clear();
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    list.actionEdit->trigger();
+    list.actionEdit()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.view()->currentKey(), m_fixture->bookOfA);
@@ -217,7 +217,7 @@ void TestChequeBooksWindow::saveCompletesThenChecks()
     controls.end->setText(typed.at(2));
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    editor.actionSave->trigger();
+    editor.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{message});
     QCOMPARE(controls.numbers(), completed);
     QTRY_COMPARE(focusedName(), focused);
@@ -237,7 +237,7 @@ void TestChequeBooksWindow::failedSaveKeepsTheInput()
     controls.quantity->setText(QStringLiteral("25"));
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    editor.actionSave->trigger();
+    editor.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("خطا در ذخیره اطلاعات دسته چک")});
     QVERIFY(editor.isVisible());
     QVERIFY(!editor.saved());
@@ -250,16 +250,16 @@ void TestChequeBooksWindow::deleteAsksFirst()
     openOnAccountA(list);
 
     MessageDlgRtlSeam::queueAnswer(mrNo);
-    list.actionDel->trigger();
+    list.actionDel()->trigger();
     QCOMPARE(list.view()->rowCount(), 1);
 
     MessageDlgRtlSeam::queueAnswer(mrYes);
-    list.actionDel->trigger();
+    list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList(2, QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟"))));
     QCOMPARE(list.view()->rowCount(), 0);
-    QVERIFY(!list.actionDel->isEnabled());
-    QVERIFY(list.actionNew->isEnabled());
+    QVERIFY(!list.actionDel()->isEnabled());
+    QVERIFY(list.actionNew()->isEnabled());
     QVERIFY(ChequeBooks::listBooks(m_fixture->db, ChequeFixture::AccountA).isEmpty());
 }
 

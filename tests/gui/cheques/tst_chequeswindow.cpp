@@ -273,13 +273,13 @@ void TestChequesWindow::editAndDeleteRefusedOutOfProgress()
 
     // A refusal, and no editor: with an editor open the watchdog-less test would hang.
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    list.actionEdit->trigger();
+    list.actionEdit()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{Cheques::EditRefusalMessage});
 
     MessageDlgRtlSeam::reset();
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    list.actionDel->trigger();
+    list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{QStringLiteral("آیا مایل به چک انتخاب شده هستید؟"),
                                                            Cheques::DeleteRefusalMessage}));
     QVERIFY(Cheques::cheque(m_fixture->db, passed).has_value());
@@ -295,11 +295,11 @@ void TestChequesWindow::deleteInProgressEmptiesTheButtons()
     QCOMPARE(buttons.enabled(), QStringLiteral("1110"));
 
     MessageDlgRtlSeam::queueAnswer(mrYes);
-    list.actionDel->trigger();
+    list.actionDel()->trigger();
     QVERIFY(!Cheques::cheque(m_fixture->db, id).has_value());
     QCOMPARE(list.view()->rowCount(), 0);
     QCOMPARE(buttons.enabled(), QStringLiteral("0000"));
-    QVERIFY(!list.actionEdit->isEnabled());
+    QVERIFY(!list.actionEdit()->isEnabled());
 }
 
 void TestChequesWindow::editorShowsAmountAndDateInWords()
@@ -386,7 +386,7 @@ void TestChequesWindow::editorChecksWithFocus()
     namedChild<EntryEdit>(&editor, "edtChkAmount")->setText(QStringLiteral("2,500,000"));
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    editor.actionSave->trigger();
+    editor.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{message});
     QTRY_COMPARE(focusedName(), focused);
     QVERIFY(editor.isVisible());
@@ -407,7 +407,7 @@ void TestChequesWindow::duplicateMessageOnlyForADuplicate()
         namedChild<EntryEdit>(&editor, "edtChkAmount")->setText(QStringLiteral("2,500,000"));
         namedChild<QCheckBox>(&editor, "chbReminder")->setChecked(true);
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor.actionSave->trigger();
+        editor.actionSave()->trigger();
         QVERIFY(editor.isVisible());
         QVERIFY(!editor.saved());
     };
@@ -448,9 +448,9 @@ void TestChequesWindow::newChequeOnAnotherAccountMovesTheList()
         namedChild<EntryEdit>(editor, "edtChkBabat")->setText(QStringLiteral("قسط"));
         namedChild<EntryEdit>(editor, "edtChkDarVajh")->setText(QStringLiteral("فروشگاه"));
         namedChild<EntryEdit>(editor, "edtChkAmount")->setText(QStringLiteral("800,000"));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    list.actionNew->trigger();
+    list.actionNew()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.accountBox()->accountId(), ChequeFixture::AccountB);

@@ -100,7 +100,7 @@ void TestLedgerEntry::runDialog(QAction *action, const std::function<void(Transa
         fill(dialog);
         // Whatever the checks above found, the dialog must not stay open.
         if (dialog->isVisible())
-            dialog->actionCancel->trigger();
+            dialog->actionCancel()->trigger();
     });
     QVERIFY(action->isEnabled());
     action->trigger();
@@ -170,7 +170,7 @@ void TestLedgerEntry::newTransactionIsShownWhereItBelongs()
         dialog->setReceiverId(receiver);
         ui.date->setText(date);
         ui.amount->setText(u"80,000"_s);
-        dialog->actionSave->trigger();
+        dialog->actionSave()->trigger();
         QVERIFY(dialog->saved());
         newId = dialog->currentTransactionId();
     });
@@ -195,7 +195,7 @@ void TestLedgerEntry::editShowsTheMonthAsSaved()
         QCOMPARE(ui.amount->text(), u"2,000,000"_s);
         ui.date->setText(u"1403/07/01"_s);
         ui.title->setPlainText(u"حقوق مهر"_s);
-        dialog->actionSave->trigger();
+        dialog->actionSave()->trigger();
         QVERIFY(dialog->saved());
     });
 
@@ -217,7 +217,7 @@ void TestLedgerEntry::cancelledNewChangesNothing()
         QVERIFY(ui.complete());
         dialog->setPayerId(AccountB);
         ui.amount->setText(u"5"_s);
-        dialog->actionCancel->trigger();
+        dialog->actionCancel()->trigger();
     });
     QCOMPARE(m_ui.accountBox->currentText(), NameA);
     QCOMPARE(m_panel->model().rowCount(), rows);

@@ -540,7 +540,7 @@ void TestLedgerView::accountPicker()
         auto *list = picker->findChild<RowView *>(QStringLiteral("DBGrid1"));
         QVERIFY(list);
         QVERIFY(list->locate(AccountB));
-        picker->actionApprove->trigger();
+        picker->actionApprove()->trigger();
     });
     QTest::mouseClick(m_ui.accountButton, Qt::LeftButton);
     QVERIFY(watchdog.fired());
@@ -559,7 +559,7 @@ void TestLedgerView::accountPicker()
         auto *search = picker->findChild<EntryEdit *>(QStringLiteral("edtSearch"));
         QVERIFY(search);
         search->setText(QStringLiteral("الف"));
-        picker->actionApprove->trigger();
+        picker->actionApprove()->trigger();
     });
     m_panel->chooseAccount();
     QVERIFY(watchdog.fired());

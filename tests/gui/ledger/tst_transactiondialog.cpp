@@ -134,7 +134,7 @@ void TestTransactionDialog::chooseAccount(QPushButton *button, const QString &pa
         auto *list = picker->findChild<RowView *>(u"DBGrid1"_s);
         QVERIFY(list);
         QVERIFY(list->locate(payeeId));
-        picker->actionApprove->trigger();
+        picker->actionApprove()->trigger();
     });
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(watchdog.fired());
@@ -152,7 +152,7 @@ void TestTransactionDialog::chooseGroup(TransactionDialog &dialog, const QString
         auto *tree = picker->findChild<RowView *>(u"tvGroups"_s);
         QVERIFY(tree);
         QVERIFY(tree->locate(grpCode));
-        picker->actionApprove->trigger();
+        picker->actionApprove()->trigger();
     });
     QTest::mouseClick(TransactionDialogControls(dialog).groupButton, Qt::LeftButton);
     QVERIFY(watchdog.fired());
@@ -198,8 +198,8 @@ void TestTransactionDialog::newTransactionOpensEmptyOnToday()
         QVERIFY(!button->isEnabled());
     QCOMPARE(ui.amountWords->text(), u"صفر ريال"_s);
     QCOMPARE(ui.calculatorButton->toolTip(), u"ماشین حساب"_s);
-    QCOMPARE(dialog->findChild<QPushButton *>(u"BitBtn1"_s)->text(), dialog->actionSave->text());
-    QCOMPARE(dialog->actionSave->text(), u"ذخيره"_s);
+    QCOMPARE(dialog->findChild<QPushButton *>(u"BitBtn1"_s)->text(), dialog->actionSave()->text());
+    QCOMPARE(dialog->actionSave()->text(), u"ذخيره"_s);
 
     // The lists start with "none" and keep the table's order, each tag with its picture.
     QCOMPARE(ui.tagBox->count(), 3);
@@ -214,7 +214,7 @@ void TestTransactionDialog::newTransactionOpensEmptyOnToday()
     QCOMPARE(ui.familyBox->itemText(1), u"پدر"_s);
     QVERIFY(!ui.familyBox->itemIcon(1).isNull());
 
-    dialog->actionCancel->trigger();
+    dialog->actionCancel()->trigger();
     QVERIFY(!dialog->saved());
     QVERIFY(transactionRow(u"1"_s, u"TransId"_s).isEmpty());
 }
@@ -268,7 +268,7 @@ void TestTransactionDialog::validationMessagesAndFocus()
     ui.title->setFocus();
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    dialog->actionSave->trigger();
+    dialog->actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{message});
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->saved());
@@ -367,7 +367,7 @@ void TestTransactionDialog::saveNewWritesOneRowWithTheLargestId()
     ui.date->setText(u"1400/2/3"_s);
     ui.amount->setText(u"75,000"_s);
     ui.title->setPlainText(u"نان و پنیر"_s);
-    dialog->actionSave->trigger();
+    dialog->actionSave()->trigger();
 
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
     QVERIFY(dialog->saved());
@@ -445,7 +445,7 @@ void TestTransactionDialog::amountTypedGroupedAndInWords()
     QCOMPARE(dialog->focusWidget(), ui.title);
 
     ui.amount->setText(u"1,250,000"_s);
-    dialog->actionSave->trigger();
+    dialog->actionSave()->trigger();
     QVERIFY(dialog->saved());
     QCOMPARE(transactionRow(dialog->currentTransactionId(), u"TransAmount"_s), QVariantList{1250000.0});
 }
@@ -464,7 +464,7 @@ void TestTransactionDialog::descriptionRoundTripsAtItsLimit()
     ui.title->moveCursor(QTextCursor::End);
     typeText(ui.title, u"ی"_s);
     QCOMPARE(ui.title->toPlainText(), title);
-    dialog->actionSave->trigger();
+    dialog->actionSave()->trigger();
     QVERIFY(dialog->saved());
 
     auto edit = openDialog(true, dialog->currentTransactionId());
@@ -516,7 +516,7 @@ void TestTransactionDialog::editFillsEveryFieldAndUpdatesTheRow()
     ui.amount->setText(u"900"_s);
     ui.date->setText(u"1400/01/05"_s);
     ui.title->setPlainText(u"برگشت"_s);
-    dialog->actionSave->trigger();
+    dialog->actionSave()->trigger();
     QVERIFY(dialog->saved());
     QCOMPARE(dialog->currentTransactionId(), transId);
 
@@ -562,7 +562,7 @@ void TestTransactionDialog::failedSaveKeepsTheDialogOpen()
     fillValidPayment(*dialog);
     ui.title->setPlainText(u"اجاره"_s);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    dialog->actionSave->trigger();
+    dialog->actionSave()->trigger();
 
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
     QVERIFY(dialog->isVisible());
@@ -578,7 +578,7 @@ void TestTransactionDialog::failedSaveKeepsTheDialogOpen()
 
     // Once the cause is gone the same typing saves.
     m_shell->db.exec(u"DROP TRIGGER refuseInsert"_s);
-    dialog->actionSave->trigger();
+    dialog->actionSave()->trigger();
     QVERIFY(dialog->saved());
     QCOMPARE(transactionRow(dialog->currentTransactionId(), u"TransTitle, TransAmount"_s),
              (QVariantList{u"اجاره"_s, 50000.0}));

@@ -104,8 +104,8 @@ void TestLoansWindow::buttonsAndSummaryFollowTheCurrentRows()
         LoansWindow empty(m_fixture->context);
         empty.show();
         QVERIFY(QTest::qWaitForWindowExposed(&empty));
-        QVERIFY(!empty.actionEdit->isEnabled());
-        QVERIFY(!empty.actionDel->isEnabled());
+        QVERIFY(!empty.actionEdit()->isEnabled());
+        QVERIFY(!empty.actionDel()->isEnabled());
         QCOMPARE(enabling(empty), QStringLiteral("---"));
     }
 
@@ -118,7 +118,7 @@ void TestLoansWindow::buttonsAndSummaryFollowTheCurrentRows()
     LoansWindow window(m_fixture->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.actionEdit->isEnabled());
+    QVERIFY(window.actionEdit()->isEnabled());
     RowView *terms = namedChild<RowView>(&window, "DBGridEh2");
     QCOMPARE(window.view()->currentKey(), first);
     QCOMPARE(terms->rowCount(), 4);
@@ -175,7 +175,7 @@ void TestLoansWindow::newLoanThroughTheEditor()
 
         // The first empty box is reported and focused; nothing is written.
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(),
                  QStringList{QStringLiteral("عنوان وام نمی تواند خالی باشد")});
         QTRY_COMPARE(QApplication::focusWidget(), title);
@@ -202,10 +202,10 @@ void TestLoansWindow::newLoanThroughTheEditor()
         QVERIFY(days->isEnabled());
         days->setValue(7);
         MessageDlgRtlSeam::reset();
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
         QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
     });
-    window.actionNew->trigger();
+    window.actionNew()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(window.view()->rowCount(), 1);
@@ -235,12 +235,12 @@ void TestLoansWindow::editWarnsOnlyWhenTheScheduleChanges()
         QCOMPARE(namedChild<EntryEdit>(editor, "edtTotalValue")->text(), QStringLiteral("10,000,000"));
         namedChild<EntryEdit>(editor, "edtTerm")->setText(QStringLiteral("6"));
         MessageDlgRtlSeam::queueAnswer(mrNo);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{LoanEditor::rebuildWarning()});
         QVERIFY(editor->isVisible());
-        editor->actionCancel->trigger();
+        editor->actionCancel()->trigger();
     });
-    window.actionEdit->trigger();
+    window.actionEdit()->trigger();
     QVERIFY(declined.fired());
     QCOMPARE(LoanTermStore::terms(m_fixture->db, loanId).size(), 4);
     QVERIFY(LoanTermStore::term(m_fixture->db, loanId, 1)->isPaid());
@@ -252,9 +252,9 @@ void TestLoansWindow::editWarnsOnlyWhenTheScheduleChanges()
         auto *editor = qobject_cast<LoanEditor *>(modal);
         QVERIFY(editor);
         namedChild<EntryEdit>(editor, "edtTitle")->setText(QStringLiteral("وام خانه"));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    window.actionEdit->trigger();
+    window.actionEdit()->trigger();
     QVERIFY(renamed.fired());
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
     QCOMPARE(window.view()->currentRow().cells.at(0).text, QStringLiteral("وام خانه"));
@@ -282,7 +282,7 @@ void TestLoansWindow::payAndTakeThePaymentBack()
         QCOMPARE(namedChild<SolarDateEdit>(dialog, "edtPayDate")->edit()->text(),
                  QStringLiteral("1389/06/10"));
         QCOMPARE(namedChild<QPushButton>(dialog, "btnAccounts")->text(), AccountChoiceBox::noneCaption());
-        dialog->actionSave->trigger();
+        dialog->actionSave()->trigger();
     });
     window.payButton()->click();
     QVERIFY(paying.fired());

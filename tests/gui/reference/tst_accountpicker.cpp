@@ -78,7 +78,7 @@ void TestAccountPicker::searchMoveAndApprove()
     AccountPicker picker(m_fixture->context);
     QVERIFY(showActive(&picker));
     QCOMPARE(shownNames(picker).size(), 4);
-    QCOMPARE(picker.actionApprove->text(), QStringLiteral("تاييد"));
+    QCOMPARE(picker.actionApprove()->text(), QStringLiteral("تاييد"));
 
     // Typed with the Persian yeh, it finds the name written with the Arabic one too.
     searchBox(picker)->setFocus();
@@ -122,7 +122,7 @@ void TestAccountPicker::bankOnlyHoldsWhileSearching()
     typeText(searchBox(picker), QStringLiteral("'ص"));
     QCOMPARE(shownNames(picker), QStringList{QStringLiteral("بانک 'صادرات'")});
 
-    picker.actionApprove->trigger();
+    picker.actionApprove()->trigger();
     QVERIFY(picker.approved());
     QCOMPARE(picker.selectedAccountId(), QStringLiteral("4"));
 }
@@ -135,14 +135,14 @@ void TestAccountPicker::approveOnEmptyListDoesNothing()
     typeText(searchBox(picker), QStringLiteral("هتل"));
     QVERIFY(shownNames(picker).isEmpty());
 
-    picker.actionApprove->trigger();
+    picker.actionApprove()->trigger();
     grid(picker)->setFocus();
     QTest::keyClick(grid(picker), Qt::Key_Return);
     QVERIFY(!picker.approved());
     QVERIFY(picker.isVisible());
     QVERIFY(picker.selectedAccountId().isEmpty());
 
-    picker.actionCancel->trigger();
+    picker.actionCancel()->trigger();
     QVERIFY(!picker.approved());
     QVERIFY(!picker.isVisible());
 }
@@ -161,9 +161,9 @@ void TestAccountPicker::newAccountIsListedNotChosen()
         QVERIFY(editor);
         QVERIFY(!editor->isEditMode());
         typeText(namedChild<EntryEdit>(editor, "edtName"), QStringLiteral("بانک تجارت"));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    picker.actionNew->trigger();
+    picker.actionNew()->trigger();
     QVERIFY(watchdog.fired());
 
     // The search still applies and the new account is the last row, selected but not chosen.

@@ -86,8 +86,8 @@ void TestAccountsWindow::newAccountWithOpeningBalance()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.windowTitle(), QStringLiteral("طرف حساب ها"));
-    QVERIFY(!list.actionEdit->isEnabled());
-    QVERIFY(!list.actionDel->isEnabled());
+    QVERIFY(!list.actionEdit()->isEnabled());
+    QVERIFY(!list.actionDel()->isEnabled());
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
@@ -104,14 +104,14 @@ void TestAccountsWindow::newAccountWithOpeningBalance()
         controls.openingSide->setFocus();
         QCOMPARE(controls.openingAmount->text(), QStringLiteral("1,500,000"));
         controls.openingSide->setCurrentIndex(1);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    list.actionNew->trigger();
+    list.actionNew()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->currentRow().cells.at(1).text, QStringLiteral("حساب بانکی"));
-    QVERIFY(list.actionEdit->isEnabled());
+    QVERIFY(list.actionEdit()->isEnabled());
     const QString id = list.view()->currentKey();
     const Accounts::OpeningBalance opening = Accounts::openingBalance(m_fixture->db, id);
     QVERIFY(opening.exists);
@@ -146,9 +146,9 @@ void TestAccountsWindow::editFillsTheFormAndFindsTheRowAgain()
         QCOMPARE(controls.openingAmount->text(), QStringLiteral("1,500,000"));
         QCOMPARE(controls.openingSide->currentIndex(), 1);
         controls.name->setText(QStringLiteral("بدهی بانک"));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    list.actionEdit->trigger();
+    list.actionEdit()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.view()->currentKey(), id);
@@ -184,7 +184,7 @@ void TestAccountsWindow::editorRefusesInvalidInput()
     controls.kind->setFocus();
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    editor.actionSave->trigger();
+    editor.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
     QVERIFY(MessageDlgRtlSeam::shownTexts().first().startsWith(messageStart));
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
@@ -209,15 +209,15 @@ void TestAccountsWindow::failedSaveKeepsTheEditorOpen()
         typeText(controls.name, QStringLiteral("صندوق"));
         controls.openingAmount->setText(QStringLiteral("500"));
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("خطا در ذخیره اطلاعات")});
         QVERIFY(editor->isVisible());
         QVERIFY(!editor->saved());
         QCOMPARE(controls.name->text(), QStringLiteral("صندوق"));
         QVERIFY(Accounts::listAccounts(m_fixture->db).isEmpty());
-        editor->actionCancel->trigger();
+        editor->actionCancel()->trigger();
     });
-    list.actionNew->trigger();
+    list.actionNew()->trigger();
     QVERIFY(watchdog.fired());
 
     QFile log(dataFilePath(QStringLiteral("ErrorLog.log")));
@@ -272,7 +272,7 @@ void TestAccountsWindow::deleteAsksAndRefusesWhileInUse()
     QVERIFY(list.view()->locate(used));
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    list.actionDel->trigger();
+    list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{QStringLiteral("آيا مي خواهيد \"صندوق\" را حذف کنيد؟"),
                           QStringLiteral(
@@ -283,11 +283,11 @@ void TestAccountsWindow::deleteAsksAndRefusesWhileInUse()
     MessageDlgRtlSeam::reset();
     QVERIFY(list.view()->locate(unused));
     MessageDlgRtlSeam::queueAnswer(mrNo);
-    list.actionDel->trigger();
+    list.actionDel()->trigger();
     QCOMPARE(list.view()->rowCount(), 2);
 
     MessageDlgRtlSeam::queueAnswer(mrYes);
-    list.actionDel->trigger();
+    list.actionDel()->trigger();
     QCOMPARE(list.view()->rowCount(), 1);
     QVERIFY(Accounts::account(db, unused).payeeId.isEmpty());
     QSqlQuery left = db.exec(QStringLiteral("SELECT Count(*) FROM Transactions WHERE TransId = :id"),
@@ -312,7 +312,7 @@ void TestAccountsWindow::openingBalanceDatedAndCleared()
     QCOMPARE(controls.openingDate->edit()->text(), QStringLiteral("1403/05/15"));
     controls.openingAmount->setText(QStringLiteral("250000"));
     controls.openingDate->setText(QStringLiteral("1402/01/01"));
-    editor.actionSave->trigger();
+    editor.actionSave()->trigger();
     QVERIFY(editor.saved());
     Accounts::OpeningBalance opening = Accounts::openingBalance(db, id);
     QVERIFY(opening.exists);
@@ -328,7 +328,7 @@ void TestAccountsWindow::openingBalanceDatedAndCleared()
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QCOMPARE(second.openingDate->edit()->text(), QStringLiteral("1402/01/01"));
     second.openingAmount->clear();
-    again.actionSave->trigger();
+    again.actionSave()->trigger();
     QVERIFY(again.saved());
     QVERIFY(!Accounts::openingBalance(db, id).exists);
     QSqlQuery left = db.exec(QStringLiteral("SELECT Count(*) FROM Transactions WHERE TransId = :id"),

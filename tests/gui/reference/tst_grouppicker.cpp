@@ -183,7 +183,7 @@ void TestGroupPicker::searchWithoutHitsEmptiesTreeAndWarnsOnLeaving()
     MessageDlgRtlSeam::queueAnswer(mrOk);
     tree(picker)->setFocus();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("هيچ گروهي يافت نشد!")});
-    picker.actionApprove->trigger();
+    picker.actionApprove()->trigger();
     QVERIFY(!picker.approved());
     QVERIFY(picker.isVisible());
 }
@@ -220,7 +220,7 @@ void TestGroupPicker::approveOnEmptyTreeDoesNothing()
     QVERIFY(showActive(&picker));
     QCOMPARE(tree(picker)->rowCount(), 0);
 
-    picker.actionApprove->trigger();
+    picker.actionApprove()->trigger();
     QVERIFY(!picker.approved());
     QVERIFY(picker.isVisible());
 }
@@ -243,9 +243,9 @@ void TestGroupPicker::newGroupIsSelectedNotChosen()
         QVERIFY(underSelected->isEnabled());
         underSelected->setChecked(true);
         typeText(namedChild<EntryEdit>(editor, "edtName"), QStringLiteral("نان"));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    picker.actionNew->trigger();
+    picker.actionNew()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(tree(picker)->currentKey(), QStringLiteral("13"));

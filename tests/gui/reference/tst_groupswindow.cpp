@@ -94,7 +94,7 @@ void TestGroupsWindow::withEditor(QAction *action,
         QVERIFY(editor);
         drive(editor, EditorControls(editor));
         if (editor->isVisible())
-            editor->actionCancel->trigger();
+            editor->actionCancel()->trigger();
     });
     action->trigger();
     QVERIFY(watchdog.fired());
@@ -107,18 +107,18 @@ void TestGroupsWindow::firstGroupGoesToTheRoot()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("گروه هاي هزينه"));
-    QVERIFY(!window.actionEdit->isEnabled());
+    QVERIFY(!window.actionEdit()->isEnabled());
 
-    withEditor(window.actionNew, [](GroupEditor *editor, const EditorControls &controls) {
+    withEditor(window.actionNew(), [](GroupEditor *editor, const EditorControls &controls) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي هزينه [ جديد ] "));
         QVERIFY(controls.root->isChecked());
         QVERIFY(!controls.underSelected->isEnabled());
         QCOMPARE(controls.rootStatus->text(), QStringLiteral("در سطح ريشه ايجاد شود."));
         typeText(controls.title, QStringLiteral("خوراک"));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
     QCOMPARE(window.view()->currentKey(), QStringLiteral("1"));
-    QVERIFY(window.actionEdit->isEnabled());
+    QVERIFY(window.actionEdit()->isEnabled());
     QCOMPARE(Groups::listGroups(m_fixture->db, QStringLiteral("0")).first().parent, QStringLiteral("0"));
 }
 
@@ -156,14 +156,14 @@ void TestGroupsWindow::newGroupPlacement()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.view()->locate(selected));
 
-    withEditor(window.actionNew, [&](GroupEditor *editor, const EditorControls &controls) {
+    withEditor(window.actionNew(), [&](GroupEditor *editor, const EditorControls &controls) {
         QCOMPARE(controls.underSelected->isEnabled(), underOffered);
         if (chooseUnder)
             controls.underSelected->setChecked(true);
         QCOMPARE(controls.rootStatus->text(), rootStatus);
         QCOMPARE(controls.underSelectedStatus->text(), parentStatus);
         typeText(controls.title, QStringLiteral("میوه"));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
     QCOMPARE(window.view()->currentKey(), QStringLiteral("3"));
     QCOMPARE(window.view()->currentRow().parentKey, parent == QLatin1String("0") ? QString() : parent);
@@ -180,7 +180,7 @@ void TestGroupsWindow::renameKeepsThePlace()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.view()->locate(QStringLiteral("2")));
 
-    withEditor(window.actionEdit, [](GroupEditor *editor, const EditorControls &controls) {
+    withEditor(window.actionEdit(), [](GroupEditor *editor, const EditorControls &controls) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي هزينه [ ويرايش ] "));
         QVERIFY(!controls.placement->isEnabled());
         QVERIFY(controls.rootStatus->text().isEmpty());
@@ -188,7 +188,7 @@ void TestGroupsWindow::renameKeepsThePlace()
         QCOMPARE(controls.title->text(), QStringLiteral("نان"));
         controls.underSelected->setChecked(true);
         controls.title->setText(QStringLiteral("نان و شیرینی"));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
     QCOMPARE(window.view()->currentKey(), QStringLiteral("2"));
     QCOMPARE(window.view()->currentRow().parentKey, QStringLiteral("1"));
@@ -209,7 +209,7 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
     QVERIFY(window.view()->locate(QStringLiteral("2")));
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionDel->trigger();
+    window.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{QStringLiteral("آيا مي خواهيد \"سفر\" را حذف کنيد؟"),
                           QStringLiteral(
@@ -219,7 +219,7 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
 
     QVERIFY(window.view()->locate(QStringLiteral("3")));
     MessageDlgRtlSeam::queueAnswer(mrYes);
-    window.actionDel->trigger();
+    window.actionDel()->trigger();
     QCOMPARE(window.view()->rowCount(), 2);
     QCOMPARE(window.view()->currentKey(), QStringLiteral("2"));
     QCOMPARE(window.focusWidget(), window.view());
@@ -233,15 +233,15 @@ void TestGroupsWindow::failedSaveKeepsTheEditorOpen()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     m_fixture->db.exec(QStringLiteral(R"(ALTER TABLE "Groups" RENAME TO GroupsGone)"));
 
-    withEditor(window.actionNew, [](GroupEditor *editor, const EditorControls &controls) {
+    withEditor(window.actionNew(), [](GroupEditor *editor, const EditorControls &controls) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي درآمد [ جديد ] "));
         // A blank title is refused first, as a warning.
         controls.title->setText(QStringLiteral("  "));
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
         typeText(controls.title, QStringLiteral("حقوق"));
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{QStringLiteral("عنوان نمي تواند خالي باشد"),
                                                                QStringLiteral("خطا در ذخیره اطلاعات")}));
         QVERIFY(editor->isVisible());

@@ -77,9 +77,9 @@ void TestPictureListWindows::newTagIsSelectedByItsKey()
         QTRY_VERIFY(editor->titleEdit()->hasFocus());
         typeText(editor->titleEdit(), QStringLiteral("گروه نارنجی"));
         pictureBox->setCurrentIndex(3);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    list.actionNew->trigger();
+    list.actionNew()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.view()->currentKey(), QStringLiteral("121"));
@@ -93,8 +93,8 @@ void TestPictureListWindows::firstFamilyMemberShowsItsPicture()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.view()->rowCount(), 0);
-    QVERIFY(!list.actionEdit->isEnabled());
-    QVERIFY(!list.actionDel->isEnabled());
+    QVERIFY(!list.actionEdit()->isEnabled());
+    QVERIFY(!list.actionDel()->isEnabled());
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
@@ -107,15 +107,15 @@ void TestPictureListWindows::firstFamilyMemberShowsItsPicture()
         QTRY_VERIFY(editor->titleEdit()->hasFocus());
         pictureBox->setCurrentIndex(5);
         typeText(editor->titleEdit(), QStringLiteral("مادربزرگ"));
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    list.actionNew->trigger();
+    list.actionNew()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->currentKey(), QStringLiteral("1"));
     QVERIFY(!list.view()->currentItem()->icon(0).isNull());
-    QVERIFY(list.actionEdit->isEnabled());
+    QVERIFY(list.actionEdit()->isEnabled());
     QCOMPARE(list.focusWidget(), list.view());
 }
 
@@ -138,9 +138,9 @@ void TestPictureListWindows::editKeepsTheKey()
         QCOMPARE(pictureBox->currentIndex(), 2);
         editor->titleEdit()->setText(QStringLiteral("علی آقا"));
         pictureBox->setCurrentIndex(0);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
     });
-    list.actionEdit->trigger();
+    list.actionEdit()->trigger();
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.view()->currentKey(), id);
@@ -159,7 +159,7 @@ void TestPictureListWindows::deleteTagClearsItsTransactions()
     QCOMPARE(list.view()->currentItem()->text(1), QStringLiteral("گروه قرمز"));
 
     MessageDlgRtlSeam::queueAnswer(mrYes);
-    list.actionDel->trigger();
+    list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟")});
     QCOMPARE(list.view()->rowCount(), 4);
@@ -205,7 +205,7 @@ void TestPictureListWindows::failedDeleteKeepsRowAndTransactions()
 
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    list->actionDel->trigger();
+    list->actionDel()->trigger();
     // A failed delete says that deleting failed, not saving.
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟"),
@@ -229,19 +229,19 @@ void TestPictureListWindows::failedSaveKeepsTheEditorOpen()
         auto *editor = qobject_cast<TagEditor *>(modal);
         QVERIFY(editor);
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
         typeText(editor->titleEdit(), QStringLiteral("سفر"));
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        editor->actionSave->trigger();
+        editor->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(),
                  (QStringList{QStringLiteral("عنوان برچسب حتما باید وارد شده باشد"),
                               QStringLiteral("بروز خطا در ذخیره اطلاعات")}));
         QVERIFY(editor->isVisible());
         QVERIFY(!editor->saved());
         QCOMPARE(editor->titleEdit()->text(), QStringLiteral("سفر"));
-        editor->actionCancel->trigger();
+        editor->actionCancel()->trigger();
     });
-    list.actionNew->trigger();
+    list.actionNew()->trigger();
     QVERIFY(watchdog.fired());
     QCOMPARE(list.view()->rowCount(), 5);
 }

@@ -135,7 +135,7 @@ bool TestReportWindows::runWithPreview(ReportWindowBase &window,
             inspect(*preview);
         modal->close();
     });
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     return watchdog.fired();
 }
 
@@ -225,7 +225,7 @@ void TestReportWindows::noMemberChosenRunsNothing()
     QCOMPARE(choice->currentIndex(), 0);
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{ReportTexts::ChooseFamilyMemberMessage});
     // The focus goes to the list at fault.
     QCOMPARE(window.focusWidget(), choice);
@@ -237,7 +237,7 @@ void TestReportWindows::emptyResultShowsTheMessage()
     window.show();
     window.setRange(QStringLiteral("1403/07/01"), QStringLiteral("1403/07/30"));
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{ReportTexts::EmptyResultMessage});
     QVERIFY(window.isVisible());
 }
@@ -282,11 +282,11 @@ void TestReportWindows::statementChecksAccountThenDates()
     QCOMPARE(window.accountButton()->text(), QStringLiteral("از ليست انتخاب كنيد..."));
 
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     window.selectAccount(QStringLiteral("1"), Bank);
     QCOMPARE(window.accountButton()->text(), Bank);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{ReportTexts::ChooseAccountMessage, ReportTexts::ChooseDateRangeMessage}));
 
@@ -302,7 +302,7 @@ void TestReportWindows::statementChecksAccountThenDates()
     MessageDlgRtlSeam::reset();
     window.selectAccount(QStringLiteral("4"), Arash);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionRun->trigger();
+    window.actionRun()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{ReportTexts::EmptyResultMessage});
 
     window.findChild<QToolButton *>(QStringLiteral("SpeedButton3"))->click();
@@ -350,14 +350,14 @@ void TestReportWindows::previewMovesPageByPageAndPaintsLazily()
     const int pageWidth = preview.pageView()->pageRect(0).width();
     QVERIFY(pageWidth <= area->viewport()->width() && pageWidth >= area->viewport()->width() - 60);
 
-    preview.actionLastPage->trigger();
+    preview.actionLastPage()->trigger();
     QCOMPARE(preview.currentPage(), count - 1);
-    QVERIFY(!preview.actionNextPage->isEnabled());
-    preview.actionPriorPage->trigger();
+    QVERIFY(!preview.actionNextPage()->isEnabled());
+    preview.actionPriorPage()->trigger();
     QCOMPARE(preview.currentPage(), count - 2);
-    preview.actionFirstPage->trigger();
+    preview.actionFirstPage()->trigger();
     QCOMPARE(preview.currentPage(), 0);
-    QVERIFY(!preview.actionPriorPage->isEnabled());
+    QVERIFY(!preview.actionPriorPage()->isEnabled());
 
     // Painting a strip of page 5 paints page 5 only.
     const QRect page5 = preview.pageView()->pageRect(4);
@@ -365,9 +365,9 @@ void TestReportWindows::previewMovesPageByPageAndPaintsLazily()
     QCOMPARE(preview.pageView()->pagesPaintedLast(), 1);
 
     const double zoom = preview.pageView()->zoom();
-    preview.actionZoomIn->trigger();
+    preview.actionZoomIn()->trigger();
     QVERIFY(preview.pageView()->zoom() > zoom);
-    preview.actionWholePage->trigger();
+    preview.actionWholePage()->trigger();
     QVERIFY(preview.pageView()->pageRect(0).height() <= area->viewport()->height());
 
     // A hit on a later page brings that page into view, highlighted.

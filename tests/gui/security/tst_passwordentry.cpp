@@ -114,7 +114,7 @@ void tst_PasswordEntry::emptyApproveDoesNothing()
     dialog.setStoredPassword(PasswordHash::hash(u"a"_s));
     dialog.show();
     QTest::keyClick(passwordBox(&dialog), Qt::Key_Return);
-    dialog.actionApprove->trigger();
+    dialog.actionApprove()->trigger();
     QVERIFY(dialog.isVisible());
     QVERIFY(!dialog.accepted());
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
@@ -172,7 +172,7 @@ void tst_PasswordEntry::cancelOrCloseBoxEndsTheStart()
         if (closeBox)
             dialog->close();
         else
-            dialog->actionCancel->trigger();
+            dialog->actionCancel()->trigger();
     });
     QVERIFY(!passStartupPassword(shell.context));
     for (QWidget *window : QApplication::topLevelWidgets())

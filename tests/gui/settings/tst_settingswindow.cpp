@@ -223,7 +223,7 @@ void tst_SettingsWindow::saveWritesEveryValue()
     control<QComboBox>(&window, u"cbTheme"_s)->setCurrentIndex(2);
     control<QCheckBox>(&window, u"chbAutoBackup"_s)->setChecked(true);
     control<EntryEdit>(&window, u"edtReportTitle"_s)->setText(u"گزارش ما"_s);
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QVERIFY(window.saved());
     QVERIFY(!window.isVisible());
     QCOMPARE(stored("DateCondition"), u"4"_s);
@@ -255,7 +255,7 @@ void tst_SettingsWindow::emptyAmountsSaveAsZero()
     window.show();
     control<EntryEdit>(&window, u"edtPayeeMore"_s)->clear();
     control<EntryEdit>(&window, u"edtReceiveMore"_s)->clear();
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QCOMPARE(stored("PayeeMoreValue"), u"0"_s);
     QCOMPARE(stored("ReceiveMoreValue"), u"0"_s);
     QCOMPARE(stored("DateCondition"), u"2"_s);
@@ -281,7 +281,7 @@ void tst_SettingsWindow::resetThenSaveStoresWhite()
     // Nothing is written before Save.
     QCOMPARE(stored("PayeeColor"), u"336699"_s);
     QCOMPARE(control<EntryEdit>(&window, u"edtPayeeMore"_s)->text(), QString());
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     for (const char *name : {"PayeeColor", "ReceiveColor", "PayeeMoreColor", "ReceiveMoreColor"})
         QCOMPARE(stored(name), u"FFFFFF"_s);
     QCOMPARE(stored("PayeeMoreValue"), u"0"_s);
@@ -333,7 +333,7 @@ void tst_SettingsWindow::amountBoxesTakeTenDigits()
     QCOMPARE(box->text(), u"1234567890"_s);
     control<EntryEdit>(&window, u"edtReceiveMore"_s)->setFocus();
     QCOMPARE(box->text(), u"1,234,567,890"_s);
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QCOMPARE(stored("PayeeMoreValue"), u"1234567890"_s);
 }
 
@@ -358,7 +358,7 @@ void tst_SettingsWindow::colourFromPaletteAndMoreColours()
     });
     button->moreColorsAction()->trigger();
     QCOMPARE(button->color(), QColor(0x7A, 0x11, 0x33));
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QCOMPARE(stored("ReceiveColor"), u"7A1133"_s);
 }
 
@@ -375,11 +375,11 @@ void tst_SettingsWindow::defaultAccountChosenAndCleared()
         auto *picker = qobject_cast<AccountPicker *>(modal);
         QVERIFY(picker);
         typeText(picker->findChild<EntryEdit *>(u"edtSearch"_s), u"صندوق"_s);
-        picker->actionApprove->trigger();
+        picker->actionApprove()->trigger();
     });
     button->click();
     QCOMPARE(button->text(), u"صندوق"_s);
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QCOMPARE(stored("DefaultAccount"), home);
 
     SettingsWindow again(shell.context);
@@ -388,7 +388,7 @@ void tst_SettingsWindow::defaultAccountChosenAndCleared()
     QCOMPARE(shown->text(), u"صندوق"_s);
     control<QToolButton>(&again, u"SpeedButton3"_s)->click();
     QCOMPARE(shown->text(), u"از ليست انتخاب كنيد..."_s);
-    again.actionSave->trigger();
+    again.actionSave()->trigger();
     QCOMPARE(stored("DefaultAccount"), QString());
 }
 
@@ -405,7 +405,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     QVERIFY(!control<EntryEdit>(&window, u"edtCurrentPass"_s)->isEnabled());
     QVERIFY(control<EntryEdit>(&window, u"edtNewPass"_s)->isEnabled());
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور جديد را وارد كنيد."_s});
     QVERIFY(window.isVisible());
     QCOMPARE(control<QTabWidget>(&window, u"PageControl1"_s)->currentIndex(), 2);
@@ -413,7 +413,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     QCOMPARE(stored("ReportTitle"), u"عنوان تازه"_s);
     QCOMPARE(SelectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"0"_s);
     // Preferences were written: the caller reads them again even if the user cancels now.
-    window.actionCancel->trigger();
+    window.actionCancel()->trigger();
     QVERIFY(window.saved());
 
     // The repetition must equal the new password.
@@ -424,11 +424,11 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     control<EntryEdit>(&again, u"edtNewPass2"_s)->setText(u"abd"_s);
     MessageDlgRtlSeam::reset();
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    again.actionSave->trigger();
+    again.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور و تكرار آن بايد با هم يكسان باشد"_s});
     QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&again, u"edtNewPass2"_s));
     QVERIFY(again.isVisible());
-    again.actionCancel->trigger();
+    again.actionCancel()->trigger();
 }
 
 void tst_SettingsWindow::firstPasswordIsStoredHashed()
@@ -439,7 +439,7 @@ void tst_SettingsWindow::firstPasswordIsStoredHashed()
     control<QCheckBox>(&window, u"chbIsPasswordCheck"_s)->setChecked(true);
     control<EntryEdit>(&window, u"edtNewPass"_s)->setText(u"گذر 1"_s);
     control<EntryEdit>(&window, u"edtNewPass2"_s)->setText(u"گذر 1"_s);
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QVERIFY(!window.isVisible());
     const UserPrivate::PasswordState state = UserPrivate::readState(shell.db);
     QVERIFY(state.asksAtStartUp());
@@ -453,7 +453,7 @@ void tst_SettingsWindow::firstPasswordIsStoredHashed()
     QVERIFY(control<EntryEdit>(&again, u"edtCurrentPass"_s)->isEnabled());
     for (const QString &name : {u"edtCurrentPass"_s, u"edtNewPass"_s, u"edtNewPass2"_s})
         QCOMPARE(control<EntryEdit>(&again, name)->text(), QString());
-    again.actionCancel->trigger();
+    again.actionCancel()->trigger();
 }
 
 void tst_SettingsWindow::wrongCurrentPasswordRefused()
@@ -466,14 +466,14 @@ void tst_SettingsWindow::wrongCurrentPasswordRefused()
     control<EntryEdit>(&window, u"edtNewPass"_s)->setText(u"new"_s);
     control<EntryEdit>(&window, u"edtNewPass2"_s)->setText(u"new"_s);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز فعلي با مقدار وارد نشده يكسان نمي باشد."_s});
     QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&window, u"edtCurrentPass"_s));
     QVERIFY(PasswordHash::matches(UserPrivate::readState(shell.db).pass, u"old"_s));
 
     // Right this time: the new password replaces the old one, in the one row.
     control<EntryEdit>(&window, u"edtCurrentPass"_s)->setText(u"old"_s);
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QVERIFY(!window.isVisible());
     QVERIFY(PasswordHash::matches(UserPrivate::readState(shell.db).pass, u"new"_s));
     QCOMPARE(SelectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"1"_s);
@@ -486,7 +486,7 @@ void tst_SettingsWindow::keepsPasswordWhenBoxesEmpty()
     const QString before = UserPrivate::readState(shell.db).pass;
     SettingsWindow window(shell.context);
     window.show();
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QVERIFY(!window.isVisible());
     QCOMPARE(UserPrivate::readState(shell.db).pass, before);
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
@@ -507,7 +507,7 @@ void tst_SettingsWindow::untickingNeedsCurrentPassword()
         auto *question = qobject_cast<PasswordEntryDialog *>(modal);
         QVERIFY(question);
         MessageDlgRtlSeam::queueAnswer(mrOk);
-        question->actionCancel->trigger();
+        question->actionCancel()->trigger();
     });
     check->click();
     QVERIFY(check->isChecked());
@@ -525,7 +525,7 @@ void tst_SettingsWindow::untickingNeedsCurrentPassword()
     QVERIFY(!check->isChecked());
     QVERIFY(!control<EntryEdit>(&window, u"edtNewPass"_s)->isEnabled());
     QVERIFY(!control<EntryEdit>(&window, u"edtCurrentPass"_s)->isEnabled());
-    window.actionCancel->trigger();
+    window.actionCancel()->trigger();
     // Cancel writes nothing: the password stays.
     QVERIFY(UserPrivate::readState(shell.db).asksAtStartUp());
 }
@@ -543,7 +543,7 @@ void tst_SettingsWindow::untickedSaveDeletesRow()
         QTest::keyClick(box, Qt::Key_Return);
     });
     control<QCheckBox>(&window, u"chbIsPasswordCheck"_s)->click();
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QVERIFY(!window.isVisible());
     QCOMPARE(SelectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"0"_s);
 }
@@ -562,7 +562,7 @@ void tst_SettingsWindow::databaseFailureReportedWithoutPassword()
     control<EntryEdit>(&window, u"edtNewPass"_s)->setText(u"VerySecret"_s);
     control<EntryEdit>(&window, u"edtNewPass2"_s)->setText(u"VerySecret"_s);
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().startsWith(u"خطا در ذخيره رمز عبور!"_s));
@@ -573,7 +573,7 @@ void tst_SettingsWindow::databaseFailureReportedWithoutPassword()
     QVERIFY(!written.isEmpty());
     QVERIFY(!written.contains(u"VerySecret"_s));
     QVERIFY(!written.contains(u"argon2"_s));
-    window.actionCancel->trigger();
+    window.actionCancel()->trigger();
 }
 
 void tst_SettingsWindow::mainWindowTakesChangesAtOnce()
@@ -596,7 +596,7 @@ void tst_SettingsWindow::mainWindowTakesChangesAtOnce()
         window->findChild<QCheckBox *>(u"chbAutoBackup"_s)->setChecked(true);
         window->findChild<EntryEdit *>(u"edtReportTitle"_s)->setText(u"تازه"_s);
         window->findChild<QComboBox *>(u"cbTheme"_s)->setCurrentIndex(10);
-        window->actionSave->trigger();
+        window->actionSave()->trigger();
     });
     item->trigger();
     const Preferences &p = shell.context.preferences;
@@ -631,7 +631,7 @@ void tst_SettingsWindow::mainWindowTakesDefaultAccountAtOnce()
     const auto save = [](QWidget *modal) {
         auto *window = qobject_cast<SettingsWindow *>(modal);
         QVERIFY(window);
-        window->actionSave->trigger();
+        window->actionSave()->trigger();
     };
     // Chosen: the settings window opens on the stored account and saves it.
     store("DefaultAccount", bank);
@@ -646,7 +646,7 @@ void tst_SettingsWindow::mainWindowTakesDefaultAccountAtOnce()
         auto *window = qobject_cast<SettingsWindow *>(modal);
         QVERIFY(window);
         window->findChild<QToolButton *>(u"SpeedButton3"_s)->click();
-        window->actionSave->trigger();
+        window->actionSave()->trigger();
     });
     item->trigger();
     QVERIFY(again.fired());

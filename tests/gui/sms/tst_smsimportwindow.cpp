@@ -190,7 +190,7 @@ void TestSmsImportWindow::savesTheTickedDraftsWithTheChoices()
         QVERIFY(picker);
         QCOMPARE(picker->groupType(), u"0"_s);
         QVERIFY(picker->findChild<RowView *>(u"tvGroups"_s)->locate(u"10"_s));
-        picker->actionApprove->trigger();
+        picker->actionApprove()->trigger();
     });
     window.findChild<QPushButton *>(u"btnGroup"_s)->click();
     QVERIFY(watchdog.fired());
@@ -214,7 +214,7 @@ void TestSmsImportWindow::savesTheTickedDraftsWithTheChoices()
     QCOMPARE(title->text(), u"نان و شیر"_s);
     QCOMPARE(tags->currentIndex(), trip);
 
-    window.actionSave->trigger();
+    window.actionSave()->trigger();
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QVERIFY(window.saved());
     QCOMPARE(window.savedIds(), (QStringList{u"2"_s, u"3"_s}));
@@ -244,7 +244,7 @@ void TestSmsImportWindow::refusesToReadWithoutAnAccount()
     readWeek(window);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{SmsImportWindow::NoAccountMessage});
     QCOMPARE(window.findChild<SmsDraftGrid *>(u"grdDrafts"_s)->rowCount(), 0);
-    QVERIFY(!window.actionSave->isEnabled());
+    QVERIFY(!window.actionSave()->isEnabled());
 }
 
 void TestSmsImportWindow::menuItemOpensTheWindowOnTheLedgersAccount()
@@ -290,7 +290,7 @@ void TestSmsImportWindow::menuItemOpensTheWindowOnTheLedgersAccount()
         QCOMPARE(sms->accountId(), QString());
         sms->setAccountId(SmsFixture::Bank);
         readWeek(*sms);
-        sms->actionSave->trigger();
+        sms->actionSave()->trigger();
         savedFrom = sms->savedFrom();
         savedTo = sms->savedTo();
     });
