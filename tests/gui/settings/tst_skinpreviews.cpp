@@ -10,7 +10,9 @@
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
+#include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
+#include "ui/ColorText.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/skins/SkinCatalogue.h"
 
@@ -48,6 +50,11 @@ void tst_SkinPreviews::mainWindowInEverySkin()
         LedgerFixture::fill(db);
     }
     writeRegValue(SettingsKey, u"DefaultAccount"_s, LedgerFixture::AccountA);
+    // The ledger's colours, so that each preview shows how coloured rows read in its skin.
+    const QColor paid(0xFF, 0xD8, 0xD8);
+    const QColor received(0xD8, 0xF0, 0xD8);
+    writeRegValue(SettingsKey, u"PayeeColor"_s, ColorToHexText(paid));
+    writeRegValue(SettingsKey, u"ReceiveColor"_s, ColorToHexText(received));
     InstanceLock lock(dataFolder());
     MainWindow main(shell.context, lock);
     QCOMPARE(main.startUp(), MainWindow::StartResult::Ready);
@@ -69,6 +76,18 @@ void tst_SkinPreviews::mainWindowInEverySkin()
             std::abs(menu.lightness() - look.accent.lightness()) < 24,
             qPrintable(u"skin %1: menu bar %2, accent %3"_s.arg(i).arg(menu.name(), look.accent.name())));
         menuColours << menu.rgb();
+        // Coloured rows are there (a transfer never is), with text dark enough to read on them.
+        const QAbstractItemModel &rows = main.ledger()->model();
+        QSet<QRgb> rowColours;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QModelIndex cell = rows.index(row, 0);
+            const QVariant fill = cell.data(Qt::BackgroundRole);
+            if (!fill.isValid())
+                continue;
+            rowColours << fill.value<QColor>().rgb();
+            QCOMPARE(cell.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+        }
+        QCOMPARE(rowColours, (QSet<QRgb>{paid.rgb(), received.rgb()}));
         if (!folder.isEmpty()) {
             const QImage preview = picture.scaled(432, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QVERIFY(preview.save(QDir(folder).filePath(u"skin%1.png"_s.arg(i, 2, 10, QLatin1Char('0')))));
