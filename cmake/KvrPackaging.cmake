@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 
 set(KVR_APP_ID "com.norvale.kelvaro")
 set(KVR_PUBLIC_URL "https://norvale.com/kelvaro" CACHE STRING
-    "The program's public web address: the home page, with the screenshot at docs/main-window.png under it")
+    "The program's public web address: the home page, with the screenshot at docs/screenshots/ledger.png under it")
 
 install(TARGETS kelvaro kelvaro-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
