@@ -3,6 +3,7 @@
 #include "calendar/Clock.h"
 #include "core/AddReminder.h"
 #include "core/WriteChecks.h"
+#include "core/loans/InstalmentReminder.h"
 #include "core/loans/LoanSchedule.h"
 #include "core/loans/LoanTexts.h"
 #include "core/loans/LoanValidation.h"
@@ -136,10 +137,10 @@ void retitleKeptSchedule(Database &db, const QString &loanId, const QString &tit
             db.exec(QStringLiteral("UPDATE Transactions SET TransTitle = ? WHERE TransId = ?"),
                     {LoanTexts::paymentTitle(term.termNo, title), sqlId(term.transId)});
         }
-        db.exec(QStringLiteral("UPDATE Reminders SET RemTitle = ? "
-                               "WHERE RemType = ? AND RemRefrence = ? AND RemDueDate = ?"),
-                {LoanTexts::reminderTitle(term.termNo, title, term.termValue), ReminderStore::InstalmentType,
-                 loanId, term.dueDate});
+        const InstalmentReminder::Selector reminder =
+            InstalmentReminder::of(db, loanId, term.termNo, term.dueDate);
+        db.exec(QStringLiteral("UPDATE Reminders SET RemTitle = ?") + reminder.where,
+                QVariantList{LoanTexts::reminderTitle(term.termNo, title, term.termValue)} + reminder.values);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "core/loans/LoanTermStore.h"
 
 #include "core/WriteChecks.h"
+#include "core/loans/InstalmentReminder.h"
 #include "core/loans/LoanStore.h"
 #include "core/loans/LoanTexts.h"
 #include "core/loans/LoanValidation.h"
 #include "core/reminders/ReminderMoment.h"
-#include "core/reminders/ReminderStore.h"
 #include "core/transactions/TransactionStore.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -85,8 +85,7 @@ void pay(Database &db, const QString &loanId, int termNo, const QString &payDate
     db.exec(QStringLiteral(
                 "UPDATE LoanTerms SET PayDate = ?, TransId = ?, AccId = ? WHERE LoanId = ? AND TermNo = ?"),
             {payDate, sqlId(paymentId), sqlId(payerId), sqlId(loanId), termNo});
-    db.exec(QStringLiteral("DELETE FROM Reminders WHERE RemType = ? AND RemRefrence = ? AND RemDueDate = ?"),
-            {ReminderStore::InstalmentType, loanId, row.dueDate});
+    InstalmentReminder::remove(db, loanId, termNo, row.dueDate);
     transaction.commit();
 }
 
@@ -107,6 +106,7 @@ void edit(Database &db, const QString &loanId, int termNo, const QString &dueDat
     WriteChecks::enforce(LoanValidation::validateTermEdit(dueDate, termValue));
     DbTransaction transaction(db);
     const LoanTermRow row = requireTerm(db, loanId, termNo);
+    const InstalmentReminder::Selector reminder = InstalmentReminder::of(db, loanId, termNo, row.dueDate);
     db.exec(QStringLiteral("UPDATE LoanTerms SET DueDate = ?, TermValue = ? WHERE LoanId = ? AND TermNo = ?"),
             {dueDate, *termValue, sqlId(loanId), termNo});
     const LoanRow loan = LoanStore::load(db, loanId).value_or(LoanRow{});
@@ -114,11 +114,10 @@ void edit(Database &db, const QString &loanId, int termNo, const QString &dueDat
     int days = loan.reminderDay.toInt(&daysKnown);
     if (!daysKnown)
         days = LoanValidation::DefaultReminderDay;
-    db.exec(QStringLiteral("UPDATE Reminders SET RemDate = ?, RemDueDate = ?, RemTitle = ? "
-                           "WHERE RemType = ? AND RemRefrence = ? AND RemDueDate = ?"),
-            {ReminderMoment::reminderDateBefore(dueDate, days), dueDate,
-             LoanTexts::reminderTitle(termNo, loan.title, *termValue), ReminderStore::InstalmentType, loanId,
-             row.dueDate});
+    db.exec(QStringLiteral("UPDATE Reminders SET RemDate = ?, RemDueDate = ?, RemTitle = ?") + reminder.where,
+            QVariantList{ReminderMoment::reminderDateBefore(dueDate, days), dueDate,
+                         LoanTexts::reminderTitle(termNo, loan.title, *termValue)} +
+                reminder.values);
     transaction.commit();
 }
 

@@ -21,7 +21,8 @@ std::optional<LoanTermRow> term(Database &db, const QString &loanId, int termNo)
 
 // Marks the instalment paid on payDate. An earlier payment transaction goes; with a payer a new
 // expense of the instalment's amount is written from that account on payDate; without one the
-// instalment is only marked paid. The instalment's reminder (found by its due date) is removed.
+// instalment is only marked paid. The instalment's own reminder is removed (InstalmentReminder),
+// not that of another instalment of the loan due the same day.
 void pay(Database &db, const QString &loanId, int termNo, const QString &payDate, const QString &payerId);
 
 // Takes the payment back: its transaction goes and the instalment is unpaid again. Its reminder

@@ -10,10 +10,14 @@ QString paymentTitle(int termNo, const QString &loanTitle)
            loanTitle;
 }
 
+QString reminderTitleHead(int termNo)
+{
+    return ReminderHeadLead + QString::number(termNo) + ReminderHeadTrail;
+}
+
 QString reminderTitle(int termNo, const QString &loanTitle, double termValue)
 {
-    return QStringLiteral("قسط شماره ") + QString::number(termNo) + QStringLiteral(" وام ") + loanTitle +
-           QStringLiteral(" به مبلغ ") + FormatAmount(termValue);
+    return reminderTitleHead(termNo) + loanTitle + QStringLiteral(" به مبلغ ") + FormatAmount(termValue);
 }
 
 } // namespace LoanTexts

@@ -12,4 +12,10 @@ QString paymentTitle(int termNo, const QString &loanTitle);
 // "قسط شماره 3 وام وام مسکن به مبلغ 2,600,000": the amount with its thousands separators.
 QString reminderTitle(int termNo, const QString &loanTitle, double termValue);
 
+// The reminder title's head up to the loan's title, "قسط شماره 3 وام ": what names the instalment.
+// SQL builds the same head as ReminderHeadLead || TermNo || ReminderHeadTrail.
+QString reminderTitleHead(int termNo);
+inline const QString ReminderHeadLead = QStringLiteral("قسط شماره ");
+inline const QString ReminderHeadTrail = QStringLiteral(" وام ");
+
 } // namespace LoanTexts

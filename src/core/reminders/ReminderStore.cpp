@@ -1,5 +1,6 @@
 #include "core/reminders/ReminderStore.h"
 
+#include "core/loans/LoanTexts.h"
 #include "core/reminders/ReminderMoment.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -13,12 +14,17 @@ namespace ReminderStore {
 namespace {
 
 // The columns of a row and the amount of its source: an instalment is found by its loan and its
-// due date, a cheque by its key.
+// due date and, among instalments of the loan sharing that date, by the number at the head of the
+// title; a cheque by its key.
 const QString SelectRows = QStringLiteral(
     "SELECT RemId, RemTitle, RemType, RemRefrence, RemDate, RemTime, RemDueDate, "
     "CASE RemType "
-    "WHEN '1' THEN (SELECT TermValue FROM LoanTerms "
-    "WHERE LoanTerms.LoanId = Reminders.RemRefrence AND LoanTerms.DueDate = Reminders.RemDueDate) "
+    "WHEN '1' THEN coalesce("
+    "(SELECT TermValue FROM LoanTerms "
+    "WHERE LoanTerms.LoanId = Reminders.RemRefrence AND LoanTerms.DueDate = Reminders.RemDueDate "
+    "AND instr(Reminders.RemTitle, :HeadLead || LoanTerms.TermNo || :HeadTrail) = 1), "
+    "(SELECT TermValue FROM LoanTerms "
+    "WHERE LoanTerms.LoanId = Reminders.RemRefrence AND LoanTerms.DueDate = Reminders.RemDueDate)) "
     "WHEN '2' THEN (SELECT ChkAmount FROM Checks WHERE Checks.ChkID = Reminders.RemRefrence) "
     "END FROM Reminders");
 const QString DueCondition =
@@ -29,6 +35,13 @@ QVariantMap momentParams(const QDateTime &now)
 {
     return {{QStringLiteral(":Today"), ReminderMoment::gregorianDateText(now.date())},
             {QStringLiteral(":Now"), ReminderMoment::timeText(now.time())}};
+}
+
+QVariantMap rowParams(QVariantMap params = {})
+{
+    params.insert(QStringLiteral(":HeadLead"), LoanTexts::ReminderHeadLead);
+    params.insert(QStringLiteral(":HeadTrail"), LoanTexts::ReminderHeadTrail);
+    return params;
 }
 
 QList<ReminderRow> readRows(QSqlQuery &query)
@@ -55,7 +68,7 @@ QString kindCaption(const QString &remType)
 
 QList<ReminderRow> dueAt(Database &db, const QDateTime &now)
 {
-    QSqlQuery query = db.exec(SelectRows + DueCondition + MomentOrder, momentParams(now));
+    QSqlQuery query = db.exec(SelectRows + DueCondition + MomentOrder, rowParams(momentParams(now)));
     return readRows(query);
 }
 
@@ -68,7 +81,7 @@ int countDueAt(Database &db, const QDateTime &now)
 
 QList<ReminderRow> all(Database &db)
 {
-    QSqlQuery query = db.exec(SelectRows + MomentOrder);
+    QSqlQuery query = db.exec(SelectRows + MomentOrder, rowParams());
     return readRows(query);
 }
 

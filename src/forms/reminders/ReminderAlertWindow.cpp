@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr int TitleColumn = 0;
+
 QPushButton *namedButton(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
@@ -119,6 +121,11 @@ void ReminderAlertWindow::reopen()
         m_context.errorReporter.reportError();
     }
     m_grid->setRows(rows);
+    // A long title is cut at the column's edge: hovering it shows the whole title.
+    for (int i = 0; i < m_grid->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_grid->topLevelItem(i);
+        item->setToolTip(TitleColumn, item->text(TitleColumn));
+    }
     m_grid->selectFirst();
 }
 

@@ -117,6 +117,11 @@ void TestLoanSchedule::calculator_data()
     QTest::newRow("no interest, a whole rial stays") << 36000000.0 << 0.0 << 36 << 1000000.0;
     // r = 0.01: 1,200,000 x 0.01 x 1.01 / 0.01 = 1,212,000 exactly.
     QTest::newRow("12 % in one instalment") << 1200000.0 << 12.0 << 1 << 1212000.0;
+    // r = 1/1200: 1,200,000,000 x 1201/1200 = 1,201,000,000 exactly; (1 + r) - 1 loses most of r's
+    // digits, and a ten-digit loan must not gain a rial from that.
+    QTest::newRow("1 % in one instalment of a large loan") << 1200000000.0 << 1.0 << 1 << 1201000000.0;
+    // 4,999,999,200 x 1201/1200 = 5,004,165,866 exactly.
+    QTest::newRow("1 % in one instalment, ten digits") << 4999999200.0 << 1.0 << 1 << 5004165866.0;
 }
 
 void TestLoanSchedule::calculator()

@@ -7,6 +7,7 @@
 #include "core/loans/LoanValidation.h"
 #include "core/reference/Accounts.h"
 #include "core/reference/References.h"
+#include "core/reminders/ReminderStore.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -42,6 +43,7 @@ private slots:
     void editChangingTheScheduleRebuildsIt_data();
     void editChangingTheScheduleRebuildsIt();
     void editingAnInstalmentMovesItsReminder();
+    void instalmentsSharingADateKeepTheirOwnReminders();
     void deleteRemovesEverythingOfTheLoan();
     void summaryCountsPaidAndRemaining();
     void accountsNamedByLoansAreInUse();
@@ -350,6 +352,43 @@ void TestLoanStore::editingAnInstalmentMovesItsReminder()
              QStringLiteral("مبلغ قسط نمی تواند خالی باشد"));
     QCOMPARE(LoanValidation::validatePayment(QString()).message,
              QStringLiteral("تاریخ پرداخت قسط نمی تواند خالی باشد"));
+}
+
+// Once instalment 2 is moved onto the date of instalment 1, the two reminders share their loan
+// and due date; the number at the head of each title still tells whose it is.
+void TestLoanStore::instalmentsSharingADateKeepTheirOwnReminders()
+{
+    LoanInput input = mortgage();
+    const QString loanId = LoanStore::insert(*m_db, input);
+    LoanTermStore::edit(*m_db, loanId, 2, QStringLiteral("1389/04/10"), 3000000);
+    const auto sharedDate = [this] {
+        QStringList rows;
+        for (const ReminderRow &row : ReminderStore::all(*m_db)) {
+            if (row.remDueDate == QLatin1String("1389/04/10"))
+                rows << row.remTitle + u'|' + QString::number(row.amount, 'f', 0);
+        }
+        rows.sort();
+        return rows;
+    };
+    QCOMPARE(sharedDate(), (QStringList{u"قسط شماره 1 وام وام مسکن به مبلغ 2,600,000|2600000"_s,
+                                        u"قسط شماره 2 وام وام مسکن به مبلغ 3,000,000|3000000"_s}));
+
+    // Editing instalment 1 in place rewrites only its own reminder.
+    LoanTermStore::edit(*m_db, loanId, 1, QStringLiteral("1389/04/10"), 2500000);
+    QCOMPARE(sharedDate(), (QStringList{u"قسط شماره 1 وام وام مسکن به مبلغ 2,500,000|2500000"_s,
+                                        u"قسط شماره 2 وام وام مسکن به مبلغ 3,000,000|3000000"_s}));
+
+    // A new title reaches each reminder with its own number and amount.
+    input.title = QStringLiteral("وام خانه");
+    LoanStore::update(*m_db, loanId, input);
+    QCOMPARE(sharedDate(), (QStringList{u"قسط شماره 1 وام وام خانه به مبلغ 2,500,000|2500000"_s,
+                                        u"قسط شماره 2 وام وام خانه به مبلغ 3,000,000|3000000"_s}));
+
+    LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/10"), QString());
+    QCOMPARE(sharedDate(), QStringList{u"قسط شماره 2 وام وام خانه به مبلغ 3,000,000|3000000"_s});
+    LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/04/10"), QString());
+    QCOMPARE(column(QStringLiteral("SELECT RemDueDate FROM Reminders ORDER BY RemId")),
+             (QStringList{"1389/06/10", "1389/07/10"}));
 }
 
 void TestLoanStore::deleteRemovesEverythingOfTheLoan()

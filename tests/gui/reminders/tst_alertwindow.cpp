@@ -118,6 +118,8 @@ void TestAlertWindow::listsTheDueOnesByDueDate()
     for (int i = 0; i < window.grid()->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = window.grid()->topLevelItem(i);
         rows << item->text(0) + u'|' + item->text(1) + u'|' + item->text(2) + u'|' + item->text(3);
+        // A title longer than its column is cut there; its tooltip keeps the whole of it.
+        QCOMPARE(item->toolTip(0), item->text(0));
     }
     // Cheque 8 and 7 no longer exist: no amount.
     QCOMPARE(rows, (QStringList{QStringLiteral("چک شماره 3|1389/12/28||چک"),
