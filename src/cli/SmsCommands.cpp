@@ -18,6 +18,8 @@ namespace {
 
 const QString Synopsis = QStringLiteral("import-sms ACCOUNT_ID FILE [--dry-run]");
 const QString DryRunOption = QStringLiteral("--dry-run");
+// The last column of a message that gave no date and was dated today.
+const QString DateAssumedColumn = QStringLiteral("today");
 // No message of the file became a transaction.
 constexpr int NothingRead = 1;
 
@@ -31,13 +33,15 @@ QString readingLine(const SmsReading &reading)
                        draft.time,
                        QString::number(static_cast<int>(draft.kind)),
                        CliText::plainAmount(draft.amount),
-                       draft.balance ? CliText::plainAmount(*draft.balance) : QString()}
+                       draft.balance ? CliText::plainAmount(*draft.balance) : QString(),
+                       draft.dateFromMessage ? QString() : DateAssumedColumn}
         .join(u'\t');
 }
 
 // One line per message of FILE, then, unless --dry-run, the drafts not stored yet saved in one
 // transaction and their count on the line "saved\tN". Exit 0 when some message was read into a
-// draft, 1 when none was, 2 for an unknown account, a file that cannot be read or the window open.
+// draft, 1 when none was, 2 for an unknown account or one that is not a bank's, a file that cannot
+// be read or the window open.
 int importSms(const QStringList &arguments, CliIo &io)
 {
     QStringList positional = arguments;
@@ -59,9 +63,15 @@ int importSms(const QStringList &arguments, CliIo &io)
         if (!database.open(dryRun ? CliDatabase::Access::Read : CliDatabase::Access::Write, io))
             return CommandRegistry::InvalidInput;
         Database &db = database.db();
-        if (Accounts::account(db, accountId).payeeId.isEmpty()) {
+        const Accounts::AccountRow account = Accounts::account(db, accountId);
+        if (account.payeeId.isEmpty()) {
             io.err() << positional.at(0) << ": "
                      << QStringLiteral("طرف حسابی با کد %1 وجود ندارد").arg(accountId) << '\n';
+            return CommandRegistry::InvalidInput;
+        }
+        if (!SmsImport::takesMessages(account)) {
+            io.err() << positional.at(0) << ": " << SmsImport::NotBankAccountMessage.arg(account.name)
+                     << '\n';
             return CommandRegistry::InvalidInput;
         }
         QList<SmsDraft> drafts;
@@ -98,8 +108,9 @@ void registerSmsCommands(CommandRegistry &registry)
         {QStringLiteral("import-sms"), QStringLiteral("ACCOUNT_ID FILE [--dry-run]"),
          QStringLiteral("bank text messages of the account from FILE (UTF-8), one line per message, "
                         "tab-separated: ok, date, time (hh:mm or empty), kind (0 payment, 1 receipt), "
-                        "amount, balance (or empty); or skip and the reason. Without --dry-run the "
-                        "messages not stored yet are saved and \"saved\" and their count printed; "
-                        "exit 1 when no message was read"),
+                        "amount, balance (or empty), \"today\" when the message gave no date and "
+                        "today was taken (or empty); or skip and the reason. ACCOUNT_ID is a bank "
+                        "account. Without --dry-run the messages not stored yet are saved and "
+                        "\"saved\" and their count printed; exit 1 when no message was read"),
          importSms});
 }

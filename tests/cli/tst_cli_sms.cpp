@@ -1,5 +1,6 @@
 #include "../core/sms/SmsFixture.h"
 #include "TestEnv.h"
+#include "calendar/SolarHijriCalendar.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "db/DataHelpers.h"
@@ -27,6 +28,7 @@ private slots:
 
     void dryRunPrintsEachMessageAndStoresNothing();
     void importSavesWhatIsNotStoredYet();
+    void messageWithoutDateIsMarkedToday();
     void refusals_data();
     void refusals();
     void refusedWhileTheWindowIsOpen();
@@ -48,16 +50,17 @@ private:
 };
 
 namespace {
-// One line per message of the week, in the order of the file.
-const QString WeekLines = u"ok\t1405/01/02\t10:00\t0\t300000\t9700000\n"
-                          "ok\t1405/01/02\t18:00\t1\t1000000\t10700000\n"
+// One line per message of the week, in the order of the file; every message gives its date, so
+// the last column stays empty.
+const QString WeekLines = u"ok\t1405/01/02\t10:00\t0\t300000\t9700000\t\n"
+                          "ok\t1405/01/02\t18:00\t1\t1000000\t10700000\t\n"
                           "skip\tرمز یکبار مصرف یا کد تایید است\n"
-                          "ok\t1405/01/03\t12:29\t0\t200000\t10500000\n"
-                          "ok\t1405/01/04\t\t1\t52110\t10552110\n"
-                          "ok\t1405/01/05\t09:15\t0\t552110\t10000000\n"
+                          "ok\t1405/01/03\t12:29\t0\t200000\t10500000\t\n"
+                          "ok\t1405/01/04\t\t1\t52110\t10552110\t\n"
+                          "ok\t1405/01/05\t09:15\t0\t552110\t10000000\t\n"
                           "skip\tپیامک تبلیغاتی است\n"
-                          "ok\t1405/01/06\t11:00\t0\t100000\t9850000\n"
-                          "ok\t1405/01/07\t\t1\t150000\t10000000\n"_s;
+                          "ok\t1405/01/06\t11:00\t0\t100000\t9850000\t\n"
+                          "ok\t1405/01/07\t\t1\t150000\t10000000\t\n"_s;
 } // namespace
 
 void TestCliSms::init()
@@ -147,6 +150,20 @@ void TestCliSms::importSavesWhatIsNotStoredYet()
     QCOMPARE(transactionCount(), 8);
 }
 
+void TestCliSms::messageWithoutDateIsMarkedToday()
+{
+    const QString file = writeFile(u"dateless.txt"_s, u"مبلغ 250,000 ریال به حساب شما واریز شد"_s);
+    // The program reads the real clock: its today is the date before the run, or the one after
+    // it should the run cross midnight.
+    const QString before = DateToSolarHijriText(QDate::currentDate());
+    const Run run = runCli({u"import-sms"_s, u"1"_s, file, u"--dry-run"_s});
+    const QString after = DateToSolarHijriText(QDate::currentDate());
+    const auto line = [](const QString &today) { return u"ok\t"_s + today + u"\t\t1\t250000\t\ttoday\n"_s; };
+    QVERIFY2(run.out == line(before) || run.out == line(after), qPrintable(run.out));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+}
+
 void TestCliSms::refusals_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -156,6 +173,10 @@ void TestCliSms::refusals_data()
 
     QTest::newRow("unknown account") << QStringList{u"import-sms"_s, u"9"_s, u"week.txt"_s} << QString()
                                      << u"9: طرف حسابی با کد 9 وجود ندارد\n"_s << 2;
+    // Text messages come from banks; the cash box takes none.
+    QTest::newRow("not a bank account")
+        << QStringList{u"import-sms"_s, u"2"_s, u"week.txt"_s} << QString()
+        << u"2: «صندوق خانه» حساب بانکی نیست؛ پیامک های بانک فقط به حساب بانکی وارد می شوند\n"_s << 2;
     QTest::newRow("missing argument")
         << QStringList{u"import-sms"_s, u"1"_s, u"--dry-run"_s} << QString()
         << u"طرز استفاده: kelvaro-cli import-sms ACCOUNT_ID FILE [--dry-run]\n"_s << 2;

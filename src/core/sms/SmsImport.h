@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reference/Accounts.h"
 #include "core/sms/SmsDraft.h"
 
 #include <QList>
@@ -8,7 +9,8 @@
 
 class Database;
 
-// Drafts in the order the ledger keeps them and their saving as transactions of one account.
+// The accounts bank messages go to, the drafts in the order the ledger keeps them and their saving
+// as transactions of one account.
 namespace SmsImport {
 
 // What the user gave a draft before saving it.
@@ -21,8 +23,17 @@ struct Choice
     QString familyId;
 };
 
-// By date, then time (a message without a time at the start of its day), then the order given:
-// banks send the newest message last, but a copy from a phone may come newest first.
+// Text messages come from banks: only a bank account takes them.
+bool takesMessages(const Accounts::AccountRow &account);
+// Refuses another account; %1 is its name.
+inline const QString NotBankAccountMessage =
+    QStringLiteral("«%1» حساب بانکی نیست؛ پیامک های بانک فقط به حساب بانکی وارد می شوند");
+
+// By date, then time, then the order given. Banks send the newest message last, but a copy from
+// a phone may come newest first: when the dates and times of the drafts run backwards more often
+// than forwards, the order given is read from the end. A message without a time sorts by the time
+// of the last message of its day given before it that has one, and just after it (at the start of
+// its day when none has), so that the balances of the day follow on as the bank stated them.
 QList<SmsDraft> chronological(QList<SmsDraft> drafts);
 
 // The transaction a draft becomes: a payment paid by the account or a receipt received by it,

@@ -38,7 +38,8 @@ QString dateText(int year, int month, int day)
         .arg(day, 2, 10, QChar(u'0'));
 }
 
-// A two-digit year is the one nearest the current year (ShortYear.h); four digits stay.
+// A two-digit year is the one ending in those digits from 79 years before to 20 years after the
+// current year, as for a typed date (ShortYear.h); four digits stay.
 QString fullYear(const QString &yearText, int currentYear)
 {
     return CompleteShortYear(yearText, true, currentYear);
@@ -223,6 +224,10 @@ SmsReading read(const QString &message, const QDate &today)
     draft.kind = *found.kind;
     if (!IsValidSolarHijriText(draft.date))
         return skipped(message, InvalidDateReason);
+    // A bank reports what has happened: a later date is a misread or mistyped message. Stored
+    // date texts sort as their days do.
+    if (draft.date > DateToSolarHijriText(today))
+        return skipped(message, FutureDateReason);
 
     // Each number in its own unit: a bank may state the amount in tomans and the balance in rials.
     if (found.inTomans)

@@ -11,8 +11,8 @@
 // signed "+120,000,000" / "-45,000"), optionally the balance ("مانده19,061,382"), and its date as
 // yy/mm/dd or yyyy/mm/dd, yymmdd-hh:mm or mm/dd (the latest year that does not put the date after
 // today); a message without a date is dated today. Digits may be Persian; amounts are rials
-// unless the message says تومان. One-time codes, advertisements and messages without an amount
-// or a kind are skipped with their reason.
+// unless the message says تومان. One-time codes, advertisements, messages without an amount or a
+// kind and messages dated after today are skipped with their reason.
 //
 // The parser never throws, and its patterns keep their repetitions apart (a run of spaces or
 // digits is always followed by something the run cannot take), so that a long or hostile text
@@ -25,6 +25,7 @@ inline const QString NoAmountReason = QStringLiteral("مبلغی در پیامک
 inline const QString NoKindReason = QStringLiteral("برداشت یا واریز بودن آن معلوم نیست");
 inline const QString AmountTooLongReason = QStringLiteral("مبلغ بیش از 15 رقم است");
 inline const QString InvalidDateReason = QStringLiteral("تاریخ پیامک معتبر نیست");
+inline const QString FutureDateReason = QStringLiteral("تاریخ پیامک بعد از امروز است");
 
 // One message; today (a Gregorian date) dates a message without one and completes short years.
 SmsReading read(const QString &message, const QDate &today);

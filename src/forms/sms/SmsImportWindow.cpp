@@ -184,8 +184,8 @@ void SmsImportWindow::setAccountId(const QString &accountId)
 {
     const Accounts::AccountRow account =
         accountId.isEmpty() ? Accounts::AccountRow() : Accounts::account(m_context.db, accountId);
-    // Text messages come from banks: another kind of account is not offered as the choice.
-    if (account.accType == Accounts::BankKind)
+    // An account that takes no messages is not offered as the choice.
+    if (SmsImport::takesMessages(account))
         showAccount(account.payeeId, account.name);
     else
         showAccount(QString(), QString());

@@ -13,7 +13,8 @@
 // paid 50,000 that no message told of, so the sixth (bank 9,850,000, program 9,900,000) is where
 // the two part ways and the seventh differs by the same amount. A one-time code and an
 // advertisement lie between them. Years are given in full or as "05", which reads as 1405 for
-// any year from 1385 to 1484, so the command-line test may run on the real clock.
+// any year from 1385 to 1484, and no message is dated after 1405/01/07, so the command-line test
+// may run on the real clock from 1405/01/07 on.
 namespace SmsFixture {
 
 inline const QString Bank = QStringLiteral("1");

@@ -27,6 +27,8 @@ private slots:
     void cleanup();
 
     void weekReadsInDateOrder();
+    void untimedMessageKeepsItsPlaceInItsDay_data();
+    void untimedMessageKeepsItsPlaceInItsDay();
     void balanceCheck_data();
     void balanceCheck();
     void duplicatesMatchOneStoredRowEach();
@@ -85,6 +87,47 @@ void TestSmsImport::weekReadsInDateOrder()
     QCOMPARE(moments,
              (QStringList{u"1405/01/02 10:00"_s, u"1405/01/02 18:00"_s, u"1405/01/03 12:29"_s,
                           u"1405/01/04 "_s, u"1405/01/05 09:15"_s, u"1405/01/06 11:00"_s, u"1405/01/07 "_s}));
+}
+
+void TestSmsImport::untimedMessageKeepsItsPlaceInItsDay_data()
+{
+    QTest::addColumn<QList<int>>("given"); // the day's messages in the order pasted
+
+    QTest::newRow("pasted oldest first") << QList<int>{0, 1, 2};
+    QTest::newRow("pasted newest first") << QList<int>{2, 1, 0};
+}
+
+void TestSmsImport::untimedMessageKeepsItsPlaceInItsDay()
+{
+    QFETCH(QList<int>, given);
+
+    // One day as the bank sent it: a payment at 09:00, one that states no time, a receipt at
+    // 17:00; each balance follows on from the one before it.
+    const QStringList day = {
+        u"حساب1234567890\nبرداشت100,000\nمانده9,900,000\n05/01/08-09:00"_s,
+        u"مبلغ 50,000 ریال از حساب شما برداشت شد\nمانده 9,850,000\n1405/01/08"_s,
+        u"حساب1234567890\nواریز200,000\nمانده10,050,000\n05/01/08-17:00"_s,
+    };
+    QStringList pasted;
+    for (const int message : given)
+        pasted << day.at(message);
+    QList<SmsDraft> drafts;
+    for (const SmsReading &reading : SmsParser::readAll(pasted.join(u"\n\n"_s), SmsFixture::today())) {
+        QVERIFY2(reading.ok(), qPrintable(reading.skipReason));
+        drafts << *reading.draft;
+    }
+    drafts = SmsImport::chronological(drafts);
+    QList<double> amounts;
+    for (const SmsDraft &draft : std::as_const(drafts))
+        amounts << draft.amount;
+    QCOMPARE(amounts, (QList<double>{100000, 50000, 200000}));
+
+    // In that order the bank and the program agree on every row: no difference to mark.
+    const QList<SmsBalanceCheck::Row> rows =
+        SmsBalanceCheck::check(*m_db, SmsFixture::Bank, drafts, QList<bool>(3, true), QStringList(3));
+    QCOMPARE(rows.size(), 3);
+    for (const SmsBalanceCheck::Row &row : rows)
+        QVERIFY(!row.differs);
 }
 
 void TestSmsImport::balanceCheck_data()

@@ -109,6 +109,8 @@ void TestSmsParser::readsEveryShape_data()
     QTest::newRow("transfer and payment words are payments")
         << u"انتقال 80,000\n1405/01/05 07:30"_s << "1405/01/05"
         << "07:30" << Payment << 80000.0 << NoBalance;
+    QTest::newRow("dated today") << u"برداشت 1,000\n1405/01/20"_s << "1405/01/20" << NoTime << Payment
+                                 << 1000.0 << NoBalance;
     QTest::newRow("a four-digit year and a time with seconds")
         << u"پرداخت قبض\nمبلغ 1,250,000\n1404/11/30 23:59:10"_s << "1404/11/30"
         << "23:59" << Payment << 1250000.0 << NoBalance;
@@ -160,6 +162,10 @@ void TestSmsParser::skipsWithReason_data()
         << u"برداشت 123456789012345 تومان\n1405/01/05"_s << SmsParser::AmountTooLongReason;
     QTest::newRow("month 13") << u"برداشت 1,000\n1405/13/05"_s << SmsParser::InvalidDateReason;
     QTest::newRow("31 Mehr") << u"برداشت 1,000\n04/07/31-10:00"_s << SmsParser::InvalidDateReason;
+    QTest::newRow("the day after today") << u"برداشت 1,000\n1405/01/21"_s << SmsParser::FutureDateReason;
+    QTest::newRow("a short year after this one")
+        << u"برداشت 1,000\n06/01/02-10:00"_s << SmsParser::FutureDateReason;
+    QTest::newRow("yymmdd after today") << u"خرید 1,000\n050121-08:00"_s << SmsParser::FutureDateReason;
 }
 
 void TestSmsParser::skipsWithReason()

@@ -145,7 +145,8 @@ void TestSmsParserFuzz::verifyReading(const SmsReading &reading)
 {
     static const QStringList reasons = {SmsParser::OneTimeCodeReason,   SmsParser::AdvertisementReason,
                                         SmsParser::NoAmountReason,      SmsParser::NoKindReason,
-                                        SmsParser::AmountTooLongReason, SmsParser::InvalidDateReason};
+                                        SmsParser::AmountTooLongReason, SmsParser::InvalidDateReason,
+                                        SmsParser::FutureDateReason};
     static const QRegularExpression time(u"^([01]\\d|2[0-3]):[0-5]\\d$"_s);
     if (!reading.ok()) {
         QVERIFY2(reasons.contains(reading.skipReason), qPrintable(reading.message));
