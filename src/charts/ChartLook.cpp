@@ -1,5 +1,7 @@
 #include "charts/ChartLook.h"
 
+#include "charts/LegendMirror.h"
+
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -52,6 +54,7 @@ QChart *createChart(const QString &title)
     chart->setTitleFont(titleFont);
     chart->setTitle(title);
     chart->legend()->setFont(font());
+    new LegendMirror(chart);
     return chart;
 }
 

@@ -29,7 +29,8 @@ inline const QColor BalanceColor{0x15, 0x65, 0xC0};
 QFont font();
 QFont markFont();
 
-// An empty chart in the program's look, with the title (none when empty).
+// An empty chart in the program's look, with the title (none when empty); each legend entry has
+// its colour square at the right of its caption.
 QChart *createChart(const QString &title);
 
 // A value axis at the right of the chart, attached to the series, from min to max rounded out

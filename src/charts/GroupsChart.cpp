@@ -1,6 +1,7 @@
 #include "charts/GroupsChart.h"
 
 #include "charts/ChartLook.h"
+#include "charts/PieLabels.h"
 #include "core/AmountFormat.h"
 
 #include <QChart>
@@ -8,17 +9,6 @@
 #include <QPieLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
-
-namespace {
-
-// A slice narrower than this share of the whole leaves too little arc between its label and the
-// next one's.
-constexpr double NarrowShare = 0.05;
-constexpr double ShortestArm = 0.08;
-constexpr double ArmStep = 0.22;
-constexpr int ArmLengths = 3;
-
-} // namespace
 
 QString groupSliceLabel(const QString &title, double amount, double total)
 {
@@ -36,20 +26,10 @@ QChart *buildGroupsChart(const QList<GroupSum> &groups, const QString &title)
     auto *series = new QPieSeries;
     // Room around the pie for the labels on their arms.
     series->setPieSize(0.55);
-    int narrowRun = 0;
-    for (const GroupSum &group : groups) {
-        QPieSlice *slice = series->append(groupSliceLabel(group.grpTitle, group.transAmount, total),
-                                          group.transAmount);
-        slice->setLabelVisible(true);
-        slice->setLabelFont(ChartLook::font());
-        // Qt places every label at the end of its arm without looking at its neighbours: the
-        // labels of a run of narrow slices would lie on each other, so their arms take turns in
-        // length and the labels stand at different heights.
-        const bool narrow = total > 0 && group.transAmount / total < NarrowShare;
-        narrowRun = narrow ? narrowRun + 1 : 0;
-        slice->setLabelArmLengthFactor(ShortestArm + ArmStep * (narrowRun % ArmLengths));
-    }
+    for (const GroupSum &group : groups)
+        series->append(groupSliceLabel(group.grpTitle, group.transAmount, total), group.transAmount);
     chart->addSeries(series);
+    new PieLabels(chart, series);
 
     chart->legend()->setAlignment(Qt::AlignRight);
     const QList<QLegendMarker *> markers = chart->legend()->markers(series);

@@ -31,6 +31,9 @@ const QString Synopsis = QStringLiteral(
     "chart (income-expense [YEAR] | monthly-income | monthly-expense | income-groups FROM TO | "
     "expense-groups FROM TO | account ACCOUNT_ID FROM TO) (--tsv | --png FILE [--size WxH])");
 
+// Said on standard error with exit status 1, as the reports say it for a run that finds nothing.
+const QString EmptyResultMessage = QStringLiteral("هيچ ركوردي جهت رسم نمودار يافت نشد.");
+
 // The sides a --size may ask for, in pixels.
 constexpr int SmallestSide = 200;
 constexpr int LargestSide = 8000;
@@ -249,7 +252,11 @@ int runChart(const QStringList &typed, CliIo &io)
         } else {
             io.out() << result.table.toTsv(false);
         }
-        return result.empty ? CommandRegistry::EmptyResult : CommandRegistry::Success;
+        if (result.empty) {
+            io.err() << EmptyResultMessage << '\n';
+            return CommandRegistry::EmptyResult;
+        }
+        return CommandRegistry::Success;
     } catch (const DbError &error) {
         io.err() << error.message() << '\n';
     }

@@ -6,6 +6,13 @@
 #include <QImage>
 #include <QTest>
 
+namespace {
+
+// Nothing to chart is said, in the words the reports use for an empty run.
+const QString NothingToChart = QStringLiteral("هيچ ركوردي جهت رسم نمودار يافت نشد.\n");
+
+} // namespace
+
 // kelvaro-cli chart: the series as a script reads them, the exit status, and the picture drawn
 // without a display.
 class TestCliCharts : public QObject
@@ -58,6 +65,7 @@ void TestCliCharts::series_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
     QString year1403;
     const QStringList names{"فروردين", "ارديبهشت", "خرداد", "تير", "مرداد", "شهريور",
                             "مهر", "آبان", "آذر", "دي", "بهمن", "اسفند"};
@@ -68,25 +76,26 @@ void TestCliCharts::series_data()
         year1403 += QStringLiteral("%1\t%2\t%3\n").arg(month).arg(names.at(month - 1), sums1403.at(month - 1));
         emptyYear += QStringLiteral("%1\t%2\t0\t0\n").arg(month).arg(names.at(month - 1));
     }
-    QTest::newRow("income-expense 1403") << QStringList{"chart", "income-expense", "1403", "--tsv"} << 0 << year1403;
+    QTest::newRow("income-expense 1403")
+        << QStringList{"chart", "income-expense", "1403", "--tsv"} << 0 << year1403 << QString();
     // Today is not fixed for a child process: the year is given, in Persian digits.
     QTest::newRow("a year with no data: twelve zero months, exit 1")
-        << QStringList{"chart", "income-expense", "۱۳۹۹", "--tsv"} << 1 << emptyYear;
+        << QStringList{"chart", "income-expense", "۱۳۹۹", "--tsv"} << 1 << emptyYear << NothingToChart;
     QTest::newRow("monthly-expense") << QStringList{"chart", "monthly-expense", "--tsv"} << 0
-                                     << "1\tفروردين\t2350000\n7\tمهر\t1900000\n12\tاسفند\t400000\n";
+                                     << "1\tفروردين\t2350000\n7\tمهر\t1900000\n12\tاسفند\t400000\n" << QString();
     QTest::newRow("monthly-income") << QStringList{"chart", "monthly-income", "--tsv"} << 0
-                                    << "1\tفروردين\t13000000\n";
+                                    << "1\tفروردين\t13000000\n" << QString();
     QTest::newRow("expense-groups, largest first")
         << QStringList{"chart", "expense-groups", "1403/01/01", "1403/06/31", "--tsv"} << 0
-        << "10\tخوراک\t2000000\n11\tمیوه\t300000\n";
+        << "10\tخوراک\t2000000\n11\tمیوه\t300000\n" << QString();
     QTest::newRow("income-groups, nothing in the range")
-        << QStringList{"chart", "--tsv", "income-groups", "1403/02/01", "1403/12/30"} << 1 << "";
+        << QStringList{"chart", "--tsv", "income-groups", "1403/02/01", "1403/12/30"} << 1 << "" << NothingToChart;
     QTest::newRow("account of the counterparty, by side")
         << QStringList{"chart", "account", "3", "1403/01/01", "1403/03/31", "--tsv"} << 0
-        << "4\t1403/01/10\t0\t2000000\n5\t1403/01/20\t0\t300000\n6\t1403/01/25\t0\t999000\n";
+        << "4\t1403/01/10\t0\t2000000\n5\t1403/01/20\t0\t300000\n6\t1403/01/25\t0\t999000\n" << QString();
     QTest::newRow("account with a short date")
         << QStringList{"chart", "account", "2", "03/1/1", "1403/12/30", "--tsv"} << 0
-        << "5\t1403/01/20\t300000\t0\n7\t1403/02/01\t0\t1000000\n";
+        << "5\t1403/01/20\t300000\t0\n7\t1403/02/01\t0\t1000000\n" << QString();
 }
 
 void TestCliCharts::series()
@@ -94,10 +103,11 @@ void TestCliCharts::series()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, out);
+    QFETCH(QString, err);
     const Run run = runCli(arguments);
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);
-    QCOMPARE(run.err, QString());
+    QCOMPARE(run.err, err);
 }
 
 void TestCliCharts::refusals_data()
@@ -152,6 +162,7 @@ void TestCliCharts::pictureWithoutDisplay()
     const Run run = runCli(arguments << QStringLiteral("--png") << file);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QString());
+    QCOMPARE(run.err.contains(NothingToChart), exitCode == 1);
     QImage image(file);
     QCOMPARE(image.size(), size);
     // Drawn, not blank: a picture of one colour has no chart on it.

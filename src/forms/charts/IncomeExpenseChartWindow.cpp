@@ -33,6 +33,9 @@ IncomeExpenseChartWindow::IncomeExpenseChartWindow(AppContext &context, QWidget 
     m_yearBox->setRange(1, 9999);
     // A year is four digits, not a thousands figure.
     m_yearBox->setGroupSeparatorShown(false);
+    // Typing 1399 would draw years 1, 13 and 139 on the way: the chart follows a typed year once
+    // it is committed (Enter, leaving the box), the arrows at once.
+    m_yearBox->setKeyboardTracking(false);
     m_yearBox->setValue(currentYear());
     auto *label = new QLabel(QStringLiteral("سال:"), this);
     label->setBuddy(m_yearBox);

@@ -7,6 +7,7 @@
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "core/charts/AccountSeries.h"
+#include "core/charts/ChartCaptions.h"
 #include "forms/charts/AccountChartWindow.h"
 #include "forms/charts/ChartDateRangeBox.h"
 #include "forms/charts/GroupsChartWindow.h"
@@ -24,10 +25,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QAbstractGraphicsShapeItem>
 #include <QFile>
+#include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
+#include <QLegend>
+#include <QLineF>
+#include <QPainterPath>
 #include <QLineSeries>
 #include <QSpinBox>
 #include <QPieSeries>
@@ -70,6 +76,58 @@ QStringList categories(const QChartView *view)
     return axis ? axis->categories() : QStringList();
 }
 
+// The visible text item of the chart that reads text, or null.
+QGraphicsItem *textItem(const QChartView *view, const QString &text)
+{
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+        auto *rich = dynamic_cast<QGraphicsTextItem *>(item);
+        if (item->isVisible() && ((simple && simple->text() == text) || (rich && rich->toPlainText() == text)))
+            return item;
+    }
+    return nullptr;
+}
+
+// Whether the line from a to b runs through the rectangle.
+bool crosses(const QPointF &a, const QPointF &b, const QRectF &rect)
+{
+    if (rect.contains(a) || rect.contains(b))
+        return true;
+    const QLineF line(a, b);
+    const QLineF edges[] = {{rect.topLeft(), rect.topRight()}, {rect.topRight(), rect.bottomRight()},
+                            {rect.bottomRight(), rect.bottomLeft()}, {rect.bottomLeft(), rect.topLeft()}};
+    for (const QLineF &edge : edges) {
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    }
+    return false;
+}
+
+// The legend entry of each caption (the start of its text) has its colour square at its right.
+void checkSquaresRightOfCaptions(const QChartView *view, const QStringList &captions)
+{
+    for (const QString &caption : captions) {
+        QGraphicsItem *text = nullptr;
+        QList<QGraphicsItem *> items = view->chart()->legend()->childItems();
+        while (!items.isEmpty() && !text) {
+            QGraphicsItem *item = items.takeFirst();
+            auto *rich = dynamic_cast<QGraphicsTextItem *>(item);
+            if (rich && rich->toPlainText().startsWith(caption))
+                text = rich;
+            items << item->childItems();
+        }
+        QVERIFY2(text, qPrintable(caption));
+        const QGraphicsItem *square = nullptr;
+        for (QGraphicsItem *sibling : text->parentItem()->childItems()) {
+            if (dynamic_cast<QAbstractGraphicsShapeItem *>(sibling))
+                square = sibling;
+        }
+        QVERIFY2(square, qPrintable(caption));
+        // Qt's caption box has a margin of a few pixels around the letters.
+        QVERIFY2(square->sceneBoundingRect().left() >= text->sceneBoundingRect().right() - 4, qPrintable(caption));
+    }
+}
+
 } // namespace
 
 // The chart windows as a user meets them: what each draws from the fixture, right to left and
@@ -85,11 +143,13 @@ private slots:
     void cleanup();
 
     void incomeExpenseByYearRightToLeft();
+    void yearDrawnWhenCommitted();
     void monthlyOfEachKind_data();
     void monthlyOfEachKind();
     void groupsOpenOnTheDefaultRange_data();
     void groupsOpenOnTheDefaultRange();
     void groupsRunAgainWithoutMessage();
+    void groupLabelsOfNarrowSlicesApart();
     void accountChecksThenDrawsBySide();
     void accountPickerAndClearButton();
     void pictureCopyAndPrint();
@@ -141,6 +201,7 @@ void TestChartWindows::incomeExpenseByYearRightToLeft()
     QBarSeries *bars = barSeries(view);
     QCOMPARE(bars->barSets().at(1)->label(), QStringLiteral("هزينه"));
     QCOMPARE(bars->barSets().at(0)->label(), QStringLiteral("درآمد"));
+    checkSquaresRightOfCaptions(view, {QStringLiteral("هزينه"), QStringLiteral("درآمد")});
     QCOMPARE(bars->barSets().at(1)->at(11), 2300000.0);
     QCOMPARE(bars->barSets().at(0)->at(11), 8000000.0);
 
@@ -165,6 +226,32 @@ void TestChartWindows::incomeExpenseByYearRightToLeft()
     }
     QCOMPARE(window.table().rows.size(), 12);
     QCOMPARE(window.chartView()->chart()->title(), QStringLiteral("نمودار مقايسه اي هزينه ها و درآمد ها 1399"));
+}
+
+void TestChartWindows::yearDrawnWhenCommitted()
+{
+    IncomeExpenseChartWindow window(m_shell->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *yearBox = window.findChild<QSpinBox *>(QStringLiteral("seYear"));
+    const auto title = [&window] { return window.chartView()->chart()->title(); };
+    const QString shown1403 = ChartCaptions::incomeExpenseTitle(1403);
+
+    // Typed digit by digit, the years on the way (1, 13, 139) are not drawn.
+    yearBox->setFocus();
+    yearBox->selectAll();
+    QTest::keyClicks(yearBox, QStringLiteral("139"));
+    QCOMPARE(title(), shown1403);
+    QTest::keyClicks(yearBox, QStringLiteral("9"));
+    QCOMPARE(title(), shown1403);
+    QTest::keyClick(yearBox, Qt::Key_Return);
+    QCOMPARE(title(), ChartCaptions::incomeExpenseTitle(1399));
+
+    // The arrow key and the arrow buttons step at once.
+    QTest::keyClick(yearBox, Qt::Key_Up);
+    QCOMPARE(title(), ChartCaptions::incomeExpenseTitle(1400));
+    yearBox->stepDown();
+    QCOMPARE(title(), ChartCaptions::incomeExpenseTitle(1399));
 }
 
 void TestChartWindows::monthlyOfEachKind_data()
@@ -244,6 +331,73 @@ void TestChartWindows::groupsRunAgainWithoutMessage()
     QCOMPARE(pie->count(), 0);
     QCOMPARE(window.table().rows.size(), 0);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList());
+}
+
+void TestChartWindows::groupLabelsOfNarrowSlicesApart()
+{
+    // Seven expense groups in 1403/05, the largest first: the five narrow slices (down to 1.4%)
+    // come last and all lie just left of twelve o'clock.
+    const QList<std::pair<QString, double>> groups{
+        {QStringLiteral("اجاره خانه"), 18000000}, {QStringLiteral("خوراک روزانه"), 11630000},
+        {QStringLiteral("تفریح و سفر"), 3200000}, {QStringLiteral("قبض ها"), 1450000},
+        {QStringLiteral("رفت و آمد"), 1350000},   {QStringLiteral("میوه و سبزی"), 1070000},
+        {QStringLiteral("نان و لبنیات"), 530000}};
+    {
+        DbTransaction transaction(m_shell->db);
+        int code = 30;
+        for (const auto &[title, amount] : groups) {
+            m_shell->db.exec(QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, '0', 0))"),
+                             {code, title});
+            m_shell->db.exec(QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, "
+                                            "AccIDPayer, AccIdReceiver, GrpCode, TransType, IsAuto) "
+                                            "VALUES (?, ?, '1403/05/10', ?, 1, 3, ?, '0', '0')"),
+                             {code + 100, title, amount, code});
+            ++code;
+        }
+        transaction.commit();
+    }
+    GroupsChartWindow window(m_shell->context);
+    window.setKind(ChartKind::Expense);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.dateRange()->setRange({QStringLiteral("1403/05/01"), QStringLiteral("1403/05/31")});
+    window.actionRun()->trigger();
+    QChartView *view = window.chartView();
+
+    // Every slice keeps its label at the default size, and no two labels touch.
+    // 37,230,000 in all: 530,000 is 1.4%, 1,070,000 is 2.9%.
+    auto *pie = qobject_cast<QPieSeries *>(view->chart()->series().value(0));
+    QVERIFY(pie);
+    QCOMPARE(pie->count(), 7);
+    QCOMPARE(pie->slices().at(6)->label(), QStringLiteral("نان و لبنیات 1.4%"));
+    QCOMPARE(pie->slices().at(5)->label(), QStringLiteral("میوه و سبزی 2.9%"));
+    QList<QRectF> labels;
+    for (const QPieSlice *slice : pie->slices()) {
+        QGraphicsItem *label = textItem(view, slice->label());
+        QVERIFY2(label, qPrintable(slice->label()));
+        const QRectF rect = label->sceneBoundingRect();
+        QVERIFY2(view->chart()->sceneBoundingRect().contains(rect), qPrintable(slice->label()));
+        for (const QRectF &other : labels)
+            QVERIFY2(!rect.intersects(other), qPrintable(slice->label()));
+        labels << rect;
+    }
+    // No line from a slice to its label runs through a label.
+    int leaders = 0;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *leader = dynamic_cast<QGraphicsPathItem *>(item);
+        if (!leader || !leader->isVisible())
+            continue;
+        ++leaders;
+        const QPainterPath path = leader->path();
+        for (int i = 1; i < path.elementCount(); ++i) {
+            const QPointF from = leader->mapToScene(path.elementAt(i - 1));
+            const QPointF to = leader->mapToScene(path.elementAt(i));
+            for (const QRectF &label : labels)
+                QVERIFY(!crosses(from, to, label));
+        }
+    }
+    QCOMPARE(leaders, 7);
+    checkSquaresRightOfCaptions(view, {QStringLiteral("اجاره خانه 48.3%"), QStringLiteral("نان و لبنیات 1.4%")});
 }
 
 void TestChartWindows::accountChecksThenDrawsBySide()
