@@ -2,8 +2,10 @@
 
 #include "core/budget/BudgetYears.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "forms/budget/BudgetWindow.h"
 #include "forms/budget/BudgetYearsWindow.h"
+#include "ui/ErrorReporter.h"
 
 #include <QAction>
 #include <QMenu>
@@ -18,13 +20,18 @@ void MainWindow::connectBudgetMenu()
     const auto rebuildYearsMenu = [this, yearsMenu] {
         yearsMenu->clear();
         if (m_context.db.isOpen()) {
-            for (const BudgetYears::YearRow &year : BudgetYears::listYears(m_context.db)) {
-                QAction *item = yearsMenu->addAction(BudgetYears::yearCaption(year.bgyYear));
-                connect(item, &QAction::triggered, this, [this, year] {
-                    BudgetWindow window(m_context, this);
-                    window.setBudgetYear(year.bgyId, year.bgyYear);
-                    window.exec();
-                });
+            try {
+                for (const BudgetYears::YearRow &year : BudgetYears::listYears(m_context.db)) {
+                    QAction *item = yearsMenu->addAction(BudgetYears::yearCaption(year.bgyYear));
+                    connect(item, &QAction::triggered, this, [this, year] {
+                        BudgetWindow window(m_context, this);
+                        window.setBudgetYear(year.bgyId, year.bgyYear);
+                        window.exec();
+                    });
+                }
+            } catch (const DbError &) {
+                // The file menu still opens, without years; the next opening reads them again.
+                m_context.errorReporter.reportError();
             }
         }
         // An empty submenu has nothing to open.

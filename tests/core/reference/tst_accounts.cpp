@@ -243,13 +243,24 @@ void TestAccounts::deleteRefusedWhileInUse_data()
     QTest::addColumn<double>("openingAmount");
     QTest::addColumn<bool>("asPayer");
     QTest::addColumn<bool>("asReceiver");
+    // A row of another table that names the account (bound to its id), with no transaction.
+    QTest::addColumn<QString>("namedBy");
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("unused") << 0.0 << false << false << false;
+    QTest::newRow("unused") << 0.0 << false << false << QString() << false;
     // Its own opening balance goes with the account.
-    QTest::newRow("only its opening balance") << 10.0 << false << false << false;
-    QTest::newRow("payer") << 0.0 << true << false << true;
-    QTest::newRow("receiver") << 0.0 << false << true << true;
+    QTest::newRow("only its opening balance") << 10.0 << false << false << QString() << false;
+    QTest::newRow("payer") << 0.0 << true << false << QString() << true;
+    QTest::newRow("receiver") << 0.0 << false << true << QString() << true;
+    QTest::newRow("cheque book only")
+        << 0.0 << false << false
+        << "INSERT INTO CheckBooks (ID, AccId, StartNo, Qty) VALUES (1, ?, '1', '10')" << true;
+    QTest::newRow("cheque drawn on it only")
+        << 0.0 << false << false << "INSERT INTO Checks (ChkID, ChkAccId, ChkAmount) VALUES (1, ?, 100)"
+        << true;
+    QTest::newRow("cheque made out to it only")
+        << 0.0 << false << false << "INSERT INTO Checks (ChkID, ChkReceiverID, ChkAmount) VALUES (1, ?, 100)"
+        << true;
 }
 
 void TestAccounts::deleteRefusedWhileInUse()
@@ -257,6 +268,7 @@ void TestAccounts::deleteRefusedWhileInUse()
     QFETCH(double, openingAmount);
     QFETCH(bool, asPayer);
     QFETCH(bool, asReceiver);
+    QFETCH(QString, namedBy);
     QFETCH(bool, refused);
 
     const QString other = Accounts::insertAccount(*m_db, {QStringLiteral("دیگری"), {}, 0, 0, false});
@@ -265,6 +277,8 @@ void TestAccounts::deleteRefusedWhileInUse()
         addTransaction(id, other);
     if (asReceiver)
         addTransaction(other, id);
+    if (!namedBy.isEmpty())
+        m_db->exec(namedBy, {id});
 
     const int rowsBefore = int(transactions().size());
     const Accounts::DeleteOutcome outcome = Accounts::deleteAccount(*m_db, id);

@@ -15,10 +15,11 @@
 
 #include <cmath>
 
-// The budget window of one year and its line editor: what each row shows (the Part's columns,
-// the roll-up, the share and the red of an over-spent row), the view filter, a double click that
-// edits a line or starts one, the editor's year total and refusals, a delete that leaves the row
-// without a line, a failed save, and the columns following the window's width.
+// The budget window of one year and its line editor: what each row shows (the line, the
+// spending, the roll-up, the share and the red of an over-spent row), the view filter, a double
+// click that edits a line or starts one, the editor's year total, its refusals and its
+// fifteen-digit amount, a delete that leaves the row without a line, a failed save, and the
+// columns following the window's width.
 class TestBudgetWindow : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ private slots:
     void doubleClickStartsALine();
     void editorRefusesMissingAmount_data();
     void editorRefusesMissingAmount();
+    void editorAmountTakesFifteenDigits();
     void failedSaveKeepsEditorOpenAndRowUnchanged();
     void columnsShareTheNewWidth();
 
@@ -259,6 +261,29 @@ void TestBudgetWindow::editorRefusesMissingAmount()
     QVERIFY(!editor.saved());
     QVERIFY(amount->hasFocus());
     QVERIFY(!BudgetSheet::load(m_fixture->db, m_fixture->yearId, QStringLiteral("1405")).at(2).hasLine());
+}
+
+void TestBudgetWindow::editorAmountTakesFifteenDigits()
+{
+    BudgetLineEditor editor(m_fixture->context);
+    editor.setGroup(m_fixture->yearId, QStringLiteral("20"), QStringLiteral("پوشاک"));
+    QVERIFY(showActive(&editor));
+    auto *amount = namedChild<EntryEdit>(&editor, "edtAmount");
+    amount->setFocus();
+    QTRY_VERIFY(amount->hasFocus());
+    // Fifteen digits, as in every amount box; a sixteenth is refused with a message, not cut off.
+    QTest::keyClicks(amount, QStringLiteral("123456789012345"));
+    QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QTest::keyClicks(amount, QStringLiteral("6"));
+    QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
+                 QStringList{QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.")});
+    QTRY_VERIFY(amount->hasFocus());
+
+    // The year's amount is worked out, not typed: 52 weeks of it take sixteen digits.
+    namedChild<QComboBox>(&editor, "cbBudgetType")->setFocus();
+    QCOMPARE(namedChild<EntryEdit>(&editor, "edtAll")->text(), QStringLiteral("6,419,753,028,641,940"));
 }
 
 void TestBudgetWindow::failedSaveKeepsEditorOpenAndRowUnchanged()

@@ -6,9 +6,11 @@
 #include "forms/budget/BudgetWindow.h"
 #include "forms/budget/BudgetYearEditor.h"
 #include "forms/budget/BudgetYearsWindow.h"
+#include "ui/ErrorReporter.h"
 #include "ui/RowView.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -16,7 +18,7 @@
 
 // The budget years: the year box's reading of a typed year, the duplicate refused with the
 // editor left open, a delete that takes the year's lines, and the main menu's budget submenu
-// that follows the years.
+// that follows the years and reports years it cannot read.
 class TestBudgetYears : public QObject
 {
     Q_OBJECT
@@ -205,6 +207,25 @@ void TestBudgetYears::submenuFollowsTheYears()
     // A year removed elsewhere leaves the submenu when the file menu opens next.
     shell.db.exec(QStringLiteral("DELETE FROM BudgetYears"));
     emit window.mainMenu().submenu(QStringLiteral("N1"))->aboutToShow();
+    QVERIFY(years->actions().isEmpty());
+    QVERIFY(!years->menuAction()->isEnabled());
+
+    // Years that cannot be read are reported and logged, and the years shown before go: the
+    // file menu still opens.
+    shell.db.exec(QStringLiteral("INSERT INTO BudgetYears (bgyYear) VALUES ('1404')"));
+    emit window.mainMenu().submenu(QStringLiteral("N1"))->aboutToShow();
+    QCOMPARE(years->actions().size(), 1);
+    shell.db.exec(QStringLiteral("ALTER TABLE BudgetYears RENAME TO BudgetYearsGone"));
+    MessageDlgRtlSeam::reset();
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    emit window.mainMenu().submenu(QStringLiteral("N1"))->aboutToShow();
+    const QStringList shown = MessageDlgRtlSeam::shownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith(QStringLiteral("شرح خطاي رخ داده:\n")), qPrintable(shown.first()));
+    QVERIFY(shown.first().contains(QStringLiteral("BudgetYears")));
+    QFile log(ErrorReporter::logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("BudgetYears")));
     QVERIFY(years->actions().isEmpty());
     QVERIFY(!years->menuAction()->isEnabled());
 }

@@ -77,11 +77,14 @@ private slots:
     void opensOnTheDefaultAccount();
     void showsTheMonthOfTheAccount();
     void currentMonthSelectedWithoutLoading();
+    void monthChoiceNamesItsYear();
     void monthChoice_data();
     void monthChoice();
     void quickRanges_data();
     void quickRanges();
     void leavingADateBoxReloads();
+    void typedDateCheckedBeforeLoading_data();
+    void typedDateCheckedBeforeLoading();
     void balanceLabel_data();
     void balanceLabel();
     void rowColours();
@@ -268,6 +271,20 @@ void TestLedgerView::currentMonthSelectedWithoutLoading()
     QCOMPARE(transIds(), (QStringList{"3", "4", "6"}));
 }
 
+void TestLedgerView::monthChoiceNamesItsYear()
+{
+    show();
+    auto *monthBox = m_panel->findChild<QGroupBox *>(QStringLiteral("rgMonths"));
+    QVERIFY(monthBox);
+    QCOMPARE(monthBox->title(), QStringLiteral("  سال جاري: 1403  "));
+    // A new year (2025-06-01 is 1404/03/11) is named when the current month is chosen again.
+    Clock::setFixedNow(QDateTime(QDate(2025, 6, 1), QTime(9, 30)));
+    m_panel->selectCurrentMonthSilently();
+    QCOMPARE(monthBox->title(), QStringLiteral("  سال جاري: 1404  "));
+    QCOMPARE(m_ui.checkedMonth(), 3);
+    QCOMPARE(m_ui.fromDate->text(), QStringLiteral("1404/03/01"));
+}
+
 void TestLedgerView::monthChoice_data()
 {
     QTest::addColumn<int>("month");
@@ -357,6 +374,52 @@ void TestLedgerView::leavingADateBoxReloads()
     QTRY_COMPARE(transIds(), (QStringList{"3", "4", "6"}));
     QCOMPARE(m_ui.fromDate->text(), QStringLiteral("1403/05/10"));
     QCOMPARE(m_ui.balance->text(), balanceText(QStringLiteral("6,700,000")));
+}
+
+void TestLedgerView::typedDateCheckedBeforeLoading_data()
+{
+    QTest::addColumn<bool>("fromBox");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("month 13") << true << "1403/13/01";
+    QTest::newRow("31 Mehr") << false << "1403/07/31";
+    QTest::newRow("full length, no date") << true << "2222222222";
+}
+
+void TestLedgerView::typedDateCheckedBeforeLoading()
+{
+    QFETCH(bool, fromBox);
+    QFETCH(QString, typed);
+
+    m_shell->preferences.defaultAccount = AccountA;
+    show();
+    QApplication::setActiveWindow(m_window.get());
+    const QStringList shown{"5", "3", "4", "6"};
+    QCOMPARE(transIds(), shown);
+    // Taken away behind the ledger's back: the grid loses the row only when it reads again.
+    m_shell->db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = ?"), {AutomaticInstalment});
+
+    SolarDateEdit *date = fromBox ? m_ui.fromDate : m_ui.toDate;
+    EntryEdit *box = date->edit();
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    m_ui.grid->setFocus();
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
+                 QStringList{QStringLiteral("تاريخ وارد شده معتبر نمي باشد")});
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(transIds(), shown);
+    QCOMPARE(m_ui.balanceTitle->text(), QStringLiteral("مانده حساب تا تاريخ: 1403/05/01 :"));
+
+    // Mended, the range is read again.
+    box->selectAll();
+    QTest::keyClicks(box, fromBox ? MonthFrom : MonthTo);
+    m_ui.grid->setFocus();
+    QTRY_COMPARE(transIds(), (QStringList{"5", "3", "4"}));
+    QCOMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
 }
 
 void TestLedgerView::balanceLabel_data()
