@@ -12,7 +12,7 @@
 #include "db/Database.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -245,38 +245,49 @@ void TestCliBackup::killedRestoreLeavesTheOldData()
     }
     const QStringList before = dumpFile();
 
-    // A reader holds the file, so the restore can empty the tables and replay (the journal
-    // appears) but cannot commit: it is killed while its transaction is open.
+    // A reader in a process of its own holds the file, so the restore can empty the tables and
+    // replay (the journal appears) but cannot commit: it is killed while its transaction is open.
     const QString journal = databaseFilePath() + QStringLiteral("-journal");
-    QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-    reader.setDatabaseName(databaseFilePath());
-    QVERIFY(reader.open());
-    {
-        QSqlQuery hold(reader);
-        QVERIFY(hold.exec(QStringLiteral("BEGIN")));
-        QVERIFY(hold.exec(QStringLiteral("SELECT Count(*) FROM Transactions")) && hold.next());
-        hold.finish();
+    QProcess reader;
+    reader.start(QStringLiteral("sqlite3"), {databaseFilePath()});
+    QVERIFY2(reader.waitForStarted(), "sqlite3 is not installed");
+    reader.write("BEGIN;\nSELECT 'reading', Count(*) FROM Transactions;\n");
+    QByteArray readerOut;
+    QTRY_VERIFY_WITH_TIMEOUT((readerOut += reader.readAllStandardOutput()).startsWith("reading|"), 30000);
 
-        QProcess restore;
-        restore.setProcessEnvironment(CliRun::environmentOf(*m_env));
-        restore.start(QStringLiteral(KVR_CLI_PATH),
-                      {QStringLiteral("restore"), archive, QStringLiteral("--yes")});
-        QVERIFY(restore.waitForStarted());
-        QElapsedTimer waited;
-        waited.start();
-        while (!(QFile::exists(journal) && QFileInfo(journal).size() > 0) && waited.elapsed() < 30000 &&
-               restore.state() == QProcess::Running)
-            QTest::qWait(1);
-        QVERIFY2(QFile::exists(journal), "the restore never began writing");
-        QCOMPARE(restore.state(), QProcess::Running);
-        restore.kill(); // SIGKILL
-        QVERIFY(restore.waitForFinished(10000));
-        QCOMPARE(restore.exitStatus(), QProcess::CrashExit);
-        QVERIFY(hold.exec(QStringLiteral("COMMIT")));
-    }
-    reader.close();
-    reader = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    // A writer that goes to commit takes the pending lock, then waits for the reader to leave:
+    // from then on the file refuses a new reader. A probe that does not wait for locks sees it at
+    // once. (Only another process sees it: SQLite lets a second connection of the reader's own
+    // process share the lock that process already holds.)
+    QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+    probe.setDatabaseName(databaseFilePath());
+    probe.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    QVERIFY(probe.open());
+    const auto newReaderRefused = [&probe] {
+        QSqlQuery query(probe);
+        return !query.exec(QStringLiteral("SELECT Count(*) FROM sqlite_master"));
+    };
+    QVERIFY(!newReaderRefused());
+
+    QProcess restore;
+    restore.setProcessEnvironment(CliRun::environmentOf(*m_env));
+    restore.start(QStringLiteral(KVR_CLI_PATH),
+                  {QStringLiteral("restore"), archive, QStringLiteral("--yes")});
+    QVERIFY(restore.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(newReaderRefused() || restore.state() != QProcess::Running, 30000);
+    QVERIFY2(restore.state() == QProcess::Running, restore.readAllStandardError().constData());
+    QVERIFY(QFileInfo(journal).size() > 0);
+    restore.kill(); // SIGKILL
+    QVERIFY(restore.waitForFinished(10000));
+    QCOMPARE(restore.exitStatus(), QProcess::CrashExit);
+
+    probe.close();
+    probe = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    reader.write("COMMIT;\n");
+    reader.closeWriteChannel();
+    QVERIFY(reader.waitForFinished(10000));
+    QCOMPARE(reader.exitCode(), 0);
 
     QVERIFY(QFile::exists(journal)); // a hot journal: the next opener rolls it back
     {
