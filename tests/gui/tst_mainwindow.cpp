@@ -1,6 +1,7 @@
 // The main window's start-up: the database, the refusal of a second copy, the error-log
 // notice, the caption and the menu.
 #include "ModalWatchdog.h"
+#include "StartedMainWindow.h"
 #include "TestShell.h"
 
 #include "app/MainWindow.h"
@@ -37,6 +38,8 @@ private slots:
     void errorLogNoticeShownOnce();
     void menuIsComplete_data();
     void menuIsComplete();
+    void menuItemOpensItsWindow_data();
+    void menuItemOpensItsWindow();
     void menuHasEveryNumberedItem();
     void statusBarShowsSolarHijriDate();
     void transactionItemsFollowLedgerActions();
@@ -206,6 +209,53 @@ void tst_MainWindow::menuIsComplete()
     QCOMPARE(actual, caption);
     if (name == u"N43"_s)
         QCOMPARE(menu.item(name)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+}
+
+// Each report and chart item opens its own window, with its caption.
+void tst_MainWindow::menuItemOpensItsWindow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("N56") << "N56"
+                         << "frmRptKharj" << QStringLiteral("گزارش از خرج های اضافه/صحیح");
+    QTest::newRow("N55") << "N55"
+                         << "frmRptFamily" << QStringLiteral("گزارش از تراکنش های افراد خانواده");
+    QTest::newRow("N54") << "N54"
+                         << "frmRptTags" << QStringLiteral("گزارش از برچسب ها");
+    QTest::newRow("N24") << "N24"
+                         << "frmRptAccounts" << QStringLiteral("گزارش از پرداخي و دريافتي حساب ها");
+    QTest::newRow("N51") << "N51"
+                         << "frmRptAccBlnc" << QStringLiteral("گزارش از تراز کل طرف حساب ها");
+    QTest::newRow("N25") << "N25"
+                         << "frmRptIncomeGrp" << QStringLiteral("گزارش از درآمد ها به تفكيك گروه");
+    QTest::newRow("N28") << "N28"
+                         << "frmRptIncomeGrp" << QStringLiteral("گزارش از هزينه ها به تفكيك گروه");
+    QTest::newRow("N32") << "N32"
+                         << "frmChartIncExp" << QStringLiteral("نمودار مقايسه اي هزينه ها و درآمد ها");
+    QTest::newRow("N27") << "N27"
+                         << "frmChartMonthIncExp" << QStringLiteral("نمودار مقايسه اي درآمد هاي ماهانه");
+    QTest::newRow("N30") << "N30"
+                         << "frmChartMonthIncExp" << QStringLiteral("نمودار مقايسه اي هزينه هاي ماهانه");
+    QTest::newRow("N26") << "N26"
+                         << "frmChartGroups" << QStringLiteral("نمودار مقايسه اي درآمد ها به تفكيك گروه");
+    QTest::newRow("N29") << "N29"
+                         << "frmChartGroups" << QStringLiteral("نمودار مقايسه اي هزينه ها به تفكيك گروه");
+    QTest::newRow("N35") << "N35"
+                         << "frmChatAccounts"
+                         << QStringLiteral("نمودار مقايسه اي دريافت ها و پرداخت هاي يك حساب");
+}
+
+void tst_MainWindow::menuItemOpensItsWindow()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, windowName);
+    QFETCH(QString, caption);
+    StartedMainWindow main;
+    QVERIFY(main.ready());
+    const StartedMainWindow::Opened opened = main.openFromMenu(item);
+    QCOMPARE(opened.objectName, windowName);
+    QCOMPARE(opened.caption, caption);
 }
 
 void tst_MainWindow::menuHasEveryNumberedItem()

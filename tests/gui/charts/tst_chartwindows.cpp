@@ -1,11 +1,8 @@
 #include "../../core/charts/ChartFixture.h"
 #include "ModalWatchdog.h"
 #include "TestShell.h"
-#include "app/MainWindow.h"
 #include "calendar/Clock.h"
 #include "charts/ChartLook.h"
-#include "core/DataFolder.h"
-#include "core/InstanceLock.h"
 #include "core/charts/AccountSeries.h"
 #include "core/charts/ChartCaptions.h"
 #include "forms/charts/AccountChartWindow.h"
@@ -153,8 +150,6 @@ private slots:
     void accountChecksThenDrawsBySide();
     void accountPickerAndClearButton();
     void pictureCopyAndPrint();
-    void menuOpensEachChart_data();
-    void menuOpensEachChart();
 
 private:
     std::unique_ptr<TestShell> m_shell;
@@ -493,45 +488,6 @@ void TestChartWindows::pictureCopyAndPrint()
     // One page, with the picture on it.
     QCOMPARE(QString::fromLatin1(content).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
     QVERIFY(content.contains("/Subtype /Image"));
-}
-
-void TestChartWindows::menuOpensEachChart_data()
-{
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("windowName");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("N32") << "N32" << "frmChartIncExp" << QStringLiteral("نمودار مقايسه اي هزينه ها و درآمد ها");
-    QTest::newRow("N27") << "N27" << "frmChartMonthIncExp" << QStringLiteral("نمودار مقايسه اي درآمد هاي ماهانه");
-    QTest::newRow("N30") << "N30" << "frmChartMonthIncExp" << QStringLiteral("نمودار مقايسه اي هزينه هاي ماهانه");
-    QTest::newRow("N26") << "N26" << "frmChartGroups" << QStringLiteral("نمودار مقايسه اي درآمد ها به تفكيك گروه");
-    QTest::newRow("N29") << "N29" << "frmChartGroups" << QStringLiteral("نمودار مقايسه اي هزينه ها به تفكيك گروه");
-    QTest::newRow("N35") << "N35" << "frmChatAccounts"
-                         << QStringLiteral("نمودار مقايسه اي دريافت ها و پرداخت هاي يك حساب");
-}
-
-void TestChartWindows::menuOpensEachChart()
-{
-    QFETCH(QString, item);
-    QFETCH(QString, windowName);
-    QFETCH(QString, caption);
-    m_shell.reset();
-    TestShell shell(OpenDatabase::No);
-    InstanceLock lock(dataFolder());
-    MainWindow window(shell.context, lock);
-    QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QAction *action = window.mainMenu().item(item);
-    QVERIFY(action->isEnabled());
-    ModalWatchdog watchdog;
-    watchdog.whenModal([&](QWidget *modal) {
-        QCOMPARE(modal->objectName(), windowName);
-        QCOMPARE(modal->windowTitle(), caption);
-        modal->close();
-    });
-    action->trigger();
-    QVERIFY(watchdog.fired());
 }
 
 QTEST_MAIN(TestChartWindows)

@@ -1,6 +1,7 @@
 #include "../../core/LedgerFixture.h"
 #include "ModalWatchdog.h"
 #include "ReferenceGuiFixture.h"
+#include "StartedMainWindow.h"
 #include "app/MainWindow.h"
 #include "calendar/Clock.h"
 #include "core/DataFolder.h"
@@ -73,26 +74,18 @@ void TestReferenceMenu::itemOpensItsWindow()
     QFETCH(QString, caption);
     QFETCH(bool, visible);
 
-    TestShell shell(OpenDatabase::No);
-    InstanceLock lock(dataFolder());
-    MainWindow window(shell.context, lock);
-    QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QAction *action = window.mainMenu().item(item);
+    StartedMainWindow main;
+    QVERIFY(main.ready());
+    QAction *action = main.window().mainMenu().item(item);
     // A hidden item cannot be chosen (Qt reports it disabled), but it is wired all the same.
     QCOMPARE(action->isVisible(), visible);
     QCOMPARE(action->isEnabled(), visible);
+    if (!visible)
+        action->setVisible(true);
 
-    ModalWatchdog watchdog;
-    watchdog.whenModal([&](QWidget *modal) {
-        QCOMPARE(modal->objectName(), windowClass);
-        QCOMPARE(modal->windowTitle(), caption);
-        modal->close();
-    });
-    action->trigger();
-    QVERIFY(watchdog.fired());
+    const StartedMainWindow::Opened opened = main.openFromMenu(item);
+    QCOMPARE(opened.objectName, windowClass);
+    QCOMPARE(opened.caption, caption);
 }
 
 void TestReferenceMenu::ledgerReadsAgainAfterTheWindowCloses_data()

@@ -1,10 +1,7 @@
 #include "../../core/reports/ReportFixture.h"
 #include "ModalWatchdog.h"
 #include "TestShell.h"
-#include "app/MainWindow.h"
 #include "calendar/Clock.h"
-#include "core/DataFolder.h"
-#include "core/InstanceLock.h"
 #include "core/reports/ReportTexts.h"
 #include "forms/reports/AccountBalancesReportWindow.h"
 #include "forms/reports/AccountStatementReportWindow.h"
@@ -64,8 +61,6 @@ private slots:
     void previewMovesPageByPageAndPaintsLazily();
     void previewPrintsAPageRange();
 
-    void menuOpensEachReport_data();
-    void menuOpensEachReport();
 
 private:
     // Runs the window's report, hands the preview to `inspect` and closes it. False when no
@@ -394,45 +389,6 @@ void TestReportWindows::previewPrintsAPageRange()
     QVERIFY(info.waitForFinished(30000));
     // Pages 2 and 3, twice over.
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b"))));
-}
-
-void TestReportWindows::menuOpensEachReport_data()
-{
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("windowName");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("N56") << "N56" << "frmRptKharj" << QStringLiteral("گزارش از خرج های اضافه/صحیح");
-    QTest::newRow("N55") << "N55" << "frmRptFamily" << QStringLiteral("گزارش از تراکنش های افراد خانواده");
-    QTest::newRow("N54") << "N54" << "frmRptTags" << QStringLiteral("گزارش از برچسب ها");
-    QTest::newRow("N24") << "N24" << "frmRptAccounts" << QStringLiteral("گزارش از پرداخي و دريافتي حساب ها");
-    QTest::newRow("N51") << "N51" << "frmRptAccBlnc" << QStringLiteral("گزارش از تراز کل طرف حساب ها");
-    QTest::newRow("N25") << "N25" << "frmRptIncomeGrp" << QStringLiteral("گزارش از درآمد ها به تفكيك گروه");
-    QTest::newRow("N28") << "N28" << "frmRptIncomeGrp" << QStringLiteral("گزارش از هزينه ها به تفكيك گروه");
-}
-
-void TestReportWindows::menuOpensEachReport()
-{
-    QFETCH(QString, item);
-    QFETCH(QString, windowName);
-    QFETCH(QString, caption);
-    m_shell.reset();
-    TestShell shell(OpenDatabase::No);
-    InstanceLock lock(dataFolder());
-    MainWindow window(shell.context, lock);
-    QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QAction *action = window.mainMenu().item(item);
-    QVERIFY(action->isEnabled());
-    ModalWatchdog watchdog;
-    watchdog.whenModal([&](QWidget *modal) {
-        QCOMPARE(modal->objectName(), windowName);
-        QCOMPARE(modal->windowTitle(), caption);
-        modal->close();
-    });
-    action->trigger();
-    QVERIFY(watchdog.fired());
 }
 
 QTEST_MAIN(TestReportWindows)
