@@ -129,14 +129,16 @@ MainWindow::StartResult MainWindow::startUp()
         break;
     case InstanceLock::Result::HeldByOther:
         m_databaseAvailable = false;
-        m_heldByAnotherCopy = true;
+        m_unavailable = Unavailable::HeldByAnotherCopy;
         return StartResult::DatabaseUnavailable;
     case InstanceLock::Result::FolderNotWritable:
         m_databaseAvailable = false;
+        m_unavailable = Unavailable::FolderNotWritable;
         return StartResult::DatabaseUnavailable;
     }
     if (QFile::exists(databaseFilePath()) && !QFileInfo(databaseFilePath()).isWritable()) {
         m_databaseAvailable = false;
+        m_unavailable = Unavailable::FileNotWritable;
         return StartResult::DatabaseUnavailable;
     }
     m_context.db.open(databaseFilePath());
@@ -201,12 +203,20 @@ void MainWindow::prepareToShow()
 void MainWindow::refuseUnavailableDatabase()
 {
     // Only the cause that applies, in this system's words: another copy holds the data folder,
-    // or this user may not write the data folder or the database file in it.
-    const QStringList lines = {
-        u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s,
-        m_heldByAnotherCopy ? u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s
-                            : u"[*] کاربر شما اجازه نوشتن در پوشه اطلاعات برنامه را ندارد: "_s + dataFolder(),
-    };
+    // or this user may not write the data folder, or the database file in it.
+    QString cause;
+    switch (m_unavailable) {
+    case Unavailable::HeldByAnotherCopy:
+        cause = u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s;
+        break;
+    case Unavailable::FolderNotWritable:
+        cause = u"[*] کاربر شما اجازه نوشتن در پوشه اطلاعات برنامه را ندارد: "_s + dataFolder();
+        break;
+    case Unavailable::FileNotWritable:
+        cause = u"[*] کاربر شما اجازه نوشتن در پرونده بانک اطلاعات را ندارد: "_s + databaseFilePath();
+        break;
+    }
+    const QStringList lines = {u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s, cause};
     MessageDlgRtl(lines.join(u'\n'), mtError, mbOK, 0);
     m_mustEnd = true;
     hide();

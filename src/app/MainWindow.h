@@ -83,7 +83,8 @@ private:
     QLabel *m_timeLabel = nullptr;
     bool m_databaseAvailable = false;
     // Why the database is unavailable: the refusal names only the cause that applies.
-    bool m_heldByAnotherCopy = false;
+    enum class Unavailable { HeldByAnotherCopy, FolderNotWritable, FileNotWritable };
+    Unavailable m_unavailable = Unavailable::FolderNotWritable;
     bool m_firstShowDone = false;
     bool m_mustEnd = false;
 };

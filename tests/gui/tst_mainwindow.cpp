@@ -123,6 +123,16 @@ void tst_MainWindow::readOnlyDatabaseIsRefused()
     QCOMPARE(window.startUp(),
              writable ? MainWindow::StartResult::Ready : MainWindow::StartResult::DatabaseUnavailable);
     QCOMPARE(shell.db.isOpen(), writable);
+    if (!writable) {
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+        window.show();
+        // The file is the cause, not the folder.
+        QCOMPARE(MessageDlgRtlSeam::shownTexts().value(0).split(u'\n'),
+                 (QStringList{u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s,
+                              u"[*] کاربر شما اجازه نوشتن در پرونده بانک اطلاعات را ندارد: "_s +
+                                  databaseFilePath()}));
+        QVERIFY(window.mustEnd());
+    }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
