@@ -79,10 +79,22 @@ public:
 private:
     QSqlQuery &prepared(const RestoreScript::Row &row)
     {
+        // Rows come table after table with one column list each: the insert of the row before
+        // is nearly always the one to use again.
+        if (m_last && row.table == m_lastTable && row.columns == m_lastColumns)
+            return *m_last;
         const QString key = row.table->name + u'\t' + row.columns.join(u'\t');
         auto it = m_queries.find(key);
-        if (it != m_queries.end())
-            return **it;
+        if (it == m_queries.end())
+            it = m_queries.insert(key, prepare(row));
+        m_last = it->get();
+        m_lastTable = row.table;
+        m_lastColumns = row.columns;
+        return *m_last;
+    }
+
+    std::shared_ptr<QSqlQuery> prepare(const RestoreScript::Row &row)
+    {
         QStringList names;
         for (const QString &column : row.columns)
             names << quoted(column);
@@ -90,10 +102,10 @@ private:
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(quoted(row.table->name), names.join(QStringLiteral(", ")),
                      QStringList(row.columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        auto query = std::make_unique<QSqlQuery>(m_db.connection());
+        auto query = std::make_shared<QSqlQuery>(m_db.connection());
         if (!query->prepare(sql))
             throw DbError(query->lastError().databaseText(), sql);
-        return **m_queries.insert(key, std::shared_ptr<QSqlQuery>(std::move(query)));
+        return query;
     }
 
     // A row that breaks a unique index other than the key: either the earlier row gives way
@@ -153,6 +165,9 @@ private:
 
     Database &m_db;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
+    QSqlQuery *m_last = nullptr;
+    const RestoreCatalog::Table *m_lastTable = nullptr;
+    QStringList m_lastColumns;
     QStringList m_notes;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -20,6 +21,9 @@ public:
     InsertStatement statement()
     {
         InsertStatement result;
+        // Room for the columns of the widest table in one allocation.
+        result.columns.reserve(16);
+        result.values.reserve(16);
         expectKeyword(u"INSERT");
         expectKeyword(u"INTO");
         result.table = name(u"نام جدول");
@@ -231,13 +235,12 @@ private:
         }
         if (digits == 0 || isNamePart(peek()))
             throw Refused{QStringLiteral("عدد نادرست: «%1»").arg(m_text.mid(start, 40).toString())};
-        const QString text = m_text.mid(start, m_pos - start).toString();
+        const QStringView written = m_text.mid(start, m_pos - start);
         if (whole) {
-            bool fits = false;
-            const qlonglong value = text.toLongLong(&fits);
-            if (fits)
-                return value;
+            if (const std::optional<qlonglong> value = wholeNumber(written))
+                return *value;
         }
+        const QString text = written.toString();
         // from_chars reads "." whatever the locale; beyond the range of a double the value is
         // infinity or zero, as SQLite reads such a literal.
         const QByteArray latin = text.toLatin1();
@@ -251,6 +254,26 @@ private:
             return negative ? -value : value;
         }
         return value;
+    }
+
+    // An optional sign and decimal digits, read without making a string of them; nothing when
+    // the value lies beyond 64 bits.
+    static std::optional<qlonglong> wholeNumber(QStringView text)
+    {
+        const bool negative = text.front() == u'-';
+        const qsizetype first = negative || text.front() == u'+' ? 1 : 0;
+        // The magnitude of the smallest qlonglong, one more than the largest.
+        const quint64 limit = quint64(std::numeric_limits<qlonglong>::max()) + (negative ? 1 : 0);
+        quint64 magnitude = 0;
+        for (qsizetype i = first; i < text.size(); ++i) {
+            const quint64 digit = quint64(text.at(i).unicode() - u'0');
+            if (magnitude > (limit - digit) / 10)
+                return std::nullopt;
+            magnitude = magnitude * 10 + digit;
+        }
+        if (!negative)
+            return qlonglong(magnitude);
+        return magnitude == limit ? std::numeric_limits<qlonglong>::min() : -qlonglong(magnitude);
     }
 
     QStringView m_text;

@@ -58,26 +58,38 @@ bool RestoreScript::next(Row &row)
     const InsertStatementParser::Result parsed = InsertStatementParser::parse(text);
     if (!parsed.ok())
         return refuse(parsed.refusal, statement.text);
-    const RestoreCatalog::Table *table = m_catalog.find(parsed.statement.table);
+    // A file holds its rows table after table with one column list each, so a statement that
+    // names the table and the columns of the one before it needs no second look-up or check.
+    if (parsed.statement.table != m_tableWritten || !m_table) {
+        m_table = m_catalog.find(parsed.statement.table);
+        m_tableWritten = parsed.statement.table;
+        m_columnsWritten.clear();
+        m_columns.clear();
+    }
+    const RestoreCatalog::Table *table = m_table;
     if (!table)
         return refuse(QStringLiteral("جدول ناشناخته «%1»").arg(parsed.statement.table), statement.text);
     if (parsed.statement.columns.size() != parsed.statement.values.size())
         return refuse(QStringLiteral("شمار ستون ها و مقادیر برابر نیست"), statement.text);
-    QStringList columns;
-    QSet<QString> seen;
-    for (const QString &column : parsed.statement.columns) {
-        const QString key = column.toLower();
-        const QString known = table->columnByKey.value(key);
-        if (known.isEmpty())
-            return refuse(QStringLiteral("ستون ناشناخته «%1» در جدول %2").arg(column, table->name),
-                          statement.text);
-        if (seen.contains(key))
-            return refuse(QStringLiteral("ستون «%1» دو بار آمده است").arg(column), statement.text);
-        seen.insert(key);
-        columns << known;
+    if (parsed.statement.columns != m_columnsWritten) {
+        QStringList columns;
+        QSet<QString> seen;
+        for (const QString &column : parsed.statement.columns) {
+            const QString key = column.toLower();
+            const QString known = table->columnByKey.value(key);
+            if (known.isEmpty())
+                return refuse(QStringLiteral("ستون ناشناخته «%1» در جدول %2").arg(column, table->name),
+                              statement.text);
+            if (seen.contains(key))
+                return refuse(QStringLiteral("ستون «%1» دو بار آمده است").arg(column), statement.text);
+            seen.insert(key);
+            columns << known;
+        }
+        m_columnsWritten = parsed.statement.columns;
+        m_columns = columns;
     }
     row.table = table;
-    row.columns = columns;
+    row.columns = m_columns;
     row.values = parsed.statement.values;
     return true;
 }

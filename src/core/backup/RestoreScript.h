@@ -48,4 +48,9 @@ private:
     QString m_refusal;
     qint64 m_count = 0;
     bool m_done = false;
+    // The table and the columns of the last statement read, as written and as in the schema.
+    QString m_tableWritten;
+    const RestoreCatalog::Table *m_table = nullptr;
+    QStringList m_columnsWritten;
+    QStringList m_columns;
 };

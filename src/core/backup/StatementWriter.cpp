@@ -7,20 +7,91 @@
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringEncoder>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
 
+// Where literals go: a string for literal(), or straight into the UTF-8 bytes of the file, so
+// that a backup of millions of values makes no string of its own for most of them.
+struct TextSink
+{
+    QString &text;
+    void ascii(QLatin1StringView part) { text += part; }
+    void chars(QStringView part) { text += part; }
+};
+
+struct Utf8Sink
+{
+    QByteArray &bytes;
+    QStringEncoder &encoder; // stateless: each part stands alone
+    void ascii(QLatin1StringView part) { bytes.append(part.data(), part.size()); }
+    void chars(QStringView part)
+    {
+        const qsizetype used = bytes.size();
+        bytes.resize(used + encoder.requiredSpace(part.size()));
+        char *end = encoder.appendToBuffer(bytes.data() + used, part);
+        bytes.resize(end - bytes.constData());
+    }
+};
+
+template <typename Sink, typename Integer> void appendInteger(Sink &out, Integer value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.ascii(QLatin1StringView(digits, end - digits));
+}
+
 // Whole numbers up to 2^53 are exact in a double; beyond that (or with a fraction) the shortest
 // text that reads back as the same double.
-QString numberLiteral(double value)
+template <typename Sink> void appendNumber(Sink &out, double value)
 {
     if (std::isinf(value))
-        return value > 0 ? QStringLiteral("9e999") : QStringLiteral("-9e999");
-    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
-        return QString::number(static_cast<qint64>(value));
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+        out.ascii(value > 0 ? QLatin1StringView("9e999") : QLatin1StringView("-9e999"));
+    else if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
+        appendInteger(out, static_cast<qint64>(value));
+    else
+        out.chars(QString::number(value, 'f', QLocale::FloatingPointShortest));
+}
+
+template <typename Sink> void appendLiteral(Sink &out, const QVariant &value)
+{
+    if (value.isNull()) {
+        out.ascii(QLatin1StringView("NULL"));
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        appendInteger(out, value.toLongLong());
+        return;
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        appendInteger(out, value.toULongLong());
+        return;
+    case QMetaType::Double:
+        appendNumber(out, value.toDouble());
+        return;
+    case QMetaType::QByteArray:
+        out.ascii(QLatin1StringView("X'"));
+        out.ascii(QLatin1StringView(value.toByteArray().toHex()));
+        out.ascii(QLatin1StringView("'"));
+        return;
+    default:
+        break;
+    }
+    const QString text = value.toString();
+    out.ascii(QLatin1StringView("'"));
+    qsizetype from = 0;
+    for (qsizetype quote = text.indexOf(u'\''); quote >= 0; quote = text.indexOf(u'\'', from)) {
+        out.chars(QStringView(text).mid(from, quote + 1 - from));
+        out.ascii(QLatin1StringView("'"));
+        from = quote + 1;
+    }
+    out.chars(QStringView(text).mid(from));
+    out.ascii(QLatin1StringView("'"));
 }
 
 void writeOrThrow(QIODevice &out, const QByteArray &bytes)
@@ -40,34 +111,25 @@ QStringList StatementWriter::backedUpTables(Database &db)
 
 QString StatementWriter::literal(const QVariant &value)
 {
-    if (value.isNull())
-        return QStringLiteral("NULL");
-    switch (value.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::ULongLong:
-    case QMetaType::UInt:
-        return value.toString();
-    case QMetaType::Double:
-        return numberLiteral(value.toDouble());
-    case QMetaType::QByteArray:
-        return QStringLiteral("X'") + QString::fromLatin1(value.toByteArray().toHex()) + u'\'';
-    default:
-        break;
-    }
-    QString text = value.toString();
-    text.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + text + u'\'';
+    QString text;
+    TextSink sink{text};
+    appendLiteral(sink, value);
+    return text;
 }
 
 void StatementWriter::write(Database &db, QIODevice &out, const Progress &progress)
 {
     const QStringList tables = db.tableNames();
     writeOrThrow(out, QByteArrayLiteral("\xEF\xBB\xBF"));
+    // One buffer that keeps its room between writes.
+    constexpr qsizetype FlushSize = 1 << 20;
     QByteArray buffer;
+    buffer.reserve(2 * FlushSize);
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    Utf8Sink sink{buffer, utf8};
     const auto flush = [&] {
         writeOrThrow(out, buffer);
-        buffer.clear();
+        buffer.resize(0);
     };
     for (int t = 0; t < tables.size(); ++t) {
         const QString &table = tables.at(t);
@@ -79,18 +141,18 @@ void StatementWriter::write(Database &db, QIODevice &out, const Progress &progre
                 columns << record.fieldName(c);
             const QString head = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
                                  columns.join(QStringLiteral(", ")) + QStringLiteral(") values (");
+            const QByteArray headBytes = head.toUtf8();
             bool any = false;
             while (rows.next()) {
-                QString line = head;
+                buffer += headBytes;
                 for (int c = 0; c < columns.size(); ++c) {
                     if (c > 0)
-                        line += QStringLiteral(", ");
-                    line += literal(rows.value(c));
+                        sink.ascii(QLatin1StringView(", "));
+                    appendLiteral(sink, rows.value(c));
                 }
-                line += QStringLiteral(");\r\n");
-                buffer += line.toUtf8();
+                sink.ascii(QLatin1StringView(");\r\n"));
                 any = true;
-                if (buffer.size() > (1 << 20))
+                if (buffer.size() > FlushSize)
                     flush();
             }
             if (any)
