@@ -41,6 +41,20 @@ inline void chooseAccountInPicker(ModalWatchdog &watchdog, const QString &accoun
     });
 }
 
+// Shows a cheque window and chooses account A through the window's own picker, as the user does;
+// false when the window did not show or the picker never came.
+template <typename Window>
+bool openOnAccountA(Window &list)
+{
+    list.show();
+    if (!QTest::qWaitForWindowExposed(&list))
+        return false;
+    ModalWatchdog watchdog;
+    chooseAccountInPicker(watchdog, ChequeFixture::AccountA);
+    list.accountBox()->button()->click();
+    return watchdog.fired();
+}
+
 // The design name of the control holding the keyboard focus, empty when none has it. Under a real
 // X server the focus arrives with the window's activation, so tests wait on this rather than
 // reading QApplication::focusWidget() at once.

@@ -52,7 +52,6 @@ private slots:
     void deleteAsksFirst();
 
 private:
-    void openOnAccountA(ChequeBooksWindow &list);
 
     std::unique_ptr<ChequeGuiFixture> m_fixture;
 };
@@ -70,16 +69,6 @@ void TestChequeBooksWindow::init()
 void TestChequeBooksWindow::cleanup()
 {
     m_fixture.reset();
-}
-
-void TestChequeBooksWindow::openOnAccountA(ChequeBooksWindow &list)
-{
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    ModalWatchdog watchdog;
-    chooseAccountInPicker(watchdog, ChequeFixture::AccountA);
-    list.accountBox()->button()->click();
-    QVERIFY(watchdog.fired());
 }
 
 void TestChequeBooksWindow::newWaitsForABankAccount()
@@ -110,7 +99,7 @@ void TestChequeBooksWindow::newWaitsForABankAccount()
 void TestChequeBooksWindow::newBookCompletedOnLeavingTheBoxes()
 {
     ChequeBooksWindow list(m_fixture->context);
-    openOnAccountA(list);
+    QVERIFY(openOnAccountA(list));
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
@@ -155,7 +144,7 @@ void TestChequeBooksWindow::editFillsTheBookAndFindsItAgain()
         m_fixture->db, ChequeFixture::AccountA,
         {QStringLiteral("1389/06/05"), {QStringLiteral("500"), QStringLiteral("21"), QStringLiteral("520")}});
     ChequeBooksWindow list(m_fixture->context);
-    openOnAccountA(list);
+    QVERIFY(openOnAccountA(list));
     QVERIFY(list.view()->locate(m_fixture->bookOfA));
 
     ModalWatchdog watchdog;
@@ -247,7 +236,7 @@ void TestChequeBooksWindow::failedSaveKeepsTheInput()
 void TestChequeBooksWindow::deleteAsksFirst()
 {
     ChequeBooksWindow list(m_fixture->context);
-    openOnAccountA(list);
+    QVERIFY(openOnAccountA(list));
 
     MessageDlgRtlSeam::queueAnswer(mrNo);
     list.actionDel()->trigger();

@@ -78,7 +78,6 @@ private:
     // in Shahrivar.
     void addCheques();
     QString addCheque(const QString &number, const QString &date, Move move);
-    void openOnAccountA(ChequesWindow &list);
     QStringList shownNumbers(const ChequesWindow &list) const;
     int chequeCount();
 
@@ -120,16 +119,6 @@ void TestChequesWindow::addCheques()
     addCheque(QStringLiteral("311"), QStringLiteral("1389/06/20"), Move::Pass);
     addCheque(QStringLiteral("312"), QStringLiteral("1389/07/15"), Move::Return);
     addCheque(QStringLiteral("313"), QStringLiteral("1389/06/25"), Move::MakeVoid);
-}
-
-void TestChequesWindow::openOnAccountA(ChequesWindow &list)
-{
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    ModalWatchdog watchdog;
-    chooseAccountInPicker(watchdog, ChequeFixture::AccountA);
-    list.accountBox()->button()->click();
-    QVERIFY(watchdog.fired());
 }
 
 QStringList TestChequesWindow::shownNumbers(const ChequesWindow &list) const
@@ -221,7 +210,7 @@ void TestChequesWindow::buttonsFollowTheStatus()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(buttons.enabled(), QStringLiteral("0000"));
-    openOnAccountA(list);
+    QVERIFY(openOnAccountA(list));
     namedChild<QPushButton>(&list, "btnThisYear")->click();
     QVERIFY(list.view()->locate(m_ids.value(number)));
     QCOMPARE(buttons.enabled(), enabled);
@@ -233,7 +222,7 @@ void TestChequesWindow::passAsksAndPaintsTheRow()
     addCheques();
     ChequesWindow list(m_fixture->context);
     const StatusButtons buttons(&list);
-    openOnAccountA(list);
+    QVERIFY(openOnAccountA(list));
     const QString id = m_ids.value(QStringLiteral("310"));
     QVERIFY(list.view()->locate(id));
     QCOMPARE(list.view()->currentRow().background, QColor(255, 255, 255));
@@ -267,7 +256,7 @@ void TestChequesWindow::editAndDeleteRefusedOutOfProgress()
 {
     addCheques();
     ChequesWindow list(m_fixture->context);
-    openOnAccountA(list);
+    QVERIFY(openOnAccountA(list));
     const QString passed = m_ids.value(QStringLiteral("311"));
     QVERIFY(list.view()->locate(passed));
 
@@ -291,7 +280,7 @@ void TestChequesWindow::deleteInProgressEmptiesTheButtons()
     const QString id = addCheque(QStringLiteral("310"), QStringLiteral("1389/06/15"), Move::BackInProgress);
     ChequesWindow list(m_fixture->context);
     const StatusButtons buttons(&list);
-    openOnAccountA(list);
+    QVERIFY(openOnAccountA(list));
     QCOMPARE(buttons.enabled(), QStringLiteral("1110"));
 
     MessageDlgRtlSeam::queueAnswer(mrYes);
@@ -433,7 +422,7 @@ void TestChequesWindow::newChequeOnAnotherAccountMovesTheList()
         m_fixture->db, ChequeFixture::AccountB,
         {QStringLiteral("1389/06/05"), {QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("25")}});
     ChequesWindow list(m_fixture->context);
-    openOnAccountA(list);
+    QVERIFY(openOnAccountA(list));
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
