@@ -43,8 +43,7 @@ inline void chooseAccountInPicker(ModalWatchdog &watchdog, const QString &accoun
 
 // Shows a cheque window and chooses account A through the window's own picker, as the user does;
 // false when the window did not show or the picker never came.
-template <typename Window>
-bool openOnAccountA(Window &list)
+template <typename Window> bool openOnAccountA(Window &list)
 {
     list.show();
     if (!QTest::qWaitForWindowExposed(&list))

@@ -52,7 +52,6 @@ private slots:
     void deleteAsksFirst();
 
 private:
-
     std::unique_ptr<ChequeGuiFixture> m_fixture;
 };
 
