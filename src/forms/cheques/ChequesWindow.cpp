@@ -120,6 +120,15 @@ ChequesWindow::ChequesWindow(AppContext &context, QWidget *parent)
     resize(900, 520);
 }
 
+// The grid is a child of the base and goes after this window's members: emptying it on the way
+// out resets its model and moves its current row, and a slot of this window run then would read
+// the loaded rows and the buttons already destroyed.
+ChequesWindow::~ChequesWindow()
+{
+    disconnect(view(), nullptr, this, nullptr);
+    disconnect(view()->model(), nullptr, this, nullptr);
+}
+
 QGroupBox *ChequesWindow::buildRangeBox()
 {
     auto *box = new QGroupBox(QStringLiteral("  محدوده تاريخي  "), this);

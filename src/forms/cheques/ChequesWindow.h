@@ -21,6 +21,7 @@ class ChequesWindow : public ListWindowBase
 
 public:
     explicit ChequesWindow(AppContext &context, QWidget *parent = nullptr);
+    ~ChequesWindow() override;
 
     BankAccountBox *accountBox() const { return m_accountBox; }
 
