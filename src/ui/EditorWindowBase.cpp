@@ -91,8 +91,12 @@ void EditorWindowBase::onSave()
         return;
     }
     const QString question = saveConfirmation();
-    if (!question.isEmpty() && MessageDlgRtl(question, mtConfirmation, mbYesNo) != mrYes)
-        return;
+    if (!question.isEmpty()) {
+        const bool warning = saveConfirmationKind() == SaveConfirmationKind::LossWarning;
+        if (MessageDlgRtl(question, warning ? mtWarning : mtConfirmation, mbYesNo, 0, warning ? mbNo : 0) !=
+            mrYes)
+            return;
+    }
     // In every failure the engine rolled the write back; what the user typed stays for another try.
     m_saved = false;
     try {
@@ -112,6 +116,11 @@ void EditorWindowBase::onSave()
 QString EditorWindowBase::saveConfirmation() const
 {
     return {};
+}
+
+EditorWindowBase::SaveConfirmationKind EditorWindowBase::saveConfirmationKind() const
+{
+    return SaveConfirmationKind::Question;
 }
 
 void EditorWindowBase::onCancel()

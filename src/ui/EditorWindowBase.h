@@ -33,6 +33,8 @@ struct AppContext;
 //
 //     QString saveConfirmation() const override;    // a Yes/No question before writing; No
 //                                                   // keeps the editor open (empty: no question)
+//     SaveConfirmationKind saveConfirmationKind() const override; // LossWarning: the question
+//                                                   // warns of a loss and Enter answers No
 //     setSaveFailureReport(SaveFailureReport::WithEngineMessage); // in the constructor
 //
 // The caller calls setEditMode() and the editor's setters, then exec(), and reads saved() (and
@@ -71,6 +73,14 @@ protected:
     virtual void save() = 0;
     virtual QString saveFailureMessage() const = 0;
     virtual QString saveConfirmation() const;
+    // How saveConfirmation() is asked: a confirmation that Enter answers Yes, or a warning of
+    // something the save destroys, which Enter answers No, so that one keystroke loses nothing.
+    enum class SaveConfirmationKind
+    {
+        Question,
+        LossWarning,
+    };
+    virtual SaveConfirmationKind saveConfirmationKind() const;
 
     void setSaveFailureReport(SaveFailureReport how) { m_failureReport = how; }
     SaveFailureReport saveFailureReport() const { return m_failureReport; }

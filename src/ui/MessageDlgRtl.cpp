@@ -248,10 +248,12 @@ QHash<int, QPushButton *> addButtons(MessageDlgRtlDialog *dialog, const QList<co
     return byBit;
 }
 
-// Enter presses OK, else Yes, else Retry; Esc presses Cancel, else No, else OK.
-void chooseDefaultAndCancel(MessageDlgRtlDialog *dialog, const QHash<int, QPushButton *> &byBit)
+// Enter presses the button asked for, else OK, else Yes, else Retry; Esc presses Cancel, else No,
+// else OK.
+void chooseDefaultAndCancel(MessageDlgRtlDialog *dialog, const QHash<int, QPushButton *> &byBit,
+                            int askedDefault)
 {
-    QPushButton *defaultButton = nullptr;
+    QPushButton *defaultButton = byBit.value(askedDefault);
     QPushButton *cancelButton = nullptr;
     for (int bit : {mbOK, mbYes, mbRetry}) {
         if (!defaultButton)
@@ -270,7 +272,8 @@ void chooseDefaultAndCancel(MessageDlgRtlDialog *dialog, const QHash<int, QPushB
 
 } // namespace
 
-QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, QWidget *parent)
+QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, QWidget *parent,
+                             int defaultButton)
 {
     auto *dialog = new MessageDlgRtlDialog(parent);
     dialog->setLayoutDirection(Qt::RightToLeft);
@@ -309,13 +312,14 @@ QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int hel
                       textSize.height());
 
     const int buttonsTop = iconText.height() + box.vertMargin + box.vertSpacing;
-    chooseDefaultAndCancel(dialog, addButtons(dialog, chosen, box, groupWidth, buttonsTop, helpContext));
+    chooseDefaultAndCancel(dialog, addButtons(dialog, chosen, box, groupWidth, buttonsTop, helpContext),
+                           defaultButton);
 
     dialog->move(screen.center() - dialog->rect().center());
     return dialog;
 }
 
-int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext)
+int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, int defaultButton)
 {
     if (seamActive())
         recordedTexts().append(text);
@@ -323,7 +327,7 @@ int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext)
         return queuedAnswers().takeFirst();
 
     QPointer<QDialog> dialog =
-        createMessageDlgRtl(text, kind, buttons, helpContext, QApplication::activeWindow());
+        createMessageDlgRtl(text, kind, buttons, helpContext, QApplication::activeWindow(), defaultButton);
     const int result = dialog->exec();
     delete dialog;
     return result;

@@ -22,6 +22,7 @@ private slots:
     void keysAndCloseBox_data();
     void keysAndCloseBox();
     void buttonsRightToLeftAndCentred();
+    void enterPressesTheAskedDefault();
     void titleAndIconPerKind_data();
     void titleAndIconPerKind();
     void longTextWrapsAtHalfTheScreen();
@@ -39,9 +40,10 @@ enum class Press
 };
 
 // Builds the box, shows it and presses as a person would; the result is what exec() returns.
-int answer(int kind, int buttons, Press press)
+int answer(int kind, int buttons, Press press, int defaultButton = 0)
 {
-    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"آيا مطمئن هستيد؟"_s, kind, buttons));
+    std::unique_ptr<QDialog> dialog(
+        createMessageDlgRtl(u"آيا مطمئن هستيد؟"_s, kind, buttons, 0, nullptr, defaultButton));
     int result = -1;
     ModalWatchdog watchdog;
     watchdog.whenModal([press](QWidget *modal) {
@@ -121,6 +123,18 @@ void tst_MessageDlgRtl::buttonsRightToLeftAndCentred()
     QVERIFY(qAbs(groupCentre - dialog->width() / 2) <= 1);
     QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
     QVERIFY(yes->isDefault());
+}
+
+// Before a loss the caller makes No the default: Enter answers No, Esc still does.
+void tst_MessageDlgRtl::enterPressesTheAskedDefault()
+{
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"پاک شود؟"_s, mtWarning, mbYesNo, 0, nullptr, mbNo));
+    QVERIFY(button(dialog.get(), "No")->isDefault());
+    QVERIFY(!button(dialog.get(), "Yes")->isDefault());
+    QCOMPARE(answer(mtWarning, mbYesNo, Press::Enter, mbNo), mrNo);
+    QCOMPARE(answer(mtWarning, mbYesNo, Press::Esc, mbNo), mrNo);
+    // A button the box does not have changes nothing.
+    QCOMPARE(answer(mtWarning, mbYesNo, Press::Enter, mbRetry), mrYes);
 }
 
 void tst_MessageDlgRtl::titleAndIconPerKind_data()

@@ -181,6 +181,11 @@ QString LoanEditor::saveConfirmation() const
     return stored && LoanStore::editRebuildsSchedule(*stored, readInput()) ? rebuildWarning() : QString();
 }
 
+EditorWindowBase::SaveConfirmationKind LoanEditor::saveConfirmationKind() const
+{
+    return SaveConfirmationKind::LossWarning;
+}
+
 void LoanEditor::save()
 {
     const LoanInput input = readInput();

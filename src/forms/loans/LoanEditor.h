@@ -13,9 +13,9 @@ class SolarDateEdit;
 // The editor of one loan: its title, amounts, rate, number of instalments, the date the money
 // arrived, the receiving account, whether the first instalment falls on that date, and the
 // instalment reminders. Saving writes the loan with its receipt and schedule. Editing a loan
-// so that its schedule changes asks first, since the new schedule drops every payment; other
-// edits keep the instalments. In edit mode the caller sets the loan's key (setLoanId); after
-// saving a new loan loanId() is its key.
+// so that its schedule changes warns first, with No for Enter, since the new schedule drops every
+// payment; other edits (the reminders among them) keep the instalments. In edit mode the caller sets the
+// loan's key (setLoanId); after saving a new loan loanId() is its key.
 class LoanEditor : public EditorWindowBase
 {
     Q_OBJECT
@@ -32,6 +32,7 @@ protected:
     void prepareToShow() override;
     ValidationResult validateInput() override;
     QString saveConfirmation() const override;
+    SaveConfirmationKind saveConfirmationKind() const override;
     void save() override;
     QString saveFailureMessage() const override;
 
