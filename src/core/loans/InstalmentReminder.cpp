@@ -1,6 +1,8 @@
 #include "core/loans/InstalmentReminder.h"
 
+#include "core/AddReminder.h"
 #include "core/loans/LoanTexts.h"
+#include "core/reminders/ReminderMoment.h"
 #include "core/reminders/ReminderStore.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -27,6 +29,14 @@ void remove(Database &db, const QString &loanId, int termNo, const QString &dueD
 {
     const Selector selector = of(db, loanId, termNo, dueDate);
     db.exec(QStringLiteral("DELETE FROM Reminders") + selector.where, selector.values);
+}
+
+void add(Database &db, const QString &loanId, const QString &loanTitle, int termNo, const QString &dueDate,
+         double termValue, int daysBefore)
+{
+    AddReminder(db, LoanTexts::reminderTitle(termNo, loanTitle, termValue), ReminderStore::InstalmentType,
+                loanId, ReminderMoment::reminderDateBefore(dueDate, daysBefore), ReminderMoment::DayStartTime,
+                dueDate);
 }
 
 } // namespace InstalmentReminder

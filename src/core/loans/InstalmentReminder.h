@@ -27,4 +27,9 @@ Selector of(Database &db, const QString &loanId, int termNo, const QString &dueD
 // Removes that reminder, if it is still there.
 void remove(Database &db, const QString &loanId, int termNo, const QString &dueDate);
 
+// Writes the reminder of instalment termNo, due on dueDate with termValue: due daysBefore days
+// earlier from the start of that day (ReminderMoment::DayStartTime), titled with the loan's title.
+void add(Database &db, const QString &loanId, const QString &loanTitle, int termNo, const QString &dueDate,
+         double termValue, int daysBefore);
+
 } // namespace InstalmentReminder

@@ -1,13 +1,10 @@
 #include "core/loans/LoanStore.h"
 
-#include "calendar/Clock.h"
-#include "core/AddReminder.h"
 #include "core/WriteChecks.h"
 #include "core/loans/InstalmentReminder.h"
 #include "core/loans/LoanSchedule.h"
 #include "core/loans/LoanTexts.h"
 #include "core/loans/LoanValidation.h"
-#include "core/reminders/ReminderMoment.h"
 #include "core/reminders/ReminderStore.h"
 #include "core/transactions/TransactionStore.h"
 #include "db/DataHelpers.h"
@@ -82,19 +79,42 @@ void deleteSchedule(Database &db, const QString &loanId)
 
 void buildSchedule(Database &db, const QString &loanId, const LoanInput &input)
 {
-    const QString savedAt = ReminderMoment::timeText(Clock::now().time());
     for (const LoanSchedule::ScheduledTerm &term :
          LoanSchedule::build(input.loanDate, *input.termCount, *input.downPayment, input.firstAtReceipt)) {
         db.exec(
             QStringLiteral("INSERT INTO LoanTerms (LoanId, TermNo, DueDate, TermValue) VALUES (?, ?, ?, ?)"),
             {sqlId(loanId), term.termNo, term.dueDate, term.termValue});
-        if (input.reminder) {
-            AddReminder(db, LoanTexts::reminderTitle(term.termNo, input.title, term.termValue),
-                        ReminderStore::InstalmentType, loanId,
-                        ReminderMoment::reminderDateBefore(term.dueDate, input.reminderDay), savedAt,
-                        term.dueDate);
-        }
+        if (input.reminder)
+            InstalmentReminder::add(db, loanId, input.title, term.termNo, term.dueDate, term.termValue,
+                                    input.reminderDay);
     }
+}
+
+// The reminders of a kept schedule laid out again for new reminder settings: one for every
+// unpaid instalment, at its own date and amount, or none when reminders are no longer wanted.
+// A paid instalment needs none.
+void relayReminders(Database &db, const QString &loanId, const LoanInput &input)
+{
+    db.exec(QStringLiteral("DELETE FROM Reminders WHERE RemType = ? AND RemRefrence = ?"),
+            {ReminderStore::InstalmentType, loanId});
+    if (!input.reminder)
+        return;
+    QSqlQuery unpaid = db.exec(QStringLiteral("SELECT TermNo, DueDate, TermValue FROM LoanTerms "
+                                              "WHERE LoanId = ? AND (PayDate IS NULL OR PayDate = '') "
+                                              "ORDER BY TermNo"),
+                               {sqlId(loanId)});
+    struct Unpaid
+    {
+        int termNo;
+        QString dueDate;
+        double termValue;
+    };
+    QList<Unpaid> terms;
+    while (unpaid.next())
+        terms.append({unpaid.value(0).toInt(), unpaid.value(1).toString(), unpaid.value(2).toDouble()});
+    for (const Unpaid &term : terms)
+        InstalmentReminder::add(db, loanId, input.title, term.termNo, term.dueDate, term.termValue,
+                                input.reminderDay);
 }
 
 // The columns of the loan row after its key, in the order of the insert and the update.
@@ -187,10 +207,21 @@ bool editRebuildsSchedule(const LoanRow &stored, const LoanInput &input)
                               stored.term == QString::number(*input.termCount) && input.downPayment &&
                               stored.downPayment == *input.downPayment &&
                               stored.firstTerm == input.firstAtReceipt;
+    return !sameSchedule;
+}
+
+bool editChangesReminders(const LoanRow &stored, const LoanInput &input)
+{
     // The days before the due date matter only while reminders are wanted.
-    const bool sameReminders = stored.isReminder == input.reminder &&
-                               (!input.reminder || stored.reminderDay == QString::number(input.reminderDay));
-    return !(sameSchedule && sameReminders);
+    return stored.isReminder != input.reminder ||
+           (input.reminder && stored.reminderDay != QString::number(input.reminderDay));
+}
+
+int reminderDays(const LoanRow &loan)
+{
+    bool known = false;
+    const int days = loan.reminderDay.toInt(&known);
+    return known ? days : LoanValidation::DefaultReminderDay;
 }
 
 void update(Database &db, const QString &loanId, const LoanInput &input)
@@ -212,8 +243,11 @@ void update(Database &db, const QString &loanId, const LoanInput &input)
     if (editRebuildsSchedule(*stored, input)) {
         deleteSchedule(db, loanId);
         buildSchedule(db, loanId, input);
-    } else if (stored->title != input.title) {
-        retitleKeptSchedule(db, loanId, input.title);
+    } else {
+        if (stored->title != input.title)
+            retitleKeptSchedule(db, loanId, input.title);
+        if (editChangesReminders(*stored, input))
+            relayReminders(db, loanId, input);
     }
     transaction.commit();
 }

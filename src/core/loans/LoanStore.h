@@ -13,7 +13,8 @@ class Database;
 // refuses) and then works in one database transaction: the loan row, its receipt transaction
 // (an automatic income of the loan amount on the loan date into the receiving account, written
 // through the transaction writer), its instalments and their reminders. A failure leaves
-// nothing behind. Reminder moments take their time of day from Clock::now().
+// nothing behind. An instalment's reminder is due from the start of its day
+// (InstalmentReminder::add).
 namespace LoanStore {
 
 // Every loan, in key order (a new loan comes last).
@@ -24,15 +25,22 @@ std::optional<LoanRow> load(Database &db, const QString &loanId);
 QString insert(Database &db, const LoanInput &input);
 
 // Whether saving the input over the stored loan builds a new schedule, which drops every
-// payment: true when the loan date, the number or amount of the instalments, the first
-// instalment at receipt, or the reminders (wanted or not, and their days) change. Other edits
-// (title, amounts with interest, the receiving account) keep the instalments as they are.
+// payment: true when the loan date, the number or amount of the instalments, or the first
+// instalment at receipt change. Other edits (title, amounts with interest, the receiving
+// account, the reminders) keep the instalments as they are.
 bool editRebuildsSchedule(const LoanRow &stored, const LoanInput &input);
+
+// Whether the edit changes the instalment reminders: wanted or not, or, while wanted, their days.
+bool editChangesReminders(const LoanRow &stored, const LoanInput &input);
+
+// The loan's days before each due date, the default when the stored text is no number.
+int reminderDays(const LoanRow &loan);
 
 // Rewrites the loan and its receipt. With editRebuildsSchedule the schedule is built anew, every
 // instalment unpaid and the old payment transactions and reminders gone; otherwise the
-// instalments, payments and reminders stay and follow a new title. A loan that no longer exists
-// throws DbError.
+// instalments and payments stay and follow a new title, and with editChangesReminders the
+// reminders are laid out again for the unpaid instalments. A loan that no longer exists throws
+// DbError.
 void update(Database &db, const QString &loanId, const LoanInput &input);
 
 // Removes the receipt, the payment transactions, the instalments, the loan and its reminders.

@@ -97,6 +97,13 @@ void deletePayment(Database &db, const QString &loanId, int termNo)
     db.exec(QStringLiteral("UPDATE LoanTerms SET PayDate = NULL, AccId = NULL, TransId = NULL "
                            "WHERE LoanId = ? AND TermNo = ?"),
             {sqlId(loanId), termNo});
+    // Unpaid again, so reminded again: the payment removed its reminder. Any left (a database
+    // written before payments removed them) is replaced, never doubled.
+    if (const std::optional<LoanRow> loan = LoanStore::load(db, loanId); loan && loan->isReminder) {
+        InstalmentReminder::remove(db, loanId, termNo, row.dueDate);
+        InstalmentReminder::add(db, loanId, loan->title, termNo, row.dueDate, row.termValue,
+                                LoanStore::reminderDays(*loan));
+    }
     transaction.commit();
 }
 
@@ -110,12 +117,8 @@ void edit(Database &db, const QString &loanId, int termNo, const QString &dueDat
     db.exec(QStringLiteral("UPDATE LoanTerms SET DueDate = ?, TermValue = ? WHERE LoanId = ? AND TermNo = ?"),
             {dueDate, *termValue, sqlId(loanId), termNo});
     const LoanRow loan = LoanStore::load(db, loanId).value_or(LoanRow{});
-    bool daysKnown = false;
-    int days = loan.reminderDay.toInt(&daysKnown);
-    if (!daysKnown)
-        days = LoanValidation::DefaultReminderDay;
     db.exec(QStringLiteral("UPDATE Reminders SET RemDate = ?, RemDueDate = ?, RemTitle = ?") + reminder.where,
-            QVariantList{ReminderMoment::reminderDateBefore(dueDate, days), dueDate,
+            QVariantList{ReminderMoment::reminderDateBefore(dueDate, LoanStore::reminderDays(loan)), dueDate,
                          LoanTexts::reminderTitle(termNo, loan.title, *termValue)} +
                 reminder.values);
     transaction.commit();

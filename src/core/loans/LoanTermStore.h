@@ -25,8 +25,9 @@ std::optional<LoanTermRow> term(Database &db, const QString &loanId, int termNo)
 // not that of another instalment of the loan due the same day.
 void pay(Database &db, const QString &loanId, int termNo, const QString &payDate, const QString &payerId);
 
-// Takes the payment back: its transaction goes and the instalment is unpaid again. Its reminder
-// is not written again.
+// Takes the payment back: its transaction goes and the instalment is unpaid again. While the
+// loan wants reminders, the instalment's reminder is written again (due at once when its day has
+// passed).
 void deletePayment(Database &db, const QString &loanId, int termNo);
 
 // Gives the instalment a new due date and amount. Its reminder follows: due the loan's reminder

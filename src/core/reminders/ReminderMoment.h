@@ -24,6 +24,10 @@ bool isDue(const QString &remDate, const QString &remTime, const QDateTime &now)
 // month's last day. Empty text for a due date that is not a date.
 QString reminderDateBefore(const QString &dueDate, int daysBefore);
 
+// The time of day an instalment's reminder is due from: the start of its day, so that it is
+// listed from the morning on, whatever the hour the loan happened to be saved at.
+inline const QString DayStartTime = QStringLiteral("00:00:00");
+
 // The choices of the alert window's postponement list, in their order and with their captions.
 QStringList snoozeCaptions();
 inline constexpr int DefaultSnoozeIndex = 0; // "5 دقيقه ديگر"

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 // The loan writers: the receipt and the schedule with its reminders, payments with and without
 // a payer and taking them back, the edit that keeps the payments and the one that rebuilds,
 // deleting a loan with everything it wrote, and every write all or nothing. The clock is fixed
-// so that the reminders' time of day is known; Gregorian dates are worked out from
+// at 09:30, which no reminder may take as its time of day; Gregorian dates are worked out from
 // 1389/01/01 = 21 March 2010.
 class TestLoanStore : public QObject
 {
@@ -39,9 +39,13 @@ private slots:
     void newLoanWritesReceiptScheduleAndReminders();
     void payWithAndWithoutPayer();
     void deletePaymentMakesTheInstalmentUnpaid();
+    void remindersDueFromTheStartOfTheirDay_data();
+    void remindersDueFromTheStartOfTheirDay();
     void editKeepingTheScheduleKeepsPayments();
     void editChangingTheScheduleRebuildsIt_data();
     void editChangingTheScheduleRebuildsIt();
+    void reminderSettingsChangeOnlyTheReminders_data();
+    void reminderSettingsChangeOnlyTheReminders();
     void editingAnInstalmentMovesItsReminder();
     void instalmentsSharingADateKeepTheirOwnReminders();
     void deleteRemovesEverythingOfTheLoan();
@@ -186,14 +190,14 @@ void TestLoanStore::newLoanWritesReceiptScheduleAndReminders()
                      "4|1389/07/10|2600000|||"}));
 
     // Tir 10 = 1 July, Mordad 10 = 1 August, Shahrivar 10 = 1 September, Mehr 10 = 2 October 2010,
-    // each five days earlier; the time of day is the save's.
+    // each five days earlier, from the start of that day whatever the time of the save.
     QCOMPARE(
         column(QStringLiteral("SELECT RemTitle, RemType, RemRefrence, RemDate, RemTime, RemDueDate "
                               "FROM Reminders ORDER BY RemId")),
-        (QStringList{u"قسط شماره 1 وام وام مسکن به مبلغ 2,600,000|1|1|2010/06/26|09:30:00|1389/04/10"_s,
-                     u"قسط شماره 2 وام وام مسکن به مبلغ 2,600,000|1|1|2010/07/27|09:30:00|1389/05/10"_s,
-                     u"قسط شماره 3 وام وام مسکن به مبلغ 2,600,000|1|1|2010/08/27|09:30:00|1389/06/10"_s,
-                     u"قسط شماره 4 وام وام مسکن به مبلغ 2,600,000|1|1|2010/09/27|09:30:00|1389/07/10"_s}));
+        (QStringList{u"قسط شماره 1 وام وام مسکن به مبلغ 2,600,000|1|1|2010/06/26|00:00:00|1389/04/10"_s,
+                     u"قسط شماره 2 وام وام مسکن به مبلغ 2,600,000|1|1|2010/07/27|00:00:00|1389/05/10"_s,
+                     u"قسط شماره 3 وام وام مسکن به مبلغ 2,600,000|1|1|2010/08/27|00:00:00|1389/06/10"_s,
+                     u"قسط شماره 4 وام وام مسکن به مبلغ 2,600,000|1|1|2010/09/27|00:00:00|1389/07/10"_s}));
 }
 
 void TestLoanStore::payWithAndWithoutPayer()
@@ -226,6 +230,7 @@ void TestLoanStore::deletePaymentMakesTheInstalmentUnpaid()
 {
     const QString loanId = LoanStore::insert(*m_db, mortgage());
     LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/05/12"), m_cash);
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders")), QStringLiteral("3"));
 
     LoanTermStore::deletePayment(*m_db, loanId, 2);
     QCOMPARE(column(QStringLiteral(
@@ -233,7 +238,76 @@ void TestLoanStore::deletePaymentMakesTheInstalmentUnpaid()
                     {loanId}),
              QStringList{"||"});
     QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Transactions")), QStringLiteral("0"));
-    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders")), QStringLiteral("3"));
+    // Unpaid again, so reminded again: Mordad 10 = 1 August 2010, five days earlier.
+    QCOMPARE(column(QStringLiteral("SELECT RemTitle, RemDate, RemTime FROM Reminders WHERE RemDueDate = ?"),
+                    {QStringLiteral("1389/05/10")}),
+             QStringList{u"قسط شماره 2 وام وام مسکن به مبلغ 2,600,000|2010/07/27|00:00:00"_s});
+    // Overdue by then, it is listed at once.
+    const QList<ReminderRow> due = ReminderStore::dueAt(*m_db, QDateTime(QDate(2010, 9, 1), QTime(8, 0)));
+    QCOMPARE(due.size(), 3);
+    QCOMPARE(due.at(0).remDueDate, QStringLiteral("1389/04/10"));
+    QCOMPARE(due.at(1).remDueDate, QStringLiteral("1389/05/10"));
+
+    // A loan that wants no reminders gets none back.
+    LoanInput quiet = mortgage();
+    quiet.reminder = false;
+    const QString quietId = LoanStore::insert(*m_db, quiet);
+    LoanTermStore::pay(*m_db, quietId, 1, QStringLiteral("1389/04/10"), QString());
+    LoanTermStore::deletePayment(*m_db, quietId, 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders WHERE RemRefrence = ?"), {quietId}),
+             QStringLiteral("0"));
+}
+
+// One instalment saved at 22:26; when is its reminder listed? From 00:00:00 of the Gregorian day
+// the chosen number of days before the due date, not from the time of the save.
+void TestLoanStore::remindersDueFromTheStartOfTheirDay_data()
+{
+    QTest::addColumn<QString>("loanDate");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<bool>("due");
+
+    // Due 1389/04/10 = 1 July 2010; five days before: 26 June.
+    const QString tir = QStringLiteral("1389/03/10");
+    QTest::newRow("last second of the day before")
+        << tir << 5 << QDateTime(QDate(2010, 6, 25), QTime(23, 59, 59)) << false;
+    QTest::newRow("midnight") << tir << 5 << QDateTime(QDate(2010, 6, 26), QTime(0, 0, 0)) << true;
+    QTest::newRow("morning") << tir << 5 << QDateTime(QDate(2010, 6, 26), QTime(8, 0, 0)) << true;
+    QTest::newRow("before the save's time")
+        << tir << 5 << QDateTime(QDate(2010, 6, 26), QTime(22, 25, 59)) << true;
+    // Thirty days before 1 July: 1 June.
+    QTest::newRow("30 days, the day before")
+        << tir << 30 << QDateTime(QDate(2010, 5, 31), QTime(23, 59, 59)) << false;
+    QTest::newRow("30 days, midnight") << tir << 30 << QDateTime(QDate(2010, 6, 1), QTime(0, 0, 0)) << true;
+    // Received 1389/06/31: the first instalment falls on Mehr's last day, 1389/07/30 = 22 October
+    // 2010; one day before: 21 October.
+    const QString shahrivar31 = QStringLiteral("1389/06/31");
+    QTest::newRow("clamped due date, day before")
+        << shahrivar31 << 1 << QDateTime(QDate(2010, 10, 20), QTime(23, 59, 59)) << false;
+    QTest::newRow("clamped due date, midnight")
+        << shahrivar31 << 1 << QDateTime(QDate(2010, 10, 21), QTime(0, 0, 0)) << true;
+    // Due 1389/12/20 = 11 March 2011; fifteen days before: 24 February, across the month.
+    const QString bahman = QStringLiteral("1389/11/20");
+    QTest::newRow("across February, day before")
+        << bahman << 15 << QDateTime(QDate(2011, 2, 23), QTime(23, 59, 59)) << false;
+    QTest::newRow("across February, midnight")
+        << bahman << 15 << QDateTime(QDate(2011, 2, 24), QTime(0, 0, 0)) << true;
+}
+
+void TestLoanStore::remindersDueFromTheStartOfTheirDay()
+{
+    QFETCH(QString, loanDate);
+    QFETCH(int, days);
+    QFETCH(QDateTime, now);
+    QFETCH(bool, due);
+
+    Clock::setFixedNow(QDateTime(QDate(2010, 6, 1), QTime(22, 26, 0)));
+    LoanInput input = mortgage();
+    input.loanDate = loanDate;
+    input.termCount = 1;
+    input.reminderDay = days;
+    LoanStore::insert(*m_db, input);
+    QCOMPARE(ReminderStore::countDueAt(*m_db, now), due ? 1 : 0);
 }
 
 void TestLoanStore::editKeepingTheScheduleKeepsPayments()
@@ -278,8 +352,6 @@ void TestLoanStore::editChangingTheScheduleRebuildsIt_data()
     QTest::newRow("number of instalments") << 1;
     QTest::newRow("instalment amount") << 2;
     QTest::newRow("first at receipt") << 3;
-    QTest::newRow("reminder days") << 4;
-    QTest::newRow("reminders off") << 5;
 }
 
 void TestLoanStore::editChangingTheScheduleRebuildsIt()
@@ -305,12 +377,6 @@ void TestLoanStore::editChangingTheScheduleRebuildsIt()
     case 3:
         input.firstAtReceipt = true;
         break;
-    case 4:
-        input.reminderDay = 6;
-        break;
-    case 5:
-        input.reminder = false;
-        break;
     }
     // Saved again without an account: the receipt goes too.
     input.accountId.clear();
@@ -324,8 +390,60 @@ void TestLoanStore::editChangingTheScheduleRebuildsIt()
              QString::number(*input.termCount));
     QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Transactions")), QStringLiteral("0"));
     QCOMPARE(LoanStore::load(*m_db, loanId)->transId, QString());
-    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders")),
-             input.reminder ? QString::number(*input.termCount) : QStringLiteral("0"));
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders")), QString::number(*input.termCount));
+}
+
+// Instalment 1 is paid from the cash box; the reminder settings change, nothing else. The schedule
+// and the payment stay, and the unpaid instalments 2 to 4 (due 1 August, 1 September and
+// 2 October 2010) are reminded as the new settings say.
+void TestLoanStore::reminderSettingsChangeOnlyTheReminders_data()
+{
+    QTest::addColumn<bool>("storedReminder");
+    QTest::addColumn<bool>("reminder");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("changes");
+    QTest::addColumn<QStringList>("reminders");
+
+    QTest::newRow("5 days to 3") << true << true << 3 << true
+                                 << QStringList{"1389/05/10|2010/07/29", "1389/06/10|2010/08/29",
+                                                "1389/07/10|2010/09/29"};
+    QTest::newRow("reminders off") << true << false << 5 << true << QStringList{};
+    QTest::newRow("reminders on") << false << true << 5 << true
+                                  << QStringList{"1389/05/10|2010/07/27", "1389/06/10|2010/08/27",
+                                                 "1389/07/10|2010/09/27"};
+    QTest::newRow("days while off") << false << false << 9 << false << QStringList{};
+}
+
+void TestLoanStore::reminderSettingsChangeOnlyTheReminders()
+{
+    QFETCH(bool, storedReminder);
+    QFETCH(bool, reminder);
+    QFETCH(int, days);
+    QFETCH(bool, changes);
+    QFETCH(QStringList, reminders);
+
+    LoanInput input = mortgage();
+    input.reminder = storedReminder;
+    const QString loanId = LoanStore::insert(*m_db, input);
+    LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/10"), m_cash);
+    const QStringList paymentBefore = column(QStringLiteral("SELECT * FROM Transactions"));
+
+    input.reminder = reminder;
+    input.reminderDay = days;
+    const LoanRow stored = *LoanStore::load(*m_db, loanId);
+    QVERIFY(!LoanStore::editRebuildsSchedule(stored, input));
+    QCOMPARE(LoanStore::editChangesReminders(stored, input), changes);
+    LoanStore::update(*m_db, loanId, input);
+
+    QCOMPARE(column(QStringLiteral("SELECT TermNo, PayDate FROM LoanTerms WHERE LoanId = ? ORDER BY TermNo"),
+                    {loanId}),
+             (QStringList{"1|1389/04/10", "2|", "3|", "4|"}));
+    QCOMPARE(column(QStringLiteral("SELECT * FROM Transactions")), paymentBefore);
+    QCOMPARE(column(QStringLiteral("SELECT RemDueDate, RemDate FROM Reminders "
+                                   "WHERE RemTime = '00:00:00' ORDER BY RemDueDate")),
+             reminders);
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders")), QString::number(reminders.size()));
+    QCOMPARE(LoanStore::load(*m_db, loanId)->reminderDay, QString::number(days));
 }
 
 void TestLoanStore::editingAnInstalmentMovesItsReminder()
@@ -340,7 +458,7 @@ void TestLoanStore::editingAnInstalmentMovesItsReminder()
     // Mordad 20 = 11 August 2010, five days earlier.
     QCOMPARE(column(QStringLiteral("SELECT RemTitle, RemDate, RemTime FROM Reminders WHERE RemDueDate = ?"),
                     {QStringLiteral("1389/05/20")}),
-             QStringList{u"قسط شماره 2 وام وام مسکن به مبلغ 3,000,000|2010/08/06|09:30:00"_s});
+             QStringList{u"قسط شماره 2 وام وام مسکن به مبلغ 3,000,000|2010/08/06|00:00:00"_s});
 
     // Paying it at its new date still finds and removes that reminder.
     LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/05/20"), QString());

@@ -7,6 +7,7 @@
 #include "core/loans/LoanStore.h"
 #include "core/loans/LoanTermStore.h"
 #include "core/reference/Accounts.h"
+#include "core/reminders/ReminderStore.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/loans/AccountChoiceBox.h"
@@ -14,6 +15,7 @@
 #include "forms/loans/LoanEditor.h"
 #include "forms/loans/LoansWindow.h"
 #include "ui/EntryEdit.h"
+#include "ui/MessageDlgRtlDialog.h"
 #include "ui/RowView.h"
 #include "ui/SolarDateEdit.h"
 
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -45,8 +48,8 @@ private slots:
     void menuOpensTheWindowAndTheLedgerFollows();
 
 private:
-    // Four instalments of 2,600,000 from 1389/03/10.
-    QString addLoan(const QString &title, int count);
+    // Four instalments of 2,600,000 from 1389/03/10, reminded five days ahead when asked.
+    QString addLoan(const QString &title, int count, bool reminder = false);
     QString label(const LoansWindow &window, const char *name) const;
     static QString enabling(const LoansWindow &window);
 
@@ -70,7 +73,7 @@ void TestLoansWindow::cleanup()
     m_fixture.reset();
 }
 
-QString TestLoansWindow::addLoan(const QString &title, int count)
+QString TestLoansWindow::addLoan(const QString &title, int count, bool reminder)
 {
     LoanInput input;
     input.title = title;
@@ -80,6 +83,7 @@ QString TestLoansWindow::addLoan(const QString &title, int count)
     input.loanDate = QStringLiteral("1389/03/10");
     input.totalPayBack = 10400000;
     input.downPayment = 2600000;
+    input.reminder = reminder;
     return LoanStore::insert(m_fixture->db, input);
 }
 
@@ -220,13 +224,14 @@ void TestLoansWindow::newLoanThroughTheEditor()
 
 void TestLoansWindow::editWarnsOnlyWhenTheScheduleChanges()
 {
-    const QString loanId = addLoan(QStringLiteral("وام مسکن"), 4);
+    const QString loanId = addLoan(QStringLiteral("وام مسکن"), 4, true);
     LoanTermStore::pay(m_fixture->db, loanId, 1, QStringLiteral("1389/04/10"), QString());
     LoansWindow window(m_fixture->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // A new number of instalments asks; No keeps the editor open with nothing written.
+    // A new number of instalments warns, and Enter there answers No: the editor stays open with
+    // nothing written.
     ModalWatchdog declined;
     declined.whenModal([&](QWidget *modal) {
         auto *editor = qobject_cast<LoanEditor *>(modal);
@@ -234,9 +239,24 @@ void TestLoansWindow::editWarnsOnlyWhenTheScheduleChanges()
         QCOMPARE(editor->windowTitle(), QStringLiteral("وام ها و اقساط [ ویرایش ]"));
         QCOMPARE(namedChild<EntryEdit>(editor, "edtTotalValue")->text(), QStringLiteral("10,000,000"));
         namedChild<EntryEdit>(editor, "edtTerm")->setText(QStringLiteral("6"));
-        MessageDlgRtlSeam::queueAnswer(mrNo);
+        bool warned = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, editor, [&] {
+            auto *box = qobject_cast<MessageDlgRtlDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            warned = true;
+            QCOMPARE(box->windowTitle(), QStringLiteral("اخطار"));
+            QCOMPARE(namedChild<QLabel>(box, "Message")->text(), LoanEditor::rebuildWarning());
+            QVERIFY(namedChild<QPushButton>(box, "No")->isDefault());
+            QVERIFY(!namedChild<QPushButton>(box, "Yes")->isDefault());
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        });
+        poll.start();
         editor->actionSave()->trigger();
-        QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{LoanEditor::rebuildWarning()});
+        QVERIFY(warned);
         QVERIFY(editor->isVisible());
         editor->actionCancel()->trigger();
     });
@@ -244,6 +264,30 @@ void TestLoansWindow::editWarnsOnlyWhenTheScheduleChanges()
     QVERIFY(declined.fired());
     QCOMPARE(LoanTermStore::terms(m_fixture->db, loanId).size(), 4);
     QVERIFY(LoanTermStore::term(m_fixture->db, loanId, 1)->isPaid());
+
+    // "روز قبل" from 5 to 3 alone saves at once: the payment stays, the three unpaid instalments are
+    // reminded three days ahead.
+    MessageDlgRtlSeam::reset();
+    ModalWatchdog reminded;
+    reminded.whenModal([&](QWidget *modal) {
+        auto *editor = qobject_cast<LoanEditor *>(modal);
+        QVERIFY(editor);
+        auto *days = namedChild<QSpinBox>(editor, "seDay");
+        QCOMPARE(days->value(), 5);
+        days->setValue(3);
+        editor->actionSave()->trigger();
+    });
+    window.actionEdit()->trigger();
+    QVERIFY(reminded.fired());
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    QVERIFY(LoanTermStore::term(m_fixture->db, loanId, 1)->isPaid());
+    QStringList reminderDates;
+    for (const ReminderRow &row : ReminderStore::all(m_fixture->db))
+        reminderDates << row.remDueDate + u'|' + row.remDate;
+    // Mordad 10 = 1 August, Shahrivar 10 = 1 September, Mehr 10 = 2 October 2010.
+    QCOMPARE(reminderDates,
+             (QStringList{QStringLiteral("1389/05/10|2010/07/29"), QStringLiteral("1389/06/10|2010/08/29"),
+                          QStringLiteral("1389/07/10|2010/09/29")}));
 
     // A new title alone saves at once and keeps the payment.
     MessageDlgRtlSeam::reset();
