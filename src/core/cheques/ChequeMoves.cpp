@@ -46,12 +46,20 @@ QString writePass(Database &db, const Cheques::ChequeRow &cheque)
 {
     TransactionInput pass;
     pass.type = TransactionType::Payment;
+    pass.title = passTitle(cheque);
     pass.date = cheque.chkDate;
     pass.amount = cheque.chkAmount;
     pass.payerId = cheque.chkAccId;
     pass.receiverId = cheque.chkReceiverId;
     pass.groupCode = cheque.chkGrpCode;
     return TransactionStore::insertAutomatic(db, pass);
+}
+
+int reminderDays(const Cheques::ChequeRow &cheque)
+{
+    bool known = false;
+    const int days = cheque.chkReminderDay.toInt(&known);
+    return known ? days : Cheques::DefaultReminderDays;
 }
 
 void setStatus(Database &db, const QString &chequeId, ChequeStatus status, const QVariant &transId)
@@ -61,6 +69,11 @@ void setStatus(Database &db, const QString &chequeId, ChequeStatus status, const
 }
 
 } // namespace
+
+QString passTitle(const Cheques::ChequeRow &cheque)
+{
+    return QStringLiteral("چک شماره ") + cheque.chkNo + QStringLiteral(" بابت ") + cheque.chkBabat;
+}
 
 bool allowed(Move move, ChequeStatus from)
 {
@@ -90,6 +103,11 @@ Outcome apply(Database &db, const QString &chequeId, Move move)
             db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = ? AND IsAuto = ?"),
                     {sqlId(cheque->chkTransId), TransactionStore::AutomaticFlag});
         setStatus(db, chequeId, ChequeStatus::InProgress, QVariant());
+        // In progress again, so due again: the reminder that leaving progress removed comes back.
+        if (cheque->chkIsReminder == QLatin1String("1")) {
+            ChequeReminders::removeAll(db, chequeId);
+            ChequeReminders::add(db, *cheque, reminderDays(*cheque));
+        }
     } else {
         const QVariant transId = move == Move::Pass ? sqlId(writePass(db, *cheque)) : QVariant();
         setStatus(db, chequeId, targetOf(move), transId);

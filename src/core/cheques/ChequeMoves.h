@@ -6,12 +6,17 @@
 
 class Database;
 
+namespace Cheques {
+struct ChequeRow;
+}
+
 // The status changes of the cheque list. A cheque in progress is passed, returned or voided;
-// any other goes back to in progress. Leaving "in progress" removes the cheque's reminder;
-// passing writes the pass transaction (an automatic expense through the transaction writer:
-// dated on the cheque's date, its amount, paid by the bank account to the cheque's receiver in
-// the cheque's group, no title, IsAuto "1") and keeps its TransId in ChkTransId; going back
-// from passed deletes that transaction and clears ChkTransId. No reminder comes back.
+// any other goes back to in progress. Leaving "in progress" removes the cheque's reminder, and
+// going back writes it again when the cheque asks for one (from the time of the move, as a save
+// does); passing writes the pass transaction (an automatic expense through the transaction
+// writer: dated on the cheque's date, its amount, paid by the bank account to the cheque's
+// receiver in the cheque's group, titled passTitle, IsAuto "1") and keeps its TransId in
+// ChkTransId; going back from passed deletes that transaction and clears ChkTransId.
 namespace ChequeMoves {
 
 enum class Move
@@ -21,6 +26,10 @@ enum class Move
     MakeVoid,       // "باطل شد"
     BackInProgress, // "در جریان"
 };
+
+// The pass transaction's title, which tells in the ledger which cheque it was:
+// "چک شماره 325 بابت اجاره مهر".
+QString passTitle(const Cheques::ChequeRow &cheque);
 
 // Whether the move may start from the status.
 bool allowed(Move move, ChequeStatus from);

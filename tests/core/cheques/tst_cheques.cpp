@@ -322,7 +322,8 @@ void TestCheques::passWritesTheExpenseAndBackRemovesIt()
                                "GrpCode, TransType, IsAuto FROM Transactions WHERE TransId = ?"),
                 {row.chkTransId});
     QVERIFY(pass.next());
-    QVERIFY(pass.value(0).toString().isEmpty());
+    // The ledger row says which cheque it is.
+    QCOMPARE(pass.value(0).toString(), QStringLiteral("چک شماره 310 بابت اجاره مهر"));
     QCOMPARE(pass.value(1).toString(), QStringLiteral("1389/07/15"));
     QCOMPARE(pass.value(2).toDouble(), 2500000.0);
     QCOMPARE(pass.value(3).toLongLong(), 1);
@@ -337,14 +338,18 @@ void TestCheques::passWritesTheExpenseAndBackRemovesIt()
     QCOMPARE(row.chkStatus, ChequeStatus::InProgress);
     QVERIFY(row.chkTransId.isEmpty());
     QCOMPARE(m_fixture->count(QStringLiteral("SELECT Count(*) FROM Checks WHERE ChkTransId IS NULL")), 1);
-    // Exactly the pass is gone, and the reminder does not come back.
+    // Exactly the pass is gone, and the reminder comes back, from the time of the move.
     QCOMPARE(transactionCount(), 1);
     QCOMPARE(
         m_fixture->count(QStringLiteral("SELECT Count(*) FROM Transactions WHERE TransId = ?"), {otherId}),
         1);
-    QVERIFY(reminderOf(id).isEmpty());
+    QCOMPARE(
+        reminderOf(id),
+        (QStringList{QStringLiteral("سررسید چک شماره 310 مورخ 1389/07/15 در وجه علی رضایی بابت اجاره مهر "
+                                    "به مبلغ 2,500,000"),
+                     "2", "2010/10/02", "14:05:09", "1389/07/15"}));
 
-    // Editing it with the box ticked brings a reminder again.
+    // Editing it with the box ticked writes the reminder afresh: still one.
     Cheques::updateCheque(db, id, ChequeFixture::rentCheque());
     QCOMPARE(reminderOf(id).size(), 5);
 }
@@ -353,26 +358,36 @@ void TestCheques::returnAndVoidTouchNoTransaction_data()
 {
     QTest::addColumn<Move>("move");
     QTest::addColumn<ChequeStatus>("status");
-    QTest::newRow("returned") << Move::Return << ChequeStatus::Returned;
-    QTest::newRow("void") << Move::MakeVoid << ChequeStatus::Void;
+    QTest::addColumn<bool>("reminder");
+    QTest::newRow("returned") << Move::Return << ChequeStatus::Returned << true;
+    QTest::newRow("void") << Move::MakeVoid << ChequeStatus::Void << true;
+    QTest::newRow("returned, no reminder wanted") << Move::Return << ChequeStatus::Returned << false;
 }
 
 void TestCheques::returnAndVoidTouchNoTransaction()
 {
     QFETCH(Move, move);
     QFETCH(ChequeStatus, status);
+    QFETCH(bool, reminder);
 
     Database &db = m_fixture->db;
-    const QString id = insertRent();
+    ChequeInput input = ChequeFixture::rentCheque();
+    input.reminder = reminder;
+    input.reminderDays = 7;
+    const QString id = Cheques::insertCheque(db, input);
     QCOMPARE(ChequeMoves::apply(db, id, move), ChequeMoves::Outcome::Done);
     QCOMPARE(Cheques::cheque(db, id)->chkStatus, status);
     QCOMPARE(transactionCount(), 0);
     QVERIFY(reminderOf(id).isEmpty());
 
+    // Back in progress, reminded again as the cheque asks: 7 October 2010 less seven days.
     QCOMPARE(ChequeMoves::apply(db, id, Move::BackInProgress), ChequeMoves::Outcome::Done);
     QCOMPARE(Cheques::cheque(db, id)->chkStatus, ChequeStatus::InProgress);
     QCOMPARE(transactionCount(), 0);
-    QVERIFY(reminderOf(id).isEmpty());
+    const QStringList back = reminderOf(id);
+    QCOMPARE(back.size(), reminder ? 5 : 0);
+    if (reminder)
+        QCOMPARE(back.at(2), QStringLiteral("2010/09/30"));
 }
 
 void TestCheques::movesRefusedFromTheWrongStatus_data()
