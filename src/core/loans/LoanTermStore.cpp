@@ -65,9 +65,10 @@ std::optional<LoanTermRow> term(Database &db, const QString &loanId, int termNo)
     return readRow(query);
 }
 
-void pay(Database &db, const QString &loanId, int termNo, const QString &payDate, const QString &payerId)
+void pay(Database &db, const QString &loanId, int termNo, const QString &payDate, const QString &payerId,
+         const QString &groupCode)
 {
-    WriteChecks::enforce(LoanValidation::validatePayment(payDate));
+    WriteChecks::enforce(LoanValidation::validatePayment(payDate, payerId, groupCode));
     DbTransaction transaction(db);
     const LoanTermRow row = requireTerm(db, loanId, termNo);
     deleteTransaction(db, row.transId);
@@ -80,6 +81,7 @@ void pay(Database &db, const QString &loanId, int termNo, const QString &payDate
         payment.title =
             LoanTexts::paymentTitle(termNo, LoanStore::load(db, loanId).value_or(LoanRow{}).title);
         payment.payerId = payerId;
+        payment.groupCode = groupCode;
         paymentId = TransactionStore::insertAutomatic(db, payment);
     }
     db.exec(QStringLiteral(

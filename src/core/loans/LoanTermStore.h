@@ -20,10 +20,12 @@ QList<LoanTermRow> terms(Database &db, const QString &loanId);
 std::optional<LoanTermRow> term(Database &db, const QString &loanId, int termNo);
 
 // Marks the instalment paid on payDate. An earlier payment transaction goes; with a payer a new
-// expense of the instalment's amount is written from that account on payDate; without one the
-// instalment is only marked paid. The instalment's own reminder is removed (InstalmentReminder),
-// not that of another instalment of the loan due the same day.
-void pay(Database &db, const QString &loanId, int termNo, const QString &payDate, const QString &payerId);
+// expense of the instalment's amount is written from that account on payDate, in the expense
+// group groupCode when one is given, so that a budget line of that group counts it; without a
+// payer the instalment is only marked paid (and a group is refused). The instalment's own reminder
+// is removed (InstalmentReminder), not that of another instalment of the loan due the same day.
+void pay(Database &db, const QString &loanId, int termNo, const QString &payDate, const QString &payerId,
+         const QString &groupCode = {});
 
 // Takes the payment back: its transaction goes and the instalment is unpaid again. While the
 // loan wants reminders, the instalment's reminder is written again (due at once when its day has

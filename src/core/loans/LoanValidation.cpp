@@ -64,9 +64,13 @@ ValidationResult validate(const LoanInput &input)
     return ValidationResult::success();
 }
 
-ValidationResult validatePayment(const QString &payDate)
+ValidationResult validatePayment(const QString &payDate, const QString &payerId, const QString &groupCode)
 {
-    return checkDate(payDate, PayDateField, PayDateMissingMessage);
+    if (const ValidationResult date = checkDate(payDate, PayDateField, PayDateMissingMessage); !date.ok())
+        return date;
+    if (!groupCode.isEmpty() && payerId.isEmpty())
+        return ValidationResult::failure(PaymentGroupField, GroupWithoutPayerMessage);
+    return ValidationResult::success();
 }
 
 ValidationResult validateTermEdit(const QString &dueDate, const std::optional<double> &termValue)

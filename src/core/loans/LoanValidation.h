@@ -28,6 +28,7 @@ inline const QString ReminderDayField = QStringLiteral("ReminderDay");
 inline const QString PayDateField = QStringLiteral("PayDate");
 inline const QString DueDateField = QStringLiteral("DueDate");
 inline const QString TermValueField = QStringLiteral("TermValue");
+inline const QString PaymentGroupField = QStringLiteral("GrpCode");
 
 inline const QString TitleMissingMessage = QStringLiteral("عنوان وام نمی تواند خالی باشد");
 inline const QString TotalValueMissingMessage = QStringLiteral("مبلغ کل وام نمی تواند خالی باشد");
@@ -46,6 +47,10 @@ inline const QString TotalValueZeroMessage = QStringLiteral("مبلغ کل وا�
 inline const QString TermValueZeroMessage = QStringLiteral("مبلغ قسط باید بیشتر از صفر باشد");
 inline const QString RateRangeMessage = QStringLiteral("درصد سود وام باید عددی از 0 تا 999 باشد");
 inline const QString TermRangeMessage = QStringLiteral("تعداد اقساط وام باید عددی از 0 تا 999 باشد");
+// A payment without a payer writes no expense, so there is nothing a group could be given to.
+inline const QString GroupWithoutPayerMessage =
+    QStringLiteral("گروه هزینه فقط همراه با پرداخت کننده ثبت می‌شود؛ "
+                   "پرداخت کننده را انتخاب کنید یا گروه هزینه را پاک کنید");
 inline const QString ReminderDayRangeMessage =
     QStringLiteral("تعداد روزهای یادآوری پیش از سررسید باید از 1 تا 30 باشد");
 
@@ -54,8 +59,9 @@ inline const QString ReminderDayRangeMessage =
 // real date); then the reminder's days when reminders are wanted.
 ValidationResult validate(const LoanInput &input);
 
-// The payment dialog: a payment date that is a date.
-ValidationResult validatePayment(const QString &payDate);
+// The payment dialog: a payment date that is a date, then a group only with a payer.
+ValidationResult validatePayment(const QString &payDate, const QString &payerId = {},
+                                 const QString &groupCode = {});
 
 // The instalment editor: a due date, then an amount.
 ValidationResult validateTermEdit(const QString &dueDate, const std::optional<double> &termValue);

@@ -5,6 +5,7 @@
 #include "core/loans/LoanValidation.h"
 #include "core/reference/Accounts.h"
 #include "forms/loans/AccountChoiceBox.h"
+#include "forms/loans/GroupChoiceBox.h"
 #include "forms/loans/LoanFormParts.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
@@ -21,7 +22,8 @@ InstalmentPaymentEditor::InstalmentPaymentEditor(AppContext &context, QWidget *p
       m_dueDateLabel(LoanFormParts::boldLabel(QStringLiteral("lblDueDate"), this)),
       m_termValueLabel(LoanFormParts::boldLabel(QStringLiteral("lblTermValue"), this)),
       m_payDateEdit(new SolarDateEdit(this)),
-      m_payerBox(new AccountChoiceBox(context, QStringLiteral("btnAccounts"), this))
+      m_payerBox(new AccountChoiceBox(context, QStringLiteral("btnAccounts"), this)),
+      m_groupBox(new GroupChoiceBox(context, QStringLiteral("btnGroups"), this))
 {
     setObjectName(QStringLiteral("frmPayTerms"));
     setWindowTitle(QStringLiteral("پرداخت قسط"));
@@ -46,10 +48,12 @@ InstalmentPaymentEditor::InstalmentPaymentEditor(AppContext &context, QWidget *p
     form->addRow(QStringLiteral("مبلغ قسط:"), m_termValueLabel);
     form->addRow(QStringLiteral("تاریخ پرداخت:"), m_payDateEdit);
     form->addRow(QStringLiteral("پرداخت کننده:"), m_payerBox);
+    form->addRow(QStringLiteral("گروه هزینه:"), m_groupBox);
     form->addRow(note);
     bodyLayout()->addLayout(form);
 
     registerField(LoanValidation::PayDateField, m_payDateEdit->edit());
+    registerField(LoanValidation::PaymentGroupField, m_groupBox);
 }
 
 void InstalmentPaymentEditor::setInstalment(const QString &loanId, int termNo)
@@ -84,12 +88,13 @@ QString InstalmentPaymentEditor::payDate() const
 
 ValidationResult InstalmentPaymentEditor::validateInput()
 {
-    return LoanValidation::validatePayment(payDate());
+    return LoanValidation::validatePayment(payDate(), m_payerBox->accountId(), m_groupBox->groupCode());
 }
 
 void InstalmentPaymentEditor::save()
 {
-    LoanTermStore::pay(m_context.db, m_loanId, m_termNo, payDate(), m_payerBox->accountId());
+    LoanTermStore::pay(m_context.db, m_loanId, m_termNo, payDate(), m_payerBox->accountId(),
+                       m_groupBox->groupCode());
 }
 
 QString InstalmentPaymentEditor::saveFailureMessage() const

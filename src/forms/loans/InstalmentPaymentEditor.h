@@ -3,13 +3,15 @@
 #include "ui/EditorWindowBase.h"
 
 class AccountChoiceBox;
+class GroupChoiceBox;
 class QLabel;
 class SolarDateEdit;
 
 // The payment of one instalment: the date it was paid (the due date to start with) and,
-// optionally, the account it was paid from. With an account the payment is written as an
-// expense of that account; without one the instalment is only marked paid, for instalments
-// paid before they were recorded here. The caller names the instalment with setInstalment().
+// optionally, the account it was paid from and the expense group. With an account the payment
+// is written as an expense of that account, in that group; without one the instalment is only
+// marked paid, for instalments paid before they were recorded here. The caller names the
+// instalment with setInstalment().
 class InstalmentPaymentEditor : public EditorWindowBase
 {
     Q_OBJECT
@@ -36,4 +38,5 @@ private:
     QLabel *m_termValueLabel;
     SolarDateEdit *m_payDateEdit;
     AccountChoiceBox *m_payerBox;
+    GroupChoiceBox *m_groupBox;
 };

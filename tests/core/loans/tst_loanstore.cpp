@@ -1,11 +1,13 @@
 #include "TestEnv.h"
 #include "calendar/Clock.h"
 #include "core/WriteRefused.h"
+#include "core/budget/BudgetSheet.h"
 #include "core/loans/LoanStore.h"
 #include "core/loans/LoanSummary.h"
 #include "core/loans/LoanTermStore.h"
 #include "core/loans/LoanValidation.h"
 #include "core/reference/Accounts.h"
+#include "core/reference/Groups.h"
 #include "core/reference/References.h"
 #include "core/reminders/ReminderStore.h"
 #include "db/DataHelpers.h"
@@ -38,6 +40,7 @@ private slots:
     void validationOrder();
     void newLoanWritesReceiptScheduleAndReminders();
     void payWithAndWithoutPayer();
+    void paymentCarriesItsGroupIntoTheBudget();
     void deletePaymentMakesTheInstalmentUnpaid();
     void remindersDueFromTheStartOfTheirDay_data();
     void remindersDueFromTheStartOfTheirDay();
@@ -224,6 +227,32 @@ void TestLoanStore::payWithAndWithoutPayer()
     // Each payment removed its own instalment's reminder only.
     QCOMPARE(column(QStringLiteral("SELECT RemDueDate FROM Reminders ORDER BY RemId")),
              (QStringList{"1389/06/10", "1389/07/10"}));
+}
+
+// A budget line counts the transactions of its group: a payment with a group is spending of that
+// group, on the payment date's year.
+void TestLoanStore::paymentCarriesItsGroupIntoTheBudget()
+{
+    const QString instalments =
+        Groups::insertGroup(*m_db, Groups::ExpenseType, QStringLiteral("اقساط"), QStringLiteral("0"));
+    const QString loanId = LoanStore::insert(*m_db, mortgage());
+
+    LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/10"), m_cash, instalments);
+    LoanTermStore::pay(*m_db, loanId, 2, QStringLiteral("1389/05/10"), m_cash);
+    QCOMPARE(column(QStringLiteral("SELECT TransTitle, GrpCode FROM Transactions WHERE TransId = ?"),
+                    {LoanTermStore::term(*m_db, loanId, 1)->transId}),
+             QStringList{u"پرداخت قسط شماره 1 مربوط به وام مسکن|"_s + instalments});
+    QCOMPARE(BudgetSheet::usedAmounts(*m_db, QStringLiteral("1389")).value(instalments), 2600000.0);
+
+    // Without a payer there is no expense to carry the group: refused, nothing written.
+    try {
+        LoanTermStore::pay(*m_db, loanId, 3, QStringLiteral("1389/06/10"), QString(), instalments);
+        QFAIL("a group was taken without a payer");
+    } catch (const WriteRefused &refused) {
+        QCOMPARE(refused.field(), LoanValidation::PaymentGroupField);
+        QCOMPARE(refused.message(), LoanValidation::GroupWithoutPayerMessage);
+    }
+    QVERIFY(!LoanTermStore::term(*m_db, loanId, 3)->isPaid());
 }
 
 void TestLoanStore::deletePaymentMakesTheInstalmentUnpaid()

@@ -6,11 +6,14 @@
 #include "core/InstanceLock.h"
 #include "core/loans/LoanStore.h"
 #include "core/loans/LoanTermStore.h"
+#include "core/loans/LoanValidation.h"
 #include "core/reference/Accounts.h"
+#include "core/reference/Groups.h"
 #include "core/reminders/ReminderStore.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/loans/AccountChoiceBox.h"
+#include "forms/loans/GroupChoiceBox.h"
 #include "forms/loans/InstalmentPaymentEditor.h"
 #include "forms/loans/LoanEditor.h"
 #include "forms/loans/LoansWindow.h"
@@ -309,6 +312,8 @@ void TestLoansWindow::editWarnsOnlyWhenTheScheduleChanges()
 void TestLoansWindow::payAndTakeThePaymentBack()
 {
     const QString loanId = addLoan(QStringLiteral("وام مسکن"), 4);
+    const QString instalments =
+        Groups::insertGroup(m_fixture->db, Groups::ExpenseType, QStringLiteral("اقساط"), QStringLiteral("0"));
     LoansWindow window(m_fixture->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -326,6 +331,20 @@ void TestLoansWindow::payAndTakeThePaymentBack()
         QCOMPARE(namedChild<SolarDateEdit>(dialog, "edtPayDate")->edit()->text(),
                  QStringLiteral("1389/06/10"));
         QCOMPARE(namedChild<QPushButton>(dialog, "btnAccounts")->text(), AccountChoiceBox::noneCaption());
+        auto *group = dialog->findChild<GroupChoiceBox *>();
+        QCOMPARE(group->chooseButton()->text(), GroupChoiceBox::noneCaption());
+
+        // A group asks for a payer, whose expense would carry it.
+        group->setGroup(instalments);
+        QCOMPARE(group->chooseButton()->text(), QStringLiteral("اقساط"));
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+        dialog->actionSave()->trigger();
+        QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{LoanValidation::GroupWithoutPayerMessage});
+        QTRY_COMPARE(QApplication::focusWidget(), group->chooseButton());
+        QVERIFY(dialog->isVisible());
+
+        MessageDlgRtlSeam::reset();
+        group->clear();
         dialog->actionSave()->trigger();
     });
     window.payButton()->click();
