@@ -332,10 +332,17 @@ ListWindowBase::DeletePlan ChequesWindow::planDelete(const ListRow &row)
 {
     AppContext &context = m_context;
     const QString chequeId = row.key;
-    // The refusal of a cheque out of progress is a warning and a failure goes to the general
-    // error report with its cause, where the base would show an error and the heading alone: both
-    // are shown here, and the list is reopened on the same cheque, which shows what is stored.
-    return {QStringLiteral("آیا مایل به چک انتخاب شده هستید؟"),
+    // Only a cheque in progress may go: any other is refused before the question, so that the
+    // user is never asked for what cannot be done. The status is read afresh, not from the rows
+    // loaded earlier.
+    const std::optional<Cheques::ChequeRow> stored = Cheques::cheque(context.db, chequeId);
+    if (stored && stored->chkStatus != ChequeStatus::InProgress) {
+        MessageDlgRtl(Cheques::DeleteRefusalMessage, mtWarning, mbOK);
+        return {};
+    }
+    // A failure goes to the general error report with its cause, where the base would show the
+    // heading alone, and the list is reopened on the same cheque, which shows what is stored.
+    return {QStringLiteral("آیا مایل به حذف چک انتخاب شده هستید؟"),
             [&context, chequeId] {
                 try {
                     if (Cheques::deleteCheque(context.db, chequeId) == Cheques::DeleteOutcome::NotInProgress)

@@ -265,12 +265,11 @@ void TestChequesWindow::editAndDeleteRefusedOutOfProgress()
     list.actionEdit()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{Cheques::EditRefusalMessage});
 
+    // Refused before any question: nothing is asked that cannot be done.
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
     list.actionDel()->trigger();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{QStringLiteral("آیا مایل به چک انتخاب شده هستید؟"),
-                                                           Cheques::DeleteRefusalMessage}));
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{Cheques::DeleteRefusalMessage});
     QVERIFY(Cheques::cheque(m_fixture->db, passed).has_value());
     QCOMPARE(list.view()->currentKey(), passed);
 }
@@ -283,8 +282,11 @@ void TestChequesWindow::deleteInProgressEmptiesTheButtons()
     QVERIFY(openOnAccountA(list));
     QCOMPARE(buttons.enabled(), QStringLiteral("1110"));
 
+    MessageDlgRtlSeam::reset();
     MessageDlgRtlSeam::queueAnswer(mrYes);
     list.actionDel()->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{QStringLiteral("آیا مایل به حذف چک انتخاب شده هستید؟")});
     QVERIFY(!Cheques::cheque(m_fixture->db, id).has_value());
     QCOMPARE(list.view()->rowCount(), 0);
     QCOMPARE(buttons.enabled(), QStringLiteral("0000"));
