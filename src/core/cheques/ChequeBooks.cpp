@@ -46,6 +46,13 @@ QVariantList storedValues(const BookInput &input)
 
 } // namespace
 
+QString endTooLongMessage(const QString &endNo)
+{
+    return QStringLiteral("با این شماره اولین برگ و این تعداد، شماره آخرین برگ ") + endNo +
+           QStringLiteral(" می‌شود که بیش از ") + QString::number(NumberMaxDigits) +
+           QStringLiteral(" رقم است؛ شماره اولین برگ یا تعداد برگ‌ها را اصلاح کنید");
+}
+
 void completeAfterStartOrQuantity(BookNumbers &numbers)
 {
     const std::optional<qint64> start = filled(numbers.startNo);
@@ -88,8 +95,14 @@ ValidationResult validate(const BookInput &input)
         return ValidationResult::failure(EndNoField, EndNoMissingMessage);
     if (!isStorableNumber(numbers.startNo, NumberMaxDigits))
         return ValidationResult::failure(StartNoField, NumberNotDigitsMessage);
-    if (!isStorableNumber(numbers.endNo, NumberMaxDigits))
+    if (!isStorableNumber(numbers.endNo, NumberMaxDigits)) {
+        const std::optional<qint64> start = LeafNumber::value(numbers.startNo);
+        const std::optional<qint64> qty = LeafNumber::value(numbers.qty);
+        const std::optional<qint64> end = LeafNumber::value(numbers.endNo);
+        if (start && qty && end && *end == *start + *qty - 1)
+            return ValidationResult::failure(QtyField, endTooLongMessage(numbers.endNo));
         return ValidationResult::failure(EndNoField, NumberNotDigitsMessage);
+    }
     const qint64 start = *LeafNumber::value(numbers.startNo);
     const qint64 end = *LeafNumber::value(numbers.endNo);
     if (end < start)

@@ -32,6 +32,10 @@ inline const QString EndBeforeStartMessage =
 // The editor's boxes take digits only and never produce these; they guard the writer.
 inline const QString NumberNotDigitsMessage =
     QStringLiteral("شماره هاي دسته چك بايد عدد صحيح حداکثر 10 رقمي باشند");
+// The first number and the quantity give a last leaf of more digits than a book number has
+// ("9999999990" and 25 leaves end at "10000000014"): named, where cutting it would silently give
+// another number.
+QString endTooLongMessage(const QString &endNo);
 inline const QString QuantityMismatchMessage =
     QStringLiteral("تعداد برگ هاي دسته چك با شماره اولين و آخرين برگ آن نمي خواند");
 
@@ -71,7 +75,8 @@ void complete(BookNumbers &numbers);
 
 // The editor's checks in its order (the issue date, then the first number, the last number and
 // their order), then what guards the writer: a valid date, numbers of digits within their
-// lengths, and a quantity that matches the two numbers. The first failure names its field.
+// lengths (a completed last number too long for its box is named with endTooLongMessage, on the
+// quantity), and a quantity that matches the two numbers. The first failure names its field.
 ValidationResult validate(const BookInput &input);
 
 // The books of the account in key order (a new book is the last). Throws DbError.

@@ -89,6 +89,9 @@ void ChequeBookEditor::showNumbers(const ChequeBooks::BookNumbers &numbers)
     // A quantity the user types has three digits; one computed from a longer run is shown whole.
     m_quantityEdit->setMaxLength(qMax<int>(ChequeBooks::QuantityMaxDigits, int(numbers.qty.size())));
     m_quantityEdit->setText(numbers.qty);
+    // A last number completed past ten digits is shown whole, so that the check on Save names the
+    // number itself; the box would otherwise cut it into another, smaller number.
+    m_endEdit->setMaxLength(qMax<int>(ChequeBooks::NumberMaxDigits, int(numbers.endNo.size())));
     m_endEdit->setText(numbers.endNo);
 }
 

@@ -65,6 +65,9 @@ void TestChequeBooks::leaveRules_data()
         << true << QStringList{"100", "", "1500"} << QStringList{"100", "1401", "1500"};
     QTest::newRow("ten digits in 64 bits")
         << false << QStringList{"9999999000", "999", ""} << QStringList{"9999999000", "999", "9999999998"};
+    // Past ten digits the last number is given whole, never cut into another one.
+    QTest::newRow("last leaf past ten digits")
+        << false << QStringList{"9999999990", "25", ""} << QStringList{"9999999990", "25", "10000000014"};
     // The quantity goes past the last number: no first number below zero.
     QTest::newRow("no negative first") << true << QStringList{"", "10", "5"} << QStringList{"", "10", "5"};
     QTest::newRow("no negative quantity")
@@ -131,6 +134,13 @@ void TestChequeBooks::validationOrder_data()
                                        << ChequeBooks::EndBeforeStartMessage;
     QTest::newRow("eleven digits") << date << QStringList{"1", "1", "12345678901"} << ChequeBooks::EndNoField
                                    << ChequeBooks::NumberNotDigitsMessage;
+    // The first number and the quantity run past the last number a book can have: said so, on
+    // the quantity, with the number they give.
+    QTest::newRow("completed last past ten digits")
+        << date << QStringList{"9999999990", "25", "10000000014"} << ChequeBooks::QtyField
+        << QStringLiteral("با این شماره اولین برگ و این تعداد، شماره آخرین برگ 10000000014 "
+                          "می‌شود که بیش از 10 رقم است؛ شماره اولین برگ یا تعداد برگ‌ها را "
+                          "اصلاح کنید");
     QTest::newRow("quantity out of step") << date << QStringList{"301", "24", "325"} << ChequeBooks::QtyField
                                           << ChequeBooks::QuantityMismatchMessage;
 }

@@ -185,6 +185,12 @@ void TestChequeBooksWindow::saveCompletesThenChecks_data()
     QTest::newRow("last before first")
         << "1389/06/20" << QStringList{"520", "", "500"} << QStringList{"520", "", "500"}
         << ChequeBooks::EndBeforeStartMessage << "edtEndNo";
+    // The eleven-digit last leaf is shown whole and refused with its reason, never cut to
+    // 1000000001 and then called smaller than the first.
+    QTest::newRow("last leaf past ten digits")
+        << "1389/06/20" << QStringList{"9999999990", "25", ""}
+        << QStringList{"9999999990", "25", "10000000014"}
+        << ChequeBooks::endTooLongMessage(QStringLiteral("10000000014")) << "edtQty";
 }
 
 void TestChequeBooksWindow::saveCompletesThenChecks()
