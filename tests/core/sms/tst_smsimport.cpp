@@ -37,6 +37,7 @@ private slots:
     void duplicateAgreesOnStatedTimeAndBalance_data();
     void duplicateAgreesOnStatedTimeAndBalance();
     void eachMessageFindsItsOwnStoredRow();
+    void identicalMessagesClaimOneStoredRowEach();
     void batchKeepsTheOrderGivenAndTheLedgersOrder();
     void savedMessagesComeBackWithARestore();
     void saveWritesTheDraftsOnTheAccountsSide();
@@ -314,6 +315,15 @@ void TestSmsImport::eachMessageFindsItsOwnStoredRow()
     const SmsDraft night = draftOf(withdrawal(u"23:00"_s, u"8,800,000"_s));
     QCOMPARE(SmsDuplicates::match(*m_db, SmsFixture::Bank, {morning, evening, night}),
              (QStringList{u"3"_s, u"2"_s, QString()}));
+}
+
+void TestSmsImport::identicalMessagesClaimOneStoredRowEach()
+{
+    // The morning's message saved once, then pasted twice: one of the two is new.
+    const SmsDraft morning = draftOf(withdrawal(u"09:00"_s, u"9,600,000"_s));
+    SmsImport::save(*m_db, SmsFixture::Bank, {{morning, morning.title, {}, {}, {}}});
+    QCOMPARE(SmsDuplicates::match(*m_db, SmsFixture::Bank, {morning, morning}),
+             (QStringList{u"2"_s, QString()}));
 }
 
 void TestSmsImport::batchKeepsTheOrderGivenAndTheLedgersOrder()
