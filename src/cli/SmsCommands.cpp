@@ -6,13 +6,10 @@
 #include "cli/CliText.h"
 #include "cli/CommandRegistry.h"
 #include "core/AsciiDigits.h"
+#include "core/InputFile.h"
 #include "core/reference/Accounts.h"
-#include "core/sms/SmsDuplicates.h"
 #include "core/sms/SmsImport.h"
-#include "core/sms/SmsParser.h"
 #include "db/DbError.h"
-
-#include <QFile>
 
 namespace {
 
@@ -23,12 +20,13 @@ const QString DateAssumedColumn = QStringLiteral("today");
 // No message of the file became a transaction.
 constexpr int NothingRead = 1;
 
-QString readingLine(const SmsReading &reading)
+// "stored" for a draft the ledger holds already, which is not saved again.
+QString readingLine(const SmsReading &reading, bool stored)
 {
     if (!reading.ok())
         return QStringLiteral("skip\t") + reading.skipReason;
     const SmsDraft &draft = *reading.draft;
-    return QStringList{QStringLiteral("ok"),
+    return QStringList{stored ? QStringLiteral("stored") : QStringLiteral("ok"),
                        draft.date,
                        draft.time,
                        QString::number(static_cast<int>(draft.kind)),
@@ -39,9 +37,10 @@ QString readingLine(const SmsReading &reading)
 }
 
 // One line per message of FILE, then, unless --dry-run, the drafts not stored yet saved in one
-// transaction and their count on the line "saved\tN". Exit 0 when some message was read into a
+// transaction and their count on the line "saved\tN". The lines are the same with --dry-run, so
+// that it shows what a run would do. Exit 0 when some message was read into a
 // draft, 1 when none was, 2 for an unknown account or one that is not a bank's, a file that cannot
-// be read or the window open.
+// be read (also one that is not a regular file, or too large) or the window open.
 int importSms(const QStringList &arguments, CliIo &io)
 {
     QStringList positional = arguments;
@@ -51,13 +50,12 @@ int importSms(const QStringList &arguments, CliIo &io)
         return CommandRegistry::UsageError;
     }
     const QString accountId = asciiDigits(positional.at(0));
-    QFile file(positional.at(1));
-    if (!file.open(QIODevice::ReadOnly)) {
-        io.err() << QStringLiteral("فایل «%1» خوانده نشد (%2).").arg(file.fileName(), file.errorString())
-                 << '\n';
+    const InputFile::Contents file = InputFile::read(positional.at(1), SmsImport::MaxFileBytes);
+    if (!file.ok()) {
+        io.err() << file.problem << '\n';
         return CommandRegistry::InvalidInput;
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = QString::fromUtf8(file.bytes);
     try {
         CliDatabase database;
         if (!database.open(dryRun ? CliDatabase::Access::Read : CliDatabase::Access::Write, io))
@@ -74,22 +72,19 @@ int importSms(const QStringList &arguments, CliIo &io)
                      << '\n';
             return CommandRegistry::InvalidInput;
         }
-        QList<SmsDraft> drafts;
-        for (const SmsReading &reading : SmsParser::readAll(text, Clock::today())) {
-            io.out() << readingLine(reading) << '\n';
-            if (reading.ok())
-                drafts << *reading.draft;
+        const SmsImport::Batch batch = SmsImport::readMessages(db, accountId, text, Clock::today());
+        for (qsizetype i = 0; i < batch.readings.size(); ++i) {
+            const qsizetype draft = batch.draftOfReading.at(i);
+            io.out() << readingLine(batch.readings.at(i), draft >= 0 && batch.stored(draft)) << '\n';
         }
-        if (drafts.isEmpty())
+        if (batch.drafts.isEmpty())
             return NothingRead;
         if (dryRun)
             return CommandRegistry::Success;
-        drafts = SmsImport::chronological(drafts);
-        const QStringList stored = SmsDuplicates::match(db, accountId, drafts);
         QList<SmsImport::Choice> choices;
-        for (qsizetype i = 0; i < drafts.size(); ++i) {
-            if (stored.at(i).isEmpty())
-                choices << SmsImport::Choice{drafts.at(i), drafts.at(i).title, {}, {}, {}};
+        for (qsizetype i = 0; i < batch.drafts.size(); ++i) {
+            if (!batch.stored(i))
+                choices << SmsImport::Choice{batch.drafts.at(i), batch.drafts.at(i).title, {}, {}, {}};
         }
         SmsImport::save(db, accountId, choices);
         io.out() << "saved\t" << choices.size() << '\n';
@@ -104,13 +99,13 @@ int importSms(const QStringList &arguments, CliIo &io)
 
 void registerSmsCommands(CommandRegistry &registry)
 {
-    registry.add(
-        {QStringLiteral("import-sms"), QStringLiteral("ACCOUNT_ID FILE [--dry-run]"),
-         QStringLiteral("bank text messages of the account from FILE (UTF-8), one line per message, "
-                        "tab-separated: ok, date, time (hh:mm or empty), kind (0 payment, 1 receipt), "
-                        "amount, balance (or empty), \"today\" when the message gave no date and "
-                        "today was taken (or empty); or skip and the reason. ACCOUNT_ID is a bank "
-                        "account. Without --dry-run the messages not stored yet are saved and "
-                        "\"saved\" and their count printed; exit 1 when no message was read"),
-         importSms});
+    registry.add({QStringLiteral("import-sms"), QStringLiteral("ACCOUNT_ID FILE [--dry-run]"),
+                  QStringLiteral("bank text messages of the account from FILE (UTF-8), one line per message, "
+                                 "tab-separated: ok (or stored, for one the account holds already), date, "
+                                 "time (hh:mm or empty), kind (0 payment, 1 receipt), "
+                                 "amount, balance (or empty), \"today\" when the message gave no date and "
+                                 "today was taken (or empty); or skip and the reason. ACCOUNT_ID is a bank "
+                                 "account. Without --dry-run the messages not stored yet are saved and "
+                                 "\"saved\" and their count printed; exit 1 when no message was read"),
+                  importSms});
 }

@@ -114,6 +114,17 @@ const QStringList &schemaVersion1()
     return statements;
 }
 
+// Version 4: what each bank message saved as a transaction stated beyond its day and amount, so
+// that a later import of the same messages tells the one stored from another of the same amount
+// that day. A row whose day or amount no longer agrees with its transaction (edited since, or a
+// number reused after a deletion) says nothing about it.
+void createSmsMessagesTable(Database &db)
+{
+    db.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS SmsMessages (TransId INTEGER PRIMARY KEY, SmsDate TEXT, SmsTime TEXT, "
+        "SmsAmount REAL, SmsBalance REAL)"));
+}
+
 int readUserVersion(Database &db)
 {
     QSqlQuery query = db.exec(QStringLiteral("PRAGMA user_version"));
@@ -124,7 +135,7 @@ int readUserVersion(Database &db)
 
 int currentSchemaVersion()
 {
-    return 3;
+    return 4;
 }
 
 void applySchema(Database &db)
@@ -150,6 +161,8 @@ void applySchema(Database &db)
     if (version < 3)
         db.exec(QStringLiteral(
             "CREATE INDEX IF NOT EXISTS ixTransactionsDateGroup ON Transactions (TransDate, GrpCode, TransAmount)"));
+    if (version < 4)
+        createSmsMessagesTable(db);
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
     // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.

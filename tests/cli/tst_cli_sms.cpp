@@ -3,6 +3,7 @@
 #include "calendar/SolarHijriCalendar.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
+#include "core/sms/SmsParser.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -29,6 +30,8 @@ private slots:
     void dryRunPrintsEachMessageAndStoresNothing();
     void importSavesWhatIsNotStoredYet();
     void messageWithoutDateIsMarkedToday();
+    void secondWithdrawalOfTheDayIsSaved();
+    void onlyRegularFilesUnderTheLimit();
     void refusals_data();
     void refusals();
     void refusedWhileTheWindowIsOpen();
@@ -121,9 +124,11 @@ void TestCliSms::importSavesWhatIsNotStoredYet()
     // The purchase of the 3rd is typed in already.
     SmsFixture::addTransaction(*m_db, 2, u"1405/01/03"_s, 200000, 1, QVariant(), u"0"_s);
 
+    QString firstLines = WeekLines;
+    firstLines.replace(u"ok\t1405/01/03"_s, u"stored\t1405/01/03"_s);
     Run run = runCli({u"import-sms"_s, u"1"_s, m_weekFile});
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, WeekLines + u"saved\t6\n"_s);
+    QCOMPARE(run.out, firstLines + u"saved\t6\n"_s);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(transactionCount(), 8);
 
@@ -137,15 +142,16 @@ void TestCliSms::importSavesWhatIsNotStoredYet()
             cells << sqlValueText(query.value(c));
         rows << cells.join(u'|');
     }
-    QCOMPARE(rows, (QStringList{
-                       u"1405/01/02|300000|1||0|برداشت300,000"_s, u"1405/01/02|1000000||1|1|واریز1,000,000"_s,
-                       u"1405/01/04|52110||1|1|واریز سود کوتاه مدت"_s, u"1405/01/05|552110|1||0|-552,110"_s,
-                       u"1405/01/06|100000|1||0|برداشت100,000"_s,
-                       u"1405/01/07|150000||1|1|مبلغ 150,000 ریال به حساب شما واریز شد"_s}));
+    QCOMPARE(rows,
+             (QStringList{u"1405/01/02|300000|1||0|برداشت"_s, u"1405/01/02|1000000||1|1|واریز"_s,
+                          u"1405/01/04|52110||1|1|واریز سود کوتاه مدت"_s, u"1405/01/05|552110|1||0|برداشت"_s,
+                          u"1405/01/06|100000|1||0|برداشت"_s, u"1405/01/07|150000||1|1|واریز"_s}));
 
     // Run again, everything is stored already.
+    QString storedLines = WeekLines;
+    storedLines.replace(u"ok\t"_s, u"stored\t"_s);
     run = runCli({u"import-sms"_s, u"1"_s, m_weekFile});
-    QCOMPARE(run.out, WeekLines + u"saved\t0\n"_s);
+    QCOMPARE(run.out, storedLines + u"saved\t0\n"_s);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(transactionCount(), 8);
 }
@@ -162,6 +168,75 @@ void TestCliSms::messageWithoutDateIsMarkedToday()
     QVERIFY2(run.out == line(before) || run.out == line(after), qPrintable(run.out));
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
+}
+
+void TestCliSms::secondWithdrawalOfTheDayIsSaved()
+{
+    // The morning's withdrawal of 400,000 on 1405/10/10 is imported; then the day's messages
+    // come again with three new ones, one of them a second 400,000 at 20:00 with its own balance.
+    // (Dated 1405/10/10, the messages read alike on the real clock from that day on.)
+    const QString morning = u"حساب1234567890\nبرداشت400,000\nمانده9,600,000\n05/10/10-09:00"_s;
+    const QString evening = u"حساب1234567890\nبرداشت400,000\nمانده9,200,000\n05/10/10-20:00"_s;
+    const QString receipt = u"حساب1234567890\nواریز1,000,000\nمانده10,200,000\n05/10/10-21:00"_s;
+    const QString purchase = u"خرید200,000\nمانده10,000,000\n051010-22:15"_s;
+    Run run = runCli({u"import-sms"_s, u"1"_s, writeFile(u"morning.txt"_s, morning)});
+    QCOMPARE(run.out, u"ok\t1405/10/10\t09:00\t0\t400000\t9600000\t\nsaved\t1\n"_s);
+
+    const QString day =
+        writeFile(u"day.txt"_s, QStringList{morning, evening, receipt, purchase}.join(u"\n\n"_s));
+    const QString lines = u"stored\t1405/10/10\t09:00\t0\t400000\t9600000\t\n"
+                          "ok\t1405/10/10\t20:00\t0\t400000\t9200000\t\n"
+                          "ok\t1405/10/10\t21:00\t1\t1000000\t10200000\t\n"
+                          "ok\t1405/10/10\t22:15\t0\t200000\t10000000\t\n"_s;
+    run = runCli({u"import-sms"_s, u"1"_s, day, u"--dry-run"_s});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, lines);
+    QCOMPARE(transactionCount(), 2);
+    run = runCli({u"import-sms"_s, u"1"_s, day});
+    QCOMPARE(run.out, lines + u"saved\t3\n"_s);
+    QCOMPARE(transactionCount(), 5);
+    QSqlQuery withdrawals =
+        m_db->exec(u"SELECT Count(*) FROM Transactions WHERE TransDate = ? AND TransAmount = ?"_s,
+                   {u"1405/10/10"_s, 400000});
+    QVERIFY(withdrawals.next());
+    QCOMPARE(withdrawals.value(0).toInt(), 2);
+}
+
+void TestCliSms::onlyRegularFilesUnderTheLimit()
+{
+    // A pipe with no writer: read, it would keep the program waiting.
+    const QString fifo = m_env->filePath(u"pipe"_s);
+    QCOMPARE(QProcess::execute(u"mkfifo"_s, {fifo}), 0);
+    // One line of five megabytes, over the limit of four.
+    const QString large = writeFile(u"large.txt"_s, u"برداشت 1,000 "_s + QString(5 * 1024 * 1024, u'x'));
+    // A line of 4,000,000 characters inside the limit is no bank's message.
+    const QString longLine = writeFile(u"long.txt"_s, u"برداشت 1,000 1405/01/05 "_s + QString(4000000, u'x'));
+
+    const struct
+    {
+        QString path;
+        QString error;
+    } refusals[] = {
+        {u"/dev/zero"_s,
+         u"«/dev/zero» یک فایل معمولی نیست؛ فقط از فایل خوانده می‌شود.\n"_s},
+        {fifo,
+         u"«"_s + fifo +
+             u"» یک فایل معمولی نیست؛ فقط از فایل خوانده می‌شود.\n"_s},
+        {m_env->path(),
+         u"«"_s + m_env->path() +
+             u"» یک فایل معمولی نیست؛ فقط از فایل خوانده می‌شود.\n"_s},
+        {large, u"فایل «"_s + large + u"» بزرگ‌تر از 4 مگابایت است.\n"_s},
+    };
+    for (const auto &refusal : refusals) {
+        const Run run = runCli({u"import-sms"_s, u"1"_s, refusal.path});
+        QCOMPARE(run.err, refusal.error);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.exitCode, 2);
+    }
+    const Run run = runCli({u"import-sms"_s, u"1"_s, longLine});
+    QCOMPARE(run.out, u"skip\t"_s + SmsParser::TooLongReason + u'\n');
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(transactionCount(), 1);
 }
 
 void TestCliSms::refusals_data()

@@ -75,6 +75,8 @@ void tst_Schema::firstStartCreatesEveryTable_data()
     QTest::newRow("Feeds") << u"Feeds"_s << QStringList{u"FileName"_s, u"Text"_s, u"UserRead"_s};
     QTest::newRow("Hafez") << u"Hafez"_s << QStringList{u"IndexId"_s, u"Title"_s, u"FullText"_s};
     QTest::newRow("UserPrivate") << u"UserPrivate"_s << QStringList{u"IsPasswordCheck"_s, u"Pass"_s};
+    QTest::newRow("SmsMessages") << u"SmsMessages"_s
+        << QStringList{u"TransId"_s, u"SmsDate"_s, u"SmsTime"_s, u"SmsAmount"_s, u"SmsBalance"_s};
 }
 
 void tst_Schema::firstStartCreatesEveryTable()

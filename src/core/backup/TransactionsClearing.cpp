@@ -9,6 +9,7 @@ void TransactionsClearing::deleteAll(Database &db)
     BalanceTotalsSuspension::suspend(db);
     db.exec(QStringLiteral("DELETE FROM Transactions"));
     db.exec(QStringLiteral("DELETE FROM PayeeTrans"));
+    db.exec(QStringLiteral("DELETE FROM SmsMessages"));
     BalanceTotalsSuspension::rebuild(db);
     transaction.commit();
 }

@@ -1,9 +1,9 @@
 #include "core/hafez/HafezImport.h"
 
+#include "core/InputFile.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -43,10 +43,16 @@ HafezImport::Parsed HafezImport::parse(const QByteArray &bytes)
     QList<Poem> poems;
     Poem poem;
     QStringList lines;
+    qsizetype lineNumber = 0;
     for (const QString &raw : text.split(u'\n')) {
+        ++lineNumber;
         const QString line = raw.trimmed();
         if (line.isEmpty())
             continue;
+        if (line.size() > MaxLineChars)
+            return refused(QStringLiteral("سطر %1 بیش از %2 نویسه دارد و مصراع نیست.")
+                               .arg(lineNumber)
+                               .arg(MaxLineChars));
         const QRegularExpressionMatch match = header.match(line);
         if (match.hasMatch()) {
             if (poem.number != 0 && !finishPoem(poem, lines, poems))
@@ -72,12 +78,10 @@ HafezImport::Parsed HafezImport::parse(const QByteArray &bytes)
 
 HafezImport::Parsed HafezImport::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("فایل «%1» خوانده نشد: %2").arg(path, file.errorString())};
-    if (file.size() > MaxFileBytes)
-        return refused(QStringLiteral("بزرگتر از %1 مگابایت است.").arg(MaxFileBytes / (1024 * 1024)));
-    return parse(file.readAll());
+    const InputFile::Contents contents = InputFile::read(path, MaxFileBytes);
+    if (!contents.ok())
+        return {{}, contents.problem};
+    return parse(contents.bytes);
 }
 
 void HafezImport::replaceAll(Database &db, const QList<Poem> &poems)

@@ -16,7 +16,7 @@ struct SmsDraft
     TransactionType kind = TransactionType::Payment; // Payment or Receipt, never Transfer
     double amount = 0;
     std::optional<double> balance; // the account's balance the bank states after the movement
-    QString title;                 // the message's first line that is not the account
+    QString title;                 // the kind and the counterparty's words (SmsTitle)
     QString message;               // the message as pasted
 };
 

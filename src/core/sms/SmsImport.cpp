@@ -1,6 +1,9 @@
 #include "core/sms/SmsImport.h"
 
+#include "core/sms/SmsDuplicates.h"
+#include "core/sms/SmsParser.h"
 #include "core/transactions/TransactionStore.h"
+#include "db/DataHelpers.h"
 #include "db/Database.h"
 
 #include <QHash>
@@ -45,32 +48,61 @@ bool takesMessages(const Accounts::AccountRow &account)
     return account.accType == Accounts::BankKind;
 }
 
-QList<SmsDraft> chronological(QList<SmsDraft> drafts)
+QList<qsizetype> chronologicalOrder(const QList<SmsDraft> &drafts)
 {
+    // The places in the order the messages were sent.
+    QList<qsizetype> sent(drafts.size());
+    std::iota(sent.begin(), sent.end(), 0);
     if (newestFirst(drafts))
-        std::reverse(drafts.begin(), drafts.end());
-    // The time each draft sorts by: its own, or that of the last draft of its day given before it
+        std::reverse(sent.begin(), sent.end());
+    // The time each draft sorts by: its own, or that of the last draft of its day sent before it
     // that has one.
-    QStringList sortTimes;
+    QList<QString> sortTimes(drafts.size());
     QHash<QString, QString> lastTimeOfDay;
-    for (const SmsDraft &draft : std::as_const(drafts)) {
+    for (const qsizetype i : std::as_const(sent)) {
+        const SmsDraft &draft = drafts.at(i);
         QString &last = lastTimeOfDay[draft.date];
         if (!draft.time.isEmpty())
             last = draft.time;
-        sortTimes << last;
+        sortTimes[i] = last;
     }
-    QList<qsizetype> order(drafts.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+    std::stable_sort(sent.begin(), sent.end(), [&](qsizetype a, qsizetype b) {
         if (drafts.at(a).date != drafts.at(b).date)
             return drafts.at(a).date < drafts.at(b).date;
         return sortTimes.at(a) < sortTimes.at(b);
     });
+    return sent;
+}
+
+QList<SmsDraft> chronological(QList<SmsDraft> drafts)
+{
     QList<SmsDraft> sorted;
     sorted.reserve(drafts.size());
-    for (const qsizetype i : order)
+    for (const qsizetype i : chronologicalOrder(drafts))
         sorted << drafts.at(i);
     return sorted;
+}
+
+Batch readMessages(Database &db, const QString &accountId, const QString &pasted, const QDate &today)
+{
+    Batch batch;
+    batch.readings = SmsParser::readAll(pasted, today);
+    QList<SmsDraft> given;
+    QList<qsizetype> readingOfGiven;
+    for (qsizetype i = 0; i < batch.readings.size(); ++i) {
+        if (batch.readings.at(i).ok()) {
+            given << *batch.readings.at(i).draft;
+            readingOfGiven << i;
+        }
+    }
+    batch.draftOfReading = QList<qsizetype>(batch.readings.size(), -1);
+    const QList<qsizetype> order = chronologicalOrder(given);
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        batch.drafts << given.at(order.at(k));
+        batch.draftOfReading[readingOfGiven.at(order.at(k))] = k;
+    }
+    batch.matched = SmsDuplicates::match(db, accountId, batch.drafts);
+    return batch;
 }
 
 TransactionInput transactionOf(const QString &accountId, const Choice &choice)
@@ -94,8 +126,17 @@ QStringList save(Database &db, const QString &accountId, const QList<Choice> &ch
 {
     QStringList ids;
     DbTransaction transaction(db);
-    for (const Choice &choice : choices)
-        ids << TransactionStore::insert(db, transactionOf(accountId, choice));
+    for (const Choice &choice : choices) {
+        const QString id = TransactionStore::insert(db, transactionOf(accountId, choice));
+        const SmsDraft &draft = choice.draft;
+        // REPLACE: a row left by a deleted transaction whose number came round again.
+        db.exec(QStringLiteral(
+                    "INSERT OR REPLACE INTO SmsMessages (TransId, SmsDate, SmsTime, SmsAmount, SmsBalance) "
+                    "VALUES (?, ?, ?, ?, ?)"),
+                {sqlId(id), draft.date, draft.time.isEmpty() ? QVariant() : QVariant(draft.time),
+                 draft.amount, draft.balance ? QVariant(*draft.balance) : QVariant()});
+        ids << id;
+    }
     transaction.commit();
     return ids;
 }

@@ -3,6 +3,7 @@
 #include "core/reference/Accounts.h"
 #include "core/sms/SmsDraft.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,9 @@ class Database;
 // The accounts bank messages go to, the drafts in the order the ledger keeps them and their saving
 // as transactions of one account.
 namespace SmsImport {
+
+// Years of one account's messages fill less than a megabyte; a larger file is no such list.
+inline constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 
 // What the user gave a draft before saving it.
 struct Choice
@@ -35,14 +39,33 @@ inline const QString NotBankAccountMessage =
 // of the last message of its day given before it that has one, and just after it (at the start of
 // its day when none has), so that the balances of the day follow on as the bank stated them.
 QList<SmsDraft> chronological(QList<SmsDraft> drafts);
+// The same order as the places of the drafts given: element k is the place of the k-th draft of
+// the ledger's order.
+QList<qsizetype> chronologicalOrder(const QList<SmsDraft> &drafts);
+
+// A pasted text of messages read for one account, as the window and the command line both show it.
+struct Batch
+{
+    QList<SmsReading> readings;      // every message, in the order given
+    QList<qsizetype> draftOfReading; // per reading: its place in drafts, -1 for a skipped one
+    QList<SmsDraft> drafts;          // the drafts in the ledger's order (chronological)
+    QStringList matched;             // per draft: the TransId it duplicates (SmsDuplicates), or empty
+
+    bool stored(qsizetype draft) const { return !matched.at(draft).isEmpty(); }
+};
+
+// Reads every message (SmsParser), orders the drafts and finds those the ledger holds already.
+// Throws DbError.
+Batch readMessages(Database &db, const QString &accountId, const QString &pasted, const QDate &today);
 
 // The transaction a draft becomes: a payment paid by the account or a receipt received by it,
 // the other side left to nobody in particular.
 TransactionInput transactionOf(const QString &accountId, const Choice &choice);
 
 // Writes every choice as a transaction through the transaction writer, all in one database
-// transaction: a refused or failed row leaves none of them stored (WriteRefused, DbError).
-// Returns the new TransIds in the order given.
+// transaction: a refused or failed row leaves none of them stored (WriteRefused, DbError). What
+// the message stated besides its day and amount (time, balance) is kept with each new row in
+// SmsMessages, for SmsDuplicates. Returns the new TransIds in the order given.
 QStringList save(Database &db, const QString &accountId, const QList<Choice> &choices);
 
 } // namespace SmsImport

@@ -5,6 +5,7 @@
 #include "core/WriteChecks.h"
 #include "core/sms/SmsPatterns.h"
 #include "core/sms/SmsSplitter.h"
+#include "core/sms/SmsTitle.h"
 
 #include <QRegularExpression>
 
@@ -65,17 +66,18 @@ void blankOut(QString &text, const QRegularExpressionMatch &match)
     text.replace(match.capturedStart(), match.capturedLength(), QString(match.capturedLength(), u' '));
 }
 
-// The message's first line that does not just name the account, with its spaces tidied.
-QString titleOf(const QString &message)
+// Why the number cannot be the amount; empty when it is read into amount.
+QString amountProblem(const QString &number, double &amount)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
-    const QStringList lines = message.split(lineBreak, Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        const QString tidy = line.simplified();
-        if (!tidy.isEmpty() && !isAccountLine(normalized(tidy)))
-            return tidy.left(TransactionTitleMaxLength);
+    switch (readAmount(number, amount)) {
+    case AmountReading::Read:
+        return {};
+    case AmountReading::TooLong:
+        return AmountTooLongReason;
+    case AmountReading::BadGrouping:
+        break;
     }
-    return {};
+    return AmountGroupingReason.arg(number);
 }
 
 SmsReading skipped(const QString &message, const QString &reason)
@@ -184,21 +186,22 @@ FoundAmount findAmount(const QString &text)
 
 SmsReading read(const QString &message, const QDate &today)
 {
+    if (message.size() > MaxMessageChars)
+        return skipped(message, TooLongReason);
     QString text = normalized(message);
     if (oneTimeCode().match(text).hasMatch())
         return skipped(message, OneTimeCodeReason);
 
     SmsDraft draft;
     draft.message = message;
-    draft.title = titleOf(message);
 
     // The balance first: its number and its sign are not the movement's.
     const QRegularExpressionMatch balanceMatch = balance().match(text);
     bool balanceInTomans = false;
     if (balanceMatch.hasMatch()) {
         double stated = 0;
-        if (!readAmount(balanceMatch.captured(2), stated))
-            return skipped(message, AmountTooLongReason);
+        if (const QString problem = amountProblem(balanceMatch.captured(2), stated); !problem.isEmpty())
+            return skipped(message, problem);
         const bool negative = balanceMatch.captured(1) == QStringLiteral("-") ||
                               balanceMatch.captured(3) == QStringLiteral("-");
         draft.balance = negative ? -stated : stated;
@@ -215,13 +218,14 @@ SmsReading read(const QString &message, const QDate &today)
     const FoundAmount found = findAmount(text);
     if (found.text.isEmpty())
         return skipped(message, NoAmountReason);
-    if (!readAmount(found.text, draft.amount))
-        return skipped(message, AmountTooLongReason);
+    if (const QString problem = amountProblem(found.text, draft.amount); !problem.isEmpty())
+        return skipped(message, problem);
     if (draft.amount == 0)
         return skipped(message, NoAmountReason);
     if (!found.kind)
         return skipped(message, NoKindReason);
     draft.kind = *found.kind;
+    draft.title = SmsTitle::of(message, draft.kind);
     if (!IsValidSolarHijriText(draft.date))
         return skipped(message, InvalidDateReason);
     // A bank reports what has happened: a later date is a misread or mistyped message. Stored

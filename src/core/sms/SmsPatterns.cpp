@@ -25,6 +25,15 @@ const QString VerbWords = QStringLiteral("برداشت|کسر|پرداخت|وا�
 // An amount must not run on into a date ("1405/", "12:") or more digits.
 const QString AmountEnd = QStringLiteral("(?![\\d/:])");
 
+// The ways banks group the digits of an amount: none, or threes after the first one to three
+// digits, set apart by "," (also the Persian "٬" and "،", read as ","), by "." or by a space.
+bool bankGrouping(const QString &number)
+{
+    static const QRegularExpression expression = compiled(
+        QStringLiteral("^(?:\\d+|\\d{1,3}(?:,\\d{3})+|\\d{1,3}(?:\\.\\d{3})+|\\d{1,3}(?: \\d{3})+)$"));
+    return expression.match(number).hasMatch();
+}
+
 } // namespace
 
 QString normalized(const QString &text)
@@ -63,7 +72,11 @@ QString normalized(const QString &text)
             if ((ch.unicode() >= 0x202A && ch.unicode() <= 0x202E) ||
                 (ch.unicode() >= 0x2066 && ch.unicode() <= 0x2069))
                 break;
-            result += ch.isSpace() ? QChar(u' ') : ch;
+            // Line breaks stay: digits on the next line are another number, not a group of this one.
+            if (ch == u'\n' || ch == u'\r' || ch.unicode() == 0x2028 || ch.unicode() == 0x2029)
+                result += u'\n';
+            else
+                result += ch.isSpace() ? QChar(u' ') : ch;
             break;
         }
     }
@@ -72,7 +85,11 @@ QString normalized(const QString &text)
 
 const QString &numberPattern()
 {
-    static const QString pattern = QStringLiteral("(\\d{1,3}(?:,\\d{3})+|\\d+)");
+    // Every run of digits with the separators between them, taken whole (possessive: never a
+    // shorter piece of it), so that a grouping no bank uses is seen and refused rather than cut
+    // at its first separator. A space joins only a following group of exactly three digits:
+    // "200,000 050103-12:29" is an amount and a date.
+    static const QString pattern = QStringLiteral("(\\d++(?:[,.]\\d++)*+(?: \\d{3}(?!\\d))*+)");
     return pattern;
 }
 
@@ -184,7 +201,8 @@ const QRegularExpression &toman()
 bool tomanFollows(const QString &normalizedText, qsizetype numberEnd)
 {
     qsizetype position = numberEnd;
-    while (position < normalizedText.size() && normalizedText.at(position) == u' ')
+    while (position < normalizedText.size() &&
+           (normalizedText.at(position) == u' ' || normalizedText.at(position) == u'\n'))
         ++position;
     return toman()
         .match(normalizedText, position, QRegularExpression::NormalMatch,
@@ -228,18 +246,18 @@ bool hasAmount(const QString &normalizedLine)
            signedAmount().match(line).hasMatch();
 }
 
-bool readAmount(const QString &digits, double &amount)
+AmountReading readAmount(const QString &number, double &amount)
 {
-    QString plain = digits;
+    if (!bankGrouping(number))
+        return AmountReading::BadGrouping;
+    QString plain = number;
     plain.remove(u',');
-    if (plain.isEmpty() || plain.size() > WriteChecks::AmountMaxDigits)
-        return false;
-    for (const QChar ch : plain) {
-        if (ch < u'0' || ch > u'9')
-            return false;
-    }
+    plain.remove(u'.');
+    plain.remove(u' ');
+    if (plain.size() > WriteChecks::AmountMaxDigits)
+        return AmountReading::TooLong;
     amount = plain.toDouble();
-    return true;
+    return AmountReading::Read;
 }
 
 } // namespace SmsPatterns

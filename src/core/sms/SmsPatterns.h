@@ -9,11 +9,12 @@
 namespace SmsPatterns {
 
 // ASCII digits; ي ك ى as ی ک ی, أ إ as ا; the Arabic thousands separator and comma as ",", the
-// decimal separator as "."; zero-width joiners, direction marks and kashida removed; other
-// spaces as " ".
+// decimal separator as "."; zero-width joiners, direction marks and kashida removed; line
+// breaks as "\n", other spaces as " ".
 QString normalized(const QString &text);
 
-// An amount: digits grouped by "," in threes, or plain digits, as one capture group.
+// An amount as one capture group: digits with whatever "," or "." stand between them, and
+// groups of three after single spaces. readAmount tells whether the grouping is a bank's.
 const QString &numberPattern();
 
 // The kind words followed by their amount ("برداشت300,000", "واریز: 1,000"): group 1 the word,
@@ -62,7 +63,16 @@ bool hasDate(const QString &normalizedLine);
 // A line holding a movement's amount (not the balance).
 bool hasAmount(const QString &normalizedLine);
 
-// "1,500,000" as 1500000; false for more than 15 digits or no digits.
-bool readAmount(const QString &digits, double &amount);
+enum class AmountReading
+{
+    Read,
+    TooLong,
+    BadGrouping
+};
+// A number of numberPattern in rials: plain digits ("1500000"), or groups of three after the first
+// one to three digits, all set apart by "," ("1,500,000"; "٬" reads as ","), all by "."
+// ("1.500.000") or all by one space ("1 500 000"). Any other grouping ("1,5000,000", "12,34",
+// "1,500.000") is BadGrouping; more than 15 digits TooLong.
+AmountReading readAmount(const QString &number, double &amount);
 
 } // namespace SmsPatterns

@@ -28,6 +28,8 @@ HafezStrip::HafezStrip(AppContext &context, QWidget *parent)
     m_verseLabel->setObjectName(QStringLiteral("lblHafezVerse"));
     m_verseLabel->setFont(font);
     m_verseLabel->setAlignment(Qt::AlignCenter);
+    // Its width is the strip's, whatever the length of the line it shows.
+    m_verseLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 2);
     layout->addWidget(m_titleLabel);
@@ -57,7 +59,23 @@ void HafezStrip::showNewVerse()
         return;
     }
     m_poemNumber = verse.number;
-    m_verseLabel->setText(verse.number == 0 ? EmptyText : verse.title);
+    m_verse = verse.number == 0 ? EmptyText : verse.title;
+    showVerse();
+}
+
+void HafezStrip::showVerse()
+{
+    // More characters than any screen's width holds, so that the text laid out stays short
+    // whatever the table holds.
+    constexpr qsizetype MostThatFit = 1000;
+    m_verseLabel->setText(m_verseLabel->fontMetrics().elidedText(m_verse.left(MostThatFit), Qt::ElideRight,
+                                                                 m_verseLabel->width()));
+}
+
+void HafezStrip::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    showVerse();
 }
 
 void HafezStrip::openPoem()
@@ -74,7 +92,7 @@ void HafezStrip::openPoem()
 
 QString HafezStrip::verseText() const
 {
-    return m_verseLabel->text();
+    return m_verse;
 }
 
 void HafezStrip::mouseReleaseEvent(QMouseEvent *event)

@@ -33,16 +33,22 @@ public:
     void openPoem();
 
     int poemNumber() const { return m_poemNumber; }
+    // The whole line of the poem shown, however much of it fits.
     QString verseText() const;
     const QTimer &timer() const { return m_timer; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The verse cut to the strip's width: the strip follows the window, never the other way.
+    void showVerse();
+
     AppContext &m_context;
     QLabel *m_titleLabel;
     QLabel *m_verseLabel;
     QTimer m_timer;
     int m_poemNumber = 0;
+    QString m_verse;
 };

@@ -6,8 +6,6 @@
 #include "core/reference/Family.h"
 #include "core/reference/Groups.h"
 #include "core/reference/Tags.h"
-#include "core/sms/SmsDuplicates.h"
-#include "core/sms/SmsParser.h"
 #include "db/DbError.h"
 #include "forms/reference/AccountPicker.h"
 #include "forms/reference/GroupPicker.h"
@@ -45,6 +43,7 @@ const QString NoGroupCaption = QStringLiteral("بدون گروه");
 const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
 const QString DraftsTabCaption = QStringLiteral("تراکنش های خوانده شده");
 const QString SkippedTabCaption = QStringLiteral("پیامک های کنار گذاشته (%1)");
+constexpr qsizetype SkippedMessageChars = 300;
 
 } // namespace
 
@@ -219,26 +218,27 @@ void SmsImportWindow::readMessages()
         m_accountButton->setFocus();
         return;
     }
-    QList<SmsDraft> drafts;
-    QList<ListRow> skipped;
-    for (const SmsReading &reading : SmsParser::readAll(m_messagesEdit->toPlainText(), Clock::today())) {
-        if (reading.ok()) {
-            drafts << *reading.draft;
-        } else {
-            ListRow row;
-            row.key = QString::number(skipped.size());
-            row.cells = {ListCell{QString(reading.message).replace(u'\n', u' '), QIcon()},
-                         ListCell{reading.skipReason, QIcon()}};
-            skipped << row;
-        }
-    }
-    drafts = SmsImport::chronological(drafts);
+    SmsImport::Batch batch;
     try {
-        m_matched = SmsDuplicates::match(m_context.db, m_accountId, drafts);
+        batch =
+            SmsImport::readMessages(m_context.db, m_accountId, m_messagesEdit->toPlainText(), Clock::today());
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
         return;
     }
+    QList<ListRow> skipped;
+    for (const SmsReading &reading : std::as_const(batch.readings)) {
+        if (reading.ok())
+            continue;
+        ListRow row;
+        row.key = QString::number(skipped.size());
+        // As much of the message as its cell can show: a skipped one may be any length.
+        row.cells = {ListCell{reading.message.left(SkippedMessageChars).replace(u'\n', u' '), QIcon()},
+                     ListCell{reading.skipReason, QIcon()}};
+        skipped << row;
+    }
+    const QList<SmsDraft> &drafts = batch.drafts;
+    m_matched = batch.matched;
     m_choices.clear();
     m_ticked.clear();
     m_groupTexts.clear();

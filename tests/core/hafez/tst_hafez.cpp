@@ -1,3 +1,4 @@
+#include "../../cli/CliRun.h"
 #include "TestEnv.h"
 #include "core/backup/BackupRestore.h"
 #include "core/backup/BackupWriter.h"
@@ -8,6 +9,7 @@
 #include "db/Database.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +28,8 @@ private slots:
     void importsTheDivan();
     void malformedTextIsRefused_data();
     void malformedTextIsRefused();
+    void onlyRegularFilesOfShortLines();
+    void importCommandRefusesWhatIsNoFile();
     void drawStaysWithinThePoemsThereAre();
     void emptyTableDrawsNothing();
     void savedPoemKeepsPersianYeh();
@@ -99,6 +103,53 @@ void TestHafez::malformedTextIsRefused()
     QCOMPARE(HafezVerses::count(*m_db), 3); // the verses as they were
 
     QVERIFY(!HafezImport::readFile(m_env->filePath(u"missing.txt"_s)).ok());
+}
+
+void TestHafez::onlyRegularFilesOfShortLines()
+{
+    const auto notAFile = [](const QString &path) {
+        return u"«"_s + path +
+               u"» یک فایل معمولی نیست؛ فقط از فایل خوانده می‌شود."_s;
+    };
+    // A device without end and a pipe without a writer: refused before a byte is read.
+    QCOMPARE(HafezImport::readFile(u"/dev/zero"_s).problem, notAFile(u"/dev/zero"_s));
+    const QString fifo = m_env->filePath(u"pipe"_s);
+    QCOMPARE(QProcess::execute(u"mkfifo"_s, {fifo}), 0);
+    QCOMPARE(HafezImport::readFile(fifo).problem, notAFile(fifo));
+    QCOMPARE(HafezImport::readFile(m_env->path()).problem, notAFile(m_env->path()));
+
+    const QString large = m_env->filePath(u"large.txt"_s);
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(HafezImport::MaxFileBytes + 1));
+    file.close();
+    QCOMPARE(HafezImport::readFile(large).problem,
+             u"فایل «"_s + large + u"» بزرگ‌تر از 16 مگابایت است."_s);
+
+    // A line of 4,000,000 characters is no hemistich; one of MaxLineChars still is.
+    QByteArray text = "### 1\n" + QByteArray(HafezImport::MaxLineChars, 'a') + "\nb\n";
+    QVERIFY(HafezImport::parse(text).ok());
+    text = "### 1\na\n" + QByteArray(4000000, 'b') + "\n";
+    const HafezImport::Parsed parsed = HafezImport::parse(text);
+    QVERIFY(!parsed.ok());
+    QVERIFY2(parsed.problem.contains(u"سطر 3 بیش از 200 نویسه دارد"_s), qPrintable(parsed.problem));
+}
+
+void TestHafez::importCommandRefusesWhatIsNoFile()
+{
+    importSmallDivan();
+    const QString fifo = m_env->filePath(u"pipe"_s);
+    QCOMPARE(QProcess::execute(u"mkfifo"_s, {fifo}), 0);
+    for (const QString &path : {u"/dev/zero"_s, fifo}) {
+        const CliRun::Result run = CliRun::run({u"import-hafez"_s, path}, CliRun::environmentOf(*m_env));
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(
+            run.err,
+            u"«"_s + path +
+                u"» یک فایل معمولی نیست؛ فقط از فایل خوانده می‌شود.\n"_s);
+    }
+    QCOMPARE(HafezVerses::count(*m_db), 3);
 }
 
 void TestHafez::drawStaysWithinThePoemsThereAre()

@@ -2,6 +2,8 @@
 #include "TestEnv.h"
 #include "core/AccountBalance.h"
 #include "core/WriteRefused.h"
+#include "core/backup/BackupRestore.h"
+#include "core/backup/BackupWriter.h"
 #include "core/sms/SmsBalanceCheck.h"
 #include "core/sms/SmsDuplicates.h"
 #include "core/sms/SmsImport.h"
@@ -32,6 +34,12 @@ private slots:
     void balanceCheck_data();
     void balanceCheck();
     void duplicatesMatchOneStoredRowEach();
+    void duplicateAgreesOnStatedTimeAndBalance_data();
+    void duplicateAgreesOnStatedTimeAndBalance();
+    void eachMessageFindsItsOwnStoredRow();
+    void identicalMessagesClaimOneStoredRowEach();
+    void batchKeepsTheOrderGivenAndTheLedgersOrder();
+    void savedMessagesComeBackWithARestore();
     void saveWritesTheDraftsOnTheAccountsSide();
     void saveIsAllOrNothing();
 
@@ -210,6 +218,141 @@ void TestSmsImport::duplicatesMatchOneStoredRowEach()
     drafts.insert(3, drafts.at(2));
     QCOMPARE(SmsDuplicates::match(*m_db, SmsFixture::Bank, drafts),
              (QStringList{u"2"_s, QString(), u"3"_s, QString(), QString(), QString(), QString(), QString()}));
+}
+
+namespace {
+
+// 1405/10/20, ten days after the withdrawals below.
+QDate winterToday()
+{
+    int year = 1405, month = 10, day = 20;
+    SolarHijriToGregorian(year, month, day);
+    return QDate(year, month, day);
+}
+
+// A withdrawal of 400,000 on 1405/10/10 with the time and balance given (empty: none stated).
+QString withdrawal(const QString &time, const QString &balance)
+{
+    QString message = u"حساب1234567890\nبرداشت400,000\n"_s;
+    if (!balance.isEmpty())
+        message += u"مانده"_s + balance + u'\n';
+    return message + u"1405/10/10"_s + (time.isEmpty() ? QString() : u' ' + time);
+}
+
+SmsDraft draftOf(const QString &message)
+{
+    const SmsReading reading = SmsParser::read(message, winterToday());
+    if (!reading.ok())
+        qFatal("not read: %s", qPrintable(reading.skipReason));
+    return *reading.draft;
+}
+
+} // namespace
+
+void TestSmsImport::duplicateAgreesOnStatedTimeAndBalance_data()
+{
+    QTest::addColumn<QString>("stored");  // the message the stored row was saved from; empty: typed in
+    QTest::addColumn<QString>("message"); // the message read now
+    QTest::addColumn<bool>("edited");     // the stored row's amount changed since, and the message's
+    QTest::addColumn<bool>("duplicate");
+
+    const QString morning = withdrawal(u"09:00"_s, u"9,600,000"_s);
+    QTest::newRow("typed in: nothing to disagree with")
+        << QString() << withdrawal(u"20:00"_s, u"9,200,000"_s) << false << true;
+    QTest::newRow("the same message again") << morning << morning << false << true;
+    // The evening's own withdrawal, as the bank sent it: another time, another balance.
+    QTest::newRow("a second withdrawal that day")
+        << morning << withdrawal(u"20:00"_s, u"9,200,000"_s) << false << false;
+    QTest::newRow("another time, no balance stated")
+        << morning << withdrawal(u"20:00"_s, QString()) << false << false;
+    QTest::newRow("the same time, another balance")
+        << morning << withdrawal(u"09:00"_s, u"9,200,000"_s) << false << false;
+    QTest::newRow("no time stated, the same balance")
+        << morning << withdrawal(QString(), u"9,600,000"_s) << false << true;
+    QTest::newRow("stored without a time, the same balance")
+        << withdrawal(QString(), u"9,600,000"_s) << withdrawal(u"20:00"_s, u"9,600,000"_s) << false << true;
+    QTest::newRow("nothing stated now") << morning << withdrawal(QString(), QString()) << false << true;
+    // Changed by hand to 500,000: what its message said no longer speaks for it.
+    QTest::newRow("the stored row edited since")
+        << morning << withdrawal(u"20:00"_s, u"9,200,000"_s) << true << true;
+}
+
+void TestSmsImport::duplicateAgreesOnStatedTimeAndBalance()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    QFETCH(bool, edited);
+    QFETCH(bool, duplicate);
+
+    if (stored.isEmpty()) {
+        SmsFixture::addTransaction(*m_db, 2, u"1405/10/10"_s, 400000, 1, QVariant(), u"0"_s);
+    } else {
+        const SmsDraft draft = draftOf(stored);
+        QCOMPARE(SmsImport::save(*m_db, SmsFixture::Bank, {{draft, draft.title, {}, {}, {}}}),
+                 QStringList{u"2"_s});
+    }
+    SmsDraft draft = draftOf(message);
+    if (edited) {
+        m_db->exec(u"UPDATE Transactions SET TransAmount = 500000 WHERE TransId = 2"_s);
+        draft.amount = 500000;
+    }
+    QCOMPARE(SmsDuplicates::match(*m_db, SmsFixture::Bank, {draft}),
+             QStringList{duplicate ? u"2"_s : QString()});
+}
+
+void TestSmsImport::eachMessageFindsItsOwnStoredRow()
+{
+    // The evening's withdrawal typed in by hand (TransId 2), the morning's saved from its message
+    // (TransId 3). Both messages read again: the morning's is its own row's by time and balance,
+    // though the typed row comes first, and the evening's takes the typed one.
+    SmsFixture::addTransaction(*m_db, 2, u"1405/10/10"_s, 400000, 1, QVariant(), u"0"_s);
+    const SmsDraft morning = draftOf(withdrawal(u"09:00"_s, u"9,600,000"_s));
+    SmsImport::save(*m_db, SmsFixture::Bank, {{morning, morning.title, {}, {}, {}}});
+    const SmsDraft evening = draftOf(withdrawal(u"20:00"_s, u"9,200,000"_s));
+    QCOMPARE(SmsDuplicates::match(*m_db, SmsFixture::Bank, {morning, evening}),
+             (QStringList{u"3"_s, u"2"_s}));
+    // A third message of 400,000 that day finds no row left: new.
+    const SmsDraft night = draftOf(withdrawal(u"23:00"_s, u"8,800,000"_s));
+    QCOMPARE(SmsDuplicates::match(*m_db, SmsFixture::Bank, {morning, evening, night}),
+             (QStringList{u"3"_s, u"2"_s, QString()}));
+}
+
+void TestSmsImport::identicalMessagesClaimOneStoredRowEach()
+{
+    // The morning's message saved once, then pasted twice: one of the two is new.
+    const SmsDraft morning = draftOf(withdrawal(u"09:00"_s, u"9,600,000"_s));
+    SmsImport::save(*m_db, SmsFixture::Bank, {{morning, morning.title, {}, {}, {}}});
+    QCOMPARE(SmsDuplicates::match(*m_db, SmsFixture::Bank, {morning, morning}),
+             (QStringList{u"2"_s, QString()}));
+}
+
+void TestSmsImport::batchKeepsTheOrderGivenAndTheLedgersOrder()
+{
+    // The evening's message pasted before the morning's, a code between them; the morning's stored.
+    const SmsDraft morning = draftOf(withdrawal(u"09:00"_s, u"9,600,000"_s));
+    SmsImport::save(*m_db, SmsFixture::Bank, {{morning, morning.title, {}, {}, {}}});
+    const QString pasted = withdrawal(u"20:00"_s, u"9,200,000"_s) + u"\n\nرمز یکبار مصرف: 1234\n\n"_s +
+                           withdrawal(u"09:00"_s, u"9,600,000"_s);
+    const SmsImport::Batch batch = SmsImport::readMessages(*m_db, SmsFixture::Bank, pasted, winterToday());
+    QCOMPARE(batch.readings.size(), 3);
+    QCOMPARE(batch.draftOfReading, (QList<qsizetype>{1, -1, 0}));
+    QCOMPARE(batch.drafts.size(), 2);
+    QCOMPARE(batch.drafts.at(0).time, u"09:00"_s);
+    QCOMPARE(batch.matched, (QStringList{u"2"_s, QString()}));
+}
+
+void TestSmsImport::savedMessagesComeBackWithARestore()
+{
+    const SmsDraft morning = draftOf(withdrawal(u"09:00"_s, u"9,600,000"_s));
+    SmsImport::save(*m_db, SmsFixture::Bank, {{morning, morning.title, {}, {}, {}}});
+    const BackupWriter::Result written = BackupWriter::create(*m_db, {m_env->path(), u"b"_s, {}});
+    m_db->exec(u"DELETE FROM SmsMessages"_s);
+    const BackupRestore::Opened opened = BackupRestore::open(*m_db, written.archivePath);
+    QVERIFY2(opened.ok(), qPrintable(opened.problem()));
+    BackupRestore::run(*m_db, opened);
+    // The evening's withdrawal is still told apart from the morning's.
+    const SmsDraft evening = draftOf(withdrawal(u"20:00"_s, u"9,200,000"_s));
+    QCOMPARE(SmsDuplicates::match(*m_db, SmsFixture::Bank, {evening, morning}), (QStringList{QString(), u"2"_s}));
 }
 
 void TestSmsImport::saveWritesTheDraftsOnTheAccountsSide()

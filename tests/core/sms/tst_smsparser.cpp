@@ -18,8 +18,10 @@ private slots:
     void readsEveryShape();
     void skipsWithReason_data();
     void skipsWithReason();
-    void titleIsFirstLineThatIsNotTheAccount_data();
-    void titleIsFirstLineThatIsNotTheAccount();
+    void amountForms_data();
+    void amountForms();
+    void titleIsKindAndCounterparty_data();
+    void titleIsKindAndCounterparty();
     void splitsPastedText_data();
     void splitsPastedText();
 
@@ -59,6 +61,10 @@ void TestSmsParser::readsEveryShape_data()
     QTest::newRow("the same message with its lines joined by spaces")
         << u"حساب1234567890 برداشت300,000 مانده19,061,382 04/12/05-17:17"_s << "1404/12/05"
         << "17:17" << Payment << 300000.0 << 19061382.0;
+    // The space before the date parts two numbers: it is no group of the balance's digits.
+    QTest::newRow("purchase on one line with a yymmdd date")
+        << u"خرید200,000 مانده10,500,000 050103-12:29 کارت8783*"_s << "1405/01/03"
+        << "12:29" << Payment << 200000.0 << 10500000.0;
     QTest::newRow("interest credited: مبلغ and the kind word above it")
         << u"واریز سود کوتاه مدت\nحساب1234567890\nمبلغ52,110\n04/12/29"_s << "1404/12/29" << NoTime << Receipt
         << 52110.0 << NoBalance;
@@ -166,6 +172,9 @@ void TestSmsParser::skipsWithReason_data()
     QTest::newRow("a short year after this one")
         << u"برداشت 1,000\n06/01/02-10:00"_s << SmsParser::FutureDateReason;
     QTest::newRow("yymmdd after today") << u"خرید 1,000\n050121-08:00"_s << SmsParser::FutureDateReason;
+    QTest::newRow("longer than any bank's message")
+        << u"برداشت 1,000\n1405/01/05\n"_s + QString(SmsParser::MaxMessageChars, u'ب')
+        << SmsParser::TooLongReason;
 }
 
 void TestSmsParser::skipsWithReason()
@@ -179,22 +188,84 @@ void TestSmsParser::skipsWithReason()
     QCOMPARE(reading.message, message);
 }
 
-void TestSmsParser::titleIsFirstLineThatIsNotTheAccount_data()
+void TestSmsParser::amountForms_data()
+{
+    QTest::addColumn<QString>("amount"); // as the message writes it
+    QTest::addColumn<double>("rials");   // 0: skipped, its grouping being no bank's
+
+    // The forms banks write: plain digits; groups of three after the first one to three digits,
+    // set apart by ",", the Persian "٬", "." or a space; in Latin, Persian or Arabic-Indic digits.
+    QTest::newRow("plain") << u"1500000"_s << 1500000.0;
+    QTest::newRow("commas") << u"1,500,000"_s << 1500000.0;
+    QTest::newRow("Persian digits and separator") << u"۱٬۵۰۰٬۰۰۰"_s << 1500000.0;
+    QTest::newRow("Arabic-Indic digits and separator") << u"١٬٥٠٠٬٠٠٠"_s << 1500000.0;
+    QTest::newRow("dots") << u"1.500.000"_s << 1500000.0;
+    QTest::newRow("Persian digits and dots") << u"۱.۵۰۰.۰۰۰"_s << 1500000.0;
+    QTest::newRow("spaces") << u"1 500 000"_s << 1500000.0;
+    QTest::newRow("one group of three") << u"12,340"_s << 12340.0;
+    // Any other grouping is skipped whole, never read as its first digits.
+    QTest::newRow("a group of four") << u"1,5000,000"_s << 0.0;
+    QTest::newRow("a group of two") << u"12,34"_s << 0.0;
+    QTest::newRow("more than three before the first separator") << u"1500,000"_s << 0.0;
+    QTest::newRow("a decimal point") << u"1500.5"_s << 0.0;
+    QTest::newRow("commas and a dot") << u"1,500.000"_s << 0.0;
+    QTest::newRow("dots and a space") << u"1.500 000"_s << 0.0;
+}
+
+void TestSmsParser::amountForms()
+{
+    QFETCH(QString, amount);
+    QFETCH(double, rials);
+
+    // The amount after its kind word, after "مبلغ", and as the balance.
+    const QStringList messages = {
+        u"برداشت "_s + amount + u"\n1405/01/05"_s,
+        u"مبلغ "_s + amount + u" ریال از حساب شما برداشت شد\n1405/01/05"_s,
+        u"برداشت 1,000\nمانده "_s + amount + u"\n1405/01/05"_s,
+    };
+    for (const QString &message : messages) {
+        const SmsReading reading = SmsParser::read(message, today());
+        const bool balance = message.startsWith(u"برداشت 1,000"_s);
+        if (rials == 0) {
+            QVERIFY2(!reading.ok(), qPrintable(message));
+            QCOMPARE(reading.skipReason, SmsParser::AmountGroupingReason.arg(amount));
+        } else {
+            QVERIFY2(reading.ok(), qPrintable(reading.skipReason));
+            QCOMPARE(balance ? reading.draft->balance.value_or(-1) : reading.draft->amount, rials);
+        }
+    }
+}
+
+void TestSmsParser::titleIsKindAndCounterparty_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("account line first")
-        << u"حساب1234567890\nبرداشت300,000\n04/12/05-17:17"_s << u"برداشت300,000"_s;
-    QTest::newRow("dotted account number")
-        << u"10.10055857.1\n+120,000,000\n01/11_19:43"_s << u"+120,000,000"_s;
+    QTest::newRow("one line, account number and all")
+        << u"حساب1234567890 برداشت300,000 مانده19,061,382 04/12/05-17:17"_s << u"برداشت"_s;
+    QTest::newRow("account line first") << u"حساب1234567890\nبرداشت300,000\n04/12/05-17:17"_s << u"برداشت"_s;
+    QTest::newRow("a signed amount takes its kind's word")
+        << u"10.10055857.1\n+120,000,000\n01/11_19:43"_s << u"واریز"_s;
     QTest::newRow("interest heading")
         << u"واریز سود کوتاه مدت\nحساب1234567890\nمبلغ52,110\n04/12/29"_s << u"واریز سود کوتاه مدت"_s;
-    QTest::newRow("spaces tidied") << u"  سپرده: 0101-55  \n  خرید   500,000  \n041201-12:29"_s
-                                   << u"خرید 500,000"_s;
+    QTest::newRow("purchase: the card and the web address go")
+        << u"خرید500,000\nفروشگاه نمونه\nمانده2,542,509\n041201-12:29\nکارت8783*\nhttps://bank.example/r"_s
+        << u"خرید فروشگاه نمونه"_s;
+    QTest::newRow("the bank's name and the greeting go")
+        << u"بانک نمونه\nمشتری گرامی مبلغ 1,500,000 ریال از حساب شما برداشت شد.\nتاریخ 1405/01/18 ساعت 10:05"_s
+        << u"برداشت"_s;
+    QTest::newRow("the counterparty keeps its preposition")
+        << u"انتقال به علی رضایی\nمبلغ 2,000,000\nمانده 1,000,000\n1405/01/06"_s << u"انتقال به علی رضایی"_s;
+    QTest::newRow("a bill paid: the verb repeats the kind")
+        << u"پرداخت قبض برق مبلغ 450,000 ریال از حساب 0101-55 برداشت شد 1405/01/06"_s << u"پرداخت قبض برق"_s;
+    QTest::newRow("a transfer received: the verb's kind leads")
+        << u"انتقال وجه\nمبلغ 2,000,000 ریال به حساب شما واریز شد\n1405/01/06"_s << u"واریز انتقال وجه"_s;
+    QTest::newRow("letters kept as typed, spaces tidied")
+        << u"  سپرده: 0101-55  \n  خرید   500,000  از  فروشگاه  كوثر\n041201-12:29"_s
+        << u"خرید از فروشگاه كوثر"_s;
 }
 
-void TestSmsParser::titleIsFirstLineThatIsNotTheAccount()
+void TestSmsParser::titleIsKindAndCounterparty()
 {
     QFETCH(QString, message);
     QFETCH(QString, title);

@@ -146,10 +146,16 @@ void TestSmsParserFuzz::verifyReading(const SmsReading &reading)
     static const QStringList reasons = {SmsParser::OneTimeCodeReason,   SmsParser::AdvertisementReason,
                                         SmsParser::NoAmountReason,      SmsParser::NoKindReason,
                                         SmsParser::AmountTooLongReason, SmsParser::InvalidDateReason,
-                                        SmsParser::FutureDateReason};
+                                        SmsParser::FutureDateReason,    SmsParser::TooLongReason};
     static const QRegularExpression time(u"^([01]\\d|2[0-3]):[0-5]\\d$"_s);
+    // The grouping reason names the number in place of its %1.
+    static const QStringList grouping = SmsParser::AmountGroupingReason.split(u"%1"_s);
+    const auto groupingReason = [](const QString &reason) {
+        return reason.startsWith(grouping.first()) && reason.endsWith(grouping.last());
+    };
     if (!reading.ok()) {
-        QVERIFY2(reasons.contains(reading.skipReason), qPrintable(reading.message));
+        QVERIFY2(reasons.contains(reading.skipReason) || groupingReason(reading.skipReason),
+                 qPrintable(reading.message + u" -> "_s + reading.skipReason));
         return;
     }
     const SmsDraft &draft = *reading.draft;
@@ -216,11 +222,15 @@ void TestSmsParserFuzz::longRunsStayQuick_data()
 }
 
 // A hang here would stop at the test's time limit; the inputs are long enough that a pattern
-// that backtracks without bound never finishes.
+// that backtracks without bound never finishes. The parser reads no message longer than
+// MaxMessageChars; the splitter takes the whole run.
 void TestSmsParserFuzz::longRunsStayQuick()
 {
     QFETCH(QString, message);
-    verifyReading(SmsParser::read(message, QDate(2026, 4, 9)));
+    const SmsReading whole = SmsParser::read(message, QDate(2026, 4, 9));
+    QCOMPARE(whole.skipReason, SmsParser::TooLongReason);
+    // The longest message read: long enough for a pattern that backtracks without bound.
+    verifyReading(SmsParser::read(message.left(SmsParser::MaxMessageChars), QDate(2026, 4, 9)));
     QCOMPARE(SmsSplitter::split(message).size(), 1);
 }
 

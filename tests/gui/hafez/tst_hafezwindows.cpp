@@ -7,9 +7,11 @@
 #include "ui/MessageDlgRtl.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +31,7 @@ private slots:
     void stripShowsAVerseAndOpensItsPoem();
     void timerAndPreference();
     void malformedFileIsRefusedInTheWindow();
+    void longLineKeepsTheStripNarrow();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes) const;
@@ -127,6 +130,31 @@ void TestHafezWindows::malformedFileIsRefusedInTheWindow()
     HafezStrip strip(m_shell->context);
     strip.showNewVerse();
     QCOMPARE(strip.verseText(), u"الف / ب"_s);
+}
+
+void TestHafezWindows::longLineKeepsTheStripNarrow()
+{
+    // A table imported before lines were limited: one title of 4,000,000 characters.
+    const QString line = QString(4000000, u'ب');
+    m_shell->db.exec(u"INSERT INTO Hafez (IndexId, Title, FullText) VALUES (1, ?, ?)"_s, {line, line});
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *strip = new HafezStrip(m_shell->context, &window);
+    layout->addWidget(strip);
+    window.resize(800, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    strip->showNewVerse();
+    QCOMPARE(strip->verseText(), line);
+    // The strip asks for no width of its own beyond its caption, and the window keeps its own.
+    QVERIFY2(window.minimumSizeHint().width() < 400,
+             qPrintable(QString::number(window.minimumSizeHint().width())));
+    QCOMPARE(window.width(), 800);
+    const auto *label = strip->findChild<QLabel *>(u"lblHafezVerse"_s);
+    // What the label shows fits it: the line cut short.
+    QVERIFY(label->text().size() < 1000);
+    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+             qPrintable(QString::number(label->width())));
 }
 
 QTEST_MAIN(TestHafezWindows)

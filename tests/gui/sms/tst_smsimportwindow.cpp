@@ -180,7 +180,7 @@ void TestSmsImportWindow::savesTheTickedDraftsWithTheChoices()
 
     auto *grid = window.findChild<SmsDraftGrid *>(u"grdDrafts"_s);
     grid->setCurrentCell(2, SmsDraftGrid::DateColumn);
-    QCOMPARE(window.findChild<QLineEdit *>(u"edtTitle"_s)->text(), u"خرید200,000"_s);
+    QCOMPARE(window.findChild<QLineEdit *>(u"edtTitle"_s)->text(), u"خرید"_s);
     auto *title = window.findChild<QLineEdit *>(u"edtTitle"_s);
     title->selectAll();
     typeText(title, u"نان و شیر"_s);
@@ -232,7 +232,7 @@ void TestSmsImportWindow::savesTheTickedDraftsWithTheChoices()
             cells << sqlValueText(query.value(c));
         rows << cells.join(u'|');
     }
-    QCOMPARE(rows, (QStringList{u"1405/01/02|1000000||1|1|واریز1,000,000|||"_s,
+    QCOMPARE(rows, (QStringList{u"1405/01/02|1000000||1|1|واریز|||"_s,
                                 u"1405/01/03|200000|1||0|نان و شیر|10|6|4"_s}));
 }
 
