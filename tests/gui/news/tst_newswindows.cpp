@@ -67,25 +67,32 @@ void TestNewsWindows::noticeCountsDownAfterTheMessagesWindow()
     Feeds::store(db, u"1402-07-01.txt"_s, u"first"_s);
     Feeds::store(db, u"1402-07-03.txt"_s, u"newest, it's here"_s);
     Feeds::store(db, u"1402-07-02.txt"_s, u"middle"_s);
+    Feeds::store(db, u"1402-06-30.txt"_s, u"read before"_s);
+    Feeds::markRead(db, u"1402-06-30.txt"_s);
     NewsNotice notice(m_shell->context);
     notice.refresh();
     QCOMPARE(notice.noticeText(), u"3 پیام دریافت شده دارید..."_s);
 
     QStringList dates;
+    QList<bool> bold;
     QString shown;
     ModalWatchdog watchdog;
     watchdog.whenModal([&](QWidget *window) {
         QCOMPARE(window->objectName(), u"frmFeeds"_s);
         QCOMPARE(window->windowTitle(), u"پیام های دریافتی"_s);
         auto *grid = window->findChild<RowView *>(u"DBGrid1"_s);
-        for (int row = 0; row < grid->topLevelItemCount(); ++row)
+        for (int row = 0; row < grid->topLevelItemCount(); ++row) {
             dates << grid->topLevelItem(row)->text(0);
+            bold << grid->topLevelItem(row)->font(0).bold();
+        }
         shown = window->findChild<QTextEdit *>(u"RichEdit1"_s)->toPlainText();
         window->findChild<QPushButton *>(u"BitBtn1"_s)->click();
     });
     notice.openMessages();
     QVERIFY(watchdog.fired());
-    QCOMPARE(dates, (QStringList{u"1402-07-03"_s, u"1402-07-02"_s, u"1402-07-01"_s}));
+    QCOMPARE(dates, (QStringList{u"1402-07-03"_s, u"1402-07-02"_s, u"1402-07-01"_s, u"1402-06-30"_s}));
+    // Unread rows in bold: the first one was read by being shown, the last one before.
+    QCOMPARE(bold, (QList<bool>{false, true, true, false}));
     QCOMPARE(shown, u"newest, it's here"_s);
     QCOMPARE(notice.noticeText(), u"2 پیام دریافت شده دارید..."_s);
     QVERIFY(Feeds::messages(db).first().read);
