@@ -4,23 +4,28 @@
 #include "cli/CliIo.h"
 #include "cli/CliText.h"
 #include "cli/CommandRegistry.h"
-#include "core/news/Feeds.h"
 #include "core/news/FeedSource.h"
+#include "core/news/Feeds.h"
 #include "core/news/NewsFetch.h"
 #include "core/news/NewsLog.h"
 #include "core/news/NewsSettings.h"
 #include "db/DbError.h"
+#include "net/FeedServerSettings.h"
 #include "net/FtpFeedSource.h"
 
 namespace {
 
+// A script cannot be asked: sending the password unencrypted takes this option, and the answer
+// is remembered for the server as the window's would be.
+const QString AllowPlainLoginOption = QStringLiteral("--allow-plain-login");
+
 int fetchNews(const QStringList &arguments, CliIo &io)
 {
-    if (!arguments.isEmpty()) {
-        io.err() << CliText::usage(QStringLiteral("fetch-news")) << '\n';
+    if (arguments.size() > 1 || (arguments.size() == 1 && arguments.first() != AllowPlainLoginOption)) {
+        io.err() << CliText::usage(QStringLiteral("fetch-news [--allow-plain-login]")) << '\n';
         return CommandRegistry::UsageError;
     }
-    const NewsSettings settings = NewsSettings::read();
+    NewsSettings settings = FeedServerSettings::read();
     if (settings.host.isEmpty()) {
         io.err() << NoNewsServerMessage << '\n';
         return CommandRegistry::InvalidInput;
@@ -28,19 +33,34 @@ int fetchNews(const QStringList &arguments, CliIo &io)
     CliDatabase database;
     if (!database.open(CliDatabase::Access::Write, io))
         return CommandRegistry::InvalidInput;
+    if (!arguments.isEmpty()) {
+        settings.plainLogin = NewsSettings::PlainLogin::Allowed;
+        NewsSettings::rememberPlainLogin(settings.host, settings.plainLogin);
+    }
     try {
         Database &db = database.db();
         FtpFeedSource source(settings);
-        const NewsFetch::Outcome outcome =
-            NewsFetch::run(source, Feeds::storedNames(db),
-                           [&db](const QString &name, const QByteArray &bytes) { Feeds::storeDownloaded(db, name, bytes); });
+        const NewsFetch::Outcome outcome = NewsFetch::run(
+            source, Feeds::storedNames(db),
+            [&db](const QString &name, const QByteArray &bytes) { Feeds::storeDownloaded(db, name, bytes); });
+        if (outcome.tlsRefused) {
+            io.out() << 0 << '\n';
+            io.err() << QStringLiteral("سرور خبرنامه (%1) ارتباط رمزگذاری‌شده ندارد؛ برای ورود بدون "
+                                       "رمزگذاری %2 را بدهید.")
+                            .arg(settings.host, AllowPlainLoginOption)
+                     << '\n';
+            return CommandRegistry::InvalidInput;
+        }
         NewsLog::append(outcome.notes);
         io.out() << outcome.received << '\n';
+        for (const QString &line : outcome.skipped)
+            io.err() << line << '\n';
         if (!outcome.failed)
             return CommandRegistry::Success;
         io.err() << outcome.notes.constLast() << '\n';
     } catch (const DbError &error) {
-        io.err() << QStringLiteral("بروز خطا!! با راهبر سيستم تماس بگيريد.") << '\n' << error.message() << '\n';
+        io.err() << QStringLiteral("بروز خطا!! با راهبر سيستم تماس بگيريد.") << '\n'
+                 << error.message() << '\n';
     } catch (const FeedSourceError &error) {
         io.err() << error.reason() << '\n';
     }
@@ -51,8 +71,10 @@ int fetchNews(const QStringList &arguments, CliIo &io)
 
 void registerNewsCommands(CommandRegistry &registry)
 {
-    registry.add({QStringLiteral("fetch-news"), QString(),
-                  QStringLiteral("fetch the new newsletter messages from the server in the settings (Feed Host, "
-                                 "Feed User, Feed Password) and print how many arrived"),
-                  fetchNews});
+    registry.add(
+        {QStringLiteral("fetch-news"), QStringLiteral("[--allow-plain-login]"),
+         QStringLiteral("fetch the new newsletter messages from the server in the settings (Feed Host, "
+                        "Feed User, Feed Password) and print how many arrived; a server without TLS "
+                        "gets the password only with --allow-plain-login, remembered for that server"),
+         fetchNews});
 }

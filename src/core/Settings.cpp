@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 
+#include <QFile>
 #include <QSettings>
 
 namespace {
@@ -19,6 +20,19 @@ void writeRegValue(const QString &, const QString &valueName, const QString &val
 {
     QSettings settings = store();
     settings.setValue(valueName, value);
+    settings.sync();
+}
+
+void writePrivateRegValue(const QString &key, const QString &valueName, const QString &value)
+{
+    writeRegValue(key, valueName, value);
+    QFile::setPermissions(store().fileName(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void removeRegValue(const QString &, const QString &valueName)
+{
+    QSettings settings = store();
+    settings.remove(valueName);
     settings.sync();
 }
 

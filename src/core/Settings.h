@@ -10,6 +10,10 @@ inline const QString SettingsKey = QStringLiteral("Software\\Norvale\\KVR\\");
 // A value that was never written reads as empty text.
 QString readRegValue(const QString &key, const QString &valueName);
 void writeRegValue(const QString &key, const QString &valueName, const QString &value);
+// For a secret kept in the store: also makes the settings file the user's alone, which one
+// written by an older version may not be.
+void writePrivateRegValue(const QString &key, const QString &valueName, const QString &value);
+void removeRegValue(const QString &key, const QString &valueName);
 
 // Settings with a default, for the values the program itself needs.
 QString settingOr(const QString &valueName, const QString &defaultValue);

@@ -21,7 +21,9 @@ void initialiseCurlOnce()
 
 } // namespace
 
-FtpFeedSource::FtpFeedSource(const NewsSettings &settings) : m_settings(settings)
+FtpFeedSource::FtpFeedSource(const NewsSettings &settings) : FtpFeedSource(settings, Limits{}) {}
+
+FtpFeedSource::FtpFeedSource(const NewsSettings &settings, Limits limits) : m_settings(settings)
 {
     initialiseCurlOnce();
     m_curl = curl_easy_init();
@@ -33,7 +35,8 @@ FtpFeedSource::FtpFeedSource(const NewsSettings &settings) : m_settings(settings
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(curl, CURLOPT_USERNAME, m_settings.user.toUtf8().constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, m_settings.password.toUtf8().constData());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    const bool plainAllowed = m_settings.plainLogin == NewsSettings::PlainLogin::Allowed;
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(plainAllowed ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_IPRESOLVE, long(CURL_IPRESOLVE_V4));
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
@@ -41,9 +44,10 @@ FtpFeedSource::FtpFeedSource(const NewsSettings &settings) : m_settings(settings
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMs);
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, TimeoutMs / 1000);
     curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS, TimeoutMs);
-    // A data connection that goes quiet for the time-out ends the transfer.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, TimeoutMs / 1000);
+    // A byte now and then keeps a connection alive for ever: a trickle counts as a stall.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, MinBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.transferSeconds);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &FtpFeedSource::onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -59,8 +63,13 @@ FtpFeedSource::~FtpFeedSource()
 QStringList FtpFeedSource::listNames()
 {
     curl_easy_setopt(handle(m_curl), CURLOPT_DIRLISTONLY, 1L);
-    m_limit = 0;
-    perform(folderUrl());
+    m_limit = MaxListingBytes;
+    try {
+        perform(folderUrl());
+    } catch (const FeedTooLarge &) {
+        throw FeedSourceError(
+            QStringLiteral("فهرست پوشه خبرنامه بزرگتر از %1 بایت است").arg(MaxListingBytes));
+    }
     QStringList names;
     for (const QByteArray &line : m_body.split('\n')) {
         const QByteArray name = line.endsWith('\r') ? line.chopped(1) : line;
@@ -97,11 +106,13 @@ void FtpFeedSource::perform(const QByteArray &url)
     if (m_overLimit)
         throw FeedTooLarge();
     if (m_cancelled)
-        throw FeedSourceError(QStringLiteral("cancelled by the user"), true);
+        throw FeedSourceError(QStringLiteral("cancelled by the user"), FeedSourceError::Kind::Cancelled);
     const QString detail = QString::fromUtf8(m_errorText.constData());
     throw FeedSourceError(QStringLiteral("curl %1: %2")
                               .arg(int(code))
-                              .arg(detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail));
+                              .arg(detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail),
+                          code == CURLE_USE_SSL_FAILED ? FeedSourceError::Kind::TlsRefused
+                                                       : FeedSourceError::Kind::Failed);
 }
 
 size_t FtpFeedSource::onData(char *data, size_t size, size_t count, void *self)

@@ -1,4 +1,5 @@
 #include "../core/news/FeedServer.h"
+#include "../core/news/HostileFtpServer.h"
 #include "CliRun.h"
 #include "TestEnv.h"
 #include "core/DataFolder.h"
@@ -25,6 +26,7 @@ private slots:
 
     void fetchNewsStoresAndCounts();
     void fetchNewsWithoutServerOrWithTheWindowOpen();
+    void fetchNewsWithoutTlsNeedsTheOption();
     void importHafezReplacesOrRefuses();
 
 private:
@@ -61,10 +63,12 @@ void TestCliNews::fetchNewsStoresAndCounts()
     server.addListedName(u"../../x"_s);
     writeRegValue(SettingsKey, NewsSettings::HostName, server.host());
     writeRegValue(SettingsKey, NewsSettings::UserName, u"kvr"_s);
+    NewsSettings::rememberPlainLogin(server.host(), NewsSettings::PlainLogin::Allowed);
 
     const Run first = runCli({u"fetch-news"_s});
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(first.out, u"2\n"_s);
+    QVERIFY2(first.err.contains(u"«../../x»"_s), qPrintable(first.err));
     const Run second = runCli({u"fetch-news"_s});
     QCOMPARE(second.exitCode, 0);
     QCOMPARE(second.out, u"0\n"_s);
@@ -72,18 +76,20 @@ void TestCliNews::fetchNewsStoresAndCounts()
     Database db(u"check"_s);
     db.open(databaseFilePath());
     QCOMPARE(Feeds::unreadCount(db), 2);
-    // The refused name is in the error log, twice (once per fetch), with the fetch's caption.
-    QFile log(dataFilePath(u"ErrorLog.log"_s));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QString lines = QString::fromUtf8(log.readAll());
-    QCOMPARE(lines.count(u"«../../x»"_s), 2);
-    QVERIFY(lines.contains(u"; دریافت خبرنامه های جدید\r\n"_s));
+    // A refused name is the publisher's doing: told on standard error, not a fault to log.
+    QVERIFY(!QFile::exists(dataFilePath(u"ErrorLog.log"_s)));
 
     writeRegValue(SettingsKey, NewsSettings::PasswordName, u"lemons"_s);
     const Run refused = runCli({u"fetch-news"_s});
     QCOMPARE(refused.exitCode, 2);
     QCOMPARE(refused.out, u"0\n"_s);
     QVERIFY2(refused.err.contains(u"curl 67"_s), qPrintable(refused.err));
+    // The failure is logged, with the fetch's caption.
+    QFile log(dataFilePath(u"ErrorLog.log"_s));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    QVERIFY(lines.contains(u"curl 67"_s));
+    QVERIFY(lines.contains(u"; دریافت خبرنامه های جدید\r\n"_s));
 }
 
 void TestCliNews::fetchNewsWithoutServerOrWithTheWindowOpen()
@@ -98,6 +104,31 @@ void TestCliNews::fetchNewsWithoutServerOrWithTheWindowOpen()
     const Run locked = runCli({u"fetch-news"_s});
     QCOMPARE(locked.exitCode, 2);
     QVERIFY(locked.err.contains(u"هم اکنون باز است"_s));
+}
+
+void TestCliNews::fetchNewsWithoutTlsNeedsTheOption()
+{
+    HostileFtpServer server(u"plain"_s);
+    if (!server.isRunning())
+        QSKIP("python3 is not installed");
+    writeRegValue(SettingsKey, NewsSettings::HostName, server.host());
+
+    const Run refused = runCli({u"fetch-news"_s});
+    QCOMPARE(refused.exitCode, 2);
+    QCOMPARE(refused.out, u"0\n"_s);
+    QVERIFY2(refused.err.contains(u"--allow-plain-login"_s), qPrintable(refused.err));
+    QVERIFY(!server.commands().contains(u"PASS"_s));
+    QCOMPARE(NewsSettings::plainLoginFor(server.host()), NewsSettings::PlainLogin::Unasked);
+
+    const Run allowed = runCli({u"fetch-news"_s, u"--allow-plain-login"_s});
+    QCOMPARE(allowed.exitCode, 0);
+    QCOMPARE(allowed.out, u"1\n"_s);
+    // Remembered for this server: the next run needs no option.
+    const Run again = runCli({u"fetch-news"_s});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.out, u"0\n"_s);
+
+    QCOMPARE(runCli({u"fetch-news"_s, u"--plain"_s}).exitCode, 2);
 }
 
 void TestCliNews::importHafezReplacesOrRefuses()

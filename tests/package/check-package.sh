@@ -24,7 +24,7 @@ deb=${debs[0]}
 # Depends: what dpkg-shlibdeps found for the linked libraries, plus what Qt loads by name.
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6charts6 libqt6multimedia6 \
-    libzip4 libxlsxwriter4 libcurl4 libsodium23 libc6 libqt6sql6-sqlite qt6-qpa-plugins fonts-noto-core; do
+    libzip4 libxlsxwriter4 libcurl4 libsecret-1-0 libsodium23 libc6 libqt6sql6-sqlite qt6-qpa-plugins fonts-noto-core; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = kelvaro ] || fail "package name is $(dpkg-deb -f "$deb" Package)"

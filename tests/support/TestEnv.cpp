@@ -12,6 +12,9 @@ TestEnv::TestEnv()
 {
     setApplicationIdentity();
     qputenv("KVR_DATA_DIR", m_dir.path().toUtf8());
+    // No session bus, so no secret service: a test never reaches the user's keyring.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", m_dir.path().toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
     clearSettings();

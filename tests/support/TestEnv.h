@@ -6,7 +6,8 @@
 class Database;
 
 // A fresh data folder and settings store for one test: KVR_DATA_DIR points into a temporary
-// folder and QSettings writes below it, so tests never touch the user's files or each other.
+// folder and QSettings writes below it, and no session bus is reachable (so no desktop secret
+// store), so tests never touch the user's files or each other.
 class TestEnv
 {
 public:

@@ -24,16 +24,26 @@ public:
 class FeedSourceError : public std::runtime_error
 {
 public:
-    explicit FeedSourceError(const QString &reason, bool cancelled = false)
-        : std::runtime_error(reason.toStdString()), m_reason(reason), m_cancelled(cancelled)
+    enum class Kind
+    {
+        Failed,
+        Cancelled,
+        // The server does not offer TLS and plain login was not allowed for it: nothing was
+        // sent, and the caller may ask the user whether to log in without it.
+        TlsRefused,
+    };
+
+    explicit FeedSourceError(const QString &reason, Kind kind = Kind::Failed)
+        : std::runtime_error(reason.toStdString()), m_reason(reason), m_kind(kind)
     {
     }
     QString reason() const { return m_reason; }
-    bool cancelled() const { return m_cancelled; }
+    Kind kind() const { return m_kind; }
+    bool cancelled() const { return m_kind == Kind::Cancelled; }
 
 private:
     QString m_reason;
-    bool m_cancelled;
+    Kind m_kind;
 };
 
 // One message over the size limit: skipped, not fatal.

@@ -11,6 +11,11 @@ QString decodeFeedText(const QByteArray &bytes)
             return decoder(bytes);
         }
     }
+    // Stateless: a sequence cut off at the end is an error, not a wait for more bytes.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
     QStringDecoder decoder("windows-1256");
     return decoder(bytes);
 }

@@ -22,13 +22,27 @@ inline constexpr qint64 MaxMessageBytes = 64 * 1024;
 struct Outcome
 {
     int received = 0;
-    // One line per skipped name and for the failure that ended the fetch, for the error log.
+    // One line per name left out (not a plain name, or a file over the size limit): the
+    // publisher's doing, told to the user and kept out of the error log.
+    QStringList skipped;
+    // The failure that ended the fetch, for the error log.
     QStringList notes;
     bool failed = false;
     bool cancelled = false;
+    // Ended before the login: the server offers no TLS and plain login is not allowed for it.
+    bool tlsRefused = false;
 };
 
 Outcome run(FeedSource &source, const QSet<QString> &storedNames,
             const std::function<void(const QString &name, const QByteArray &bytes)> &received);
+
+// What the user is told once a fetch is over: how many new messages were stored, also none,
+// whether the fetch ended early, and the names left out.
+QString summary(const Outcome &outcome, int stored);
+
+// The question before the password goes to `host` unencrypted, and what is said when the user
+// has refused that for the server before.
+QString plainLoginQuestion(const QString &host);
+QString plainLoginRefusedText(const QString &host);
 
 } // namespace NewsFetch

@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTreeWidgetItem>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -55,11 +56,15 @@ void FeedsWindow::loadMessages()
 {
     try {
         QList<ListRow> rows;
-        for (const Feeds::Message &message : Feeds::messages(m_context.db)) {
+        const QList<Feeds::Message> messages = Feeds::messages(m_context.db);
+        for (const Feeds::Message &message : messages) {
             rows.append({message.fileName, {}, {{message.dateText(), {}}}});
             m_texts.insert(message.fileName, message.text);
         }
         m_grid->setRows(rows);
+        // A grid shows its rows in the order given.
+        for (int row = 0; row < messages.size(); ++row)
+            showAsRead(m_grid->topLevelItem(row), messages.at(row).read);
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
         return;
@@ -76,5 +81,17 @@ void FeedsWindow::showMessage(const QString &fileName)
         Feeds::markRead(m_context.db, fileName);
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
+        return;
     }
+    showAsRead(m_grid->currentItem(), true);
+}
+
+void FeedsWindow::showAsRead(QTreeWidgetItem *row, bool read) const
+{
+    if (!row)
+        return;
+    QFont font = row->font(0);
+    font.setBold(!read);
+    row->setFont(0, font);
+    row->setForeground(0, palette().color(read ? QPalette::Disabled : QPalette::Active, QPalette::Text));
 }

@@ -5,12 +5,14 @@
 
 class QPushButton;
 class QTextEdit;
+class QTreeWidgetItem;
 class RowView;
 struct AppContext;
 
 // "پیام های دریافتی": the stored newsletter messages, newest first, each row showing the date
-// its name begins with. The selected message is shown in the read-only box below, and showing
-// it marks it read; the first one is shown when the window opens.
+// its name begins with, unread ones in bold and read ones greyed. The selected message is shown
+// in the read-only box below, and showing it marks it read; the first one is shown when the
+// window opens.
 class FeedsWindow : public QDialog
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ protected:
 private:
     void loadMessages();
     void showMessage(const QString &fileName);
+    void showAsRead(QTreeWidgetItem *row, bool read) const;
 
     AppContext &m_context;
     RowView *m_grid;

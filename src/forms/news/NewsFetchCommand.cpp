@@ -1,11 +1,11 @@
 #include "forms/news/NewsFetchCommand.h"
 
 #include "core/news/Feeds.h"
-#include "core/news/NewsFetch.h"
 #include "core/news/NewsLog.h"
 #include "core/news/NewsSettings.h"
 #include "db/DbError.h"
 #include "forms/news/FeedFetchProgress.h"
+#include "net/FeedServerSettings.h"
 #include "net/FtpFeedSource.h"
 #include "ui/AppContext.h"
 #include "ui/MessageDlgRtl.h"
@@ -18,22 +18,39 @@
 
 int NewsFetchCommand::fetch(AppContext &context, QWidget *parent)
 {
-    const NewsSettings settings = NewsSettings::read();
+    NewsSettings settings = FeedServerSettings::read();
     if (settings.host.isEmpty()) {
         MessageDlgRtl(NoNewsServerMessage, mtInformation, mbOK);
         return 0;
     }
-    try {
-        FtpFeedSource source(settings);
-        return fetchFrom(context, parent, source, [&source] { source.cancel(); });
-    } catch (const FeedSourceError &error) {
-        NewsLog::append({QStringLiteral("خبرنامه: ") + error.reason()});
-        return 0;
+    Result result;
+    for (;;) {
+        try {
+            FtpFeedSource source(settings);
+            result = fetchFrom(context, parent, source, [&source] { source.cancel(); });
+        } catch (const FeedSourceError &error) {
+            NewsLog::append({QStringLiteral("خبرنامه: ") + error.reason()});
+            return 0;
+        }
+        if (!result.outcome.tlsRefused)
+            break;
+        if (settings.plainLogin == NewsSettings::PlainLogin::Refused) {
+            MessageDlgRtl(NewsFetch::plainLoginRefusedText(settings.host), mtWarning, mbOK);
+            return 0;
+        }
+        const bool allowed =
+            MessageDlgRtl(NewsFetch::plainLoginQuestion(settings.host), mtConfirmation, mbYesNo) == mrYes;
+        settings.plainLogin = allowed ? NewsSettings::PlainLogin::Allowed : NewsSettings::PlainLogin::Refused;
+        NewsSettings::rememberPlainLogin(settings.host, settings.plainLogin);
+        if (!allowed)
+            return 0;
     }
+    MessageDlgRtl(NewsFetch::summary(result.outcome, result.stored), mtInformation, mbOK);
+    return result.stored;
 }
 
-int NewsFetchCommand::fetchFrom(AppContext &context, QWidget *parent, FeedSource &source,
-                                const std::function<void()> &cancel)
+NewsFetchCommand::Result NewsFetchCommand::fetchFrom(AppContext &context, QWidget *parent, FeedSource &source,
+                                                     const std::function<void()> &cancel)
 {
     QStringList notes;
     QSet<QString> storedNames;
@@ -41,7 +58,9 @@ int NewsFetchCommand::fetchFrom(AppContext &context, QWidget *parent, FeedSource
         storedNames = Feeds::storedNames(context.db);
     } catch (const DbError &error) {
         NewsLog::append({QStringLiteral("خبرنامه: ") + error.message()});
-        return 0;
+        Result failed;
+        failed.outcome.failed = true;
+        return failed;
     }
 
     FeedFetchProgress progress(parent);
@@ -78,8 +97,14 @@ int NewsFetchCommand::fetchFrom(AppContext &context, QWidget *parent, FeedSource
     QCoreApplication::sendPostedEvents(&progress, QEvent::MetaCall);
 
     // A cancel caused by a failed store is reported as that failure only.
-    if (storeFailed && outcome.cancelled)
+    if (storeFailed && outcome.cancelled) {
         outcome.notes.removeLast();
-    NewsLog::append(outcome.notes + notes);
-    return stored;
+        outcome.cancelled = false;
+    }
+    // A server without TLS is the user's question, not a fault.
+    if (!outcome.tlsRefused)
+        NewsLog::append(outcome.notes + notes);
+    outcome.notes += notes;
+    outcome.failed = outcome.failed || storeFailed;
+    return {stored, outcome};
 }

@@ -5,6 +5,7 @@
 #include "core/reference/Accounts.h"
 #include "forms/reference/AccountPicker.h"
 #include "forms/settings/ColorDropButton.h"
+#include "forms/settings/SettingsNewsTab.h"
 #include "forms/settings/SettingsPasswordTab.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
@@ -93,6 +94,8 @@ SettingsWindow::SettingsWindow(AppContext &context, QWidget *parent)
     m_passwordTab = new SettingsPasswordTab(m_context, m_pages);
     addPage(m_passwordTab, QStringLiteral("TabSheet3"), QStringLiteral("امنيتي"));
     addPage(buildSkinTab(), QStringLiteral("TabSheet4"), QStringLiteral("پوسته نرم افزار"));
+    m_newsTab = new SettingsNewsTab(m_pages);
+    addPage(m_newsTab, QStringLiteral("TabSheet5"), QStringLiteral("خبرنامه"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -276,6 +279,7 @@ void SettingsWindow::prepareToShow()
     m_context.services.setupFormActions(this);
     m_pages->setCurrentIndex(0);
     loadPreferences();
+    m_newsTab->loadState();
     m_passwordTab->loadState();
     m_mayClose = true;
 }
@@ -355,6 +359,7 @@ void SettingsWindow::writePreferences()
 void SettingsWindow::onSave()
 {
     writePreferences();
+    m_newsTab->save();
     m_saved = true;
     SkinCatalogue::apply(m_themeBox->currentIndex());
     switch (m_passwordTab->save()) {

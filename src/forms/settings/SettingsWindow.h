@@ -11,11 +11,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class SettingsNewsTab;
 class SettingsPasswordTab;
 struct AppContext;
 
-// The settings window (frmSetting, "تنظيمات"): the user's preferences in the settings store and,
-// on its security tab, the start-up password in the database. Save writes every preference in
+// The settings window (frmSetting, "تنظيمات"): the user's preferences in the settings store, the
+// newsletter server on its own tab and, on its security tab, the start-up password in the
+// database. Save writes every preference in
 // the fixed order and applies the chosen skin at once, then saves the password; a failed
 // password check keeps the window open on the security tab with the preferences already written.
 // After exec(), saved() tells the caller whether preferences were written, so that it reads them
@@ -71,6 +73,7 @@ private:
     EntryEdit *m_receiveMoreEdit;
     ColorDropButton *m_receiveMoreColor;
     SettingsPasswordTab *m_passwordTab;
+    SettingsNewsTab *m_newsTab;
     QComboBox *m_themeBox;
     QLabel *m_themePreview;
     QString m_defaultAccountId;

@@ -1,4 +1,5 @@
 #include "FeedServer.h"
+#include "HostileFtpServer.h"
 #include "TestEnv.h"
 #include "core/news/FeedName.h"
 #include "core/news/FeedText.h"
@@ -14,8 +15,9 @@
 using namespace Qt::StringLiterals;
 
 // Fetching the newsletter from a real FTP server on 127.0.0.1: only new names, plain names and
-// small files are taken, texts are decoded by their byte-order mark, and failures end the fetch
-// with curl's reason while what was stored stays.
+// small files are taken, texts are decoded by their byte-order mark or as UTF-8, failures end
+// the fetch with curl's reason while what was stored stays, a server that never stops sending is
+// cut off, and a server without TLS gets no password unless plain login was allowed for it.
 class TestNewsFetch : public QObject
 {
     Q_OBJECT
@@ -26,8 +28,8 @@ private slots:
 
     void namesFromTheServerAreCheckedBeforeUse_data();
     void namesFromTheServerAreCheckedBeforeUse();
-    void textDecodedByItsMark_data();
-    void textDecodedByItsMark();
+    void textDecodedByMarkOrAsUtf8_data();
+    void textDecodedByMarkOrAsUtf8();
 
     void onlyNewNamesAndNothingTheSecondTime();
     void emptyFolderStoresNothing();
@@ -35,6 +37,10 @@ private slots:
     void failuresEndTheFetchWithTheirReason_data();
     void failuresEndTheFetchWithTheirReason();
     void silentServerTimesOut();
+    void endlessOrTricklingServerIsCutOff_data();
+    void endlessOrTricklingServerIsCutOff();
+    void noPasswordWithoutTlsUnlessAllowed();
+    void summarySaysWhatArrived();
     void noticeCountsUnreadMessages();
 
 private:
@@ -59,7 +65,8 @@ void TestNewsFetch::cleanup()
 
 NewsFetch::Outcome TestNewsFetch::fetch(const FeedServer &server, const QString &password)
 {
-    FtpFeedSource source({server.host(), u"kvr"_s, password});
+    // The test server has no TLS.
+    FtpFeedSource source({server.host(), u"kvr"_s, password, NewsSettings::PlainLogin::Allowed});
     return NewsFetch::run(source, Feeds::storedNames(*m_db), [this](const QString &name, const QByteArray &bytes) {
         Feeds::storeDownloaded(*m_db, name, bytes);
     });
@@ -88,18 +95,27 @@ void TestNewsFetch::namesFromTheServerAreCheckedBeforeUse()
     QCOMPARE(FeedName::refusal(name).isEmpty(), accepted);
 }
 
-void TestNewsFetch::textDecodedByItsMark_data()
+void TestNewsFetch::textDecodedByMarkOrAsUtf8_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     // "سلام" is D3 E1 C7 E3 in Windows-1256; "ی" (U+06CC) is 3 bytes in UTF-8: DB 8C.
     QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF\xD8\xB3\xDB\x8C") << u"سی"_s;
+    QTest::newRow("UTF-8 without mark") << QByteArray("\xD8\xB3\xDB\x8C\r\nA") << u"سی\r\nA"_s;
+    QTest::newRow("ASCII") << QByteArray("it's") << u"it's"_s;
     QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE\x33\x06\xCC\x06", 6) << u"سی"_s;
     QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\x06\x33\x06\xCC", 6) << u"سی"_s;
     QTest::newRow("Windows-1256") << QByteArray("\xD3\xE1\xC7\xE3\r\nA") << u"سلام\r\nA"_s;
+    // "ہ" (U+06C1) is C0 in Windows-1256, a byte UTF-8 never uses; "آ" C2 would start a two-byte
+    // UTF-8 sequence, but "ب" C8 cannot continue one.
+    QTest::newRow("Windows-1256 lone high byte") << QByteArray("\xC0") << u"\u06C1"_s;
+    QTest::newRow("Windows-1256 false start") << QByteArray("\xC2\xC8") << u"آب"_s;
+    // Valid UTF-8 up to a cut sequence at the end is not UTF-8.
+    // Windows-1256 reads D8 B3 DB as "ط", "³" and "غ".
+    QTest::newRow("cut UTF-8") << QByteArray("\xD8\xB3\xDB") << u"ط\u00B3غ"_s;
 }
 
-void TestNewsFetch::textDecodedByItsMark()
+void TestNewsFetch::textDecodedByMarkOrAsUtf8()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -165,10 +181,12 @@ void TestNewsFetch::unsafeNamesAndLargeFilesAreRefused()
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages.at(0).fileName, u"1402-04-04.txt"_s);
     QCOMPARE(messages.at(1).text.size(), NewsFetch::MaxMessageBytes);
-    QCOMPARE(outcome.notes.size(), 4);
-    const QString notes = outcome.notes.join(u'\n');
+    // Skips are the publisher's doing, not faults: none is a note for the error log.
+    QVERIFY(outcome.notes.isEmpty());
+    QCOMPARE(outcome.skipped.size(), 4);
+    const QString skipped = outcome.skipped.join(u'\n');
     for (const QString &name : {u"../../x"_s, u"/abs"_s, longName, u"1402-04-02.txt"_s})
-        QVERIFY2(notes.contains(name), qPrintable(name));
+        QVERIFY2(skipped.contains(name), qPrintable(name));
 }
 
 void TestNewsFetch::failuresEndTheFetchWithTheirReason_data()
@@ -209,6 +227,89 @@ void TestNewsFetch::silentServerTimesOut()
     QVERIFY2(outcome.notes.constLast().contains(u"curl 28"_s), qPrintable(outcome.notes.constLast()));
     // One 5 s time-out, not the system's minutes of waiting.
     QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestNewsFetch::endlessOrTricklingServerIsCutOff_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<long>("stallSeconds");
+    QTest::addColumn<long>("transferSeconds");
+    QTest::addColumn<QString>("reason");
+    // Limits shortened so that each case ends within seconds; what is checked is which limit
+    // ended it, not when.
+    QTest::newRow("endless listing") << u"endless-listing"_s << 60L << 600L
+                                     << QString::number(FtpFeedSource::MaxListingBytes);
+    QTest::newRow("trickling listing") << u"trickle-listing"_s << 1L << 600L << u"curl 28"_s;
+    QTest::newRow("trickling message") << u"trickle-file"_s << 1L << 600L << u"curl 28"_s;
+    QTest::newRow("trickling replies") << u"trickle-reply"_s << 60L << 2L << u"curl 28"_s;
+}
+
+void TestNewsFetch::endlessOrTricklingServerIsCutOff()
+{
+    QFETCH(QString, mode);
+    QFETCH(long, stallSeconds);
+    QFETCH(long, transferSeconds);
+    QFETCH(QString, reason);
+    HostileFtpServer server(mode);
+    if (!server.isRunning())
+        QSKIP("python3 is not installed");
+    FtpFeedSource source({server.host(), u"kvr"_s, u"tangerines"_s, NewsSettings::PlainLogin::Allowed},
+                         {stallSeconds, transferSeconds});
+    const NewsFetch::Outcome outcome =
+        NewsFetch::run(source, {}, [this](const QString &name, const QByteArray &bytes) {
+            Feeds::storeDownloaded(*m_db, name, bytes);
+        });
+    QVERIFY(outcome.failed);
+    QCOMPARE(outcome.received, 0);
+    QVERIFY2(outcome.notes.constLast().contains(reason), qPrintable(outcome.notes.constLast()));
+}
+
+void TestNewsFetch::noPasswordWithoutTlsUnlessAllowed()
+{
+    HostileFtpServer server(u"plain"_s);
+    if (!server.isRunning())
+        QSKIP("python3 is not installed");
+    for (const NewsSettings::PlainLogin answer :
+         {NewsSettings::PlainLogin::Unasked, NewsSettings::PlainLogin::Refused}) {
+        FtpFeedSource source({server.host(), u"kvr"_s, u"secret-word"_s, answer});
+        const NewsFetch::Outcome outcome =
+            NewsFetch::run(source, {}, [](const QString &, const QByteArray &) {});
+        QVERIFY(outcome.failed);
+        QVERIFY(outcome.tlsRefused);
+        QCOMPARE(outcome.received, 0);
+    }
+    QVERIFY2(server.commands().contains(u"AUTH"_s), qPrintable(server.commands()));
+    QVERIFY2(!server.commands().contains(u"secret-word"_s), qPrintable(server.commands()));
+
+    FtpFeedSource allowed({server.host(), u"kvr"_s, u"secret-word"_s, NewsSettings::PlainLogin::Allowed});
+    QStringList names;
+    const NewsFetch::Outcome outcome =
+        NewsFetch::run(allowed, {}, [&names](const QString &name, const QByteArray &) { names << name; });
+    QVERIFY2(!outcome.failed, qPrintable(outcome.notes.join(u'\n')));
+    QVERIFY(!outcome.tlsRefused);
+    QCOMPARE(names, QStringList{u"1402-09-01.txt"_s});
+    QVERIFY(server.commands().contains(u"PASS secret-word"_s));
+}
+
+void TestNewsFetch::summarySaysWhatArrived()
+{
+    NewsFetch::Outcome done;
+    QCOMPARE(NewsFetch::summary(done, 0), u"پیام تازه‌ای دریافت نشد."_s);
+    QCOMPARE(NewsFetch::summary(done, 3), u"3 پیام تازه دریافت شد."_s);
+    NewsFetch::Outcome cancelled;
+    cancelled.failed = cancelled.cancelled = true;
+    QCOMPARE(NewsFetch::summary(cancelled, 1), u"1 پیام تازه دریافت شد.\nدریافت به درخواست شما متوقف شد."_s);
+    NewsFetch::Outcome failed;
+    failed.failed = true;
+    for (int i = 1; i <= 12; ++i)
+        failed.skipped << u"skip %1"_s.arg(i);
+    const QStringList lines = NewsFetch::summary(failed, 0).split(u'\n');
+    // The count, the failure, the first ten skips and how many more.
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.at(1), u"دریافت ناتمام ماند؛ علت آن در گزارش خطاها ثبت شد."_s);
+    QCOMPARE(lines.at(2), u"skip 1"_s);
+    QCOMPARE(lines.at(11), u"skip 10"_s);
+    QCOMPARE(lines.at(12), u"و 2 نام دیگر"_s);
 }
 
 void TestNewsFetch::noticeCountsUnreadMessages()

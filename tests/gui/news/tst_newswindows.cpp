@@ -1,4 +1,5 @@
 #include "../../core/news/FeedServer.h"
+#include "../../core/news/HostileFtpServer.h"
 #include "ModalWatchdog.h"
 #include "TestShell.h"
 #include "core/Settings.h"
@@ -38,6 +39,7 @@ private slots:
     void silentServerLeavesTheInterfaceWorking();
     void cancelEndsTheFetch();
     void noServerSetSaysSo();
+    void plainLoginAskedOnceAndRemembered();
 
 private:
     std::unique_ptr<TestShell> m_shell;
@@ -65,25 +67,32 @@ void TestNewsWindows::noticeCountsDownAfterTheMessagesWindow()
     Feeds::store(db, u"1402-07-01.txt"_s, u"first"_s);
     Feeds::store(db, u"1402-07-03.txt"_s, u"newest, it's here"_s);
     Feeds::store(db, u"1402-07-02.txt"_s, u"middle"_s);
+    Feeds::store(db, u"1402-06-30.txt"_s, u"read before"_s);
+    Feeds::markRead(db, u"1402-06-30.txt"_s);
     NewsNotice notice(m_shell->context);
     notice.refresh();
     QCOMPARE(notice.noticeText(), u"3 پیام دریافت شده دارید..."_s);
 
     QStringList dates;
+    QList<bool> bold;
     QString shown;
     ModalWatchdog watchdog;
     watchdog.whenModal([&](QWidget *window) {
         QCOMPARE(window->objectName(), u"frmFeeds"_s);
         QCOMPARE(window->windowTitle(), u"پیام های دریافتی"_s);
         auto *grid = window->findChild<RowView *>(u"DBGrid1"_s);
-        for (int row = 0; row < grid->topLevelItemCount(); ++row)
+        for (int row = 0; row < grid->topLevelItemCount(); ++row) {
             dates << grid->topLevelItem(row)->text(0);
+            bold << grid->topLevelItem(row)->font(0).bold();
+        }
         shown = window->findChild<QTextEdit *>(u"RichEdit1"_s)->toPlainText();
         window->findChild<QPushButton *>(u"BitBtn1"_s)->click();
     });
     notice.openMessages();
     QVERIFY(watchdog.fired());
-    QCOMPARE(dates, (QStringList{u"1402-07-03"_s, u"1402-07-02"_s, u"1402-07-01"_s}));
+    QCOMPARE(dates, (QStringList{u"1402-07-03"_s, u"1402-07-02"_s, u"1402-07-01"_s, u"1402-06-30"_s}));
+    // Unread rows in bold: the first one was read by being shown, the last one before.
+    QCOMPARE(bold, (QList<bool>{false, true, true, false}));
     QCOMPARE(shown, u"newest, it's here"_s);
     QCOMPARE(notice.noticeText(), u"2 پیام دریافت شده دارید..."_s);
     QVERIFY(Feeds::messages(db).first().read);
@@ -101,11 +110,18 @@ void TestNewsWindows::fetchStoresAndClosesItsWindow()
         QSKIP("python3 with pyftpdlib is not installed");
     server.addFile(u"1402-08-01.txt"_s, "\xEF\xBB\xBFone");
     server.addFile(u"1402-08-02.txt"_s, "\xD3\xE1\xC7\xE3");
+    server.addFile(u"1402-08-03.txt"_s, QByteArray(70 * 1024, 'a'));
     writeRegValue(SettingsKey, NewsSettings::HostName, server.host());
     writeRegValue(SettingsKey, NewsSettings::UserName, u"kvr"_s);
+    NewsSettings::rememberPlainLogin(server.host(), NewsSettings::PlainLogin::Allowed);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
     QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 2);
     QCOMPARE(Feeds::messages(m_shell->db).first().text, u"سلام"_s);
-    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    // What arrived, and the large file left out, is told to the user and kept out of the error log.
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{
+                 u"2 پیام تازه دریافت شد.\nپیام «1402-08-03.txt» بزرگتر از 65536 بایت است و دریافت نشد"_s});
+    QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
     for (QWidget *widget : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<FeedFetchProgress *>(widget));
 }
@@ -126,7 +142,9 @@ void TestNewsWindows::silentServerLeavesTheInterfaceWorking()
     });
     interfaceTimer.start(100);
     FtpFeedSource source({server.host(), u"kvr"_s, u"tangerines"_s});
-    QCOMPARE(NewsFetchCommand::fetchFrom(m_shell->context, nullptr, source, [&source] { source.cancel(); }), 0);
+    QCOMPARE(
+        NewsFetchCommand::fetchFrom(m_shell->context, nullptr, source, [&source] { source.cancel(); }).stored,
+        0);
     // The interface thread ran its timers all through the 5 s wait.
     QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
     QVERIFY(progressShown);
@@ -149,7 +167,10 @@ void TestNewsWindows::cancelEndsTheFetch()
         window->findChild<QPushButton *>(u"btnCancel"_s)->click();
     });
     FtpFeedSource source({server.host(), u"kvr"_s, u"tangerines"_s});
-    QCOMPARE(NewsFetchCommand::fetchFrom(m_shell->context, nullptr, source, [&source] { source.cancel(); }), 0);
+    const NewsFetchCommand::Result result =
+        NewsFetchCommand::fetchFrom(m_shell->context, nullptr, source, [&source] { source.cancel(); });
+    QCOMPARE(result.stored, 0);
+    QVERIFY(result.outcome.cancelled);
     QVERIFY(watchdog.fired());
     QFile log(ErrorReporter::logFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -161,6 +182,42 @@ void TestNewsWindows::noServerSetSaysSo()
     MessageDlgRtlSeam::queueAnswer(mrOk);
     QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 0);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{NoNewsServerMessage});
+}
+
+void TestNewsWindows::plainLoginAskedOnceAndRemembered()
+{
+    HostileFtpServer server(u"plain"_s);
+    if (!server.isRunning())
+        QSKIP("python3 is not installed");
+    writeRegValue(SettingsKey, NewsSettings::HostName, server.host());
+    const QString question = NewsFetch::plainLoginQuestion(server.host());
+
+    // "No" is remembered: the next fetch says so without asking, and no password went out.
+    MessageDlgRtlSeam::queueAnswer(mrNo);
+    QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 0);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{question});
+    QCOMPARE(NewsSettings::plainLoginFor(server.host()), NewsSettings::PlainLogin::Refused);
+    MessageDlgRtlSeam::reset();
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 0);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{NewsFetch::plainLoginRefusedText(server.host())});
+    QVERIFY(!server.commands().contains(u"PASS"_s));
+
+    // Asked again once the answer is taken back; "yes" fetches at once and is remembered.
+    NewsSettings::rememberPlainLogin(server.host(), NewsSettings::PlainLogin::Unasked);
+    MessageDlgRtlSeam::reset();
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 1);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{question, u"1 پیام تازه دریافت شد."_s}));
+    QCOMPARE(NewsSettings::plainLoginFor(server.host()), NewsSettings::PlainLogin::Allowed);
+    MessageDlgRtlSeam::reset();
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 0);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{u"پیام تازه‌ای دریافت نشد."_s});
+    // The refusals were the user's answers, not faults.
+    QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
 }
 
 QTEST_MAIN(TestNewsWindows)

@@ -7,6 +7,7 @@
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
+#include "core/news/NewsSettings.h"
 #include "core/reference/Accounts.h"
 #include "core/security/PasswordHash.h"
 #include "core/security/UserPrivate.h"
@@ -16,6 +17,7 @@
 #include "forms/security/PasswordEntryDialog.h"
 #include "forms/settings/ColorDropButton.h"
 #include "forms/settings/SettingsWindow.h"
+#include "net/FeedServerSettings.h"
 #include "ui/EntryEdit.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
@@ -36,6 +38,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -112,6 +115,7 @@ private slots:
     void untickingNeedsCurrentPassword();
     void untickedSaveDeletesRow();
     void databaseFailureReportedWithoutPassword();
+    void newsServerSavedWithHiddenPassword();
     void mainWindowTakesChangesAtOnce();
     void mainWindowTakesDefaultAccountAtOnce();
 };
@@ -124,11 +128,12 @@ void tst_SettingsWindow::captionsAndTabs()
     QCOMPARE(window.objectName(), u"frmSetting"_s);
     QCOMPARE(window.windowTitle(), u"تنظيمات"_s);
     auto *pages = control<QTabWidget>(&window, u"PageControl1"_s);
-    QCOMPARE(pages->count(), 4);
+    QCOMPARE(pages->count(), 5);
     QCOMPARE(pages->tabText(0), u"تنظيمات كلي"_s);
     QCOMPARE(pages->tabText(1), u"رنگ ها"_s);
     QCOMPARE(pages->tabText(2), u"امنيتي"_s);
     QCOMPARE(pages->tabText(3), u"پوسته نرم افزار"_s);
+    QCOMPARE(pages->tabText(4), u"خبرنامه"_s);
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(control<QPushButton>(&window, u"BitBtn2"_s)->text(), u"ذخيره"_s);
     QCOMPARE(control<QPushButton>(&window, u"BitBtn1"_s)->text(), u"انصراف"_s);
@@ -454,6 +459,50 @@ void tst_SettingsWindow::firstPasswordIsStoredHashed()
     for (const QString &name : {u"edtCurrentPass"_s, u"edtNewPass"_s, u"edtNewPass2"_s})
         QCOMPARE(control<EntryEdit>(&again, name)->text(), QString());
     again.actionCancel()->trigger();
+}
+
+void tst_SettingsWindow::newsServerSavedWithHiddenPassword()
+{
+    TestShell shell;
+    SettingsWindow window(shell.context);
+    window.show();
+    auto *password = control<EntryEdit>(&window, u"edtFeedPassword"_s);
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    control<EntryEdit>(&window, u"edtFeedHost"_s)->setText(u" ftp.example.com:2121 "_s);
+    control<EntryEdit>(&window, u"edtFeedUser"_s)->setText(u"kvr"_s);
+    password->setText(u"گذر 2"_s);
+    window.actionSave()->trigger();
+    QVERIFY(!window.isVisible());
+    const NewsSettings saved = FeedServerSettings::read();
+    QCOMPARE(saved.host, u"ftp.example.com:2121"_s);
+    QCOMPARE(saved.user, u"kvr"_s);
+    QCOMPARE(saved.password, u"گذر 2"_s);
+    QCOMPARE(saved.plainLogin, NewsSettings::PlainLogin::Unasked);
+    // No secret service here: the password is in the settings file, which is the user's alone.
+    const QString settingsFile = QSettings(u"Norvale"_s, u"KVR"_s).fileName();
+    const QFileDevice::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFile::permissions(settingsFile) & others, QFileDevice::Permissions());
+
+    // The stored password never comes back into the box; an empty box keeps it.
+    SettingsWindow again(shell.context);
+    again.show();
+    QCOMPARE(control<EntryEdit>(&again, u"edtFeedHost"_s)->text(), u"ftp.example.com:2121"_s);
+    QCOMPARE(control<EntryEdit>(&again, u"edtFeedPassword"_s)->text(), QString());
+    auto *plainLogin = control<QCheckBox>(&again, u"chbFeedPlainLogin"_s);
+    QVERIFY(!plainLogin->isChecked());
+    plainLogin->setChecked(true);
+    again.actionSave()->trigger();
+    QCOMPARE(FeedServerSettings::read().password, u"گذر 2"_s);
+    QCOMPARE(NewsSettings::plainLoginFor(u"FTP.example.com:2121"_s), NewsSettings::PlainLogin::Allowed);
+
+    // Unticking takes the permission back, so that the next fetch asks again.
+    SettingsWindow third(shell.context);
+    third.show();
+    QVERIFY(control<QCheckBox>(&third, u"chbFeedPlainLogin"_s)->isChecked());
+    control<QCheckBox>(&third, u"chbFeedPlainLogin"_s)->setChecked(false);
+    third.actionSave()->trigger();
+    QCOMPARE(NewsSettings::plainLoginFor(u"ftp.example.com:2121"_s), NewsSettings::PlainLogin::Unasked);
 }
 
 void tst_SettingsWindow::wrongCurrentPasswordRefused()
