@@ -23,8 +23,9 @@ QString optionalAmount(const std::optional<double> &amount)
 
 // One line per expense group of the year's budget, in group-code order: GrpCode, the group's
 // path, BudgetType (empty without a line), Amount, Estimate (empty without a line), Used and
-// Remain, both counting a parent's sub-groups as the window does. A year that has no budget is refused; a budget without expense groups prints nothing
-// and ends with the status of an empty result.
+// Remain, both counting a parent's sub-groups as the window does. A year that has no budget is
+// refused; a budget without expense groups prints nothing and ends with the status of an empty
+// result.
 int printBudget(const QStringList &arguments, CliIo &io)
 {
     if (arguments.size() != 1) {
