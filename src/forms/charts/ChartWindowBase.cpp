@@ -99,7 +99,7 @@ QImage ChartWindowBase::chartImage(qreal scale) const
     return ChartImage::render(chart.get(), m_view->size(), scale);
 }
 
-bool ChartWindowBase::savePng(const QString &filePath) const
+QString ChartWindowBase::savePng(const QString &filePath) const
 {
     return ChartImage::savePng(chartImage(), filePath);
 }
@@ -124,8 +124,9 @@ void ChartWindowBase::onSaveImage()
         return;
     if (!filePath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         filePath += QStringLiteral(".png");
-    if (!savePng(filePath))
-        MessageDlgRtl(ImageNotSavedMessage, mtError, mbOK);
+    const QString failure = savePng(filePath);
+    if (!failure.isEmpty())
+        MessageDlgRtl(ImageNotSavedMessage + u'\n' + failure, mtError, mbOK);
 }
 
 void ChartWindowBase::onPrint()

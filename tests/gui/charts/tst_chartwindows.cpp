@@ -465,9 +465,9 @@ void TestChartWindows::pictureCopyAndPrint()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     const QString png = m_shell->env.filePath(QStringLiteral("chart.png"));
-    QVERIFY(window.savePng(png));
+    QCOMPARE(window.savePng(png), QString());
     QCOMPARE(QImage(png).size(), window.chartView()->size());
-    QVERIFY(!window.savePng(m_shell->env.filePath(QStringLiteral("missing/chart.png"))));
+    QVERIFY(!window.savePng(m_shell->env.filePath(QStringLiteral("missing/chart.png"))).isEmpty());
 
     window.actionCopyNumbers()->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
