@@ -53,7 +53,8 @@ ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
     setSizeGripEnabled(true);
     m_view->setObjectName(QStringLiteral("DBChart1"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setChart(new QChart);
+    // The view starts with an empty chart of its own; setting another here would orphan it, as
+    // a chart view lets go of the chart it replaces without deleting it (showChart() does).
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(addActionButton(this, QStringLiteral("btnSaveImage"), m_actionSaveImage));
