@@ -28,9 +28,19 @@ WholeFileWriter::~WholeFileWriter()
 
 bool WholeFileWriter::begin()
 {
-    const QFileInfo target(m_target);
+    QFileInfo target(m_target);
+    // A link is written through, as a user who chose it means: the file it points to is replaced.
+    if (target.isSymLink()) {
+        m_target = target.symLinkTarget();
+        target.setFile(m_target);
+    }
     if (target.isDir()) {
         fail(systemReason(EISDIR));
+        return false;
+    }
+    // A file the user may not write stays as it is, though its folder would let it be replaced.
+    if (target.exists() && !target.isWritable()) {
+        fail(systemReason(EACCES));
         return false;
     }
     if (target.exists() && !target.isFile()) {

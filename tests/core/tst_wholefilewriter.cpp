@@ -69,6 +69,16 @@ void TestWholeFileWriter::replacesTheTargetWholeAndPrivate()
     QCOMPARE(QFile::permissions(target),
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     QCOMPARE(QDir(env.path()).entryList(QDir::Files | QDir::Hidden), before);
+
+    // Through a link the file it points to is replaced, and the link stays.
+    const QString link = env.filePath(QStringLiteral("link.csv"));
+    QVERIFY(QFile::link(target, link));
+    WholeFileWriter throughLink(link);
+    QVERIFY(throughLink.begin());
+    throughLink.write("linked");
+    QVERIFY(throughLink.commit());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(target), QByteArray("linked"));
 }
 
 void TestWholeFileWriter::failureLeavesNothing_data()
