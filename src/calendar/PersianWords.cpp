@@ -100,9 +100,15 @@ QString GroupToWords(const QString &group)
 
 QString NumberToWords(const QString &digits)
 {
-    const QString number = digits.left(NumberToWordsMaxDigits);
+    // Leading zeros say nothing of the amount ("0001" is one); left in, their empty groups would
+    // still put a "و" before the first word.
+    QString number = digits.left(NumberToWordsMaxDigits);
+    qsizetype zeros = 0;
+    while (zeros < number.size() && digitAt(number, zeros) == 0)
+        ++zeros;
+    number.remove(0, zeros);
     const qsizetype length = number.size();
-    if (number == QStringLiteral("0"))
+    if (number.isEmpty())
         return QStringLiteral("صفر");
     // Each scale with the number of digits below it. "تريليون" ends in a joining letter like
     // "ميليون" and so carries the non-joiner; "ميليارد" and "هزار" do not.

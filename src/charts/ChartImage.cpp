@@ -1,5 +1,7 @@
 #include "charts/ChartImage.h"
 
+#include "core/WholeFileWriter.h"
+
 #include <QChart>
 #include <QGraphicsScene>
 #include <QPageLayout>
@@ -27,9 +29,14 @@ QImage render(QChart *chart, const QSize &size, qreal scale)
     return image;
 }
 
-bool savePng(const QImage &image, const QString &filePath)
+QString savePng(const QImage &image, const QString &filePath)
 {
-    return image.save(filePath, "PNG");
+    WholeFileWriter file(filePath);
+    if (file.begin() && !image.save(&file, "PNG") && file.failure().isEmpty()) {
+        file.discard();
+        return QStringLiteral("ساختن تصوير ممكن نشد");
+    }
+    return file.commit() ? QString() : file.failure();
 }
 
 void print(const QImage &image, QPrinter &printer)

@@ -14,8 +14,9 @@ namespace ChartImage {
 // above 1 the image has that many times the pixels (for print) and the same layout.
 QImage render(QChart *chart, const QSize &size, qreal scale = 1);
 
-// Writes the picture as PNG; false when the file cannot be written.
-bool savePng(const QImage &image, const QString &filePath);
+// Writes the picture as PNG, whole or not at all (WholeFileWriter.h); the reason when the file
+// cannot be written, empty on success.
+QString savePng(const QImage &image, const QString &filePath);
 
 // Prints the picture on one landscape page, as large as the page allows with its proportions.
 void print(const QImage &image, QPrinter &printer);

@@ -23,8 +23,9 @@ QString optionalAmount(const std::optional<double> &amount)
 
 // One line per expense group of the year's budget, in group-code order: GrpCode, the group's
 // path, BudgetType (empty without a line), Amount, Estimate (empty without a line), Used and
-// Remain. A year that has no budget is refused; a budget without expense groups prints nothing
-// and ends with the status of an empty result.
+// Remain, both counting a parent's sub-groups as the window does. A year that has no budget is
+// refused; a budget without expense groups prints nothing and ends with the status of an empty
+// result.
 int printBudget(const QStringList &arguments, CliIo &io)
 {
     if (arguments.size() != 1) {
@@ -50,7 +51,7 @@ int printBudget(const QStringList &arguments, CliIo &io)
         for (const BudgetRow &row : rows) {
             io.out() << row.grpCode << '\t' << CliText::field(row.grpTitle) << '\t'
                      << (row.hasLine() ? row.budgetType : QString()) << '\t' << CliText::plainAmount(row.amount)
-                     << '\t' << optionalAmount(row.estimate) << '\t' << CliText::plainAmount(row.used.value_or(0))
+                     << '\t' << optionalAmount(row.estimate) << '\t' << CliText::plainAmount(row.usedWithSubgroups)
                      << '\t' << CliText::plainAmount(row.remain()) << '\n';
         }
         return rows.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
@@ -67,6 +68,6 @@ void registerBudgetCommands(CommandRegistry &registry)
     registry.add({QStringLiteral("budget"), QStringLiteral("YEAR"),
                   QStringLiteral("the budget of YEAR (Solar Hijri, \"05\" is 1405), one line per expense group in "
                                  "code order, tab-separated: GrpCode, group path, BudgetType, Amount, Estimate, "
-                                 "Used, Remain; exit 1 when the year has no expense group"),
+                                 "Used and Remain (with sub-groups); exit 1 when the year has no expense group"),
                   printBudget});
 }

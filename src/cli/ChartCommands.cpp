@@ -215,8 +215,9 @@ bool drawPng(const ChartResult &result, const ChartOutput &output, CliIo &io)
         return false;
     }
     const std::unique_ptr<QChart> chart(result.build());
-    if (!ChartImage::savePng(ChartImage::render(chart.get(), output.size), output.filePath)) {
-        io.err() << CliText::fileNotWritten(output.filePath, QStringLiteral("نوشتن فايل ممكن نيست")) << '\n';
+    const QString failure = ChartImage::savePng(ChartImage::render(chart.get(), output.size), output.filePath);
+    if (!failure.isEmpty()) {
+        io.err() << CliText::fileNotWritten(output.filePath, failure) << '\n';
         return false;
     }
     return true;

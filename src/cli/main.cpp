@@ -15,6 +15,7 @@
 #include "cli/ReportCommands.h"
 #include "cli/SmsCommands.h"
 #include "core/DataFolder.h"
+#include "core/security/PrivateDataFolder.h"
 
 #include <QCoreApplication>
 
@@ -22,9 +23,14 @@
 // Each group of commands registers itself here with one line (see CommandRegistry.h).
 int main(int argc, char **argv)
 {
+    // The family's data is the user's alone, as in the window: every file and folder this
+    // program creates (the data folder, the database, the error log, backups, snapshots,
+    // exports, pictures and PDFs) from before the first one is made.
+    keepNewFilesPrivate();
     // A QApplication only for chart pictures and report pages (CliApplication.h).
     const std::unique_ptr<QCoreApplication> app = createCliApplication(argc, argv);
     setApplicationIdentity();
+    keepDataFolderPrivate();
 
     CommandRegistry registry;
     registerCalendarCommands(registry);

@@ -1,5 +1,6 @@
 #include "export/ExcelExport.h"
 
+#include "core/WholeFileWriter.h"
 #include "export/ExcelExportError.h"
 #include "export/ExcelSheetWriter.h"
 #include "export/ExportDataSet.h"
@@ -7,6 +8,8 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -38,10 +41,17 @@ lxw_worksheet *addSheet(lxw_workbook *workbook, const QString &sheetName)
     return sheet;
 }
 
-// Closing writes the file; the library frees the workbook whatever the outcome.
+// Closing writes the file; the library frees the workbook whatever the outcome. A file that
+// could not be written leaves the system's reason in errno, which says more than the library's
+// "zip error" (a full disk, a folder the user may not write to).
 void closeWorkbook(WorkbookPtr workbook)
 {
-    checkXlsx(workbook_close(workbook.release()));
+    errno = 0;
+    const lxw_error error = workbook_close(workbook.release());
+    const int cause = errno;
+    if (error != LXW_NO_ERROR && cause != 0)
+        throw ExcelExportError(QString::fromLocal8Bit(std::strerror(cause)));
+    checkXlsx(error);
 }
 
 } // namespace
@@ -66,7 +76,12 @@ void ExcelExport::execute(const QString &filePath)
     m_lastDataRow = beginRowData - 1;
     checkDataSet();
 
-    WorkbookPtr workbook = createWorkbook(filePath);
+    // The library writes the file by its name: it writes the temporary file beside the target,
+    // which replaces the target only once the library reports the workbook complete.
+    WholeFileWriter file(filePath);
+    if (!file.begin())
+        throw ExcelExportError(file.failure());
+    WorkbookPtr workbook = createWorkbook(file.temporaryPath());
     lxw_worksheet *sheet = addSheet(workbook.get(), worksheetName.isEmpty() ? dataset->name() : worksheetName);
     ExcelSheetWriter writer(*this, workbook.get(), sheet);
     writer.writeHeader();
@@ -79,4 +94,6 @@ void ExcelExport::execute(const QString &filePath)
     writer.writeGroupRows();
     writer.setColumnWidths();
     closeWorkbook(std::move(workbook));
+    if (!file.commit())
+        throw ExcelExportError(file.failure());
 }

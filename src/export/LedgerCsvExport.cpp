@@ -1,11 +1,11 @@
 #include "export/LedgerCsvExport.h"
 
 #include "core/Settings.h"
+#include "core/WholeFileWriter.h"
 #include "db/DataHelpers.h"
 #include "export/ExcelExportError.h"
 #include "export/LedgerExport.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -44,14 +44,11 @@ void ExportLedgerCsv(const QList<LedgerRow> &rows, const QString &filePath, cons
                          amountText(row.dbAmount), amountText(row.crAmount), amountText(row.runningBalance)},
                         separator);
     }
-    // Written beside the target and renamed over it, so a failed export never leaves half a file.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ExcelExportError(file.errorString());
-    file.write("\xEF\xBB\xBF");
-    file.write(text.toUtf8());
+    WholeFileWriter file(filePath);
+    if (file.begin())
+        file.write(QByteArray("\xEF\xBB\xBF") + text.toUtf8());
     if (!file.commit())
-        throw ExcelExportError(file.errorString());
+        throw ExcelExportError(file.failure());
 }
 
 QString LedgerCsvDelimiter()

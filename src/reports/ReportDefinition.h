@@ -44,6 +44,10 @@ struct ReportCell
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignRight;
     TextRun run = TextRun::RightToLeft;
+    // A wrapped cell breaks a long text into lines and the line grows to hold them (a long group
+    // path); any other cell holds one line and prints smaller where it is wider than its place,
+    // as an amount must: a number broken over two lines reads as two numbers.
+    bool wrap = true;
 };
 
 // A group of detail rows with an optional heading and footing line. A report without groups has

@@ -29,9 +29,11 @@ ReportColumn amountColumn(const QString &head, double width)
     return {head, width, Number, Qt::AlignRight, TextRun::LeftToRight, false};
 }
 
+// A total never breaks: a year's totals in rials run to 16 digits, wider than their column at
+// the report's size, and print smaller instead.
 ReportCell amountCell(int column, double amount)
 {
-    return {column, 1, FormatAmount(amount), Number, Qt::AlignRight, TextRun::LeftToRight};
+    return {column, 1, FormatAmount(amount), Number, Qt::AlignRight, TextRun::LeftToRight, false};
 }
 
 ReportCell captionCell(int column, const QString &text, const ReportFont &font, TextRun run,

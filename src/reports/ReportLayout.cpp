@@ -87,12 +87,12 @@ private:
         return height;
     }
 
-    // Lines of cells (headings and totals) wrap too, so a long group path is never cut.
+    // Lines of cells (headings and totals) wrap their texts too, so a long group path is never cut.
     double lineHeight(const QList<ReportCell> &cells, double minimum) const
     {
         double height = minimum;
         for (const ReportCell &cell : cells)
-            height = std::max(height, textHeight(cell.text, cell.font, spanWidth(cell), true));
+            height = std::max(height, textHeight(cell.text, cell.font, spanWidth(cell), cell.wrap));
         return height;
     }
 
@@ -153,7 +153,7 @@ private:
             const QRectF rect(spanLeft(cell), m_y, spanWidth(cell), height);
             if (framed)
                 addFrame(rect);
-            addText(rect, cell.text, cell.font, cell.alignment, cell.run, true);
+            addText(rect, cell.text, cell.font, cell.alignment, cell.run, cell.wrap);
         }
         m_y += height;
     }

@@ -1,8 +1,8 @@
 #include "reports/ReportPdfWriter.h"
 
+#include "core/WholeFileWriter.h"
 #include "reports/ReportPainter.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -11,14 +11,12 @@ namespace ReportPdfWriter {
 
 QString write(const ReportPages &pages, const QString &filePath, const QString &documentTitle)
 {
-    // QPdfWriter reports a file it cannot create only through a failing painter; asking first
-    // gives the system's reason.
-    QFile probe(filePath);
-    if (!probe.open(QIODevice::WriteOnly))
-        return probe.errorString();
-    probe.close();
-
-    QPdfWriter writer(filePath);
+    // The writer reports neither a file it cannot create nor a full disk: the file's own device
+    // checks every write and keeps the reason.
+    WholeFileWriter file(filePath);
+    if (!file.begin())
+        return file.failure();
+    QPdfWriter writer(&file);
     writer.setTitle(documentTitle);
     writer.setCreator(QStringLiteral("Kelvaro"));
     writer.setResolution(600);
@@ -26,8 +24,12 @@ QString write(const ReportPages &pages, const QString &filePath, const QString &
                                      pages.orientation == PageOrientation::Portrait ? QPageLayout::Portrait
                                                                                     : QPageLayout::Landscape,
                                      QMarginsF(0, 0, 0, 0)));
-    if (!ReportPainter::paintPages(writer, pages, 0, pages.count() - 1))
-        return QStringLiteral("نوشتن صفحه ها ممکن نشد");
+    if (!ReportPainter::paintPages(writer, pages, 0, pages.count() - 1)) {
+        file.discard();
+        return file.failure().isEmpty() ? QStringLiteral("نوشتن صفحه ها ممکن نشد") : file.failure();
+    }
+    if (!file.commit())
+        return file.failure();
     return {};
 }
 

@@ -12,6 +12,8 @@ class tst_PersianWords : public QObject
 private slots:
     void numbers_data();
     void numbers();
+    void everyWordOfTheTables_data();
+    void everyWordOfTheTables();
     void groups();
     void dateInWords_data();
     void dateInWords();
@@ -73,6 +75,49 @@ void tst_PersianWords::numbers_data()
                                       "نهصدونودونهZهزارونهصدونودونهZ";
     QTest::newRow("only the first fifteen digits") << "1000000000000009"
                                                    << "صدتريليونZ";
+    // Leading zeros are no group of their own: no "و" before the first word.
+    QTest::newRow("0001") << "0001"
+                          << "يكZ";
+    QTest::newRow("0012000") << "0012000"
+                             << "دوازدههزار";
+    QTest::newRow("000") << "000"
+                         << "صفر";
+}
+
+void tst_PersianWords::everyWordOfTheTables_data()
+{
+    // Each entry of the words tables alone, so that no two can trade places unseen.
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("words");
+    const QStringList units{"يكZ", "دو", "سهZ", "چهار", "پنجZ", "ششZ", "هفتZ", "هشتZ", "نهZ"};
+    const QStringList tenPlus{"ده",     "يازده",  "دوازده", "سيزده", "چهارده",
+                              "پانزده", "شانزده", "هفده",   "هجده",  "نوزده"};
+    const QStringList tens{"بيستZ", "سىZ", "چهلZ", "پنجاهZ", "شصتZ", "هفتاد", "هشتاد", "نود"};
+    const QStringList hundreds{"صد",    "دويستZ", "سيصد",  "چهارصد", "پانصد",
+                               "ششصد", "هفتصد",  "هشتصد", "نهصد"};
+    for (int i = 0; i < units.size(); ++i)
+        QTest::addRow("%d", i + 1) << QString::number(i + 1) << units.at(i);
+    for (int i = 0; i < tenPlus.size(); ++i)
+        QTest::addRow("%d", 10 + i) << QString::number(10 + i) << tenPlus.at(i);
+    for (int i = 0; i < tens.size(); ++i)
+        QTest::addRow("%d", 20 + 10 * i) << QString::number(20 + 10 * i) << tens.at(i);
+    for (int i = 0; i < hundreds.size(); ++i)
+        QTest::addRow("%d", 100 * (i + 1)) << QString::number(100 * (i + 1)) << hundreds.at(i);
+    QTest::newRow("thousand") << "1000"
+                              << "يكZهزار";
+    QTest::newRow("million") << "1000000"
+                             << "يكZميليونZ";
+    QTest::newRow("billion") << "1000000000"
+                             << "يكZميليارد";
+    QTest::newRow("trillion") << "1000000000000"
+                              << "يكZتريليونZ";
+}
+
+void tst_PersianWords::everyWordOfTheTables()
+{
+    QFETCH(QString, digits);
+    QFETCH(QString, words);
+    QCOMPARE(NumberToWords(digits), withNonJoiners(words));
 }
 
 void tst_PersianWords::numbers()

@@ -76,9 +76,10 @@ void TestCliBudget::printsEveryExpenseGroup()
 
     const Run run = runCli({QStringLiteral("budget"), year});
     QCOMPARE(run.err, QString());
-    // Code, path, period, amount, year's amount, used, remain.
+    // Code, path, period, amount, year's amount, used, remain; the parent counts its sub-group's
+    // 1,500,000: 5,000,000 - 1,500,000 left.
     QCOMPARE(run.out.split(u'\n'),
-             (QStringList{QStringLiteral("3\tخوراک\t4\t5000000\t5000000\t0\t5000000"),
+             (QStringList{QStringLiteral("3\tخوراک\t4\t5000000\t5000000\t1500000\t3500000"),
                           QStringLiteral("5\tخوراک/نان\t1\t100000\t1200000\t1500000\t-300000"),
                           QStringLiteral("7\tپوشاک\t\t0\t\t250000\t-250000"), QString()}));
     QCOMPARE(run.exitCode, 0);

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+Q_DECLARE_METATYPE(ReportDefinition)
+
 // The layout of reports on pages, without fonts or a display: a measurer of round numbers makes
 // every position one that can be worked out by hand.
 //
@@ -27,6 +29,8 @@ private slots:
     void longGroupRepeatsItsHeading();
     void amountsPrintGroupedAndZeroAsNothing();
     void realFontsWrapALongTitle();
+    void largeAmountsPrintWholeOnOneLine_data();
+    void largeAmountsPrintWholeOnOneLine();
 };
 
 namespace {
@@ -309,6 +313,101 @@ void TestReportLayout::realFontsWrapALongTitle()
     QCOMPARE(lines.join(u' '), title);
     QCOMPARE(measurer.breakLines(QStringLiteral("نان"), ReportFontRoles::SmallText, width).size(), 1);
     QVERIFY(measurer.lineHeightMm(ReportFontRoles::SmallText) > 2.8); // more than the 8 pt em
+}
+
+// The largest totals a household reaches: a year's sums of 15-digit amounts in rials, 16 digits.
+// Both are even, so a double above 2^53 holds them exactly.
+constexpr double LargeTotal = 9876543210987654;
+constexpr double OtherLargeTotal = 8888888888888888;
+
+void TestReportLayout::largeAmountsPrintWholeOnOneLine_data()
+{
+    QTest::addColumn<ReportDefinition>("definition");
+    QTest::addColumn<QStringList>("amounts");
+    const QString large = QStringLiteral("9,876,543,210,987,654");
+    const QString other = QStringLiteral("8,888,888,888,888,888");
+
+    AccountBalancesReport::Result balances;
+    AccountBalancesReport::Row account;
+    account.name = QStringLiteral("بانک ملت");
+    account.dbSum = LargeTotal;
+    account.crSum = OtherLargeTotal;
+    account.remain = LargeTotal - OtherLargeTotal;
+    balances.rows = {account};
+    balances.dbTotal = LargeTotal;
+    balances.crTotal = OtherLargeTotal;
+    QTest::newRow("balances") << ReportDefinitions::accountBalances({}, balances)
+                              << QStringList{large, other, QStringLiteral("987,654,322,098,766")};
+
+    AccountStatementReport::Result statement;
+    AccountStatementReport::Row row;
+    row.transDate = QStringLiteral("1403/05/10");
+    row.dbAmount = LargeTotal;
+    row.balance = -LargeTotal;
+    statement.rows = {row};
+    statement.dbTotal = LargeTotal;
+    statement.crTotal = OtherLargeTotal;
+    QTest::newRow("statement") << ReportDefinitions::accountStatement({}, QStringLiteral("بانک"),
+                                                                      QStringLiteral("1403/01/01"),
+                                                                      QStringLiteral("1403/12/29"), statement)
+                               << QStringList{large, u'-' + large, other};
+
+    GroupReport::Result groups;
+    GroupReport::Section section;
+    section.path = QStringLiteral("حقوق/پاداش پایان سال");
+    GroupReport::Row bonus;
+    bonus.transDate = QStringLiteral("1403/12/20");
+    bonus.transTitle = QStringLiteral("پاداش");
+    bonus.amount = OtherLargeTotal;
+    section.rows = {bonus};
+    section.total = OtherLargeTotal;
+    groups.sections = {section};
+    groups.total = LargeTotal;
+    QTest::newRow("income groups") << ReportDefinitions::groupReport({}, GroupReport::Kind::Income,
+                                                                     QStringLiteral("1403/01/01"),
+                                                                     QStringLiteral("1403/12/29"), groups)
+                                   << QStringList{other, large};
+
+    TransactionListReport::Result list;
+    TransactionListReport::Row sale;
+    sale.transDate = QStringLiteral("1403/12/20");
+    sale.transTitle = QStringLiteral("فروش خانه");
+    sale.transAmount = OtherLargeTotal;
+    list.rows = {sale};
+    list.total = LargeTotal;
+    QTest::newRow("transaction list") << ReportDefinitions::transactionList({}, QStringLiteral("گزارش"), {}, {}, list)
+                                      << QStringList{other, large};
+}
+
+void TestReportLayout::largeAmountsPrintWholeOnOneLine()
+{
+    // With the installed fonts: every amount, in a row or a total, is one text item, whole, no
+    // wider than its place at the size it prints at.
+    QFETCH(ReportDefinition, definition);
+    QFETCH(QStringList, amounts);
+    FontTextMeasurer measurer;
+    const ReportPages pages = ReportLayout::layout(definition, measurer);
+    QCOMPARE(pages.count(), 1);
+    const ReportPage &page = pages.pages.first();
+    for (const QString &amount : amounts) {
+        const QList<const ReportItem *> found = textItems(page, amount);
+        QVERIFY2(!found.isEmpty(), qPrintable(amount));
+        for (const ReportItem *item : found) {
+            QCOMPARE(item->text, amount);
+            QVERIFY2(measurer.advanceMm(amount, item->font) <= item->rect.width() + 1e-9, qPrintable(amount));
+            QVERIFY(item->font.pointSize >= 6);
+        }
+    }
+    // No piece of a number stands on a line of its own.
+    for (const ReportItem &item : page.items) {
+        if (item.kind != ReportItem::Kind::Text)
+            continue;
+        bool digitsOnly = !item.text.isEmpty();
+        for (const QChar ch : item.text)
+            digitsOnly = digitsOnly && (ch.isDigit() || ch == u',' || ch == u'-');
+        if (digitsOnly && item.text.size() > 3)
+            QVERIFY2(amounts.contains(item.text), qPrintable(item.text));
+    }
 }
 
 QTEST_MAIN(TestReportLayout)

@@ -7,7 +7,9 @@
 #include <optional>
 
 // One expense group in the budget of one year: its line (or none), what the year's transactions
-// in the group itself spent, and what the group and its sub-groups spent together.
+// in the group itself spent, and what the group and its sub-groups spent together. A parent's
+// line is the plan for its whole branch, so what is left of it and how much of it is used count
+// the sub-groups' spending too.
 struct BudgetRow
 {
     QString grpCode;
@@ -22,15 +24,15 @@ struct BudgetRow
 
     bool hasLine() const { return BudgetPeriod::isPeriod(budgetType); }
     // What is left of the year's amount; a missing value counts as 0.
-    double remain() const { return estimate.value_or(0) - used.value_or(0); }
-    // The group spent more than its line allows for the year.
-    bool overspent() const { return estimate && used.value_or(0) > *estimate; }
-    // used as a percentage of estimate; none without an amount to compare with.
+    double remain() const { return estimate.value_or(0) - usedWithSubgroups; }
+    // The group and its sub-groups spent more than its line allows for the year.
+    bool overspent() const { return estimate && usedWithSubgroups > *estimate; }
+    // usedWithSubgroups as a percentage of estimate; none without an amount to compare with.
     std::optional<double> usedPercent() const
     {
         if (!estimate || !(*estimate > 0))
             return std::nullopt;
-        return used.value_or(0) * 100.0 / *estimate;
+        return usedWithSubgroups * 100.0 / *estimate;
     }
 
     void setLine(const QString &period, double perPeriod)

@@ -1,6 +1,6 @@
 #include "core/hafez/HafezPoemFile.h"
 
-#include <QSaveFile>
+#include "core/WholeFileWriter.h"
 
 QString HafezPoemFile::proposedName(int number)
 {
@@ -9,11 +9,12 @@ QString HafezPoemFile::proposedName(int number)
 
 bool HafezPoemFile::save(const QString &path, const QString &poem, QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + poem.toUtf8() + '\n';
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    WholeFileWriter file(path);
+    if (file.begin())
+        file.write(QByteArray("\xEF\xBB\xBF") + poem.toUtf8() + '\n');
+    if (file.commit())
         return true;
     if (error)
-        *error = file.errorString();
+        *error = file.failure();
     return false;
 }

@@ -8,9 +8,14 @@
 
 #include <sys/stat.h>
 
-void keepDataFolderPrivate()
+void keepNewFilesPrivate()
 {
     ::umask(S_IRWXG | S_IRWXO);
+}
+
+void keepDataFolderPrivate()
+{
+    keepNewFilesPrivate();
     const QString folder = dataFolder();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);

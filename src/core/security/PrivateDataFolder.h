@@ -8,3 +8,7 @@
 // missing, and takes the group's and others' rights from the folder (0700) and from the files
 // already in it (0600), which an older version may have created more openly.
 void keepDataFolderPrivate();
+
+// Only the umask of keepDataFolderPrivate(): for the first line of a program, before its
+// application object or anything else can create a file or a folder.
+void keepNewFilesPrivate();

@@ -54,7 +54,7 @@ QString BudgetModel::cellText(const BudgetRow &row, int column)
     case EstimateColumn:
         return optionalAmount(row.estimate);
     case UsedColumn:
-        return optionalAmount(row.used);
+        return FormatAmount(row.usedWithSubgroups);
     case UsedWithSubgroupsColumn:
         return row.hasSubgroups ? FormatAmount(row.usedWithSubgroups) : QString();
     case RemainColumn:

@@ -53,7 +53,8 @@ ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
     setSizeGripEnabled(true);
     m_view->setObjectName(QStringLiteral("DBChart1"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setChart(new QChart);
+    // The view starts with an empty chart of its own; setting another here would orphan it, as
+    // a chart view lets go of the chart it replaces without deleting it (showChart() does).
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(addActionButton(this, QStringLiteral("btnSaveImage"), m_actionSaveImage));
@@ -99,7 +100,7 @@ QImage ChartWindowBase::chartImage(qreal scale) const
     return ChartImage::render(chart.get(), m_view->size(), scale);
 }
 
-bool ChartWindowBase::savePng(const QString &filePath) const
+QString ChartWindowBase::savePng(const QString &filePath) const
 {
     return ChartImage::savePng(chartImage(), filePath);
 }
@@ -124,8 +125,9 @@ void ChartWindowBase::onSaveImage()
         return;
     if (!filePath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         filePath += QStringLiteral(".png");
-    if (!savePng(filePath))
-        MessageDlgRtl(ImageNotSavedMessage, mtError, mbOK);
+    const QString failure = savePng(filePath);
+    if (!failure.isEmpty())
+        MessageDlgRtl(ImageNotSavedMessage + u'\n' + failure, mtError, mbOK);
 }
 
 void ChartWindowBase::onPrint()

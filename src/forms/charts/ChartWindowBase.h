@@ -34,8 +34,8 @@ public:
 
     // The chart drawn again at the view's size, as saved and printed.
     QImage chartImage(qreal scale = 1) const;
-    // False when the file cannot be written.
-    bool savePng(const QString &filePath) const;
+    // The reason when the file cannot be written, empty on success.
+    QString savePng(const QString &filePath) const;
     void printChart(QPrinter &printer) const;
     // Puts the numbers on the clipboard.
     void copyNumbers() const;

@@ -33,6 +33,8 @@ private slots:
     void usedCountsTheYearToItsLastDay();
     void everyTypeCountsOnlyExpenseGroupsShow();
     void parentRollsUpItsSubgroups();
+    void spendingRollsUpEveryLevel_data();
+    void spendingRollsUpEveryLevel();
     void yearWithoutLinesShowsEveryExpenseGroup();
     void saveReplacesTheLineAndDeleteRemovesIt();
     void lineValidation_data();
@@ -219,6 +221,48 @@ void TestBudget::parentRollsUpItsSubgroups()
     QCOMPARE(clothes.usedWithSubgroups, 800.0);
 }
 
+void TestBudget::spendingRollsUpEveryLevel_data()
+{
+    // A tree as "code:parent:spent" per group, and what each group and everything below it spent.
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("withSubgroups");
+
+    QTest::newRow("three levels, only the leaf spends") << "10:0:0 11:10:0 12:11:500" << "10:500 11:500 12:500";
+    QTest::newRow("three levels, each spends") << "10:0:1 11:10:2 12:11:4" << "10:7 11:6 12:4";
+    QTest::newRow("four levels, each spends") << "10:0:1 11:10:2 12:11:4 13:12:8" << "10:15 11:14 12:12 13:8";
+    QTest::newRow("four levels, two branches")
+        << "10:0:0 11:10:1 12:11:2 13:12:4 14:10:8 15:14:16 20:0:32" << "10:31 11:7 12:6 13:4 14:24 15:16 20:32";
+    // Codes below their parents' codes: the sheet's order is not the tree's.
+    QTest::newRow("four levels, codes falling") << "40:0:0 30:40:0 20:30:100 10:20:1000"
+                                                << "40:1100 30:1100 20:1100 10:1000";
+}
+
+void TestBudget::spendingRollsUpEveryLevel()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, withSubgroups);
+    for (const QString &group : tree.split(u' ')) {
+        const QStringList fields = group.split(u':');
+        addGroup(fields.at(0).toInt(), QStringLiteral("گروه ") + fields.at(0), fields.at(1).toInt());
+        if (fields.at(2) != u'0')
+            addTransaction(QStringLiteral("1405/03/01"), fields.at(2).toDouble(), fields.at(0).toInt());
+    }
+    // A yearly line of 1,000 on every group: what is left and the share count the whole branch.
+    const QString year = BudgetYears::insertYear(*m_db, ThisYear, ThisYear);
+    for (const QString &group : tree.split(u' '))
+        BudgetLines::saveLine(*m_db, year, group.section(u':', 0, 0), BudgetPeriod::Yearly, 1000);
+
+    const QList<BudgetRow> rows = BudgetSheet::load(*m_db, year, QStringLiteral("1405"));
+    for (const QString &expected : withSubgroups.split(u' ')) {
+        const BudgetRow row = rowOf(rows, expected.section(u':', 0, 0));
+        const double spent = expected.section(u':', 1, 1).toDouble();
+        QCOMPARE(row.usedWithSubgroups, spent);
+        QCOMPARE(row.remain(), 1000 - spent);
+        QCOMPARE(row.usedPercent(), std::optional<double>(spent / 10));
+        QCOMPARE(row.overspent(), spent > 1000);
+    }
+}
+
 void TestBudget::yearWithoutLinesShowsEveryExpenseGroup()
 {
     addGroup(10, QStringLiteral("خوراک"), 0);
@@ -237,7 +281,8 @@ void TestBudget::yearWithoutLinesShowsEveryExpenseGroup()
         QCOMPARE(row.usedPercent(), std::optional<double>());
     }
     QCOMPARE(rowOf(rows, QStringLiteral("10")).used, std::optional<double>());
-    QCOMPARE(rowOf(rows, QStringLiteral("10")).remain(), 0.0);
+    // The parent spent nothing itself, but its sub-group's spending is what its branch used.
+    QCOMPARE(rowOf(rows, QStringLiteral("10")).remain(), -2500.0);
     QCOMPARE(rowOf(rows, QStringLiteral("11")).remain(), -2500.0);
 }
 

@@ -108,10 +108,11 @@ void TestBudgetWindow::rowsShowLinesAndSpending()
         QStringList cells;
         bool red;
     };
-    // Group, period, amount, year's amount, used, used with sub-groups, remain, share.
+    // Group, period, amount, year's amount, used, used with sub-groups, remain, share. The parent's
+    // used, remain and share count its sub-group: 500,000 + 3,000,000 of 12,000,000 is 29 %.
     const QList<Expected> expected{
-        {{QStringLiteral("خوراک"), QStringLiteral("ماهانه"), "1,000,000", "12,000,000", "500,000", "3,500,000",
-          "11,500,000", "4%"},
+        {{QStringLiteral("خوراک"), QStringLiteral("ماهانه"), "1,000,000", "12,000,000", "3,500,000", "3,500,000",
+          "8,500,000", "29%"},
          false},
         {{QStringLiteral("     خوراک/نان"), QStringLiteral("هفتگي"), "50,000", "2,600,000", "3,000,000", "",
           "-400,000", "115%"},
@@ -192,8 +193,10 @@ void TestBudgetWindow::doubleClickEditsALine()
 
     QCOMPARE(cell(food, BudgetModel::FrequenceColumn), QStringLiteral("شش ماهه"));
     QCOMPARE(cell(food, BudgetModel::EstimateColumn), QStringLiteral("2,000,000"));
-    QCOMPARE(cell(food, BudgetModel::RemainColumn), QStringLiteral("1,500,000"));
-    QCOMPARE(cell(food, BudgetModel::UsedPercentColumn), QStringLiteral("25%"));
+    // 3,500,000 spent in the group and its sub-group against 2,000,000: over, and red.
+    QCOMPARE(cell(food, BudgetModel::RemainColumn), QStringLiteral("-1,500,000"));
+    QCOMPARE(cell(food, BudgetModel::UsedPercentColumn), QStringLiteral("175%"));
+    QVERIFY(m_window->model()->index(food, 0).data(Qt::ForegroundRole).isValid());
     const BudgetRow stored =
         BudgetSheet::load(m_fixture->db, m_fixture->yearId, QStringLiteral("1405")).at(food);
     QCOMPARE(stored.budgetType, QStringLiteral("3"));

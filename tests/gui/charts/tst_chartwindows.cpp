@@ -1,4 +1,5 @@
 #include "../../core/charts/ChartFixture.h"
+#include "LiveObjects.h"
 #include "ModalWatchdog.h"
 #include "TestShell.h"
 #include "calendar/Clock.h"
@@ -41,6 +42,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QValueAxis>
+
+#include <functional>
+#include <memory>
 
 using namespace ChartFixture;
 
@@ -150,6 +154,7 @@ private slots:
     void accountChecksThenDrawsBySide();
     void accountPickerAndClearButton();
     void pictureCopyAndPrint();
+    void closedWindowLeavesNoChart();
 
 private:
     std::unique_ptr<TestShell> m_shell;
@@ -465,9 +470,9 @@ void TestChartWindows::pictureCopyAndPrint()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     const QString png = m_shell->env.filePath(QStringLiteral("chart.png"));
-    QVERIFY(window.savePng(png));
+    QCOMPARE(window.savePng(png), QString());
     QCOMPARE(QImage(png).size(), window.chartView()->size());
-    QVERIFY(!window.savePng(m_shell->env.filePath(QStringLiteral("missing/chart.png"))));
+    QVERIFY(!window.savePng(m_shell->env.filePath(QStringLiteral("missing/chart.png"))).isEmpty());
 
     window.actionCopyNumbers()->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
@@ -488,6 +493,29 @@ void TestChartWindows::pictureCopyAndPrint()
     // One page, with the picture on it.
     QCOMPARE(QString::fromLatin1(content).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
     QVERIFY(content.contains("/Subtype /Image"));
+}
+
+void TestChartWindows::closedWindowLeavesNoChart()
+{
+    // Each window shows a chart, draws its picture and is closed: no chart may outlive it.
+    const QList<std::function<ChartWindowBase *()>> windows{
+        [&] { return new IncomeExpenseChartWindow(m_shell->context); },
+        [&] { return new MonthlyChartWindow(m_shell->context); },
+        [&] { return new GroupsChartWindow(m_shell->context); },
+        [&] { return new AccountChartWindow(m_shell->context); },
+    };
+    for (const auto &make : windows) {
+        const LiveObjects objects;
+        {
+            const std::unique_ptr<ChartWindowBase> window(make());
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QVERIFY(!window->chartImage().isNull());
+            QVERIFY(!objects.alive<QChart>().isEmpty());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(objects.alive<QChart>().size(), 0);
+    }
 }
 
 QTEST_MAIN(TestChartWindows)
