@@ -25,6 +25,7 @@ private slots:
     void clearedAmountRemovesOpeningBalance();
     void openingBalanceTakesItsDate();
     void failedSaveLeavesNothing();
+    void openingBalanceNeverTakesADeletedNumber();
     void deleteRefusedWhileInUse_data();
     void deleteRefusedWhileInUse();
     void refusalSaysWhatRefersAndHowMany();
@@ -236,6 +237,20 @@ void TestAccounts::failedSaveLeavesNothing()
     QVERIFY(Accounts::listAccounts(*m_db).isEmpty());
     QVERIFY(transactions().isEmpty());
     QVERIFY(!m_db->inTransaction());
+}
+
+void TestAccounts::openingBalanceNeverTakesADeletedNumber()
+{
+    const QString first = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 500, false});
+    const QString deletedNumber = Accounts::openingBalance(*m_db, first).transId;
+    QCOMPARE(Accounts::deleteAccount(*m_db, first), Accounts::DeleteOutcome::Deleted);
+    QVERIFY(transactions().isEmpty());
+    // The largest present plus one would be that number again.
+    const QString second = Accounts::insertAccount(*m_db, {QStringLiteral("بانک"), {}, 2, 700, false});
+    const Accounts::OpeningBalance balance = Accounts::openingBalance(*m_db, second);
+    QVERIFY(balance.exists);
+    QCOMPARE(balance.transId.toLongLong(), deletedNumber.toLongLong() + 1);
+    QCOMPARE(balance.amount, 700.0);
 }
 
 void TestAccounts::deleteRefusedWhileInUse_data()
