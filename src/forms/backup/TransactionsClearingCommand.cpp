@@ -11,11 +11,13 @@ bool TransactionsClearingCommand::run(AppContext &context)
         return false;
     if (MessageDlgRtl(Warning, mtWarning, mbYesNo) != mrYes)
         return false;
+    QString snapshot;
     try {
-        TransactionsClearing::deleteAll(context.db);
+        snapshot = TransactionsClearing::deleteAll(context.db);
     } catch (const std::exception &) {
         context.errorReporter.reportException(FailureMessage, true);
         return false;
     }
+    MessageDlgRtl(DoneMessage + u'\n' + snapshot, mtInformation, mbOK);
     return true;
 }
