@@ -219,6 +219,11 @@ bool inUse(Database &db, const QString &payeeId)
     return !references(db, payeeId).isEmpty();
 }
 
+QString deleteRefusal(Database &db, const QString &payeeId)
+{
+    return References::refusalMessage(references(db, payeeId));
+}
+
 DeleteOutcome deleteAccount(Database &db, const QString &payeeId)
 {
     DbTransaction transaction(db);

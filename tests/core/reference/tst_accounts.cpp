@@ -296,6 +296,8 @@ void TestAccounts::deleteRefusedWhileInUse()
         m_db->exec(namedBy, {id});
 
     const int rowsBefore = int(transactions().size());
+    // The check the window makes before asking agrees with the delete.
+    QCOMPARE(Accounts::deleteRefusal(*m_db, id).isEmpty(), !refused);
     const Accounts::DeleteOutcome outcome = Accounts::deleteAccount(*m_db, id);
     QCOMPARE(outcome, refused ? Accounts::DeleteOutcome::InUse : Accounts::DeleteOutcome::Deleted);
     QCOMPARE(Accounts::account(*m_db, id).payeeId.isEmpty(), !refused);
@@ -318,6 +320,7 @@ void TestAccounts::refusalSaysWhatRefersAndHowMany()
     QCOMPARE(References::refusalMessage(report),
              QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
                             "هنوز 3 تراکنش از آن استفاده می کند."));
+    QCOMPARE(Accounts::deleteRefusal(*m_db, id), References::refusalMessage(report));
     QCOMPARE(Accounts::deleteAccount(*m_db, id), Accounts::DeleteOutcome::InUse);
     QCOMPARE(transactions().size(), 4);
 }
