@@ -5,6 +5,12 @@
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 
+QString TransactionsClearingCommand::doneText(const QString &snapshotPath)
+{
+    // Left-to-right isolate (U+2066) up to the pop of the isolate (U+2069).
+    return DoneMessage + u'\n' + QChar(0x2066) + snapshotPath + QChar(0x2069);
+}
+
 bool TransactionsClearingCommand::run(AppContext &context)
 {
     if (MessageDlgRtl(Question, mtConfirmation, mbYesNo) != mrYes)
@@ -18,6 +24,6 @@ bool TransactionsClearingCommand::run(AppContext &context)
         context.errorReporter.reportException(FailureMessage, true);
         return false;
     }
-    MessageDlgRtl(DoneMessage + u'\n' + snapshot, mtInformation, mbOK);
+    MessageDlgRtl(doneText(snapshot), mtInformation, mbOK);
     return true;
 }

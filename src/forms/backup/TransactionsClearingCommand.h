@@ -16,9 +16,11 @@ inline const QString Warning =
                    "بازگرداني آنها نيستيد!\r\nآيا تمامي دريافت و پرداخت ها حذف شود؟؟");
 inline const QString FailureMessage = QStringLiteral("خطا در حذف تمامي دريافت و پرداخت ها");
 // Followed by a line break and the snapshot's path.
-inline const QString DoneMessage = QStringLiteral(
-    "تمامی دریافت و پرداخت‌ها حذف شد. نسخه‌ای از اطلاعات "
-    "پیش از حذف در این پرونده نگه داشته شد:");
+inline const QString DoneMessage =
+    QStringLiteral("تمامی دریافت و پرداخت‌ها حذف شد.\n"
+                   "نسخه‌ای از اطلاعات پیش از حذف در این پرونده است:");
+// The path reads left to right inside the right-to-left message, its slashes where they belong.
+QString doneText(const QString &snapshotPath);
 
 bool run(AppContext &context);
 

@@ -326,8 +326,8 @@ void TestBackupWindows::deletingAllTransactions()
     if (second != mrNone)
         asked << TransactionsClearingCommand::Warning;
     if (deleted)
-        asked << TransactionsClearingCommand::DoneMessage + u'\n' +
-                     QDir(RestoreSnapshot::folder(m_shell->db)).filePath(snapshots.value(0));
+        asked << TransactionsClearingCommand::doneText(
+            QDir(RestoreSnapshot::folder(m_shell->db)).filePath(snapshots.value(0)));
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), asked);
     QCOMPARE(count(QStringLiteral("Transactions")), deleted ? 0 : transactions);
     QCOMPARE(count(QStringLiteral("PayeeTrans")) == 0, deleted);
