@@ -3,6 +3,7 @@
 #include "core/cheques/ChequeNumberIndex.h"
 #include "db/Database.h"
 #include "db/PostRestoreUpgrade.h"
+#include "db/TransactionIdSequence.h"
 
 #include <QStringList>
 
@@ -125,6 +126,48 @@ void createSmsMessagesTable(Database &db)
         "SmsAmount REAL, SmsBalance REAL)"));
 }
 
+// Version 5: a transaction number is given once. Deleting rows (every transaction at once above
+// all) let new rows take the numbers of deleted ones, which cheques and loans still named, so a
+// later loan edit deleted what the user had typed. SQLite gives AUTOINCREMENT only to a new
+// table: the rows move to one with the same columns, which then takes the name and the indexes
+// of the old one. The sequence starts above every number anything still names.
+void numberTransactionsOnce(Database &db)
+{
+    QStringList indexes;
+    {
+        QSqlQuery query =
+            db.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND "
+                                   "tbl_name = 'Transactions' AND sql IS NOT NULL ORDER BY rowid"));
+        while (query.next())
+            indexes << query.value(0).toString();
+    }
+    const QString columns =
+        QStringLiteral("TransId, TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, "
+                       "GrpCode, BudgetID, TransType, FamilyId, TagId, KharjType, IsAuto");
+    db.exec(QStringLiteral(R"(CREATE TABLE kvrTransactionsNumberedOnce (
+            TransId INTEGER PRIMARY KEY AUTOINCREMENT,
+            TransTitle TEXT,
+            TransDate TEXT,
+            TransAmount REAL,
+            AccIDPayer INTEGER,
+            AccIdReceiver INTEGER,
+            GrpCode INTEGER,
+            BudgetID INTEGER,
+            TransType TEXT,
+            FamilyId TEXT,
+            TagId TEXT,
+            KharjType TEXT,
+            IsAuto TEXT))"));
+    db.exec(QStringLiteral(
+                "INSERT INTO kvrTransactionsNumberedOnce (%1) SELECT %1 FROM Transactions ORDER BY TransId")
+                .arg(columns));
+    db.exec(QStringLiteral("DROP TABLE Transactions"));
+    db.exec(QStringLiteral("ALTER TABLE kvrTransactionsNumberedOnce RENAME TO Transactions"));
+    for (const QString &index : std::as_const(indexes))
+        db.exec(index);
+    TransactionIdSequence::keepAboveEveryNamedId(db);
+}
+
 int readUserVersion(Database &db)
 {
     QSqlQuery query = db.exec(QStringLiteral("PRAGMA user_version"));
@@ -135,7 +178,7 @@ int readUserVersion(Database &db)
 
 int currentSchemaVersion()
 {
-    return 4;
+    return 5;
 }
 
 void applySchema(Database &db)
@@ -163,6 +206,8 @@ void applySchema(Database &db)
             "CREATE INDEX IF NOT EXISTS ixTransactionsDateGroup ON Transactions (TransDate, GrpCode, TransAmount)"));
     if (version < 4)
         createSmsMessagesTable(db);
+    if (version < 5)
+        numberTransactionsOnce(db);
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
     // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.

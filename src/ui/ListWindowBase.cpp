@@ -199,9 +199,28 @@ ListWindowBase::DeletePlan ListWindowBase::planDelete(const ListRow &)
     return {};
 }
 
+QString ListWindowBase::deleteRefusal(const ListRow &)
+{
+    return {};
+}
+
 ListWindowBase::DeleteOutcome ListWindowBase::deleteCurrent(const ListRow &row)
 {
-    return runDelete(planDelete(row));
+    const DeletePlan plan = planDelete(row);
+    if (!plan.remove)
+        return {};
+    QString refusal;
+    try {
+        refusal = deleteRefusal(row);
+    } catch (const std::exception &) {
+        m_context.errorReporter.reportException(plan.failureMessage, false);
+        return {};
+    }
+    if (!refusal.isEmpty()) {
+        MessageDlgRtl(refusal, mtError, mbOK);
+        return {};
+    }
+    return runDelete(plan);
 }
 
 ListWindowBase::DeleteOutcome ListWindowBase::runDelete(const DeletePlan &plan)

@@ -40,12 +40,13 @@ struct AppContext;
 // calls setEditMode() (and gives it the key of the current row in edit mode), calls exec() and
 // returns whether it saved and which key to show afterwards.
 //
-// Deleting: planDelete gives the question, the engine call and the failure text; the base asks
-// (Yes/No), runs the call, shows the refusal the call returns (inUseRefusal(), or the engine's
-// References::refusalMessage), reports a thrown failure through the exception handler with the
-// failure text, and reopens the list on the plan's locateKey after a delete. deleteCurrent runs
-// that sequence; a window overrides it only where a delete is more than one plan (it can still
-// call runDelete for each step).
+// Deleting: planDelete gives the question, the engine call and the failure text; the base first
+// shows deleteRefusal() when there is one and stops there, else asks (Yes/No), runs the call,
+// shows the refusal the call returns (inUseRefusal(), or the engine's References::refusalMessage),
+// reports a thrown failure through the exception handler with the failure text, and reopens the
+// list on the plan's locateKey after a delete. deleteCurrent runs that sequence; a window
+// overrides it only where a delete is more than one plan (it can still call runDelete for each
+// step).
 //
 // What the coming lists need, all optional:
 // - Row look: a ListRow's foreground, background and struckOut colour and strike its whole row.
@@ -117,6 +118,10 @@ protected:
     virtual EditorOutcome runEditor(bool isEdit) = 0;
     // The default plan deletes nothing (a list without Delete).
     virtual DeletePlan planDelete(const ListRow &row);
+    // Why the row cannot be deleted, asked before the question so that the user is never asked
+    // for a delete that is then refused; empty (the default) when it can be. deleteCurrent shows
+    // it as the plan's refusal would be shown. Throws on failure.
+    virtual QString deleteRefusal(const ListRow &row);
     virtual DeleteOutcome deleteCurrent(const ListRow &row);
     virtual QList<ListRow> loadDetailRows(const ListRow &masterRow);
     virtual bool canAddNew() const;

@@ -121,10 +121,11 @@ void TestBalanceRule::buildHousehold(int transactions)
     write(transactions / 2);
     BalanceMonthTotals::ensure(*m_db);
     write(transactions - transactions / 2);
-    // Edits and deletes under the totals: new amounts, dates and sides, and rows gone.
+    // Edits and deletes under the totals: new amounts, dates and sides, and rows gone. The writer
+    // edits neither opening balances nor automatic rows.
     QSqlQuery ids = m_db->exec(QStringLiteral("Select TransId From Transactions Where TransId % 9 = 0 "
                                               "And TransId Not In (Select TransId From PayeeTrans) "
-                                              "And TransTitle <> 'خود'"));
+                                              "And IsAuto Is Null And TransTitle <> 'خود'"));
     QStringList edited;
     while (ids.next())
         edited << ids.value(0).toString();

@@ -1,10 +1,12 @@
 #include "LedgerFixture.h"
 #include "TestEnv.h"
+#include "core/WriteRefused.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerAccounts.h"
 #include "core/ledger/LedgerEditing.h"
 #include "core/ledger/LedgerQuery.h"
 #include "core/ledger/LedgerRowColor.h"
+#include "core/transactions/TransactionStore.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 
@@ -36,6 +38,8 @@ private slots:
     void editRefusals_data();
     void editRefusals();
     void deleteTakesTheLinkAlong();
+    void writersRefuseKeptRows_data();
+    void writersRefuseKeptRows();
     void failedDeleteLeavesBoth();
 
 private:
@@ -312,6 +316,59 @@ void TestLedger::deleteTakesTheLinkAlong()
         count(*m_db, QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId <> ?"), OpeningTrans),
         7);
     QCOMPARE(LoadLedger(*m_db, AccountA, MonthFrom, MonthTo).opening, -300000.0);
+}
+
+void TestLedger::writersRefuseKeptRows_data()
+{
+    QTest::addColumn<qint64>("transId");
+    QTest::addColumn<QString>("editRefusal");
+    QTest::addColumn<QString>("deleteRefusal");
+
+    // An opening balance is edited in the account editor only, but the ledger may delete it.
+    QTest::newRow("opening balance") << OpeningTrans << OpeningBalanceEditRefusalMessage << QString();
+    QTest::newRow("automatic") << AutomaticInstalment << AutomaticEditRefusalMessage
+                               << AutomaticDeleteRefusalMessage;
+    QTest::newRow("ordinary") << PaymentSameDay << QString() << QString();
+}
+
+// The engine refuses on its own what the ledger window refuses: a caller that skips the window's
+// check (another window, a script) changes nothing.
+void TestLedger::writersRefuseKeptRows()
+{
+    QFETCH(qint64, transId);
+    QFETCH(QString, editRefusal);
+    QFETCH(QString, deleteRefusal);
+    const QString id = QString::number(transId);
+    const QString describe = QStringLiteral("SELECT TransTitle || ' ' || TransAmount || ' ' || "
+                                            "Coalesce(AccIDPayer, '-') FROM Transactions WHERE TransId = ?");
+    const auto stored = [&] {
+        QSqlQuery query = m_db->exec(describe, {transId});
+        return query.next() ? query.value(0).toString() : QString();
+    };
+    const QString before = stored();
+    TransactionInput edited = *TransactionStore::load(*m_db, id);
+    edited.title = QStringLiteral("ویرایش شده");
+    edited.amount = 999;
+
+    try {
+        TransactionStore::update(*m_db, id, edited);
+        QVERIFY(editRefusal.isEmpty());
+        QVERIFY(stored().startsWith(QStringLiteral("ویرایش شده 999.0 ")));
+    } catch (const WriteRefused &refused) {
+        QCOMPARE(refused.message(), editRefusal);
+        QCOMPARE(stored(), before);
+    }
+    QVERIFY(!m_db->inTransaction());
+
+    try {
+        DeleteLedgerTransaction(*m_db, transId);
+        QVERIFY(deleteRefusal.isEmpty());
+        QCOMPARE(stored(), QString());
+    } catch (const WriteRefused &refused) {
+        QCOMPARE(refused.message(), deleteRefusal);
+        QVERIFY(!stored().isEmpty());
+    }
+    QVERIFY(!m_db->inTransaction());
 }
 
 void TestLedger::failedDeleteLeavesBoth()

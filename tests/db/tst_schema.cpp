@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PostRestoreUpgrade.h"
+#include "db/Schema.h"
 
 #include <QFile>
 #include <QSqlRecord>
@@ -32,6 +33,7 @@ private slots:
     void reopeningKeepsData();
     void persianTextAndNullIdsRoundTrip();
     void insertWithoutKeyFollowsExplicitKeys();
+    void olderFileGetsNumbersGivenOnce();
     void datesCompareAsText();
     void upgradeAddsTagsOnlyWhenNone();
     void upgradeGivesKindToAccountsWithout();
@@ -157,6 +159,62 @@ void tst_Schema::insertWithoutKeyFollowsExplicitKeys()
     db.exec(u"INSERT INTO Transactions (TransId, TransTitle) VALUES (7, 'b')"_s);
     db.exec(u"INSERT INTO Transactions (TransTitle) VALUES ('c')"_s);
     QCOMPARE(scalar(db, u"SELECT Max(TransId) FROM Transactions"_s).toInt(), 41);
+    // The number of a deleted row is not given again, not even that of the last one.
+    db.exec(u"DELETE FROM Transactions WHERE TransId = 41"_s);
+    db.exec(u"INSERT INTO Transactions (TransTitle) VALUES ('d')"_s);
+    QCOMPARE(scalar(db, u"SELECT TransId FROM Transactions WHERE TransTitle = 'd'"_s).toInt(), 42);
+}
+
+// A file of the version before: Transactions without AUTOINCREMENT, rows up to 12, a loan that
+// still names row 40, deleted long ago.
+void tst_Schema::olderFileGetsNumbersGivenOnce()
+{
+    TestEnv env;
+    const QString describeIndexes =
+        u"SELECT group_concat(sql, ' | ') FROM (SELECT sql FROM sqlite_master WHERE type = 'index' "
+        "AND tbl_name = 'Transactions' ORDER BY name)"_s;
+    const QString describeColumns =
+        u"SELECT group_concat(name || ' ' || type || ' ' || pk, ', ') FROM pragma_table_info('Transactions')"_s;
+    QString indexes;
+    QString columns;
+    {
+        Database db;
+        env.openDatabase(db);
+        indexes = scalar(db, describeIndexes).toString();
+        columns = scalar(db, describeColumns).toString();
+        db.exec(u"DROP TABLE Transactions"_s);
+        db.exec(
+            u"CREATE TABLE Transactions (TransId INTEGER PRIMARY KEY, TransTitle TEXT, TransDate TEXT, "
+            "TransAmount REAL, AccIDPayer INTEGER, AccIdReceiver INTEGER, GrpCode INTEGER, BudgetID INTEGER, "
+            "TransType TEXT, FamilyId TEXT, TagId TEXT, KharjType TEXT, IsAuto TEXT)"_s);
+        for (const QString &index : indexes.split(u" | "_s))
+            db.exec(index);
+        db.exec(u"DELETE FROM sqlite_sequence"_s);
+        db.exec(u"INSERT INTO Transactions (TransId, TransTitle, TransAmount, AccIDPayer, IsAuto) VALUES "
+                "(3, 'خرید نان', 1500, 7, NULL), (12, 'قسط', 900, 7, '1')"_s);
+        db.exec(u"INSERT INTO Loans (LoanId, Title, TransId) VALUES (1, 'وام', 40)"_s);
+        db.exec(u"PRAGMA user_version = 3"_s);
+    }
+    QVERIFY(indexes.contains(u"ixTransactionsDateGroup"_s));
+    QCOMPARE(Database::fileSchemaVersion(databaseFilePath()), 3);
+
+    Database db;
+    env.openDatabase(db);
+    QCOMPARE(Database::fileSchemaVersion(databaseFilePath()), currentSchemaVersion());
+    QVERIFY(scalar(db, u"SELECT sql FROM sqlite_master WHERE name = 'Transactions'"_s)
+                .toString()
+                .contains(u"AUTOINCREMENT"_s));
+    // The same columns, indexes and rows as before.
+    QCOMPARE(scalar(db, describeColumns).toString(), columns);
+    QCOMPARE(scalar(db, describeIndexes).toString(), indexes);
+    QCOMPARE(scalar(db, u"SELECT group_concat(TransId || ' ' || TransTitle || ' ' || TransAmount || ' ' || "
+                        "AccIDPayer || ' ' || Coalesce(IsAuto, '-'), ', ') FROM Transactions"_s)
+                 .toString(),
+             u"3 خرید نان 1500.0 7 -, 12 قسط 900.0 7 1"_s);
+    QVERIFY(!db.tableNames().contains(u"kvrTransactionsNumberedOnce"_s));
+    // New rows start above every number something names.
+    db.exec(u"INSERT INTO Transactions (TransTitle) VALUES ('new')"_s);
+    QCOMPARE(scalar(db, u"SELECT TransId FROM Transactions WHERE TransTitle = 'new'"_s).toInt(), 41);
 }
 
 void tst_Schema::datesCompareAsText()

@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PostRestoreUpgrade.h"
+#include "db/TransactionIdSequence.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -236,6 +237,9 @@ DatabaseRestore::Report DatabaseRestore::replay(Database &db, const QByteArray &
     for (const QString &index : indexes)
         db.exec(index);
     postRestoreUpgrade(db);
+    // The emptied Transactions kept its sequence, so new rows stay above the numbers the data
+    // before had; an older archive may also name deleted rows, and new rows stay above those too.
+    TransactionIdSequence::keepAboveEveryNamedId(db);
     BalanceTotalsSuspension::rebuild(db);
     transaction.commit();
     if (progress)

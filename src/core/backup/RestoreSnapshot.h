@@ -5,11 +5,12 @@
 
 class Database;
 
-// A copy of the database taken just before a restore replaces the data, so that restoring the
-// wrong archive can be undone: the folder "Snapshots" beside the database file holds the last
-// five, named "KVDB-" + the Solar Hijri date as YYYYMMDD + "-" + hhmmss + "-" + a two-digit
-// number (01 unless one was taken in the same second) + ".db". Copying one of
-// them over KVDB.db while the program is closed brings that state back.
+// A copy of the database taken just before a restore replaces the data or every transaction is
+// deleted, so that restoring the wrong archive or deleting by mistake can be undone: the folder
+// "Snapshots" beside the database file holds the last five, named "KVDB-" + the Solar Hijri date
+// as YYYYMMDD + "-" + hhmmss + "-" + a two-digit number (01 unless one was taken in the same
+// second) + ".db". Copying one of them over KVDB.db while the program is closed brings that state
+// back.
 namespace RestoreSnapshot {
 
 inline constexpr int Kept = 5;

@@ -1,5 +1,6 @@
 #include "core/ledger/LedgerEditing.h"
 
+#include "core/WriteRefused.h"
 #include "core/ledger/LedgerRow.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -50,6 +51,8 @@ bool ledgerDeleteRefused(const LedgerRow &row)
 void DeleteLedgerTransaction(Database &db, qint64 transId)
 {
     DbTransaction transaction(db);
+    if (KeptTransactions::keeperOf(db, QString::number(transId)) == KeptTransactions::Keeper::Automatic)
+        throw WriteRefused(ValidationResult::failure(QString(), AutomaticDeleteRefusalMessage));
     db.exec(QStringLiteral("Delete From Transactions Where TransId = ?"), {transId});
     db.exec(QStringLiteral("Delete From PayeeTrans Where TransId = ?"), {transId});
     transaction.commit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/transactions/KeptTransactions.h"
+
 #include <QString>
 
 class Database;
@@ -8,13 +10,6 @@ struct LedgerRow;
 // What the ledger lets the user change in a row, and the delete it runs.
 
 inline const QString DeleteTransactionQuestion = QStringLiteral("آيا مايل به حذف تراكنش انتخاب شده هستيد!؟");
-inline const QString OpeningBalanceEditRefusalMessage =
-    QStringLiteral("این تراکنش مربوط به مانده از قبل طرف حساب می باشد. شما نمی توانید آن را ویرایش کنید. ") +
-    u'\n' + QStringLiteral("برای ویرایش این تراکنش از منوی اطلاعات پایه، اطلاعات طرف حساب ها را انتخاب کنید");
-inline const QString AutomaticEditRefusalMessage =
-    QStringLiteral("این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را ویرایش کنید");
-inline const QString AutomaticDeleteRefusalMessage =
-    QStringLiteral("این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را حذف کنید");
 inline const QString DeleteTransactionErrorMessage = QStringLiteral("خطا در حذف اطلاعات تراكنش");
 
 // Why a row cannot be edited in the transaction dialog.
@@ -32,9 +27,11 @@ bool IsOpeningBalanceTransaction(Database &db, qint64 transId);
 LedgerEditRefusal ledgerEditRefusal(Database &db, const LedgerRow &row);
 QString ledgerEditRefusalMessage(LedgerEditRefusal refusal);
 
-// Automatic rows cannot be deleted from the ledger; an opening balance can, with its link.
+// Automatic rows cannot be deleted from the ledger; an opening balance can, with its link. The
+// window asks this before it asks the user, so that it never asks for what it then refuses.
 bool ledgerDeleteRefused(const LedgerRow &row);
 
 // Deletes the transaction and its PayeeTrans link in one database transaction: both go, or on a
-// failure (DbError) neither does.
+// failure (DbError) neither does. An automatic row is refused (WriteRefused with
+// AutomaticDeleteRefusalMessage) and stays.
 void DeleteLedgerTransaction(Database &db, qint64 transId);

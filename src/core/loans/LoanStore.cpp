@@ -2,7 +2,9 @@
 
 #include "core/WriteChecks.h"
 #include "core/loans/InstalmentReminder.h"
+#include "core/loans/LoanAutomaticRows.h"
 #include "core/loans/LoanSchedule.h"
+#include "core/loans/LoanTermStore.h"
 #include "core/loans/LoanTexts.h"
 #include "core/loans/LoanValidation.h"
 #include "core/reminders/ReminderStore.h"
@@ -60,18 +62,12 @@ QString writeReceipt(Database &db, const LoanInput &input)
     return TransactionStore::insertAutomatic(db, receipt);
 }
 
-void deleteTransaction(Database &db, const QString &transId)
-{
-    if (!transId.isEmpty())
-        db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = ?"), {sqlId(transId)});
-}
-
 void deleteSchedule(Database &db, const QString &loanId)
 {
     const QVariant loan = sqlId(loanId);
-    db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId IN "
-                           "(SELECT TransId FROM LoanTerms WHERE LoanId = ? AND TransId IS NOT NULL)"),
-            {loan});
+    // Each payment goes only when it is the row the payment wrote (LoanAutomaticRows).
+    for (const LoanTermRow &term : LoanTermStore::terms(db, loanId))
+        AutomaticTransactions::remove(db, LoanAutomaticRows::payment(term));
     db.exec(QStringLiteral("DELETE FROM LoanTerms WHERE LoanId = ?"), {loan});
     db.exec(QStringLiteral("DELETE FROM Reminders WHERE RemType = ? AND RemRefrence = ?"),
             {ReminderStore::InstalmentType, loanId});
@@ -138,25 +134,9 @@ QVariantList columnValues(const LoanInput &input, const QString &receiptId)
 // instalments kept by an edit.
 void retitleKeptSchedule(Database &db, const QString &loanId, const QString &title)
 {
-    QSqlQuery terms = db.exec(QStringLiteral("SELECT TermNo, DueDate, TermValue, TransId FROM LoanTerms "
-                                             "WHERE LoanId = ? ORDER BY TermNo"),
-                              {sqlId(loanId)});
-    struct Kept
-    {
-        int termNo;
-        QString dueDate;
-        double termValue;
-        QString transId;
-    };
-    QList<Kept> kept;
-    while (terms.next())
-        kept.append({terms.value(0).toInt(), terms.value(1).toString(), terms.value(2).toDouble(),
-                     sqlValueText(terms.value(3))});
-    for (const Kept &term : kept) {
-        if (!term.transId.isEmpty()) {
-            db.exec(QStringLiteral("UPDATE Transactions SET TransTitle = ? WHERE TransId = ?"),
-                    {LoanTexts::paymentTitle(term.termNo, title), sqlId(term.transId)});
-        }
+    for (const LoanTermRow &term : LoanTermStore::terms(db, loanId)) {
+        AutomaticTransactions::retitle(db, LoanAutomaticRows::payment(term),
+                                       LoanTexts::paymentTitle(term.termNo, title));
         const InstalmentReminder::Selector reminder =
             InstalmentReminder::of(db, loanId, term.termNo, term.dueDate);
         db.exec(QStringLiteral("UPDATE Reminders SET RemTitle = ?") + reminder.where,
@@ -231,7 +211,7 @@ void update(Database &db, const QString &loanId, const LoanInput &input)
     const std::optional<LoanRow> stored = load(db, loanId);
     if (!stored)
         throw DbError(MissingLoanMessage, QStringLiteral("update loan ") + loanId);
-    deleteTransaction(db, stored->transId);
+    AutomaticTransactions::remove(db, LoanAutomaticRows::receipt(*stored));
     const QString receiptId = writeReceipt(db, input);
     QVariantList values = columnValues(input, receiptId);
     values << sqlId(loanId);
@@ -256,7 +236,7 @@ void remove(Database &db, const QString &loanId)
 {
     DbTransaction transaction(db);
     if (const std::optional<LoanRow> stored = load(db, loanId))
-        deleteTransaction(db, stored->transId);
+        AutomaticTransactions::remove(db, LoanAutomaticRows::receipt(*stored));
     deleteSchedule(db, loanId);
     db.exec(QStringLiteral("DELETE FROM Loans WHERE LoanId = ?"), {sqlId(loanId)});
     transaction.commit();

@@ -2,6 +2,7 @@
 
 #include "core/WriteChecks.h"
 #include "core/loans/InstalmentReminder.h"
+#include "core/loans/LoanAutomaticRows.h"
 #include "core/loans/LoanStore.h"
 #include "core/loans/LoanTexts.h"
 #include "core/loans/LoanValidation.h"
@@ -38,12 +39,6 @@ LoanTermRow requireTerm(Database &db, const QString &loanId, int termNo)
     return *row;
 }
 
-void deleteTransaction(Database &db, const QString &transId)
-{
-    if (!transId.isEmpty())
-        db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = ?"), {sqlId(transId)});
-}
-
 } // namespace
 
 QList<LoanTermRow> terms(Database &db, const QString &loanId)
@@ -71,7 +66,7 @@ void pay(Database &db, const QString &loanId, int termNo, const QString &payDate
     WriteChecks::enforce(LoanValidation::validatePayment(payDate, payerId, groupCode));
     DbTransaction transaction(db);
     const LoanTermRow row = requireTerm(db, loanId, termNo);
-    deleteTransaction(db, row.transId);
+    AutomaticTransactions::remove(db, LoanAutomaticRows::payment(row));
     QString paymentId;
     if (!payerId.isEmpty()) {
         TransactionInput payment;
@@ -95,7 +90,7 @@ void deletePayment(Database &db, const QString &loanId, int termNo)
 {
     DbTransaction transaction(db);
     const LoanTermRow row = requireTerm(db, loanId, termNo);
-    deleteTransaction(db, row.transId);
+    AutomaticTransactions::remove(db, LoanAutomaticRows::payment(row));
     db.exec(QStringLiteral("UPDATE LoanTerms SET PayDate = NULL, AccId = NULL, TransId = NULL "
                            "WHERE LoanId = ? AND TermNo = ?"),
             {sqlId(loanId), termNo});

@@ -41,16 +41,18 @@ OpeningSides sidesFor(const QString &payeeId, bool negative)
 void insertOpeningBalance(Database &db, const QString &payeeId, const AccountInput &input,
                           const QString &openingDate)
 {
-    const QString transId = NextId(db, QStringLiteral("Transactions"), QStringLiteral("TransId"), 1);
     const OpeningSides sides = sidesFor(payeeId, input.openingNegative);
-    db.exec(
-        QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
-                       "AccIdReceiver, TransType) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {sqlId(transId), OpeningBalanceTitle,
-         openingDate.isEmpty() ? DateToSolarHijriText(Clock::today()) : openingDate, input.openingAmount,
-         sides.payer, sides.receiver, sides.transType});
+    // Numbered by the database, never with a number a deleted row had: the largest present
+    // plus one would give again the number of a deleted last row.
+    const QVariant transId =
+        db.exec(QStringLiteral("INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
+                               "AccIdReceiver, TransType) VALUES (?, ?, ?, ?, ?, ?)"),
+                {OpeningBalanceTitle,
+                 openingDate.isEmpty() ? DateToSolarHijriText(Clock::today()) : openingDate,
+                 input.openingAmount, sides.payer, sides.receiver, sides.transType})
+            .lastInsertId();
     db.exec(QStringLiteral("INSERT INTO PayeeTrans (TransId, PayeeId) VALUES (?, ?)"),
-            {sqlId(transId), sqlId(payeeId)});
+            {transId, sqlId(payeeId)});
 }
 
 // The opening transaction and its link go together.
@@ -215,6 +217,11 @@ References::Report references(Database &db, const QString &payeeId)
 bool inUse(Database &db, const QString &payeeId)
 {
     return !references(db, payeeId).isEmpty();
+}
+
+QString deleteRefusal(Database &db, const QString &payeeId)
+{
+    return References::refusalMessage(references(db, payeeId));
 }
 
 DeleteOutcome deleteAccount(Database &db, const QString &payeeId)

@@ -104,9 +104,12 @@ enum class DeleteOutcome
     Deleted,
     InUse
 };
+// Why the account cannot be deleted: References::refusalMessage of what still refers to it;
+// empty when it can be. The window asks this before it asks the user.
+QString deleteRefusal(Database &db, const QString &payeeId);
 // An account not in use is deleted together with its opening balance and the link, in one
-// database transaction. For InUse, References::refusalMessage(references()) says how many
-// rows still refer to it.
+// database transaction. For InUse (checked again inside that transaction), deleteRefusal says
+// how many rows still refer to it.
 DeleteOutcome deleteAccount(Database &db, const QString &payeeId);
 
 } // namespace Accounts

@@ -1,6 +1,8 @@
 #include "core/transactions/TransactionStore.h"
 
 #include "core/WriteChecks.h"
+#include "core/WriteRefused.h"
+#include "core/transactions/KeptTransactions.h"
 #include "core/transactions/TransactionValidation.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -106,6 +108,14 @@ void update(Database &db, const QString &transId, const TransactionInput &input)
     QVariantList values = columnValues(input);
     values << sqlId(transId);
     DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    switch (KeptTransactions::keeperOf(db, transId)) {
+    case KeptTransactions::Keeper::OpeningBalance:
+        throw WriteRefused(ValidationResult::failure(QString(), OpeningBalanceEditRefusalMessage));
+    case KeptTransactions::Keeper::Automatic:
+        throw WriteRefused(ValidationResult::failure(QString(), AutomaticEditRefusalMessage));
+    case KeptTransactions::Keeper::None:
+        break;
+    }
     QSqlQuery query =
         db.exec(QStringLiteral(
                     "UPDATE Transactions SET TransTitle = ?, TransDate = ?, TransAmount = ?, AccIDPayer = ?, "

@@ -36,8 +36,10 @@ QString insert(Database &db, const TransactionInput &input);
 // when transId is empty, and returns its TransId. A key already taken throws DbError.
 QString insertAutomatic(Database &db, const TransactionInput &input, const QString &transId = {});
 
-// Rewrites the ten columns the dialog edits; IsAuto and BudgetID stay as they were. A TransId
-// that no longer exists throws DbError with MissingTransactionMessage.
+// Rewrites the ten columns the dialog edits; IsAuto and BudgetID stay as they were. An opening
+// balance or an automatic row is refused (WriteRefused with OpeningBalanceEditRefusalMessage or
+// AutomaticEditRefusalMessage, KeptTransactions.h) and stays as it was. A TransId that no longer
+// exists throws DbError with MissingTransactionMessage.
 void update(Database &db, const QString &transId, const TransactionInput &input);
 
 } // namespace TransactionStore

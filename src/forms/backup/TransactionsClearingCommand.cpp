@@ -5,17 +5,25 @@
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 
+QString TransactionsClearingCommand::doneText(const QString &snapshotPath)
+{
+    // Left-to-right isolate (U+2066) up to the pop of the isolate (U+2069).
+    return DoneMessage + u'\n' + QChar(0x2066) + snapshotPath + QChar(0x2069);
+}
+
 bool TransactionsClearingCommand::run(AppContext &context)
 {
     if (MessageDlgRtl(Question, mtConfirmation, mbYesNo) != mrYes)
         return false;
     if (MessageDlgRtl(Warning, mtWarning, mbYesNo) != mrYes)
         return false;
+    QString snapshot;
     try {
-        TransactionsClearing::deleteAll(context.db);
+        snapshot = TransactionsClearing::deleteAll(context.db);
     } catch (const std::exception &) {
         context.errorReporter.reportException(FailureMessage, true);
         return false;
     }
+    MessageDlgRtl(doneText(snapshot), mtInformation, mbOK);
     return true;
 }

@@ -4,9 +4,10 @@
 
 struct AppContext;
 
-// "حذف تمامي دريافت و پرداخت ها": after a question and a warning, deletes every transaction and
-// every opening-balance link in one transaction. Returns true when they were deleted; the caller
-// then refreshes the main window.
+// "حذف تمامي دريافت و پرداخت ها": after a question and a warning, takes a snapshot of the database
+// and deletes every transaction and every opening-balance link in one transaction, then tells
+// where the snapshot is. Returns true when they were deleted; the caller then refreshes the main
+// window.
 namespace TransactionsClearingCommand {
 
 inline const QString Question = QStringLiteral("آيا مايل به حذف تمامي دريافت و پرداخت هاي ثبت شده هستيد؟");
@@ -14,6 +15,12 @@ inline const QString Warning =
     QStringLiteral("در صورت حذف تمامي دريافت و پرداخت هاي ثبت شده ديگر قادر به "
                    "بازگرداني آنها نيستيد!\r\nآيا تمامي دريافت و پرداخت ها حذف شود؟؟");
 inline const QString FailureMessage = QStringLiteral("خطا در حذف تمامي دريافت و پرداخت ها");
+// Followed by a line break and the snapshot's path.
+inline const QString DoneMessage =
+    QStringLiteral("تمامی دریافت و پرداخت‌ها حذف شد.\n"
+                   "نسخه‌ای از اطلاعات پیش از حذف در این پرونده است:");
+// The path reads left to right inside the right-to-left message, its slashes where they belong.
+QString doneText(const QString &snapshotPath);
 
 bool run(AppContext &context);
 

@@ -1,26 +1,27 @@
 #include "forms/ledger/LedgerView.h"
 
-#include "forms/ledger/LedgerModel.h"
-#include "forms/ledger/TransactionDialog.h"
 #include "calendar/Clock.h"
 #include "calendar/PeriodRanges.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/AmountFormat.h"
 #include "core/Settings.h"
+#include "core/WriteRefused.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerEditing.h"
 #include "db/DbError.h"
 #include "export/LedgerCsvExport.h"
 #include "export/LedgerExport.h"
+#include "forms/ledger/LedgerModel.h"
+#include "forms/ledger/TransactionDialog.h"
 #include "forms/reference/AccountPicker.h"
 #include "ui/AppContext.h"
 #include "ui/CashSound.h"
+#include "ui/EntryEdit.h"
+#include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/Preferences.h"
 #include "ui/SearchableTableView.h"
 #include "ui/SolarDateEdit.h"
-#include "ui/EntryEdit.h"
-#include "ui/ErrorReporter.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -610,18 +611,23 @@ void LedgerView::onDelete()
     const int row = currentRow();
     if (row < 0)
         return;
-    if (MessageDlgRtl(DeleteTransactionQuestion, mtConfirmation, mbYesNo) != mrYes) {
-        focusGrid();
-        return;
-    }
+    // Refused before the question: asking first would only lead to a refusal.
     const LedgerRow line = m_model->row(row);
     if (ledgerDeleteRefused(line)) {
         MessageDlgRtl(AutomaticDeleteRefusalMessage, mtWarning, mbOK);
         focusGrid();
         return;
     }
+    if (MessageDlgRtl(DeleteTransactionQuestion, mtConfirmation, mbYesNo) != mrYes) {
+        focusGrid();
+        return;
+    }
     try {
         DeleteLedgerTransaction(m_context.db, line.transId);
+    } catch (const WriteRefused &refused) {
+        MessageDlgRtl(refused.message(), mtWarning, mbOK);
+        focusGrid();
+        return;
     } catch (const DbError &) {
         m_context.errorReporter.reportException(DeleteTransactionErrorMessage, false);
         focusGrid();

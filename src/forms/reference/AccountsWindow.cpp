@@ -41,8 +41,13 @@ ListWindowBase::DeletePlan AccountsWindow::planDelete(const ListRow &row)
             [&db, id]() -> QString {
                 if (Accounts::deleteAccount(db, id) == Accounts::DeleteOutcome::Deleted)
                     return {};
-                return References::refusalMessage(Accounts::references(db, id));
+                return Accounts::deleteRefusal(db, id);
             },
             QStringLiteral("خطا در حذف اطلاعات طرف حساب!"),
             {}};
+}
+
+QString AccountsWindow::deleteRefusal(const ListRow &row)
+{
+    return Accounts::deleteRefusal(m_context.db, row.key);
 }

@@ -15,4 +15,5 @@ protected:
     QList<ListRow> loadRows() override;
     EditorOutcome runEditor(bool isEdit) override;
     DeletePlan planDelete(const ListRow &row) override;
+    QString deleteRefusal(const ListRow &row) override;
 };

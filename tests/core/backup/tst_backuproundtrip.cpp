@@ -119,18 +119,19 @@ void TestBackupRoundTrip::statementFileLayout()
     QCOMPARE(steps.size(), m_db->tableNames().size());
     QCOMPARE(steps.last(), m_db->tableNames().size());
 
+    // The tables in the database's order: Transactions was made anew when its numbers came to be
+    // given once, so it now follows the others; PayeeTrans is empty.
     const QByteArray expected =
         QByteArray("\xEF\xBB\xBF") +
-        "INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, "
-        "GrpCode, "
-        "BudgetID, TransType, FamilyId, TagId, KharjType, IsAuto) values (7, 'a', NULL, 1250000, 1, NULL, "
-        "NULL, "
-        "NULL, NULL, NULL, NULL, NULL, NULL);\r\n\r\n" +
         QStringLiteral(
             "INSERT INTO Payees (PayeeID, Name, Desc, AccType) values (1, 'بانک ''ملی''', NULL, '2');\r\n"
             "INSERT INTO Payees (PayeeID, Name, Desc, AccType) values (2, 'صندوق', 'x;y', '1');\r\n\r\n")
             .toUtf8();
     QVERIFY2(buffer.data().startsWith(expected), buffer.data().left(600).constData());
+    QVERIFY(buffer.data().endsWith(
+        "\r\n\r\nINSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
+        "AccIdReceiver, GrpCode, BudgetID, TransType, FamilyId, TagId, KharjType, IsAuto) values (7, 'a', "
+        "NULL, 1250000, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);\r\n\r\n"));
     QVERIFY(buffer.data().contains(
         "INSERT INTO Loans (LoanId, Title, LoanDate, TotalValue, InterestRate, Term, "
         "AccID, DownPayment, TotalPayBack, TransId, FirstTerm, ReminderDay, IsReminder) "
@@ -214,7 +215,7 @@ void TestBackupRoundTrip::zipToolsOpenTheArchive()
     const Tool unzipped = runTool(
         QStringLiteral("unzip"), {QStringLiteral("-P"), password, QStringLiteral("-p"), written.archivePath});
     QCOMPARE(unzipped.exitCode, 0);
-    QVERIFY(unzipped.out.startsWith("\xEF\xBB\xBFINSERT INTO Transactions ("));
+    QVERIFY(unzipped.out.startsWith("\xEF\xBB\xBFINSERT INTO PayeeTrans ("));
     QCOMPARE(runTool(QStringLiteral("unzip"), {QStringLiteral("-P"), QStringLiteral("wrong"),
                                                QStringLiteral("-t"), written.archivePath})
                      .exitCode == 0,

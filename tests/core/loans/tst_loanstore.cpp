@@ -52,6 +52,8 @@ private slots:
     void editingAnInstalmentMovesItsReminder();
     void instalmentsSharingADateKeepTheirOwnReminders();
     void deleteRemovesEverythingOfTheLoan();
+    void writersLeaveRowsThatAreNotTheirs_data();
+    void writersLeaveRowsThatAreNotTheirs();
     void summaryCountsPaidAndRemaining();
     void accountsNamedByLoansAreInUse();
     void failedWriteLeavesNothing();
@@ -559,6 +561,63 @@ void TestLoanStore::deleteRemovesEverythingOfTheLoan()
     QCOMPARE(LoanTermStore::terms(*m_db, otherId).size(), 4);
     QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders WHERE RemRefrence = ?"), {otherId}),
              QStringLiteral("4"));
+}
+
+void TestLoanStore::writersLeaveRowsThatAreNotTheirs_data()
+{
+    using Write = std::function<void(Database &, const QString &, const QString &)>;
+    QTest::addColumn<Write>("write");
+    QTest::newRow("loan deleted") << Write(
+        [](Database &db, const QString &loanId, const QString &) { LoanStore::remove(db, loanId); });
+    QTest::newRow("loan edited, schedule rebuilt")
+        << Write([](Database &db, const QString &loanId, const QString &bank) {
+               LoanInput input = mortgage();
+               input.accountId = bank;
+               input.termCount = 6;
+               LoanStore::update(db, loanId, input);
+           });
+    QTest::newRow("loan retitled, schedule kept")
+        << Write([](Database &db, const QString &loanId, const QString &bank) {
+               LoanInput input = mortgage();
+               input.accountId = bank;
+               input.title = u"وام خودرو"_s;
+               LoanStore::update(db, loanId, input);
+           });
+    QTest::newRow("payment taken back") << Write([](Database &db, const QString &loanId, const QString &) {
+        LoanTermStore::deletePayment(db, loanId, 1);
+    });
+    QTest::newRow("instalment paid again") << Write([](Database &db, const QString &loanId, const QString &) {
+        LoanTermStore::pay(db, loanId, 1, u"1389/04/12"_s, QString());
+    });
+}
+
+void TestLoanStore::writersLeaveRowsThatAreNotTheirs()
+{
+    QFETCH(std::function<void(Database &, const QString &, const QString &)>, write);
+    LoanInput input = mortgage();
+    input.accountId = m_bank;
+    const QString loanId = LoanStore::insert(*m_db, input);
+    LoanTermStore::pay(*m_db, loanId, 1, u"1389/04/10"_s, m_cash);
+    QCOMPARE(scalar(u"SELECT TransId FROM Loans"_s), u"1"_s);
+    QCOMPARE(scalar(u"SELECT TransId FROM LoanTerms WHERE TermNo = 1"_s), u"2"_s);
+    // Data of an older version, where deleting every transaction left the loan naming rows 1
+    // and 2 and new rows took those numbers: a purchase typed by hand and another window's
+    // automatic expense from the same account on another day.
+    m_db->exec(u"DELETE FROM Transactions"_s);
+    m_db->exec(
+        u"INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, TransType) "
+        "VALUES (1, 'خرید 11', '1389/06/01', 11000, ?, '0')"_s,
+        {m_cash.toInt()});
+    m_db->exec(
+        u"INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, TransType, "
+        "IsAuto) VALUES (2, 'پاس چک', '1389/05/01', 700000, ?, '0', '1')"_s,
+        {m_cash.toInt()});
+
+    write(*m_db, loanId, m_bank);
+
+    QCOMPARE(column(u"SELECT TransId, TransTitle, TransAmount FROM Transactions WHERE TransId IN (1, 2) "
+                    "ORDER BY TransId"_s),
+             (QStringList{u"1|خرید 11|11000"_s, u"2|پاس چک|700000"_s}));
 }
 
 void TestLoanStore::summaryCountsPaidAndRemaining()

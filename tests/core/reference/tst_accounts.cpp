@@ -25,6 +25,7 @@ private slots:
     void clearedAmountRemovesOpeningBalance();
     void openingBalanceTakesItsDate();
     void failedSaveLeavesNothing();
+    void openingBalanceNeverTakesADeletedNumber();
     void deleteRefusedWhileInUse_data();
     void deleteRefusedWhileInUse();
     void refusalSaysWhatRefersAndHowMany();
@@ -238,6 +239,20 @@ void TestAccounts::failedSaveLeavesNothing()
     QVERIFY(!m_db->inTransaction());
 }
 
+void TestAccounts::openingBalanceNeverTakesADeletedNumber()
+{
+    const QString first = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 500, false});
+    const QString deletedNumber = Accounts::openingBalance(*m_db, first).transId;
+    QCOMPARE(Accounts::deleteAccount(*m_db, first), Accounts::DeleteOutcome::Deleted);
+    QVERIFY(transactions().isEmpty());
+    // The largest present plus one would be that number again.
+    const QString second = Accounts::insertAccount(*m_db, {QStringLiteral("بانک"), {}, 2, 700, false});
+    const Accounts::OpeningBalance balance = Accounts::openingBalance(*m_db, second);
+    QVERIFY(balance.exists);
+    QCOMPARE(balance.transId.toLongLong(), deletedNumber.toLongLong() + 1);
+    QCOMPARE(balance.amount, 700.0);
+}
+
 void TestAccounts::deleteRefusedWhileInUse_data()
 {
     QTest::addColumn<double>("openingAmount");
@@ -281,6 +296,8 @@ void TestAccounts::deleteRefusedWhileInUse()
         m_db->exec(namedBy, {id});
 
     const int rowsBefore = int(transactions().size());
+    // The check the window makes before asking agrees with the delete.
+    QCOMPARE(Accounts::deleteRefusal(*m_db, id).isEmpty(), !refused);
     const Accounts::DeleteOutcome outcome = Accounts::deleteAccount(*m_db, id);
     QCOMPARE(outcome, refused ? Accounts::DeleteOutcome::InUse : Accounts::DeleteOutcome::Deleted);
     QCOMPARE(Accounts::account(*m_db, id).payeeId.isEmpty(), !refused);
@@ -303,6 +320,7 @@ void TestAccounts::refusalSaysWhatRefersAndHowMany()
     QCOMPARE(References::refusalMessage(report),
              QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
                             "هنوز 3 تراکنش از آن استفاده می کند."));
+    QCOMPARE(Accounts::deleteRefusal(*m_db, id), References::refusalMessage(report));
     QCOMPARE(Accounts::deleteAccount(*m_db, id), Accounts::DeleteOutcome::InUse);
     QCOMPARE(transactions().size(), 4);
 }

@@ -316,10 +316,18 @@ void TestBackupWindows::deletingAllTransactions()
     MessageDlgRtlSeam::queueAnswer(first);
     if (second != mrNone)
         MessageDlgRtlSeam::queueAnswer(second);
+    if (deleted)
+        MessageDlgRtlSeam::queueAnswer(mrOk);
     QCOMPARE(TransactionsClearingCommand::run(m_shell->context), deleted);
+    // A snapshot only when the user said yes twice, and the user is told where it is.
+    const QStringList snapshots = RestoreSnapshot::list(m_shell->db);
+    QCOMPARE(snapshots.size(), deleted ? 1 : 0);
     QStringList asked{TransactionsClearingCommand::Question};
     if (second != mrNone)
         asked << TransactionsClearingCommand::Warning;
+    if (deleted)
+        asked << TransactionsClearingCommand::doneText(
+            QDir(RestoreSnapshot::folder(m_shell->db)).filePath(snapshots.value(0)));
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), asked);
     QCOMPARE(count(QStringLiteral("Transactions")), deleted ? 0 : transactions);
     QCOMPARE(count(QStringLiteral("PayeeTrans")) == 0, deleted);

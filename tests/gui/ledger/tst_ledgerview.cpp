@@ -524,7 +524,19 @@ void TestLedgerView::deleteRefusals()
 {
     m_shell->preferences.defaultAccount = AccountA;
     show();
+    // The automatic row is refused at once, without asking first.
     m_ui.grid->goToRow(3);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    m_panel->onDelete();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{"این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را حذف کنید"});
+    QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
+
+    // A row that became automatic after the ledger was read: the engine refuses it after the
+    // question, and it stays.
+    MessageDlgRtlSeam::reset();
+    m_shell->db.exec(QStringLiteral("UPDATE Transactions SET IsAuto = '1' WHERE TransId = ?"), {Salary});
+    m_ui.grid->goToRow(0);
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
     m_panel->onDelete();

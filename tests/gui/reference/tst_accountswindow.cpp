@@ -58,7 +58,7 @@ private slots:
     void editorRefusesInvalidInput();
     void failedSaveKeepsTheEditorOpen();
     void enterMovesThroughTheFieldsToSave();
-    void deleteAsksAndRefusesWhileInUse();
+    void deleteRefusesInUseWithoutAsking();
     void openingBalanceDatedAndCleared();
 
 private:
@@ -252,7 +252,7 @@ void TestAccountsWindow::enterMovesThroughTheFieldsToSave()
     QVERIFY(editor.saved());
 }
 
-void TestAccountsWindow::deleteAsksAndRefusesWhileInUse()
+void TestAccountsWindow::deleteRefusesInUseWithoutAsking()
 {
     Database &db = m_fixture->db;
     const QString used = Accounts::insertAccount(db, {QStringLiteral("صندوق"), {}, 1, 100, false});
@@ -269,15 +269,14 @@ void TestAccountsWindow::deleteAsksAndRefusesWhileInUse()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
 
+    // In use: refused at once, without the question first.
     QVERIFY(list.view()->locate(used));
-    MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
     list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             (QStringList{QStringLiteral("آيا مي خواهيد \"صندوق\" را حذف کنيد؟"),
-                          QStringLiteral(
-                              "به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
-                              "هنوز 1 تراکنش از آن استفاده می کند.")}));
+             QStringList{
+                 QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
+                                "هنوز 1 تراکنش از آن استفاده می کند.")});
     QCOMPARE(list.view()->rowCount(), 2);
 
     MessageDlgRtlSeam::reset();
