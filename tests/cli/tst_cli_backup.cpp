@@ -84,7 +84,7 @@ void TestCliBackup::backupThenRestore()
     QVERIFY(archive.startsWith(folder + QStringLiteral("/B")));
     QVERIFY(archive.endsWith(QStringLiteral(".brf.zip")));
     QVERIFY(QFile::exists(archive));
-    QCOMPARE(BackupArchive::readFirstEntry(archive, {DatabasePassword()}).comment, QStringLiteral("شرح"));
+    QCOMPARE(BackupArchive::readBackupEntry(archive, {DatabasePassword()}).comment, QStringLiteral("شرح"));
 
     const QStringList before = dumpFile();
     {

@@ -127,7 +127,7 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->value(),
              m_shell->db.tableNames().size());
-    const BackupArchive::Entry entry = BackupArchive::readFirstEntry(archive, {DatabasePassword()});
+    const BackupArchive::Entry entry = BackupArchive::readBackupEntry(archive, {DatabasePassword()});
     QCOMPARE(entry.status, BackupArchive::Entry::Status::Ok);
     QCOMPARE(entry.comment, QString(1000, u'ش'));
 }
