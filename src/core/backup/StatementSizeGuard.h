@@ -29,5 +29,6 @@ private:
     StatementScanner m_scanner;
     qsizetype m_length = 0; // bytes of the statement being read
     qint64 m_statements = 0;
+    bool m_atStart = true;
     QString m_refusal;
 };
