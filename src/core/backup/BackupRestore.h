@@ -31,8 +31,8 @@ inline const QString ArchiveHasPasswordNotice =
 inline const QString ArchiveHasNoPasswordNotice =
     QStringLiteral("نسخه پشتیبان رمز ورودی برای شروع برنامه ندارد.");
 inline const QString KeepPasswordQuestion =
-    QStringLiteral("رمز ورود کنونی نگه داشته شود؟ («خیر»: وضعیت رمز ورود نسخه پشتیبان گرفته "
-                   "می‌شود.)");
+    QStringLiteral("رمز ورود کنونی نگه داشته شود؟\n«خیر»: وضعیت رمز ورود نسخه پشتیبان گرفته "
+                   "می‌شود.");
 
 struct Opened
 {
