@@ -87,8 +87,10 @@ const RestoreRowCheck::TableRules &RestoreRowCheck::rulesFor(const RestoreScript
             continue;
         }
         rules.byPosition[at] = {index, row.table->integerColumns.contains(rule.column)};
-        if (rule.kind == Kind::Key)
+        if (rule.kind == Kind::Key) {
             rules.keyPosition = int(at);
+            rules.keys = &m_keys[row.table->name.toLower()];
+        }
     }
     if (row.table->name.compare(QStringLiteral("Transactions"), Qt::CaseInsensitive) == 0) {
         rules.payerPosition = int(row.columns.indexOf(QStringLiteral("AccIDPayer")));
@@ -144,11 +146,10 @@ QString RestoreRowCheck::check(RestoreScript::Row &row, qint64 statement)
             if (!id)
                 return refuse(row, statement, ordinal, rule.column,
                               QStringLiteral("شناسه «%1» عدد صحیح مثبت نیست.").arg(shown(value)));
-            QSet<qint64> &keys = m_keys[row.table->name.toLower()];
-            if (keys.contains(*id))
+            if (rules.keys->contains(*id))
                 return refuse(row, statement, ordinal, rule.column,
                               QStringLiteral("شناسه %1 دو بار آمده است.").arg(*id));
-            keys.insert(*id);
+            rules.keys->insert(*id);
             break;
         }
         case Kind::Reference: {
@@ -206,10 +207,17 @@ QString RestoreRowCheck::check(RestoreScript::Row &row, qint64 statement)
 QString RestoreRowCheck::checkReferences() const
 {
     const QList<Rule> &all = RestoreRowRules::rules();
+    // Each rule's target keys, looked up once rather than for each of a million references.
+    QVector<const QSet<qint64> *> targets(all.size(), nullptr);
+    for (int i = 0; i < all.size(); ++i) {
+        const auto keys = m_keys.find(all.at(i).target.toLower());
+        if (keys != m_keys.end())
+            targets[i] = &keys->second;
+    }
     for (const Reference &reference : m_references) {
-        const Rule &rule = all.at(reference.rule);
-        if (m_keys.value(rule.target.toLower()).contains(reference.id))
+        if (targets.at(reference.rule) && targets.at(reference.rule)->contains(reference.id))
             continue;
+        const Rule &rule = all.at(reference.rule);
         return QStringLiteral("ردیف %1 جدول %2، دستور شماره %3، پذیرفته نشد؛ ستون %4: به شناسه %5 جدول %6 "
                               "اشاره می‌کند که در نسخه پشتیبان نیست.")
             .arg(reference.row)
@@ -227,7 +235,8 @@ QStringList RestoreRowCheck::notes() const
     QStringList notes;
     for (const QString &key : m_mendOrder) {
         const QStringList parts = key.split(u'\t');
-        notes << QStringLiteral("دریافت اطلاعات: در جدول %1 ستون %2، %3 مقدار خالی ('') که نسخه‌های "
+        notes << QStringLiteral("دریافت اطلاعات: در جدول %1 ستون %2، %3 مقدار خالی ('') که "
+                                "نسخه‌های "
                                 "پیشین "
                                 "می‌نوشتند بی‌مقدار (NULL) شد.")
                      .arg(parts.at(0), parts.at(1))

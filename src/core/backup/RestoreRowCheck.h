@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <unordered_map>
+
 // Holds every row of a statement file to the rules of RestoreRowRules and the writers' own
 // checks (WriteChecks, the calendar, a transaction's two different accounts), row by row as the
 // script reads them, and every reference to the rows the file holds once it has been read. What
@@ -40,6 +42,7 @@ private:
         QVector<ColumnRule> byPosition;
         QList<int> missingRequired; // rules of required columns the statement leaves out
         int keyPosition = -1;
+        QSet<qint64> *keys = nullptr; // the table's keys read so far
         int payerPosition = -1;
         int receiverPosition = -1;
     };
@@ -57,7 +60,8 @@ private:
 
     QHash<QString, QList<int>> m_rulesByTable; // lower-case table name -> rules
     QHash<const RestoreCatalog::Table *, TableRules> m_tableRules;
-    QHash<QString, QSet<qint64>> m_keys; // lower-case table name -> keys read
+    // Lower-case table name -> keys read; a node map, so that TableRules may point into it.
+    std::unordered_map<QString, QSet<qint64>> m_keys;
     QHash<const RestoreCatalog::Table *, qint64> m_rowsRead;
     QVector<Reference> m_references;
     QHash<QString, qint64> m_mended; // "table\tcolumn" -> empty texts made NULL
