@@ -13,7 +13,8 @@
 namespace {
 
 const QString BackupSynopsis = QStringLiteral("backup FOLDER [--description TEXT] [--password TEXT]");
-const QString RestoreSynopsis = QStringLiteral("restore ARCHIVE [--yes] [--password TEXT]");
+const QString RestoreSynopsis =
+    QStringLiteral("restore ARCHIVE [--yes] [--password TEXT] [--archive-startup-password]");
 
 struct Options
 {
@@ -21,6 +22,7 @@ struct Options
     QString description = QStringLiteral("نسخه پشتيبان");
     QString password;
     bool yes = false;
+    bool archiveStartupPassword = false;
     bool valid = true;
 };
 
@@ -36,6 +38,8 @@ Options readOptions(const QStringList &arguments, bool restore)
             options.description = arguments.at(++i);
         else if (restore && argument == QLatin1String("--yes"))
             options.yes = true;
+        else if (restore && argument == QLatin1String("--archive-startup-password"))
+            options.archiveStartupPassword = true;
         else if (options.subject.isEmpty() && !argument.startsWith(QLatin1String("--")))
             options.subject = argument;
         else
@@ -67,6 +71,11 @@ int backup(const QStringList &arguments, CliIo &io)
     return CommandRegistry::InvalidInput;
 }
 
+const QString CurrentPasswordKept = QStringLiteral("رمز ورود کنونی نگه داشته می‌شود؛ برای گرفتن وضعیت رمز "
+                                                   "نسخه پشتیبان --archive-startup-password بدهید.");
+const QString ArchivePasswordTaken =
+    QStringLiteral("وضعیت رمز ورود نسخه پشتیبان گرفته می‌شود.");
+
 bool confirmed(CliIo &io)
 {
     io.err() << BackupRestore::ConfirmMessage << QStringLiteral(" (y/n) ") << Qt::flush;
@@ -93,9 +102,14 @@ int restore(const QStringList &arguments, CliIo &io)
                 io.err() << QStringLiteral("رمز نسخه پشتیبان را با --password بدهید.") << '\n';
             return CommandRegistry::InvalidInput;
         }
+        // Said before the question: the archive would replace or remove the start-up password.
+        if (opened.passwordDiffers())
+            io.err() << opened.passwordNotice() << '\n'
+                     << (options.archiveStartupPassword ? ArchivePasswordTaken : CurrentPasswordKept) << '\n';
         if (!options.yes && !confirmed(io))
             return CommandRegistry::EmptyResult;
-        const BackupRestore::Done done = BackupRestore::run(database.db(), opened);
+        const BackupRestore::Done done =
+            BackupRestore::run(database.db(), opened, {}, {!options.archiveStartupPassword});
         io.out() << BackupRestore::SuccessMessage << '\n' << done.snapshotPath << '\n';
         return CommandRegistry::Success;
     } catch (const DbError &error) {
@@ -116,8 +130,10 @@ void registerBackupCommands(CommandRegistry &registry)
                   QStringLiteral("write a backup archive into FOLDER and print its path; --password encrypts "
                                  "with AES-256 instead of the built-in password"),
                   backup});
-    registry.add({QStringLiteral("restore"), QStringLiteral("ARCHIVE [--yes] [--password TEXT]"),
+    registry.add({QStringLiteral("restore"),
+                  QStringLiteral("ARCHIVE [--yes] [--password TEXT] [--archive-startup-password]"),
                   QStringLiteral("replace the data with the archive's (asks first unless --yes); prints the "
-                                 "snapshot taken before"),
+                                 "snapshot taken before; the start-up password stays as it is unless "
+                                 "--archive-startup-password takes the archive's"),
                   restore});
 }

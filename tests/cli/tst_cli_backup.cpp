@@ -36,6 +36,9 @@ private slots:
     void restoreAsksWithoutYes_data();
     void restoreAsksWithoutYes();
     void badArchiveChangesNothing();
+    void refusedRowsAreNamedOnStderr_data();
+    void refusedRowsAreNamedOnStderr();
+    void startupPasswordStaysUnlessAsked();
     void misstatedSizeWithinLittleMemory();
     void refusedWhileTheWindowIsOpen();
     void killedRestoreLeavesTheOldData();
@@ -44,6 +47,7 @@ private:
     using Run = CliRun::Result;
     Run runCli(const QStringList &arguments, const QByteArray &input = {}) const;
     QStringList dumpFile() const;
+    QString archiveOf(const QByteArray &statements, const QString &name = QStringLiteral("x.brf")) const;
 
     std::unique_ptr<TestEnv> m_env;
 };
@@ -73,6 +77,20 @@ QStringList TestCliBackup::dumpFile() const
     return BackupFixture::dump(db);
 }
 
+QString TestCliBackup::archiveOf(const QByteArray &statements, const QString &name) const
+{
+    const QString source = m_env->filePath(QStringLiteral("entry.brf"));
+    QFile file(source);
+    if (!file.open(QIODevice::WriteOnly) || file.write(statements) != statements.size())
+        return {};
+    file.close();
+    const QString archive = m_env->filePath(QStringLiteral("archive.zip"));
+    QFile::remove(archive);
+    BackupArchive::write(archive, name, source, DatabasePassword(), BackupArchive::Encryption::Traditional,
+                         {});
+    return archive;
+}
+
 void TestCliBackup::backupThenRestore()
 {
     const QString folder = m_env->filePath(QStringLiteral("پشتیبان"));
@@ -84,7 +102,7 @@ void TestCliBackup::backupThenRestore()
     QVERIFY(archive.startsWith(folder + QStringLiteral("/B")));
     QVERIFY(archive.endsWith(QStringLiteral(".brf.zip")));
     QVERIFY(QFile::exists(archive));
-    QCOMPARE(BackupArchive::readFirstEntry(archive, {DatabasePassword()}).comment, QStringLiteral("شرح"));
+    QCOMPARE(BackupArchive::readBackupEntry(archive, {DatabasePassword()}).comment, QStringLiteral("شرح"));
 
     const QStringList before = dumpFile();
     {
@@ -168,6 +186,64 @@ void TestCliBackup::badArchiveChangesNothing()
     QVERIFY(locked.err.contains(BackupArchive::statusMessage(BackupArchive::Entry::Status::WrongPassword)));
     QVERIFY(locked.err.contains(QStringLiteral("--password")));
     QCOMPARE(dumpFile(), before);
+}
+
+void TestCliBackup::refusedRowsAreNamedOnStderr_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("named");
+    const QByteArray accounts = "INSERT INTO Payees (PayeeID, Name) values (1, 'a');\r\n"
+                                "INSERT INTO Payees (PayeeID, Name) values (2, 'b');\r\n";
+    const QByteArray head =
+        "INSERT INTO Transactions (TransId, TransDate, TransAmount, AccIDPayer, AccIdReceiver) ";
+    QTest::newRow("empty entry") << QByteArray() << QStringLiteral("هیچ ردیفی ندارد");
+    QTest::newRow("infinite amount")
+        << accounts + head + "values (5, '1403/01/01', 9e999, 1, 2);"
+        << QStringLiteral(
+               "ردیف 1 جدول Transactions (TransId = 5)، دستور شماره 3، پذیرفته نشد؛ ستون TransAmount");
+    QTest::newRow("self-transfer") << accounts + head + "values (5, '1403/01/01', 10, 2, 2);"
+                                   << QStringLiteral("دريافت كننده و پرداخت كننده نمي تواند يكسان باشد.");
+}
+
+void TestCliBackup::refusedRowsAreNamedOnStderr()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, named);
+    const QString archive = archiveOf(file);
+    const QStringList before = dumpFile();
+    const Run restore = runCli({QStringLiteral("restore"), archive, QStringLiteral("--yes")});
+    QCOMPARE(restore.exitCode, 2);
+    QVERIFY2(restore.err.startsWith(BackupRestore::RefusedMessage), qPrintable(restore.err));
+    QVERIFY2(restore.err.contains(named), qPrintable(restore.err));
+    QVERIFY(restore.out.isEmpty());
+    QCOMPARE(dumpFile(), before);
+}
+
+void TestCliBackup::startupPasswordStaysUnlessAsked()
+{
+    {
+        Database db(QStringLiteral("password"));
+        db.open(databaseFilePath());
+        db.exec(QStringLiteral("DELETE FROM UserPrivate"));
+        db.exec(
+            QStringLiteral("INSERT INTO UserPrivate (IsPasswordCheck, Pass) VALUES ('1', 'current-hash')"));
+    }
+    const QString archive = archiveOf("INSERT INTO Payees (PayeeID, Name) values (1, 'a');");
+    const auto passes = [] {
+        Database db(QStringLiteral("passes"));
+        db.open(databaseFilePath());
+        QSqlQuery query = db.exec(QStringLiteral("SELECT Count(*) FROM UserPrivate"));
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    const Run kept = runCli({QStringLiteral("restore"), archive, QStringLiteral("--yes")});
+    QCOMPARE(kept.exitCode, 0);
+    QVERIFY2(kept.err.contains(BackupRestore::ArchiveHasNoPasswordNotice), qPrintable(kept.err));
+    QVERIFY(kept.err.contains(QStringLiteral("--archive-startup-password")));
+    QCOMPARE(passes(), 1);
+    const Run taken = runCli({QStringLiteral("restore"), archive, QStringLiteral("--yes"),
+                              QStringLiteral("--archive-startup-password")});
+    QCOMPARE(taken.exitCode, 0);
+    QCOMPARE(passes(), 0);
 }
 
 void TestCliBackup::misstatedSizeWithinLittleMemory()

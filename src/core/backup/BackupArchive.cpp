@@ -42,9 +42,17 @@ QString openError(int code)
 constexpr zip_int64_t ChunkSize = 1 << 20;
 
 // Reads the whole entry in chunks, never past `size` (the size its header claims, already
-// within the limit); false when the entry ends short of it, goes on past it, or its checksum does
-// not match, which for an encrypted entry means a wrong password as often as damage.
-bool readAll(zip_file_t *file, zip_uint64_t size, QByteArray &data, int &errorCode)
+// within the limit); Failed when the entry ends short of it, goes on past it, or its checksum
+// does not match, which for an encrypted entry means a wrong password as often as damage.
+enum class ReadEnd
+{
+    Complete,
+    Failed,
+    Stopped, // the inspector refused what it saw
+};
+
+ReadEnd readAll(zip_file_t *file, zip_uint64_t size, QByteArray &data, int &errorCode,
+                const BackupArchive::Inspector &inspect)
 {
     data.clear();
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
@@ -57,15 +65,35 @@ bool readAll(zip_file_t *file, zip_uint64_t size, QByteArray &data, int &errorCo
         // The checksum is checked when the end is read: that read returns 0, or an error.
         if (got < 0) {
             errorCode = zip_error_code_zip(zip_file_get_error(file));
-            return false;
+            return ReadEnd::Failed;
         }
         if (got == 0)
-            return done == size;
+            return done == size ? ReadEnd::Complete : ReadEnd::Failed;
         done += static_cast<zip_uint64_t>(got);
         if (done > size)
-            return false;
+            return ReadEnd::Failed;
+        if (inspect &&
+            !inspect(QByteArrayView(chunk.constData(), static_cast<qsizetype>(got)), data.size())) {
+            data.clear();
+            return ReadEnd::Stopped;
+        }
         data.append(chunk.constData(), static_cast<qsizetype>(got));
     }
+}
+
+// The index of the statement file, or -1.
+zip_int64_t statementEntry(zip_t *archive)
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char *name = zip_get_name(archive, static_cast<zip_uint64_t>(index), ZIP_FL_ENC_GUESS);
+        if (!name)
+            continue;
+        const QString text = QString::fromUtf8(name);
+        if (!text.endsWith(u'/') && text.endsWith(QLatin1String(".brf"), Qt::CaseInsensitive))
+            return index;
+    }
+    return -1;
 }
 
 } // namespace
@@ -106,8 +134,8 @@ void BackupArchive::write(const QString &archivePath, const QString &entryName, 
     (void)archive.release();
 }
 
-BackupArchive::Entry BackupArchive::readFirstEntry(const QString &archivePath, const QStringList &passwords,
-                                                   qint64 sizeLimit)
+BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, const QStringList &passwords,
+                                                    qint64 sizeLimit, const Inspector &inspect)
 {
     Entry entry;
     if (!QFile::exists(archivePath)) {
@@ -130,9 +158,15 @@ BackupArchive::Entry BackupArchive::readFirstEntry(const QString &archivePath, c
         entry.status = Entry::Status::Empty;
         return entry;
     }
+    const zip_int64_t found = statementEntry(archive.get());
+    if (found < 0) {
+        entry.status = Entry::Status::NoStatements;
+        return entry;
+    }
+    const auto index = static_cast<zip_uint64_t>(found);
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), 0, 0, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+    if (zip_stat_index(archive.get(), index, 0, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE)) {
         entry.status = Entry::Status::Corrupt;
         entry.detail = archiveError(archive.get());
         return entry;
@@ -146,7 +180,7 @@ BackupArchive::Entry BackupArchive::readFirstEntry(const QString &archivePath, c
     entry.status = encrypted ? Entry::Status::WrongPassword : Entry::Status::Corrupt;
     for (const QString &password : passwords) {
         const QByteArray secret = password.toUtf8();
-        FilePtr file(zip_fopen_index_encrypted(archive.get(), 0, 0, secret.constData()));
+        FilePtr file(zip_fopen_index_encrypted(archive.get(), index, 0, secret.constData()));
         if (!file) {
             const int error = zip_error_code_zip(zip_get_error(archive.get()));
             entry.detail = archiveError(archive.get());
@@ -157,7 +191,13 @@ BackupArchive::Entry BackupArchive::readFirstEntry(const QString &archivePath, c
             return entry;
         }
         int error = ZIP_ER_OK;
-        if (readAll(file.get(), stat.size, entry.data, error)) {
+        const ReadEnd end = readAll(file.get(), stat.size, entry.data, error, inspect);
+        if (end == ReadEnd::Stopped) {
+            entry.status = Entry::Status::Refused;
+            entry.usedPassword = password;
+            return entry;
+        }
+        if (end == ReadEnd::Complete) {
             entry.status = Entry::Status::Ok;
             entry.usedPassword = password;
             entry.detail.clear();
@@ -189,6 +229,10 @@ QString BackupArchive::statusMessage(Entry::Status status)
         return QStringLiteral("رمز فایل نسخه پشتیبان درست نیست.");
     case Entry::Status::Corrupt:
         return QStringLiteral("فایل نسخه پشتیبان آسیب دیده است و خوانده نمی شود.");
+    case Entry::Status::NoStatements:
+        return QStringLiteral("در فایل نسخه پشتیبان فایل اطلاعات (.brf) نیست.");
+    case Entry::Status::Refused:
+        return {};
     }
     return {};
 }

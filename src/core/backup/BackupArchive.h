@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The zip archive of a backup, through libzip: one entry, deflated and encrypted, and the
 // user's description as the archive's comment.
@@ -32,10 +35,12 @@ struct Entry
         Empty,         // an archive without entries
         WrongPassword, // none of the passwords opens the entry
         Corrupt,       // the entry cannot be read to its end with a correct checksum
+        NoStatements,  // no entry is a statement file (a name ending in ".brf")
+        Refused,       // the caller's inspection stopped the read
     };
 
     Status status = Status::NotFound;
-    QByteArray data;      // the first entry's content when Ok
+    QByteArray data;      // the statement file's content when Ok
     QString name;         // its name in the archive
     QString comment;      // the archive's comment
     QString usedPassword; // the password that opened it
@@ -48,14 +53,22 @@ struct Entry
 // that lies about the size, stops there instead of taking all memory.
 inline constexpr qint64 EntrySizeLimit = qint64(4) << 30;
 
-// The first entry of the archive, whatever its name, read to its end: tried with each password
-// in turn (an unencrypted entry opens with any). About one wrong password in 128 passes the
-// traditional scheme's one-byte check, so only a complete read with a matching checksum counts
-// as opened. An entry whose header claims more than sizeLimit, or that inflates to another size
-// than its header claims, is Corrupt: it is read in chunks as it inflates, so memory never holds
-// more than the claim, and the claim is never more than sizeLimit.
-Entry readFirstEntry(const QString &archivePath, const QStringList &passwords,
-                     qint64 sizeLimit = EntrySizeLimit);
+// Looks at each piece of the entry as it inflates, `offset` bytes into it (0 starts the read
+// again, with the next password); false stops the read (Status::Refused).
+using Inspector = std::function<bool(QByteArrayView piece, qint64 offset)>;
+
+// The archive's statement file, read to its end: the first entry whose name ends in ".brf" (in
+// any letter case) and that is no folder. Backups hold that one entry; an archive zipped again
+// from a folder holds the folder first, and an entry in front of the backup is no backup. It is
+// tried with each password in turn (an unencrypted entry opens with any). About one wrong password in 128
+// passes the traditional scheme's one-byte check, so only a complete read with a matching checksum counts as
+// opened. An entry whose header claims more than sizeLimit, or that inflates to another size than its header
+// claims, is Corrupt: it is read in chunks as it inflates, so memory never holds more than the claim, and the
+// claim is never more than sizeLimit. `inspect` sees the data as it comes, so a file it refuses is never held
+// whole; a wrong password that passes the one-byte check inflates to noise that fails within its first bytes,
+// long before an inspection could refuse it.
+Entry readBackupEntry(const QString &archivePath, const QStringList &passwords,
+                      qint64 sizeLimit = EntrySizeLimit, const Inspector &inspect = {});
 
 // The Persian words for a failed read, naming the cause.
 QString statusMessage(Entry::Status status);

@@ -3,10 +3,12 @@
 #include "core/Settings.h"
 #include "core/backup/RestoreLog.h"
 #include "core/backup/RestoreSnapshot.h"
+#include "core/backup/StatementSizeGuard.h"
 
 QString BackupRestore::Opened::problem() const
 {
-    if (entry.status != BackupArchive::Entry::Status::Ok)
+    if (entry.status != BackupArchive::Entry::Status::Ok &&
+        entry.status != BackupArchive::Entry::Status::Refused)
         return RefusedMessage + u'\n' + BackupArchive::statusMessage(entry.status);
     if (!check.refusal.isEmpty())
         return RefusedMessage + u'\n' + check.refusal;
@@ -20,18 +22,35 @@ BackupRestore::Opened BackupRestore::open(Database &db, const QString &archivePa
     if (!userPassword.isEmpty())
         passwords << userPassword;
     Opened opened;
-    opened.entry = BackupArchive::readFirstEntry(archivePath, passwords);
+    StatementSizeGuard guard;
+    opened.entry = BackupArchive::readBackupEntry(archivePath, passwords, BackupArchive::EntrySizeLimit,
+                                                  [&guard](QByteArrayView piece, qint64 offset) {
+                                                      if (offset == 0)
+                                                          guard = StatementSizeGuard();
+                                                      return guard.take(piece);
+                                                  });
+    if (opened.entry.status == BackupArchive::Entry::Status::Refused)
+        opened.check.refusal = guard.refusal();
     if (opened.entry.status == BackupArchive::Entry::Status::Ok)
         opened.check = DatabaseRestore::check(db, opened.entry.data);
+    opened.currentPassword = DatabaseRestore::currentStartupPassword(db);
     return opened;
 }
 
+QString BackupRestore::Opened::passwordNotice() const
+{
+    if (!passwordDiffers())
+        return {};
+    return check.startupPassword.asked() ? ArchiveHasPasswordNotice : ArchiveHasNoPasswordNotice;
+}
+
 BackupRestore::Done BackupRestore::run(Database &db, const Opened &opened,
-                                       const DatabaseRestore::Progress &progress)
+                                       const DatabaseRestore::Progress &progress,
+                                       const DatabaseRestore::Options &options)
 {
     Done done;
     done.snapshotPath = RestoreSnapshot::take(db);
-    done.report = DatabaseRestore::replay(db, opened.entry.data, opened.check.statements, progress);
+    done.report = DatabaseRestore::replay(db, opened.entry.data, opened.check.statements, progress, options);
     RestoreLog::append(done.report.notes);
     return done;
 }

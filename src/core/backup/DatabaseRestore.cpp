@@ -2,6 +2,7 @@
 
 #include "core/backup/BalanceTotalsSuspension.h"
 #include "core/backup/RestoreRefused.h"
+#include "core/backup/RestoreRowCheck.h"
 #include "core/backup/RestoreScript.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -19,6 +20,18 @@ namespace {
 // The one table whose duplicates the restore settles by keeping the later row: a budget year
 // holds one line per group, and the later line is the one the user last wrote.
 const QString LaterRowWinsTable = QStringLiteral("Budget");
+const QString StartupPasswordTable = QStringLiteral("UserPrivate");
+
+bool isStartupPasswordTable(const RestoreCatalog::Table *table)
+{
+    return table->name.compare(StartupPasswordTable, Qt::CaseInsensitive) == 0;
+}
+
+QString textOf(const RestoreScript::Row &row, const QString &column)
+{
+    const qsizetype at = row.columns.indexOf(column);
+    return at < 0 ? QString() : row.values.at(at).toString();
+}
 
 QString quoted(const QString &name)
 {
@@ -202,36 +215,73 @@ DatabaseRestore::Check DatabaseRestore::check(Database &db, const QByteArray &fi
 {
     const RestoreCatalog catalog = RestoreCatalog::read(db);
     RestoreScript script(file, catalog);
+    RestoreRowCheck rows;
     RestoreScript::Row row;
+    Check result;
+    bool passwordRead = false;
     while (script.next(row)) {
+        result.refusal = rows.check(row, script.statementsRead());
+        if (!result.refusal.isEmpty())
+            break;
+        if (!passwordRead && isStartupPasswordTable(row.table)) {
+            result.startupPassword = {textOf(row, QStringLiteral("IsPasswordCheck")),
+                                      textOf(row, QStringLiteral("Pass"))};
+            passwordRead = true;
+        }
     }
-    return {script.refusal(), script.statementsRead(), script.isUtf8()};
+    if (result.refusal.isEmpty())
+        result.refusal = script.refusal();
+    if (result.refusal.isEmpty() && script.statementsRead() == 0)
+        result.refusal = NoRowsMessage;
+    if (result.refusal.isEmpty())
+        result.refusal = rows.checkReferences();
+    result.statements = script.statementsRead();
+    result.utf8 = script.isUtf8();
+    return result;
+}
+
+DatabaseRestore::StartupPassword DatabaseRestore::currentStartupPassword(Database &db)
+{
+    QSqlQuery query = db.exec(QStringLiteral("SELECT IsPasswordCheck, Pass FROM UserPrivate LIMIT 1"));
+    if (!query.next())
+        return {};
+    return {query.value(0).toString(), query.value(1).toString()};
 }
 
 DatabaseRestore::Report DatabaseRestore::replay(Database &db, const QByteArray &file, qint64 total,
-                                                const Progress &progress)
+                                                const Progress &progress, const Options &options)
 {
     DbTransaction transaction(db);
     const RestoreCatalog catalog = RestoreCatalog::read(db);
     BalanceTotalsSuspension::suspend(db);
     const QStringList indexes = dropPlainIndexes(db, catalog);
-    for (const RestoreCatalog::Table &table : catalog.tables())
-        db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table.name)));
+    for (const RestoreCatalog::Table &table : catalog.tables()) {
+        if (!(options.keepStartupPassword && isStartupPasswordTable(&table)))
+            db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table.name)));
+    }
 
     Report report;
     {
         Replayer replayer(db);
         RestoreScript script(file, catalog);
+        RestoreRowCheck rows;
         RestoreScript::Row row;
         while (script.next(row)) {
-            replayer.insert(row, script.statementsRead());
+            if (const QString refusal = rows.check(row, script.statementsRead()); !refusal.isEmpty())
+                throw RestoreRefused(refusal);
+            if (!(options.keepStartupPassword && isStartupPasswordTable(row.table)))
+                replayer.insert(row, script.statementsRead());
             if (progress && script.statementsRead() % 500 == 0)
                 progress(script.statementsRead(), total);
         }
         if (!script.refusal().isEmpty())
             throw RestoreRefused(script.refusal());
+        if (script.statementsRead() == 0)
+            throw RestoreRefused(NoRowsMessage);
+        if (const QString refusal = rows.checkReferences(); !refusal.isEmpty())
+            throw RestoreRefused(refusal);
         report.statements = script.statementsRead();
-        report.notes = replayer.notes();
+        report.notes = rows.notes() + replayer.notes();
     }
     // The schema's own index statements, read from the file a moment ago.
     for (const QString &index : indexes)

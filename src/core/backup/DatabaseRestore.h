@@ -18,16 +18,44 @@ namespace DatabaseRestore {
 // Statements done out of the file's total, now and then during the replay.
 using Progress = std::function<void(qint64 done, qint64 total)>;
 
+// The start-up password a statement file carries in UserPrivate (its first row), or the one the
+// database holds.
+struct StartupPassword
+{
+    QString isPasswordCheck;
+    QString pass;
+
+    bool asked() const { return isPasswordCheck == QLatin1String("1") && !pass.isEmpty(); }
+    bool operator==(const StartupPassword &) const = default;
+};
+
 struct Check
 {
     QString refusal; // empty when every statement may be replayed
     qint64 statements = 0;
     bool utf8 = false; // the file had the byte-order mark
+    StartupPassword startupPassword;
 };
 
-// Reads the whole file without changing anything: what a replay would refuse, and how many
-// statements it holds.
+// A file without one row is no backup: an entry left empty, a byte-order mark alone, or blank
+// lines. A replay of it would empty every table and report success.
+inline const QString NoRowsMessage =
+    QStringLiteral("فایل اطلاعات نسخه پشتیبان هیچ ردیفی ندارد؛ آسیب دیده است.");
+
+// Reads the whole file without changing anything: what a replay would refuse (a statement the
+// parser refuses, a row that fails RestoreRowCheck, a file without rows), how many statements it
+// holds and the start-up password it carries.
 Check check(Database &db, const QByteArray &file);
+
+// What the replay keeps of the data it replaces.
+struct Options
+{
+    // The current start-up password stays (UserPrivate is neither emptied nor filled from the
+    // file), unless the user chose the archive's.
+    bool keepStartupPassword = true;
+};
+
+StartupPassword currentStartupPassword(Database &db);
 
 struct Report
 {
@@ -37,10 +65,11 @@ struct Report
     QStringList notes;
 };
 
-// Throws RestoreRefused for a refused statement and DbError for any other failure, after
+// Throws RestoreRefused for a refused statement or row and DbError for any other failure, after
 // rolling back. Two budget lines of one year and group: the later one stays. Rows that break
 // another unique index of today's schema (two cheques with one number on one account) all stay
 // and the index is left out, as the schema upgrade does with such data.
-Report replay(Database &db, const QByteArray &file, qint64 total = 0, const Progress &progress = {});
+Report replay(Database &db, const QByteArray &file, qint64 total = 0, const Progress &progress = {},
+              const Options &options = {});
 
 } // namespace DatabaseRestore

@@ -11,11 +11,13 @@ RestoreCatalog RestoreCatalog::read(Database &db)
     for (const QString &name : StatementWriter::backedUpTables(db)) {
         Table table;
         table.name = name;
-        QSqlQuery columns = db.exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {name});
+        QSqlQuery columns = db.exec(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {name});
         while (columns.next()) {
             const QString column = columns.value(0).toString();
             table.columns << column;
             table.columnByKey.insert(column.toLower(), column);
+            if (columns.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                table.integerColumns.insert(column);
         }
         catalog.m_indexByKey.insert(name.toLower(), catalog.m_tables.size());
         catalog.m_tables << table;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ public:
         QString name;
         QStringList columns;
         QHash<QString, QString> columnByKey; // lower-case name -> name as in the schema
+        QSet<QString> integerColumns;        // names as in the schema, declared INTEGER
     };
 
     const QList<Table> &tables() const { return m_tables; }

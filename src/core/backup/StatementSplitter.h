@@ -2,11 +2,9 @@
 
 #include <QByteArray>
 
-// Splits a statement file into statements, byte by byte, the way the earlier program read its
-// backups, so that its archives split the same: a ";" ends a statement unless it lies inside
-// single or double quotes or a comment ("--" to the end of the line, "/*" to "*/"). A doubled
-// quote leaves and re-enters the quoted state, so it never ends one. Comments stay in the
-// statement's text (the parser refuses them). The file's bytes are split before they are
+// Splits a statement file into statements by the rules of StatementScanner, so that the earlier
+// program's archives split as it split them. Comments stay in the statement's text (the parser
+// refuses them). The file's bytes are split before they are
 // decoded: ";", the quotes and the comment marks are ASCII, which neither UTF-8 nor
 // Windows-1256 uses inside another character.
 class StatementSplitter

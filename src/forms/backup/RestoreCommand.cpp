@@ -57,6 +57,17 @@ bool RestoreCommand::restoreFrom(AppContext &context, QWidget *parent, const QSt
     }
     if (MessageDlgRtl(BackupRestore::ConfirmMessage, mtConfirmation, mbYesNo) != mrYes)
         return false;
+    // The archive would replace or remove the start-up password: the user decides, and the
+    // current one stays unless the archive's is chosen.
+    DatabaseRestore::Options options;
+    if (opened.passwordDiffers()) {
+        const int answer =
+            MessageDlgRtl(opened.passwordNotice() + u'\n' + BackupRestore::KeepPasswordQuestion,
+                          mtConfirmation, mbYesNoCancel);
+        if (answer != mrYes && answer != mrNo)
+            return false;
+        options.keepStartupPassword = answer == mrYes;
+    }
 
     ProcessWindow progress(ProgressCaption, ProgressText, parent);
     progress.show();
@@ -64,10 +75,13 @@ bool RestoreCommand::restoreFrom(AppContext &context, QWidget *parent, const QSt
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     bool restored = false;
     try {
-        BackupRestore::run(context.db, opened, [&progress](qint64 done, qint64 total) {
-            progress.showProgress(done, total);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        BackupRestore::run(
+            context.db, opened,
+            [&progress](qint64 done, qint64 total) {
+                progress.showProgress(done, total);
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            },
+            options);
         restored = true;
     } catch (const std::exception &) {
         QApplication::restoreOverrideCursor();

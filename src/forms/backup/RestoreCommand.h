@@ -8,7 +8,8 @@ struct AppContext;
 // "دريافت اطلاعات": restores a backup archive over the data. The archive is opened with the
 // built-in password (or, when that fails, with one the user types) and every statement checked
 // before anything changes; a bad archive is reported with its cause and changes nothing. The
-// user confirms the replacement, a snapshot of the database is taken, and the replay runs with
+// user confirms the replacement (and, when the archive's start-up password differs from the
+// current one, says which to keep), a snapshot of the database is taken, and the replay runs with
 // the progress window showing statements done. The caller refreshes the main window when it
 // returns true.
 namespace RestoreCommand {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backup/RestoreRowRules.h"
 #include "db/Database.h"
 
 #include <QSqlQuery>
@@ -11,9 +12,10 @@
 
 // Rows in every table of the schema that a backup has to carry exactly: texts with the
 // characters a statement file treats specially (";", quotes, comment marks, line breaks), the
-// characters Windows-1256 cannot hold, very long texts, NULL in every column that is not a key,
-// and zero, negative, fractional and 15-digit numbers. Rows are made from each column's declared
-// type, so a table or column added to the schema is covered without changing this file.
+// characters Windows-1256 cannot hold, very long texts, NULL wherever the restore allows it, and
+// zero, negative, fractional and 15-digit numbers where the column's rule allows them. Rows are made from
+// each column's declared type, so a table or column added to the schema is covered without changing this
+// file.
 namespace BackupFixture {
 
 inline QStringList awkwardTexts()
@@ -66,10 +68,55 @@ inline QList<Column> columnsOf(Database &db, const QString &table)
     return columns;
 }
 
+// A value that passes the restore's rule for the column, for row `row` of `rows`: keys 1 to
+// rows, references to those keys (two references of one row point at different rows, so a
+// transaction never pays itself), valid Solar Hijri dates including a leap day, and whole or
+// fractional amounts as the rule allows. NULL in row 0 wherever the rule allows it.
+inline QVariant ruledValue(const RestoreRowRules::Rule &rule, const Column &column, int row, int c, int rows)
+{
+    using Kind = RestoreRowRules::Kind;
+    if (row == 0 && !rule.required && rule.kind != Kind::Key)
+        return QVariant();
+    const bool text = column.type == QStringLiteral("TEXT");
+    switch (rule.kind) {
+    case Kind::Key:
+        return qlonglong(row + 1);
+    case Kind::Reference: {
+        const qlonglong id = (row + c) % rows + 1;
+        return text ? QVariant(QString::number(id)) : QVariant(id);
+    }
+    case Kind::Date: {
+        const QStringList dates{QStringLiteral("1403/12/30"), QStringLiteral("1389/12/29"),
+                                QStringLiteral("1390/01/01"), QStringLiteral("1404/06/31")};
+        return dates.at((row + c) % dates.size());
+    }
+    case Kind::WholeAmount: {
+        const QList<double> amounts{1250000.0, 999999999999999.0, 0.0, 1.0};
+        return amounts.at((row + c) % amounts.size());
+    }
+    case Kind::Number: {
+        const QList<double> numbers{18.75, 0.1, 0.0, 123456.789, 999.0};
+        return numbers.at((row + c) % numbers.size());
+    }
+    }
+    return QVariant();
+}
+
+inline const RestoreRowRules::Rule *ruleOf(const QString &table, const QString &column)
+{
+    for (const RestoreRowRules::Rule &rule : RestoreRowRules::rules()) {
+        if (rule.table.compare(table, Qt::CaseInsensitive) == 0 &&
+            rule.column.compare(column, Qt::CaseInsensitive) == 0)
+            return &rule;
+    }
+    return nullptr;
+}
+
 // Replaces what every table but Hafez holds (a new database has the default tags) with
-// rowsPerTable rows: row 0 has NULL in every column that is not a key,
-// the others cycle through the awkward values, offset by the column so that no two columns of a
-// row and no two rows of a unique index are alike.
+// rowsPerTable rows (at least two): columns under a restore rule get values that pass it
+// (ruledValue), every other column NULL in row 0 unless it is a key, and in the other rows the
+// awkward values, offset by the column so that no two columns of a row and no two rows of a
+// unique index are alike.
 inline void fillEveryTable(Database &db, int rowsPerTable = 6)
 {
     DbTransaction transaction(db);
@@ -91,7 +138,9 @@ inline void fillEveryTable(Database &db, int rowsPerTable = 6)
             for (int c = 0; c < columns.size(); ++c) {
                 const Column &column = columns.at(c);
                 const int pick = row * 7 + c;
-                if (column.key) {
+                if (const RestoreRowRules::Rule *rule = ruleOf(table, column.name)) {
+                    values << ruledValue(*rule, column, row, c, rowsPerTable);
+                } else if (column.key) {
                     // Keys: a number or a text unique to the row.
                     values << (column.type == QStringLiteral("TEXT")
                                    ? QVariant(QStringLiteral("کلید ;'%1").arg(row))

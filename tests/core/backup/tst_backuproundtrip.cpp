@@ -34,7 +34,7 @@ private slots:
     void zipToolsOpenTheArchive();
     void ownPasswordUsesAes();
     void failedBackupLeavesNothing();
-    void emptyTablesGiveAnEmptyFileThatOnlyEmpties();
+    void emptyTablesGiveAnEmptyFileThatIsRefused();
 
 private:
     struct Tool
@@ -267,7 +267,7 @@ void TestBackupRoundTrip::failedBackupLeavesNothing()
              QStringList{QStringLiteral("B030715-143005.brf.zip")});
 }
 
-void TestBackupRoundTrip::emptyTablesGiveAnEmptyFileThatOnlyEmpties()
+void TestBackupRoundTrip::emptyTablesGiveAnEmptyFileThatIsRefused()
 {
     m_db->exec(QStringLiteral("DELETE FROM Tags"));
     QBuffer buffer;
@@ -275,21 +275,15 @@ void TestBackupRoundTrip::emptyTablesGiveAnEmptyFileThatOnlyEmpties()
     StatementWriter::write(*m_db, buffer);
     QCOMPARE(buffer.data(), QByteArray("\xEF\xBB\xBF"));
 
+    // Restoring it would empty every table: a file without a row is refused as damaged.
     const BackupWriter::Result written =
         BackupWriter::create(*m_db, {backupFolder(QStringLiteral("b")), {}, {}});
     m_db->exec(QStringLiteral("INSERT INTO Payees (PayeeID, Name) VALUES (1, 'x')"));
+    const QStringList before = BackupFixture::dump(*m_db);
     const BackupRestore::Opened opened = BackupRestore::open(*m_db, written.archivePath);
-    QVERIFY(opened.ok());
-    QCOMPARE(opened.check.statements, 0);
-    BackupRestore::run(*m_db, opened);
-    QCOMPARE(m_db->exec(QStringLiteral("SELECT Count(*) FROM Payees")).next(), true);
-    QSqlQuery payees = m_db->exec(QStringLiteral("SELECT Count(*) FROM Payees"));
-    payees.next();
-    QCOMPARE(payees.value(0).toInt(), 0);
-    // The post-restore upgrade gives data without tags the five default tags.
-    QSqlQuery tags = m_db->exec(QStringLiteral("SELECT Count(*) FROM Tags"));
-    tags.next();
-    QCOMPARE(tags.value(0).toInt(), 5);
+    QVERIFY(!opened.ok());
+    QCOMPARE(opened.problem(), BackupRestore::RefusedMessage + u'\n' + DatabaseRestore::NoRowsMessage);
+    QCOMPARE(BackupFixture::dump(*m_db), before);
 }
 
 QTEST_GUILESS_MAIN(TestBackupRoundTrip)

@@ -192,7 +192,9 @@ void TestRestoreFuzz::acceptedFilesNeverChangeTheSchema()
 {
     const QString schema = schemaText();
     int replayed = 0;
-    for (const QByteArray &input : inputs(1500)) {
+    // Most cut files end before the accounts and groups their transactions point to, and are
+    // refused for it: enough inputs that some twenty pass.
+    for (const QByteArray &input : inputs(6000)) {
         const DatabaseRestore::Check check = DatabaseRestore::check(*m_db, input);
         if (!check.refusal.isEmpty() || replayed >= 60)
             continue;

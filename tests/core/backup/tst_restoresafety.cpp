@@ -226,7 +226,7 @@ void TestRestoreSafety::unreadableArchivesChangeNothing()
     // Damaged encrypted data decrypts to noise: inflating it either fails (damage) or ends in a
     // checksum failure, which cannot be told from a wrong password. Both refuse the archive.
     const bool damageReadAsWrongPassword = kind == QStringLiteral("damaged") &&
-        opened.entry.status == BackupArchive::Entry::Status::WrongPassword;
+                                           opened.entry.status == BackupArchive::Entry::Status::WrongPassword;
     const int shown = damageReadAsWrongPassword ? int(opened.entry.status) : status;
     QCOMPARE(int(opened.entry.status), shown);
     QVERIFY(!opened.ok());
@@ -257,7 +257,7 @@ void TestRestoreSafety::entryPastTheSizeLimitIsRefused()
     const QString archive = archiveOf(file);
     if (claimed >= 0)
         QVERIFY(ArchiveHeader::claimSize(archive, quint32(claimed)));
-    const BackupArchive::Entry entry = BackupArchive::readFirstEntry(archive, {DatabasePassword()}, limit);
+    const BackupArchive::Entry entry = BackupArchive::readBackupEntry(archive, {DatabasePassword()}, limit);
     QCOMPARE(int(entry.status),
              int(opens ? BackupArchive::Entry::Status::Ok : BackupArchive::Entry::Status::Corrupt));
     QCOMPARE(entry.data, opens ? file : QByteArray());
@@ -290,9 +290,10 @@ void TestRestoreSafety::misstatedSizeChangesNothing()
 
 void TestRestoreSafety::rowTheDatabaseRejectsRollsEverythingBack()
 {
-    // Both statements are well formed; the second repeats the key of the first.
-    const QByteArray file = "INSERT INTO Payees (PayeeID, Name) values (1, 'a');\r\n"
-                            "INSERT INTO Payees (PayeeID, Name) values (1, 'b');\r\n";
+    // Both statements are well formed and pass the row checks; the second repeats the text key of
+    // the first, which only the database finds.
+    const QByteArray file = "INSERT INTO Feeds (FileName, Text) values ('a.txt', 'x');\r\n"
+                            "INSERT INTO Feeds (FileName, Text) values ('a.txt', 'y');\r\n";
     const QStringList before = BackupFixture::dump(*m_db);
     const QStringList tablesBefore = m_db->tableNames();
     const BackupRestore::Opened opened = BackupRestore::open(*m_db, archiveOf(file));
@@ -308,7 +309,8 @@ void TestRestoreSafety::earlierFormatInWindows1256()
     // As the earlier program wrote it: no byte-order mark, Windows-1256, CR LF, a blank line
     // after each table, and Arabic ي and ك, which that code page has.
     const QString text = QStringLiteral(
-        "INSERT INTO Payees (PayeeID, Name, Desc, AccType) values (1, 'بانك ملي', 'حساب پس‌انداز "
+        "INSERT INTO Payees (PayeeID, Name, Desc, AccType) values (1, 'بانك ملي', 'حساب "
+        "پس‌انداز "
         "''گروه''', '2');\r\n"
         "INSERT INTO Payees (PayeeID, Name, Desc, AccType) values (2, 'صندوق چژ', NULL, NULL);\r\n"
         "\r\n"
@@ -342,9 +344,9 @@ void TestRestoreSafety::earlierFormatInWindows1256()
 
 void TestRestoreSafety::keywordsAndNamesInAnyCase()
 {
-    const QByteArray file =
-        "  insert\r\ninto\t\"payees\"(\"PAYEEID\",name,  \"Desc\")VALUES(+7,'a',X'41');"
-        "\n\nInsert Into Loans (LoanId, InterestRate, TotalValue) Values (1, -1.5e2, .5);\r\n";
+    const QByteArray file = "  insert\r\ninto\t\"payees\"(\"PAYEEID\",name,  \"Desc\")VALUES(+7,'a',X'41');"
+                            "\n\nInsert Into Loans (LoanId, LoanDate, InterestRate, TotalValue) Values (1, "
+                            "'1403/01/01', .5, 1.5e2);\r\n";
     const BackupRestore::Opened opened = BackupRestore::open(*m_db, archiveOf(file));
     QVERIFY2(opened.ok(), qPrintable(opened.problem()));
     QCOMPARE(opened.check.statements, 2);
@@ -355,13 +357,16 @@ void TestRestoreSafety::keywordsAndNamesInAnyCase()
     QCOMPARE(payee.value(2).toString(), QStringLiteral("blob"));
     QSqlQuery loan = m_db->exec(QStringLiteral("SELECT InterestRate, TotalValue FROM Loans"));
     QVERIFY(loan.next());
-    QCOMPARE(loan.value(0).toDouble(), -150.0);
-    QCOMPARE(loan.value(1).toDouble(), 0.5);
+    QCOMPARE(loan.value(0).toDouble(), 0.5);
+    QCOMPARE(loan.value(1).toDouble(), 150.0);
 }
 
 void TestRestoreSafety::laterBudgetLineWinsAndIsLogged()
 {
     const QByteArray file =
+        "INSERT INTO \"Groups\" (GrpCode, GrpTitle, GrpType, Parent) values (8, 'خوراک', '1', 0);\r\n"
+        "INSERT INTO \"Groups\" (GrpCode, GrpTitle, GrpType, Parent) values (9, 'پوشاک', '1', 0);\r\n"
+        "INSERT INTO BudgetYears (bgyId, bgyYear) values (3, '1403');\r\n"
         "INSERT INTO Budget (bgID, bgyId, GrpId, BudgetType, BudgetValue) values (1, 3, 8, '1', 100);\r\n"
         "INSERT INTO Budget (bgID, bgyId, GrpId, BudgetType, BudgetValue) values (2, 3, 9, '1', 50);\r\n"
         "INSERT INTO Budget (bgID, bgyId, GrpId, BudgetType, BudgetValue) values (3, 3, 8, '4', 700);\r\n";
@@ -397,10 +402,14 @@ void TestRestoreSafety::duplicateChequeNumbersStay()
     }
     if (!indexed)
         m_db->exec(QStringLiteral("CREATE UNIQUE INDEX ixTestChequeNumbers ON Checks (ChkAccId, ChkNo)"));
-    const QByteArray file =
-        "INSERT INTO Checks (ChkID, ChkNo, ChkAccId, ChkAmount) values (1, '100', '4', 10);\r\n"
-        "INSERT INTO Checks (ChkID, ChkNo, ChkAccId, ChkAmount) values (2, '100', '4', 20);\r\n"
-        "INSERT INTO Checks (ChkID, ChkNo, ChkAccId, ChkAmount) values (3, '100', '5', 30);\r\n";
+    const QByteArray file = "INSERT INTO Payees (PayeeID, Name, AccType) values (4, 'بانک', '2');\r\n"
+                            "INSERT INTO Payees (PayeeID, Name, AccType) values (5, 'بانک دیگر', '2');\r\n"
+                            "INSERT INTO Checks (ChkID, ChkDate, ChkNo, ChkAccId, ChkAmount) values (1, "
+                            "'1403/01/01', '100', '4', 10);\r\n"
+                            "INSERT INTO Checks (ChkID, ChkDate, ChkNo, ChkAccId, ChkAmount) values (2, "
+                            "'1403/01/02', '100', '4', 20);\r\n"
+                            "INSERT INTO Checks (ChkID, ChkDate, ChkNo, ChkAccId, ChkAmount) values (3, "
+                            "'1403/01/03', '100', '5', 30);\r\n";
     const BackupRestore::Opened opened = BackupRestore::open(*m_db, archiveOf(file));
     QVERIFY(opened.ok());
     const BackupRestore::Done done = BackupRestore::run(*m_db, opened);

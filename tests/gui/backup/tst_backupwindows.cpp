@@ -46,6 +46,8 @@ private slots:
     void passwordsMustMatch();
     void restoreAsksFirst_data();
     void restoreAsksFirst();
+    void restoreAsksAboutTheStartupPassword_data();
+    void restoreAsksAboutTheStartupPassword();
     void badArchiveIsNamedAndNothingAsked();
     void ownPasswordIsAskedFor();
     void progressWindowCannotBeClosed();
@@ -127,7 +129,7 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->value(),
              m_shell->db.tableNames().size());
-    const BackupArchive::Entry entry = BackupArchive::readFirstEntry(archive, {DatabasePassword()});
+    const BackupArchive::Entry entry = BackupArchive::readBackupEntry(archive, {DatabasePassword()});
     QCOMPARE(entry.status, BackupArchive::Entry::Status::Ok);
     QCOMPARE(entry.comment, QString(1000, u'ش'));
 }
@@ -209,6 +211,43 @@ void TestBackupWindows::restoreAsksFirst()
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), expected);
     QCOMPARE(count(QStringLiteral("Payees")) > 0, restored);
     QCOMPARE(RestoreSnapshot::list(m_shell->db).size(), restored ? 1 : 0);
+}
+
+void TestBackupWindows::restoreAsksAboutTheStartupPassword_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("pass"); // stored afterwards
+    QTest::newRow("keep the current one") << mrYes << QStringLiteral("current-hash");
+    QTest::newRow("take the archive's") << mrNo << QStringLiteral("archive-hash");
+    QTest::newRow("cancel") << mrCancel << QStringLiteral("current-hash");
+}
+
+void TestBackupWindows::restoreAsksAboutTheStartupPassword()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, pass);
+    m_shell->db.exec(QStringLiteral("DELETE FROM UserPrivate"));
+    m_shell->db.exec(
+        QStringLiteral("INSERT INTO UserPrivate (IsPasswordCheck, Pass) VALUES ('1', 'archive-hash')"));
+    const QString archive = makeArchive();
+    m_shell->db.exec(QStringLiteral("UPDATE UserPrivate SET Pass = 'current-hash'"));
+    m_shell->db.exec(QStringLiteral("DELETE FROM Payees"));
+    const bool restored = answer != mrCancel;
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(answer);
+    if (restored)
+        MessageDlgRtlSeam::queueAnswer(mrOk);
+    QCOMPARE(RestoreCommand::restoreFrom(m_shell->context, nullptr, archive), restored);
+    QStringList expected{BackupRestore::ConfirmMessage, BackupRestore::ArchiveHasPasswordNotice + u'\n' +
+                                                            BackupRestore::KeepPasswordQuestion};
+    if (restored)
+        expected << BackupRestore::SuccessMessage;
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), expected);
+    QCOMPARE(count(QStringLiteral("Payees")) > 0, restored);
+    QSqlQuery stored = m_shell->db.exec(QStringLiteral("SELECT Pass FROM UserPrivate"));
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toString(), pass);
+    QVERIFY(!stored.next());
 }
 
 void TestBackupWindows::badArchiveIsNamedAndNothingAsked()
@@ -376,6 +415,12 @@ void TestBackupWindows::screenshots()
     progress.showProgress(1500, 4200);
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
     progress.grab().save(folder + QStringLiteral("/frmProcess.png"));
+    std::unique_ptr<QDialog> question(createMessageDlgRtl(BackupRestore::ArchiveHasPasswordNotice + u'\n' +
+                                                              BackupRestore::KeepPasswordQuestion,
+                                                          mtConfirmation, mbYesNoCancel));
+    question->show();
+    QVERIFY(QTest::qWaitForWindowExposed(question.get()));
+    question->grab().save(folder + QStringLiteral("/restorePasswordQuestion.png"));
 }
 
 QTEST_MAIN(TestBackupWindows)

@@ -1,0 +1,71 @@
+#include "core/backup/RestoreRowRules.h"
+
+namespace RestoreRowRules {
+
+const QList<Rule> &rules()
+{
+    using K = Kind;
+    const QString payees = QStringLiteral("Payees");
+    const QString groups = QStringLiteral("Groups");
+    const QString transactions = QStringLiteral("Transactions");
+    static const QList<Rule> list = {
+        {transactions, QStringLiteral("TransId"), K::Key, true, {}, {}},
+        {transactions, QStringLiteral("TransDate"), K::Date, true, {}, {}},
+        {transactions, QStringLiteral("TransAmount"), K::WholeAmount, true, {}, {}},
+        {transactions, QStringLiteral("AccIDPayer"), K::Reference, false, payees, {}},
+        {transactions, QStringLiteral("AccIdReceiver"), K::Reference, false, payees, {}},
+        {transactions, QStringLiteral("GrpCode"), K::Reference, false, groups, {}},
+        {transactions, QStringLiteral("BudgetID"), K::Reference, false, groups, {}},
+        {QStringLiteral("PayeeTrans"), QStringLiteral("TransId"), K::Reference, true, transactions, {}},
+        {QStringLiteral("PayeeTrans"), QStringLiteral("PayeeId"), K::Reference, true, payees, {}},
+        {payees, QStringLiteral("PayeeID"), K::Key, true, {}, {}},
+        {groups, QStringLiteral("GrpCode"), K::Key, true, {}, {}},
+        {groups, QStringLiteral("Parent"), K::Reference, false, groups, QStringLiteral("0")},
+        {QStringLiteral("Tags"), QStringLiteral("TagId"), K::Key, true, {}, {}},
+        {QStringLiteral("Family"), QStringLiteral("FamilyId"), K::Key, true, {}, {}},
+        {QStringLiteral("CheckBooks"), QStringLiteral("ID"), K::Key, true, {}, {}},
+        {QStringLiteral("CheckBooks"), QStringLiteral("AccId"), K::Reference, true, payees, {}},
+        {QStringLiteral("CheckBooks"), QStringLiteral("CreateDate"), K::Date, true, {}, {}},
+        {QStringLiteral("Checks"), QStringLiteral("ChkID"), K::Key, true, {}, {}},
+        {QStringLiteral("Checks"), QStringLiteral("ChkDate"), K::Date, true, {}, {}},
+        {QStringLiteral("Checks"), QStringLiteral("ChkAccId"), K::Reference, true, payees, {}},
+        {QStringLiteral("Checks"), QStringLiteral("ChkAmount"), K::WholeAmount, true, {}, {}},
+        {QStringLiteral("Checks"), QStringLiteral("ChkTransId"), K::Reference, false, transactions, {}},
+        {QStringLiteral("Checks"), QStringLiteral("ChkReceiverID"), K::Reference, false, payees, {}},
+        {QStringLiteral("Checks"), QStringLiteral("ChkGrpCode"), K::Reference, false, groups, {}},
+        {QStringLiteral("Loans"), QStringLiteral("LoanId"), K::Key, true, {}, {}},
+        {QStringLiteral("Loans"), QStringLiteral("LoanDate"), K::Date, true, {}, {}},
+        {QStringLiteral("Loans"), QStringLiteral("TotalValue"), K::WholeAmount, true, {}, {}},
+        {QStringLiteral("Loans"), QStringLiteral("InterestRate"), K::Number, false, {}, {}},
+        {QStringLiteral("Loans"), QStringLiteral("Term"), K::Number, false, {}, {}},
+        {QStringLiteral("Loans"), QStringLiteral("AccID"), K::Reference, false, payees, {}},
+        {QStringLiteral("Loans"), QStringLiteral("DownPayment"), K::Number, false, {}, {}},
+        {QStringLiteral("Loans"), QStringLiteral("TotalPayBack"), K::Number, false, {}, {}},
+        {QStringLiteral("Loans"), QStringLiteral("TransId"), K::Reference, false, transactions, {}},
+        {QStringLiteral("LoanTerms"),
+         QStringLiteral("LoanId"),
+         K::Reference,
+         true,
+         QStringLiteral("Loans"),
+         {}},
+        {QStringLiteral("LoanTerms"), QStringLiteral("DueDate"), K::Date, true, {}, {}},
+        {QStringLiteral("LoanTerms"), QStringLiteral("TermValue"), K::Number, false, {}, {}},
+        {QStringLiteral("LoanTerms"), QStringLiteral("PayDate"), K::Date, false, {}, {}},
+        {QStringLiteral("LoanTerms"), QStringLiteral("AccId"), K::Reference, false, payees, {}},
+        {QStringLiteral("LoanTerms"), QStringLiteral("TransId"), K::Reference, false, transactions, {}},
+        {QStringLiteral("Reminders"), QStringLiteral("RemId"), K::Key, true, {}, {}},
+        {QStringLiteral("BudgetYears"), QStringLiteral("bgyId"), K::Key, true, {}, {}},
+        {QStringLiteral("Budget"), QStringLiteral("bgID"), K::Key, true, {}, {}},
+        {QStringLiteral("Budget"),
+         QStringLiteral("bgyId"),
+         K::Reference,
+         true,
+         QStringLiteral("BudgetYears"),
+         {}},
+        {QStringLiteral("Budget"), QStringLiteral("GrpId"), K::Reference, true, groups, {}},
+        {QStringLiteral("Budget"), QStringLiteral("BudgetValue"), K::WholeAmount, true, {}, {}},
+    };
+    return list;
+}
+
+} // namespace RestoreRowRules

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What a restored value must be, column by column: the rules the engine's writers hold their
+// rows to (keys, references, Solar Hijri dates, amounts), so that a statement file cannot bring
+// in a row that no writer would have stored. Columns not listed hold free text or codes.
+namespace RestoreRowRules {
+
+enum class Kind
+{
+    Key,         // a whole number from 1, unique in its table
+    Reference,   // the key of a row of `target` in the same file; NULL or '' for none
+    Date,        // a valid Solar Hijri date text
+    WholeAmount, // whole rials, 0 or more, at most WriteChecks::AmountMaxDigits digits
+    Number,      // a finite number, 0 or more, below WriteChecks::AmountLimit (a rate, a count)
+};
+
+struct Rule
+{
+    QString table;
+    QString column;
+    Kind kind;
+    bool required = false; // NULL (and '') refused
+    QString target;        // the table a reference points into
+    QString rootValue;     // a reference value meaning "none" besides NULL and '' (a top group's 0)
+};
+
+const QList<Rule> &rules();
+
+// The message for an amount below zero; amounts carry no sign, the transaction's type does.
+inline const QString NegativeAmountMessage =
+    QStringLiteral("مبلغ نمی‌تواند منفی باشد.");
+
+} // namespace RestoreRowRules
