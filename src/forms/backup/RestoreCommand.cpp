@@ -63,9 +63,9 @@ bool RestoreCommand::restoreFrom(AppContext &context, QWidget *parent, const QSt
     progress.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    BackupRestore::Done done;
+    BackupRestore::Done restored;
     try {
-        done = BackupRestore::run(context.db, opened, [&progress](qint64 done, qint64 total) {
+        restored = BackupRestore::run(context.db, opened, [&progress](qint64 done, qint64 total) {
             progress.showProgress(done, total);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
@@ -79,7 +79,7 @@ bool RestoreCommand::restoreFrom(AppContext &context, QWidget *parent, const QSt
     progress.hide();
     // Where the data as it was went, so that restoring the wrong archive can be undone.
     MessageDlgRtl(BackupRestore::SuccessMessage + u'\n' +
-                      BackupRestore::SnapshotMessage.arg(leftToRightIsolate(done.snapshotPath)),
+                      BackupRestore::SnapshotMessage.arg(leftToRightIsolate(restored.snapshotPath)),
                   mtInformation, mbOK);
     return true;
 }

@@ -403,6 +403,15 @@ void TestBackupWindows::screenshots()
     progress.showProgress(1500, 4200);
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
     progress.grab().save(folder + QStringLiteral("/frmProcess.png"));
+
+    // The failure box with its cause: the path reads left to right inside the Persian text.
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&folder](QWidget *modal) {
+        modal->grab().save(folder + QStringLiteral("/backupFailed.png"));
+        modal->close();
+    });
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btnStart")), Qt::LeftButton);
+    QVERIFY(watchdog.fired());
 }
 
 QTEST_MAIN(TestBackupWindows)
