@@ -141,7 +141,7 @@ MainWindow::StartResult MainWindow::startUp()
         m_unavailable = Unavailable::FileNotWritable;
         return StartResult::DatabaseUnavailable;
     }
-    m_context.db.open(databaseFilePath());
+    m_context.db.open(databaseFilePath(), Database::InterfaceBusyTimeoutMs);
     m_databaseAvailable = true;
     return StartResult::Ready;
 }

@@ -8,19 +8,30 @@
 #include "core/backup/BackupWriter.h"
 #include "db/DbError.h"
 
+#include <QFile>
+
 #include <new>
 
 namespace {
 
-const QString BackupSynopsis = QStringLiteral("backup FOLDER [--description TEXT] [--password TEXT]");
-const QString RestoreSynopsis =
-    QStringLiteral("restore ARCHIVE [--yes] [--password TEXT] [--archive-startup-password]");
+const QString BackupArguments = QStringLiteral("FOLDER [--description TEXT] [--password-file FILE|-]");
+const QString RestoreArguments =
+    QStringLiteral("ARCHIVE [--yes] [--password-file FILE|-] [--archive-startup-password]");
+const QString BackupSynopsis = QStringLiteral("backup ") + BackupArguments;
+const QString RestoreSynopsis = QStringLiteral("restore ") + RestoreArguments;
+const QString PasswordFileHelp =
+    QStringLiteral("; --password-file reads the password from the first line of FILE, or of standard input "
+                   "with \"-\" (--password TEXT still works but shows the password to every user of the "
+                   "machine in the process list)");
+const QString PasswordNotReadMessage = QStringLiteral("رمز از %1 خوانده نشد: %2");
 
 struct Options
 {
     QString subject;
     QString description = QStringLiteral("نسخه پشتيبان");
     QString password;
+    QString passwordFile; // "-": standard input
+    bool passwordGiven = false;
     bool yes = false;
     bool archiveStartupPassword = false;
     bool valid = true;
@@ -32,9 +43,13 @@ Options readOptions(const QStringList &arguments, bool restore)
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         const bool hasValue = i + 1 < arguments.size();
-        if (argument == QLatin1String("--password") && hasValue)
-            options.password = arguments.at(++i);
-        else if (!restore && argument == QLatin1String("--description") && hasValue)
+        const bool isPassword =
+            argument == QLatin1String("--password") || argument == QLatin1String("--password-file");
+        if (isPassword && hasValue && !options.passwordGiven) {
+            (argument == QLatin1String("--password") ? options.password : options.passwordFile) =
+                arguments.at(++i);
+            options.passwordGiven = true;
+        } else if (!restore && argument == QLatin1String("--description") && hasValue)
             options.description = arguments.at(++i);
         else if (restore && argument == QLatin1String("--yes"))
             options.yes = true;
@@ -49,13 +64,37 @@ Options readOptions(const QStringList &arguments, bool restore)
     return options;
 }
 
+// The first line of the password file or of standard input, without its line break; false with
+// the reason on standard error when it cannot be read.
+bool readPasswordFile(Options &options, CliIo &io)
+{
+    if (options.passwordFile.isEmpty())
+        return true;
+    if (options.passwordFile == QLatin1String("-")) {
+        options.password = io.in().readLine();
+        return true;
+    }
+    QFile file(options.passwordFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        io.err() << PasswordNotReadMessage.arg(options.passwordFile, file.errorString()) << '\n';
+        return false;
+    }
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    options.password = QString::fromUtf8(line);
+    return true;
+}
+
 int backup(const QStringList &arguments, CliIo &io)
 {
-    const Options options = readOptions(arguments, false);
+    Options options = readOptions(arguments, false);
     if (!options.valid) {
         io.err() << CliText::usage(BackupSynopsis) << '\n';
         return CommandRegistry::UsageError;
     }
+    if (!readPasswordFile(options, io))
+        return CommandRegistry::InvalidInput;
     CliDatabase database;
     if (!database.open(CliDatabase::Access::Write, io))
         return CommandRegistry::InvalidInput;
@@ -85,11 +124,15 @@ bool confirmed(CliIo &io)
 
 int restore(const QStringList &arguments, CliIo &io)
 {
-    const Options options = readOptions(arguments, true);
+    Options options = readOptions(arguments, true);
     if (!options.valid) {
         io.err() << CliText::usage(RestoreSynopsis) << '\n';
         return CommandRegistry::UsageError;
     }
+    // Before the confirmation: with "-" the password is the first line of standard input and the
+    // answer the next.
+    if (!readPasswordFile(options, io))
+        return CommandRegistry::InvalidInput;
     CliDatabase database;
     if (!database.open(CliDatabase::Access::Write, io))
         return CommandRegistry::InvalidInput;
@@ -99,7 +142,7 @@ int restore(const QStringList &arguments, CliIo &io)
         if (!opened.ok()) {
             io.err() << opened.problem() << '\n';
             if (opened.needsPassword() && options.password.isEmpty())
-                io.err() << QStringLiteral("رمز نسخه پشتیبان را با --password بدهید.") << '\n';
+                io.err() << QStringLiteral("رمز نسخه پشتیبان را با --password-file بدهید.") << '\n';
             return CommandRegistry::InvalidInput;
         }
         // Said before the question: the archive would replace or remove the start-up password.
@@ -126,14 +169,17 @@ int restore(const QStringList &arguments, CliIo &io)
 
 void registerBackupCommands(CommandRegistry &registry)
 {
-    registry.add({QStringLiteral("backup"), QStringLiteral("FOLDER [--description TEXT] [--password TEXT]"),
-                  QStringLiteral("write a backup archive into FOLDER and print its path; --password encrypts "
-                                 "with AES-256 instead of the built-in password"),
-                  backup});
-    registry.add({QStringLiteral("restore"),
-                  QStringLiteral("ARCHIVE [--yes] [--password TEXT] [--archive-startup-password]"),
+    registry.add(
+        {QStringLiteral("backup"), BackupArguments,
+         QStringLiteral("write a backup archive into FOLDER and print its path; a password of your own "
+                        "encrypts with AES-256 instead of the built-in password") +
+             PasswordFileHelp,
+         backup});
+    registry.add({QStringLiteral("restore"), RestoreArguments,
                   QStringLiteral("replace the data with the archive's (asks first unless --yes); prints the "
-                                 "snapshot taken before; the start-up password stays as it is unless "
-                                 "--archive-startup-password takes the archive's"),
+                                 "snapshot taken before; the password opens an archive of a password of your "
+                                 "own; the start-up password stays as it is unless "
+                                 "--archive-startup-password takes the archive's") +
+                      PasswordFileHelp,
                   restore});
 }

@@ -27,12 +27,26 @@ bool CliDatabase::takeLock(CliIo &io)
 bool CliDatabase::open(Access access, CliIo &io)
 {
     const QString path = databaseFilePath();
-    const bool writes = access == Access::Write || !QFile::exists(path) ||
-                        Database::fileSchemaVersion(path) < currentSchemaVersion();
+    bool writes = access == Access::Write || !QFile::exists(path);
+    if (!writes) {
+        int version = Database::fileSchemaVersion(path);
+        if (version == Database::FileBusy) {
+            // A writer holds the file, most likely a restore replaying its archive: a reader waits
+            // for it and says so, rather than mistaking the lock for an old file and asking for
+            // the instance lock the restore holds.
+            io.err() << WaitingMessage << Qt::endl;
+            version = Database::fileSchemaVersion(path, ReaderPatienceMs);
+            if (version == Database::FileBusy) {
+                io.err() << Database::BusyMessage << '\n';
+                return false;
+            }
+        }
+        writes = version < currentSchemaVersion();
+    }
     if (writes && !takeLock(io))
         return false;
     try {
-        m_db.open(path);
+        m_db.open(path, writes ? Database::ScriptBusyTimeoutMs : ReaderPatienceMs);
     } catch (const DbError &error) {
         io.err() << OpenFailedMessage.arg(error.message()) << '\n';
         return false;

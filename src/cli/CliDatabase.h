@@ -13,7 +13,8 @@ class CliIo;
 // command that writes takes the instance lock the window holds, so that a script never changes
 // the file under an open window. A command that only reads runs beside the window; opening a
 // missing database (which creates it) or one of an older schema (which upgrades it) writes, and
-// so takes the lock as well.
+// so takes the lock as well. A command that reads while a writer (a restore) holds the file waits
+// for it, with a message.
 class CliDatabase
 {
 public:
@@ -28,6 +29,13 @@ public:
         QStringLiteral("برنامه کنترل و مدیریت پول هم اکنون باز است؛ برای تغییر اطلاعات ابتدا آن را ببندید.");
     static inline const QString FolderNotWritableMessage = QStringLiteral("پوشه اطلاعات قابل نوشتن نیست: %1");
     static inline const QString OpenFailedMessage = QStringLiteral("پایگاه داده باز نشد: %1");
+    // Shown once when a command that reads finds the file locked by a writer.
+    static inline const QString WaitingMessage =
+        QStringLiteral("اطلاعات در حال نوشته شدن است (برای نمونه دریافت نسخهٔ پشتیبان)؛ تا پایان آن صبر "
+                       "می‌کنم…");
+    // How long a command that reads waits for a writer: a restore of a large household takes
+    // well under a minute, and a script is better served by a late answer than by a refusal.
+    static constexpr int ReaderPatienceMs = 10 * 60 * 1000;
 
     // Opens the database for the access asked; false with the Persian reason on standard error
     // when the lock or the file cannot be had.

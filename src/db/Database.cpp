@@ -4,7 +4,6 @@
 #include "db/Schema.h"
 
 #include <QFile>
-#include <QSqlError>
 #include <QSqlRecord>
 
 namespace {
@@ -13,7 +12,32 @@ QString errorText(const QSqlError &error)
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.trimmed();
 }
+
+// SQLite's primary result codes (the low byte of an extended one).
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteFull = 13;
+
+int primaryCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : 0;
+}
 } // namespace
+
+void Database::fail(const QSqlError &error, const QString &context)
+{
+    switch (primaryCode(error)) {
+    case SqliteBusy:
+    case SqliteLocked:
+        throw DbError(BusyMessage, context, DbError::Cause::Busy);
+    case SqliteFull:
+        throw DbError(DiskFullMessage, context, DbError::Cause::DiskFull);
+    default:
+        throw DbError(errorText(error), context);
+    }
+}
 
 Database::Database(const QString &connectionName) : m_connectionName(connectionName) {}
 
@@ -22,18 +46,18 @@ Database::~Database()
     close();
 }
 
-void Database::open(const QString &filePath)
+void Database::open(const QString &filePath, int busyTimeoutMs)
 {
     close();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(filePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
         if (!db.open()) {
-            const QString message = errorText(db.lastError());
+            const QSqlError error = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_connectionName);
-            throw DbError(message, QStringLiteral("open ") + filePath);
+            fail(error, QStringLiteral("open ") + filePath);
         }
     }
     m_filePath = filePath;
@@ -72,14 +96,14 @@ QSqlQuery Database::prepare(const QString &sql)
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DbError(errorText(query.lastError()), sql);
+        fail(query.lastError(), sql);
     return query;
 }
 
 void Database::run(QSqlQuery &query, const QString &sql)
 {
     if (!query.exec())
-        throw DbError(errorText(query.lastError()), sql);
+        fail(query.lastError(), sql);
 }
 
 QSqlQuery Database::exec(const QString &sql, const QVariantList &params)
@@ -106,7 +130,7 @@ void Database::startTransaction()
         throw DbError(QStringLiteral("Database is already within a transaction"),
                       QStringLiteral("start transaction"));
     if (!connection().transaction())
-        throw DbError(errorText(connection().lastError()), QStringLiteral("start transaction"));
+        fail(connection().lastError(), QStringLiteral("start transaction"));
     m_inTransaction = true;
 }
 
@@ -115,7 +139,7 @@ void Database::commit()
     if (!m_inTransaction)
         throw DbError(QStringLiteral("No active transaction"), QStringLiteral("commit"));
     if (!connection().commit())
-        throw DbError(errorText(connection().lastError()), QStringLiteral("commit"));
+        fail(connection().lastError(), QStringLiteral("commit"));
     m_inTransaction = false;
     m_savepointDepth = 0;
 }
@@ -127,10 +151,10 @@ void Database::rollback()
     m_inTransaction = false;
     m_savepointDepth = 0;
     if (!connection().rollback())
-        throw DbError(errorText(connection().lastError()), QStringLiteral("rollback"));
+        fail(connection().lastError(), QStringLiteral("rollback"));
 }
 
-int Database::fileSchemaVersion(const QString &filePath)
+int Database::fileSchemaVersion(const QString &filePath, int busyTimeoutMs)
 {
     const QString name = QStringLiteral("kvrSchemaProbe");
     int version = 0;
@@ -138,11 +162,15 @@ int Database::fileSchemaVersion(const QString &filePath)
         QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         probe.setDatabaseName(filePath);
         // Read-only and no creation: looking must never make an empty file.
-        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        probe.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
         if (QFile::exists(filePath) && probe.open()) {
             QSqlQuery query(probe);
             if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
                 version = query.value(0).toInt();
+            else if (const int code = primaryCode(query.lastError());
+                     code == SqliteBusy || code == SqliteLocked)
+                version = FileBusy;
         }
         probe.close();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -16,8 +17,18 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
+    // How long a statement waits for another connection's lock before it fails with
+    // BusyMessage. The window cannot freeze for long while a script reads: it gives up soon and
+    // says why. A script can wait longer.
+    static constexpr int InterfaceBusyTimeoutMs = 250;
+    static constexpr int ScriptBusyTimeoutMs = 5000;
+    static inline const QString BusyMessage =
+        QStringLiteral("اطلاعات هم‌اکنون در دست برنامهٔ دیگری است (برای نمونه دستوری از خط فرمان)؛ کمی بعد "
+                       "دوباره امتحان کنید.");
+    static inline const QString DiskFullMessage = QStringLiteral("فضای خالی دیسک کافی نیست.");
+
     // Opens the file, creating it and its tables when it is new. Throws DbError.
-    void open(const QString &filePath);
+    void open(const QString &filePath, int busyTimeoutMs = ScriptBusyTimeoutMs);
     void close();
     bool isOpen() const;
     QString filePath() const { return m_filePath; }
@@ -41,8 +52,10 @@ public:
     void rollbackToSavepoint();
 
     // PRAGMA user_version of the file, read through a read-only connection of its own that
-    // writes nothing; 0 for a missing or unreadable file.
-    static int fileSchemaVersion(const QString &filePath);
+    // writes nothing and waits up to busyTimeoutMs for a writer's lock; 0 for a missing or
+    // unreadable file, FileBusy while another connection still holds it locked.
+    static constexpr int FileBusy = -1;
+    static int fileSchemaVersion(const QString &filePath, int busyTimeoutMs = 0);
 
     // Names of all tables of the database, in the order they were created.
     QStringList tableNames();
@@ -50,6 +63,8 @@ public:
 private:
     QSqlQuery prepare(const QString &sql);
     static void run(QSqlQuery &query, const QString &sql);
+    // The DbError for a failed step: BusyMessage and DiskFullMessage where SQLite names those.
+    [[noreturn]] static void fail(const QSqlError &error, const QString &context);
 
     QString m_connectionName;
     QString m_filePath;

@@ -11,7 +11,10 @@
 #include "core/backup/RestoreSnapshot.h"
 #include "db/Database.h"
 
+#include "cli/CliDatabase.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -42,8 +45,17 @@ private slots:
     void misstatedSizeWithinLittleMemory();
     void refusedWhileTheWindowIsOpen();
     void killedRestoreLeavesTheOldData();
+    void passwordFromAFileOrStandardInput();
+    void killedBackupLeavesNoPlainText();
+    void sevenZipAesArchiveRestores();
+    void readerWaitsForARestore();
 
 private:
+    // Rows enough for a backup or a restore to take a while.
+    void addTransactions(int count);
+    // A sqlite3 process of its own holding a read transaction on the database, so that a writer
+    // going to commit waits for it; release() lets it go.
+    struct HeldReader;
     using Run = CliRun::Result;
     Run runCli(const QStringList &arguments, const QByteArray &input = {}) const;
     QStringList dumpFile() const;
@@ -68,6 +80,64 @@ void TestCliBackup::cleanup()
 TestCliBackup::Run TestCliBackup::runCli(const QStringList &arguments, const QByteArray &input) const
 {
     return CliRun::run(arguments, CliRun::environmentOf(*m_env), input);
+}
+
+struct TestCliBackup::HeldReader
+{
+    QProcess process;
+
+    bool start()
+    {
+        process.start(QStringLiteral("sqlite3"), {databaseFilePath()});
+        if (!process.waitForStarted())
+            return false;
+        process.write("BEGIN;\nSELECT 'reading', Count(*) FROM Transactions;\n");
+        QByteArray out;
+        for (int i = 0; i < 300 && !out.startsWith("reading|"); ++i) {
+            process.waitForReadyRead(100);
+            out += process.readAllStandardOutput();
+        }
+        return out.startsWith("reading|");
+    }
+    bool release()
+    {
+        process.write("COMMIT;\n");
+        process.closeWriteChannel();
+        return process.waitForFinished(10000) && process.exitCode() == 0;
+    }
+};
+
+// True once a connection that does not wait for locks is refused a read: a writer holds the
+// pending lock on its way to commit.
+static bool newReaderRefused()
+{
+    const QString name = QStringLiteral("refusedProbe");
+    bool refused = false;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setDatabaseName(databaseFilePath());
+        probe.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (probe.open()) {
+            QSqlQuery query(probe);
+            refused = !query.exec(QStringLiteral("SELECT Count(*) FROM sqlite_master"));
+        }
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return refused;
+}
+
+void TestCliBackup::addTransactions(int count)
+{
+    Database db(QStringLiteral("fill"));
+    db.open(databaseFilePath());
+    DbTransaction transaction(db);
+    for (int i = 1; i <= count; ++i) {
+        db.exec(QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, "
+                               "AccIDPayer, TransType) VALUES (?, ?, '1403/02/03', ?, 1, '0')"),
+                {10000 + i, QStringLiteral("ردیف محرمانه %1").arg(i), i * 1000});
+    }
+    transaction.commit();
 }
 
 QStringList TestCliBackup::dumpFile() const
@@ -174,6 +244,8 @@ void TestCliBackup::badArchiveChangesNothing()
     QCOMPARE(restore.exitCode, 2);
     QVERIFY2(restore.err.contains(BackupRestore::RefusedMessage), qPrintable(restore.err));
     QVERIFY(restore.err.contains(QStringLiteral("دستور شماره 2 پذیرفته نشد: «DROP» به جای INSERT")));
+    // The statement itself, in left-to-right order inside the Persian message.
+    QVERIFY(restore.err.contains(QChar(0x2066) + QStringLiteral("DROP TABLE Transactions") + QChar(0x2069)));
     QCOMPARE(dumpFile(), before);
     QVERIFY(!QDir(m_env->filePath(QStringLiteral("Snapshots"))).exists());
 
@@ -374,6 +446,205 @@ void TestCliBackup::killedRestoreLeavesTheOldData()
         QCOMPARE(integrity.value(0).toString(), QStringLiteral("ok"));
     }
     QCOMPARE(dumpFile(), before);
+}
+
+void TestCliBackup::passwordFromAFileOrStandardInput()
+{
+    const QString folder = m_env->filePath(QStringLiteral("b"));
+    QDir().mkpath(folder);
+    const QString password = QStringLiteral("رمز من ۱۴۰۳");
+    const QString passwordFile = m_env->filePath(QStringLiteral("secret.txt"));
+    QFile file(passwordFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(password.toUtf8() + "\n");
+    file.close();
+    const Run backup =
+        runCli({QStringLiteral("backup"), folder, QStringLiteral("--password-file"), passwordFile});
+    QCOMPARE(backup.exitCode, 0);
+    const QString archive = backup.out.trimmed();
+    // The line break that ends the file's line is not part of the password.
+    QCOMPARE(BackupArchive::readBackupEntry(archive, {DatabasePassword()}).status,
+             BackupArchive::Entry::Status::WrongPassword);
+    QCOMPARE(BackupArchive::readBackupEntry(archive, {password}).status, BackupArchive::Entry::Status::Ok);
+    // The archive's files are the user's alone.
+    QCOMPARE(QFileInfo(archive).permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+
+    {
+        Database db(QStringLiteral("change"));
+        db.open(databaseFilePath());
+        db.exec(QStringLiteral("DELETE FROM Loans"));
+    }
+    const QStringList changed = dumpFile();
+    // "-": the password is the first line of standard input, the answer to the question the next.
+    const Run restore =
+        runCli({QStringLiteral("restore"), archive, QStringLiteral("--password-file"), QStringLiteral("-")},
+               password.toUtf8() + "\ny\n");
+    QCOMPARE(restore.exitCode, 0);
+    QVERIFY(restore.err.contains(BackupRestore::ConfirmMessage));
+    QVERIFY(dumpFile() != changed);
+
+    const Run missing = runCli({QStringLiteral("backup"), folder, QStringLiteral("--password-file"),
+                                m_env->filePath(QStringLiteral("none.txt"))});
+    QCOMPARE(missing.exitCode, 2);
+    QVERIFY(missing.err.contains(QStringLiteral("none.txt")));
+    const Run both = runCli({QStringLiteral("backup"), folder, QStringLiteral("--password"),
+                             QStringLiteral("a"), QStringLiteral("--password-file"), passwordFile});
+    QCOMPARE(both.exitCode, 2);
+    QVERIFY(runCli({QStringLiteral("--help")}).out.contains(QStringLiteral("--password-file FILE|-")));
+}
+
+void TestCliBackup::killedBackupLeavesNoPlainText()
+{
+    addTransactions(150000);
+    const QString folder = m_env->filePath(QStringLiteral("b"));
+    const QString temporary = m_env->filePath(QStringLiteral("tmp"));
+    QDir().mkpath(folder);
+    QDir().mkpath(temporary);
+    QProcessEnvironment environment = CliRun::environmentOf(*m_env);
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    QProcess backup;
+    backup.setProcessEnvironment(environment);
+    backup.start(QStringLiteral(KVR_CLI_PATH), {QStringLiteral("backup"), folder});
+    QVERIFY(backup.waitForStarted());
+    // The archive's temporary file appears once the statements start going into it.
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).isEmpty() || backup.state() != QProcess::Running, 30000);
+    const bool killedMidway = backup.state() == QProcess::Running;
+    backup.kill();
+    QVERIFY(backup.waitForFinished(10000));
+    if (!killedMidway)
+        QWARN("the backup ended before it could be killed; only its finished files are checked");
+
+    // No file anywhere the program may write holds the data readable.
+    const QByteArray secret = QStringLiteral("ردیف محرمانه").toUtf8();
+    QDirIterator files(m_env->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int checked = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path == databaseFilePath() || path.endsWith(QStringLiteral("-journal")))
+            continue;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(!bytes.contains("INSERT INTO") && !bytes.contains(secret), qPrintable(path));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+    QVERIFY(QDir(temporary).isEmpty());
+}
+
+void TestCliBackup::sevenZipAesArchiveRestores()
+{
+    // A statement file of more than 20 bytes: 7-Zip's AES entries record no checksum at any size.
+    const QString source = m_env->filePath(QStringLiteral("B030715-143005.brf"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBFINSERT INTO Payees (PayeeID, Name, AccType) values (7, 'Seven zip', '1');\r\n");
+    file.close();
+    const QString archive = m_env->filePath(QStringLiteral("7z.zip"));
+    QProcess zip;
+    zip.start(QStringLiteral("7z"),
+              {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mem=AES256"),
+               QStringLiteral("-pseven secret"), archive, source});
+    QVERIFY2(zip.waitForFinished(30000), "7z is not installed");
+    QCOMPARE(zip.exitCode(), 0);
+    QCOMPARE(BackupArchive::readBackupEntry(archive, {QStringLiteral("seven secret")}).status,
+             BackupArchive::Entry::Status::Ok);
+    QCOMPARE(BackupArchive::readBackupEntry(archive, {QStringLiteral("seven secrets")}).status,
+             BackupArchive::Entry::Status::WrongPassword);
+
+    // With no checksum, the authentication code alone tells a changed byte: each byte of the
+    // encrypted content changed in turn is refused.
+    QFile zipped(archive);
+    QVERIFY(zipped.open(QIODevice::ReadOnly));
+    const QByteArray original = zipped.readAll();
+    zipped.close();
+    const auto le = [&original](qsizetype at, int bytes) {
+        quint32 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = (value << 8) | quint8(original.at(at + i));
+        return qsizetype(value);
+    };
+    // The entry's data (salt, password check, encrypted bytes, authentication code) follows the
+    // local header, its name and its extra fields; the central directory gives its size.
+    const qsizetype start = 30 + le(26, 2) + le(28, 2);
+    const qsizetype central = original.indexOf(QByteArray("PK\x01\x02", 4));
+    QVERIFY(central > 0);
+    const qsizetype end = start + le(central + 20, 4);
+    QVERIFY(end > start + 16 + 2 + 10 && end <= central);
+    const QString damaged = m_env->filePath(QStringLiteral("damaged.zip"));
+    for (qsizetype at = start; at < end; ++at) {
+        QByteArray bytes = original;
+        bytes[at] = char(bytes.at(at) ^ 0x01);
+        QFile out(damaged);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        QVERIFY2(BackupArchive::readBackupEntry(damaged, {QStringLiteral("seven secret")}).status !=
+                     BackupArchive::Entry::Status::Ok,
+                 qPrintable(QString::number(at - start)));
+    }
+
+    const Run restore = runCli({QStringLiteral("restore"), archive, QStringLiteral("--yes"),
+                                QStringLiteral("--password-file"), QStringLiteral("-")},
+                               "seven secret\n");
+    QCOMPARE(restore.exitCode, 0);
+    Database db(QStringLiteral("check"));
+    db.open(databaseFilePath());
+    QSqlQuery name = db.exec(QStringLiteral("SELECT Name FROM Payees WHERE PayeeID = 7"));
+    QVERIFY(name.next());
+    QCOMPARE(name.value(0).toString(), QStringLiteral("Seven zip"));
+}
+
+void TestCliBackup::readerWaitsForARestore()
+{
+    const QString folder = m_env->filePath(QStringLiteral("b"));
+    QDir().mkpath(folder);
+    const QString archive = runCli({QStringLiteral("backup"), folder}).out.trimmed();
+    QVERIFY(QFile::exists(archive));
+    // Restored once, the data is as every later restore of the archive leaves it.
+    QCOMPARE(runCli({QStringLiteral("restore"), archive, QStringLiteral("--yes")}).exitCode, 0);
+    const QString before = runCli({QStringLiteral("accounts")}).out;
+    QVERIFY(!before.isEmpty());
+    {
+        Database db(QStringLiteral("change"));
+        db.open(databaseFilePath());
+        db.exec(QStringLiteral("DELETE FROM Payees"));
+    }
+    QCOMPARE(runCli({QStringLiteral("accounts")}).out, QString());
+
+    // The restore replays, then waits to commit behind a reader that holds the file: for as long
+    // as that reader stays, the restore is under way and keeps new readers out.
+    HeldReader held;
+    QVERIFY2(held.start(), "sqlite3 is not installed");
+    QProcess restore;
+    restore.setProcessEnvironment(CliRun::environmentOf(*m_env));
+    restore.start(QStringLiteral(KVR_CLI_PATH),
+                  {QStringLiteral("restore"), archive, QStringLiteral("--yes")});
+    QVERIFY(restore.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(newReaderRefused() || restore.state() != QProcess::Running, 30000);
+    QVERIFY2(restore.state() == QProcess::Running, restore.readAllStandardError().constData());
+
+    QProcess reader;
+    reader.setProcessEnvironment(CliRun::environmentOf(*m_env));
+    reader.start(QStringLiteral(KVR_CLI_PATH), {QStringLiteral("accounts")});
+    QVERIFY(reader.waitForStarted());
+    QByteArray readerErr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (readerErr += reader.readAllStandardError()).contains(CliDatabase::WaitingMessage.toUtf8()) ||
+            reader.state() != QProcess::Running,
+        30000);
+    QVERIFY2(reader.state() == QProcess::Running, readerErr.constData());
+
+    QVERIFY(held.release());
+    QVERIFY(restore.waitForFinished(30000));
+    QCOMPARE(restore.exitCode(), 0);
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    // What it read is the restored data, not a refusal nor the emptied table.
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()), before);
+    QVERIFY(!readerErr.contains(LockedMessage.toUtf8()));
 }
 
 QTEST_GUILESS_MAIN(TestCliBackup)

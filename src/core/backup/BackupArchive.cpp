@@ -1,12 +1,23 @@
 #include "core/backup/BackupArchive.h"
 
+#include "calendar/Clock.h"
 #include "db/DbError.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QMessageAuthenticationCode>
+#include <QScopeGuard>
 
 #include <zip.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -43,7 +54,8 @@ constexpr zip_int64_t ChunkSize = 1 << 20;
 
 // Reads the whole entry in chunks, never past `size` (the size its header claims, already
 // within the limit); Failed when the entry ends short of it, goes on past it, or its checksum
-// does not match, which for an encrypted entry means a wrong password as often as damage.
+// does not match, which for an encrypted entry means a wrong password as often as damage. What
+// was read stays in data unless the inspector refused it.
 enum class ReadEnd
 {
     Complete,
@@ -96,18 +108,190 @@ zip_int64_t statementEntry(zip_t *archive)
     return -1;
 }
 
+// PBKDF2 with HMAC-SHA1, as the WinZip AES scheme derives its keys from the password.
+QByteArray deriveKey(const QByteArray &password, const QByteArray &salt, int iterations, int length)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha1, password);
+    QByteArray key;
+    for (quint32 block = 1; key.size() < length; ++block) {
+        const char number[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
+        mac.reset();
+        mac.addData(salt);
+        mac.addData(number, 4);
+        QByteArray round = mac.result();
+        QByteArray sum = round;
+        for (int i = 1; i < iterations; ++i) {
+            mac.reset();
+            mac.addData(round);
+            round = mac.result();
+            for (qsizetype b = 0; b < sum.size(); ++b)
+                sum[b] = char(sum.at(b) ^ round.at(b));
+        }
+        key += sum;
+    }
+    return key.left(length);
+}
+
+// An AES entry of the kind 7-Zip writes (AE-2) has no checksum, only the authentication code of
+// its encrypted bytes, and records its checksum as 0; libzip 1.7 still compares the content's
+// checksum with that 0, fails at the end, and does not tell a damaged entry from a whole one.
+// The code is checked here over the stored bytes: salt, password check, encrypted content and
+// the first ten bytes of HMAC-SHA1 over the content, keyed by the second key PBKDF2 gives.
+bool aesEntryAuthenticates(zip_t *archive, const zip_stat_t &stat, const QByteArray &password)
+{
+    const int keyLength = stat.encryption_method == ZIP_EM_AES_128   ? 16
+                          : stat.encryption_method == ZIP_EM_AES_192 ? 24
+                                                                     : 32;
+    const int saltLength = keyLength / 2;
+    constexpr int CheckLength = 2;
+    constexpr int CodeLength = 10;
+    if (!(stat.valid & ZIP_STAT_COMP_SIZE) ||
+        stat.comp_size < zip_uint64_t(saltLength + CheckLength + CodeLength))
+        return false;
+    FilePtr raw(zip_fopen_index(archive, stat.index, ZIP_FL_ENCRYPTED));
+    if (!raw)
+        return false;
+    const auto readExactly = [&raw](zip_uint64_t count, const std::function<void(const QByteArray &)> &take) {
+        QByteArray chunk;
+        while (count > 0) {
+            chunk.resize(qsizetype(std::min<zip_uint64_t>(count, ChunkSize)));
+            const zip_int64_t got = zip_fread(raw.get(), chunk.data(), zip_uint64_t(chunk.size()));
+            if (got <= 0)
+                return false;
+            chunk.resize(qsizetype(got));
+            take(chunk);
+            count -= zip_uint64_t(got);
+        }
+        return true;
+    };
+    QByteArray head;
+    QByteArray code;
+    const auto append = [](QByteArray &to) { return [&to](const QByteArray &part) { to += part; }; };
+    if (!readExactly(zip_uint64_t(saltLength + CheckLength), append(head)))
+        return false;
+    const QByteArray keys = deriveKey(password, head.left(saltLength), 1000, 2 * keyLength + CheckLength);
+    if (keys.right(CheckLength) != head.mid(saltLength))
+        return false;
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha1, keys.mid(keyLength, keyLength));
+    const zip_uint64_t content = stat.comp_size - zip_uint64_t(saltLength + CheckLength + CodeLength);
+    if (!readExactly(content, [&mac](const QByteArray &part) { mac.addData(part); }) ||
+        !readExactly(CodeLength, append(code)))
+        return false;
+    return mac.result().left(CodeLength) == code;
+}
+
 } // namespace
 
-void BackupArchive::write(const QString &archivePath, const QString &entryName, const QString &sourcePath,
+namespace {
+
+// The entry's bytes as libzip asks for them while it writes the archive: piece after piece from
+// the caller, so the whole entry is never held or written anywhere unencrypted. An exception from
+// the caller cannot pass through libzip: it is kept and thrown again once zip_close has failed.
+struct PieceSource
+{
+    const BackupArchive::Pieces &pieces;
+    QByteArray piece;
+    qsizetype used = 0;
+    zip_error_t error;
+    std::exception_ptr failure;
+};
+
+zip_int64_t readPieces(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto &source = *static_cast<PieceSource *>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_READ: {
+        if (source.used == source.piece.size()) {
+            try {
+                source.piece = source.pieces();
+            } catch (...) {
+                source.failure = std::current_exception();
+                zip_error_set(&source.error, ZIP_ER_READ, 0);
+                return -1;
+            }
+            source.used = 0;
+        }
+        const auto count = std::min<zip_uint64_t>(length, source.piece.size() - source.used);
+        std::memcpy(data, source.piece.constData() + source.used, count);
+        source.used += static_cast<qsizetype>(count);
+        return static_cast<zip_int64_t>(count);
+    }
+    case ZIP_SOURCE_STAT: {
+        auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source.error);
+        if (!stat)
+            return -1;
+        // The size is not known before the end: libzip then writes the sizes after the data.
+        zip_stat_init(stat);
+        stat->mtime = static_cast<time_t>(Clock::now().toSecsSinceEpoch());
+        stat->valid |= ZIP_STAT_MTIME;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source.error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&source.error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// Why the archive could not be written, in the words the user can act on where there are such
+// words (a full disk, a folder without the right to write), else libzip's.
+QString writeError(zip_error_t *error)
+{
+    if (zip_error_system_type(error) == ZIP_ET_SYS) {
+        switch (zip_error_code_system(error)) {
+        case ENOSPC:
+        case EDQUOT:
+            return BackupArchive::DiskFullMessage;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return BackupArchive::NotWritableMessage;
+        default:
+            break;
+        }
+    }
+    return QString::fromLocal8Bit(zip_error_strerror(error));
+}
+
+// The archive just renamed into place is opened again and its one entry found, then made
+// durable, so that a success is only reported for an archive that is whole on the disk.
+void checkWritten(const QString &archivePath, const QString &context)
+{
+    int code = 0;
+    ArchivePtr archive(
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!archive || zip_get_num_entries(archive.get(), 0) != 1)
+        throw DbError(BackupArchive::statusMessage(BackupArchive::Entry::Status::Corrupt), context);
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
+        throw DbError(file.errorString(), context);
+}
+
+} // namespace
+
+void BackupArchive::write(const QString &archivePath, const QString &entryName, const Pieces &pieces,
                           const QString &password, Encryption encryption, const QString &comment)
 {
     const QString context = QStringLiteral("write archive ") + archivePath;
+    // Declared before the archive: libzip frees the source, and with it reads this, when the
+    // archive is discarded.
+    PieceSource state{pieces, {}, 0, {}, {}};
+    zip_error_init(&state.error);
+    const auto clearError = qScopeGuard([&state] { zip_error_fini(&state.error); });
     int code = 0;
     ArchivePtr archive(
         zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!archive)
         throw DbError(openError(code), context);
-    zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(sourcePath).constData(), 0, -1);
+    zip_source_t *source = zip_source_function(archive.get(), readPieces, &state);
     if (!source)
         throw DbError(archiveError(archive.get()), context);
     const QByteArray name = entryName.toUtf8();
@@ -128,10 +312,33 @@ void BackupArchive::write(const QString &archivePath, const QString &entryName, 
         zip_set_archive_comment(archive.get(), remark.constData(), static_cast<zip_uint16_t>(remark.size())) <
             0)
         throw DbError(archiveError(archive.get()), context);
-    if (zip_close(archive.get()) < 0)
-        throw DbError(archiveError(archive.get()), context);
+    // libzip gives the archive the permissions a new file gets: with this mask, the user's alone.
+    const mode_t previousMask = ::umask(077);
+    const int closed = zip_close(archive.get());
+    ::umask(previousMask);
+    if (closed < 0) {
+        if (state.failure)
+            std::rethrow_exception(state.failure);
+        throw DbError(writeError(zip_get_error(archive.get())), context);
+    }
     // zip_close freed the archive.
     (void)archive.release();
+    checkWritten(archivePath, context);
+}
+
+void BackupArchive::write(const QString &archivePath, const QString &entryName, const QString &sourcePath,
+                          const QString &password, Encryption encryption, const QString &comment)
+{
+    QFile file(sourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DbError(file.errorString(), QStringLiteral("read ") + sourcePath);
+    const Pieces pieces = [&file] {
+        const QByteArray piece = file.read(ChunkSize);
+        if (piece.isEmpty() && file.error() != QFileDevice::NoError)
+            throw DbError(file.errorString(), QStringLiteral("read ") + file.fileName());
+        return piece;
+    };
+    write(archivePath, entryName, pieces, password, encryption, comment);
 }
 
 BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, const QStringList &passwords,
@@ -177,6 +384,15 @@ BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, 
         return entry;
     }
     const bool encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
+    const bool aes =
+        encrypted && (stat.encryption_method == ZIP_EM_AES_128 || stat.encryption_method == ZIP_EM_AES_192 ||
+                      stat.encryption_method == ZIP_EM_AES_256);
+    const bool checksumRecorded = !aes || !(stat.valid & ZIP_STAT_CRC) || stat.crc != 0;
+    // A libzip built without a cryptographic library cannot decrypt AES: no password would do.
+    if (encrypted && !zip_encryption_method_supported(stat.encryption_method, 0)) {
+        entry.status = Entry::Status::UnsupportedEncryption;
+        return entry;
+    }
     entry.status = encrypted ? Entry::Status::WrongPassword : Entry::Status::Corrupt;
     for (const QString &password : passwords) {
         const QByteArray secret = password.toUtf8();
@@ -197,7 +413,15 @@ BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, 
             entry.usedPassword = password;
             return entry;
         }
-        if (end == ReadEnd::Complete) {
+        bool whole = end == ReadEnd::Complete;
+        if (!whole && !checksumRecorded && error == ZIP_ER_CRC &&
+            entry.data.size() == static_cast<qsizetype>(stat.size)) {
+            file.reset();
+            whole = aesEntryAuthenticates(archive.get(), stat, secret);
+            if (!whole)
+                error = ZIP_ER_CRC;
+        }
+        if (whole) {
             entry.status = Entry::Status::Ok;
             entry.usedPassword = password;
             entry.detail.clear();
@@ -229,6 +453,9 @@ QString BackupArchive::statusMessage(Entry::Status status)
         return QStringLiteral("رمز فایل نسخه پشتیبان درست نیست.");
     case Entry::Status::Corrupt:
         return QStringLiteral("فایل نسخه پشتیبان آسیب دیده است و خوانده نمی شود.");
+    case Entry::Status::UnsupportedEncryption:
+        return QStringLiteral("این نسخهٔ برنامه رمزگذاری فایل نسخه پشتیبان را "
+                              "نمی‌شناسد.");
     case Entry::Status::NoStatements:
         return QStringLiteral("در فایل نسخه پشتیبان فایل اطلاعات (.brf) نیست.");
     case Entry::Status::Refused:

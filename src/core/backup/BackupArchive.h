@@ -19,9 +19,22 @@ enum class Encryption
     Aes256,
 };
 
-// Writes the archive at archivePath holding the file at sourcePath as entryName. libzip writes
-// a temporary file beside the archive and renames it when complete, so a failure leaves no
-// half-written archive under the archive's name. Throws DbError with libzip's message.
+inline const QString DiskFullMessage = QStringLiteral("فضای خالی دیسک برای نوشتن فایل کافی نیست.");
+inline const QString NotWritableMessage = QStringLiteral("اجازه نوشتن در این پوشه نیست.");
+
+// The entry's content piece by piece: each call gives the next piece, an empty one at the end.
+using Pieces = std::function<QByteArray()>;
+
+// Writes the archive at archivePath holding, as entryName, what pieces gives. libzip encrypts
+// and compresses the pieces as they come into a temporary file beside the archive, removes it on
+// failure and renames it when complete; the archive is then opened again and synced to the disk.
+// A failure therefore leaves neither a half-written archive nor a plain copy of the entry.
+// Throws DbError: DiskFullMessage or NotWritableMessage when that is the cause, else libzip's
+// message; an exception thrown by pieces is thrown again as it was.
+void write(const QString &archivePath, const QString &entryName, const Pieces &pieces,
+           const QString &password, Encryption encryption, const QString &comment);
+
+// The same with the content of the file at sourcePath.
 void write(const QString &archivePath, const QString &entryName, const QString &sourcePath,
            const QString &password, Encryption encryption, const QString &comment);
 
@@ -30,13 +43,14 @@ struct Entry
     enum class Status
     {
         Ok,
-        NotFound,      // the file cannot be opened for reading
-        NotZip,        // not a zip archive, or one too damaged to list
-        Empty,         // an archive without entries
-        WrongPassword, // none of the passwords opens the entry
-        Corrupt,       // the entry cannot be read to its end with a correct checksum
-        NoStatements,  // no entry is a statement file (a name ending in ".brf")
-        Refused,       // the caller's inspection stopped the read
+        NotFound,              // the file cannot be opened for reading
+        NotZip,                // not a zip archive, or one too damaged to list
+        Empty,                 // an archive without entries
+        WrongPassword,         // none of the passwords opens the entry
+        Corrupt,               // the entry cannot be read to its end with a correct checksum
+        UnsupportedEncryption, // encrypted in a way this build of libzip cannot decrypt
+        NoStatements,          // no entry is a statement file (a name ending in ".brf")
+        Refused,               // the caller's inspection stopped the read
     };
 
     Status status = Status::NotFound;

@@ -22,6 +22,7 @@ inline const QString ConfirmMessage =
     QStringLiteral("اطلاعات فعلی با اطلاعات نسخه پشتیبان جایگزین می شود. ادامه می دهید؟");
 inline const QString SuccessMessage = QStringLiteral("اطلاعات با موفقيت از فايل دريافت شد.");
 inline const QString FailureMessage = QStringLiteral("خطا در دریافت اطلاعات از نسخه پشتیبان");
+inline const QString SnapshotMessage = QStringLiteral("اطلاعات پیش از دریافت در این فایل نگه داشته شد: %1");
 inline const QString RefusedMessage = QStringLiteral("نسخه پشتیبان پذیرفته نشد و اطلاعات تغییری نکرد.");
 
 // Said before a restore whose start-up password differs from the current one; the current one

@@ -11,11 +11,13 @@ class Database;
 // comment. Without a password of the user's own the entry is encrypted the traditional way with
 // DatabasePassword, which the earlier program reads too; with one, AES-256 with it.
 //
-// The statement file is written in a private temporary folder (never beside the archive) and
-// removed with it, whatever happens; libzip writes the archive under a temporary name and
-// renames it when complete. A failure therefore leaves neither a statement file nor a
-// half-written archive.
+// The statement file goes into the archive as it is read from the database, encrypted on the
+// way: it is never written anywhere in plain text, so a backup that is killed leaves no copy of
+// the data behind. libzip writes the archive under a temporary name and renames it when complete,
+// so a failure leaves no half-written archive either.
 namespace BackupWriter {
+
+inline const QString MissingFolderMessage = QStringLiteral("پوشه «%1» وجود ندارد.");
 
 struct Request
 {
@@ -26,11 +28,11 @@ struct Request
 
 struct Result
 {
-    QString statementPath; // the folder and the statement file's name, as the message shows it
+    QString statementPath; // the folder and the statement file's name (the archive's entry)
     QString archivePath;   // statementPath + ".zip"
 };
 
-// Throws DbError (a missing folder, a failed read, a failed write).
+// Throws DbError (a missing or read-only folder, a failed read, a failed write, a full disk).
 Result create(Database &db, const Request &request, const StatementWriter::Progress &progress = {});
 
 } // namespace BackupWriter

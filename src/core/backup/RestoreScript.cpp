@@ -1,6 +1,9 @@
 #include "core/backup/RestoreScript.h"
 
+#include "core/LeftToRight.h"
 #include "core/backup/InsertStatementParser.h"
+
+#include <QRegularExpression>
 
 #include <QSet>
 
@@ -21,9 +24,16 @@ bool RestoreScript::refuse(const QString &reason, const QByteArray &text)
     shown.replace(u'\r', u' ').replace(u'\n', u' ');
     if (shown.size() > 80)
         shown = shown.left(80) + QStringLiteral("…");
-    m_refusal = QStringLiteral("دستور شماره %1 پذیرفته نشد: %2").arg(m_count).arg(reason);
+    // What is quoted from the file is SQL and reads left to right inside the Persian message; a
+    // single word keeps its order anyway, a fragment with spaces or punctuation does not.
+    static const QRegularExpression quoted(QStringLiteral("«([^»]*[^\\w»][^»]*)»"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    QString why = reason;
+    why.replace(quoted, QStringLiteral("«") + QChar(0x2066) + QStringLiteral("\\1") + QChar(0x2069) +
+                            QStringLiteral("»"));
+    m_refusal = QStringLiteral("دستور شماره %1 پذیرفته نشد: %2").arg(m_count).arg(why);
     if (!shown.isEmpty())
-        m_refusal += QStringLiteral("\n") + shown;
+        m_refusal += QStringLiteral("\n") + leftToRightIsolate(shown);
     m_done = true;
     return false;
 }

@@ -14,11 +14,15 @@ class Database;
 namespace RestoreSnapshot {
 
 inline constexpr int Kept = 5;
+inline const QString DiskFullMessage =
+    QStringLiteral("فضای خالی دیسک برای نسخه پیش از دریافت در %1 کافی نیست؛ اطلاعات تغییری نکرد.");
 
 QString folder(const Database &db);
 
 // Writes the copy with SQLite's VACUUM INTO (a consistent copy of the open file, taken outside
-// any transaction), removes all but the newest five, and returns the copy's path. Throws DbError.
+// any transaction) under a temporary name beside it, syncs it and renames it, removes all but the
+// newest five, and returns the copy's path. Throws DbError (DiskFullMessage when the disk is
+// full); a failure leaves no file behind.
 QString take(Database &db);
 
 // The snapshots present, oldest first.

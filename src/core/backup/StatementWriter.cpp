@@ -117,49 +117,78 @@ QString StatementWriter::literal(const QVariant &value)
     return text;
 }
 
-void StatementWriter::write(Database &db, QIODevice &out, const Progress &progress)
+StatementWriter::Stream::Stream(Database &db, Progress progress)
+    : m_db(db), m_tables(db.tableNames()), m_progress(std::move(progress)),
+      m_utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless)
 {
-    const QStringList tables = db.tableNames();
-    writeOrThrow(out, QByteArrayLiteral("\xEF\xBB\xBF"));
-    // One buffer that keeps its room between writes.
-    constexpr qsizetype FlushSize = 1 << 20;
-    QByteArray buffer;
-    buffer.reserve(2 * FlushSize);
-    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    Utf8Sink sink{buffer, utf8};
-    const auto flush = [&] {
-        writeOrThrow(out, buffer);
-        buffer.resize(0);
-    };
-    for (int t = 0; t < tables.size(); ++t) {
-        const QString &table = tables.at(t);
+    m_buffer.reserve(2 * PieceSize);
+}
+
+StatementWriter::Stream::~Stream() = default;
+
+bool StatementWriter::Stream::startTable()
+{
+    while (m_next < m_tables.size()) {
+        const QString &table = m_tables.at(m_next);
         if (table.compare(HafezTable, Qt::CaseInsensitive) != 0) {
-            QSqlQuery rows = db.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
-            const QSqlRecord record = rows.record();
+            m_rows =
+                std::make_unique<QSqlQuery>(m_db.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)));
+            const QSqlRecord record = m_rows->record();
             QStringList columns;
             for (int c = 0; c < record.count(); ++c)
                 columns << record.fieldName(c);
-            const QString head = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                                 columns.join(QStringLiteral(", ")) + QStringLiteral(") values (");
-            const QByteArray headBytes = head.toUtf8();
-            bool any = false;
-            while (rows.next()) {
-                buffer += headBytes;
-                for (int c = 0; c < columns.size(); ++c) {
-                    if (c > 0)
-                        sink.ascii(QLatin1StringView(", "));
-                    appendLiteral(sink, rows.value(c));
-                }
-                sink.ascii(QLatin1StringView(");\r\n"));
-                any = true;
-                if (buffer.size() > FlushSize)
-                    flush();
-            }
-            if (any)
-                buffer += "\r\n";
+            m_columnCount = record.count();
+            m_head = (QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                      columns.join(QStringLiteral(", ")) + QStringLiteral(") values ("))
+                         .toUtf8();
+            m_anyRow = false;
+            return true;
         }
-        flush();
-        if (progress)
-            progress(t + 1, tables.size());
+        finishTable();
     }
+    return false;
+}
+
+void StatementWriter::Stream::finishTable()
+{
+    ++m_next;
+    if (m_progress)
+        m_progress(m_next, m_tables.size());
+}
+
+QByteArray StatementWriter::Stream::next()
+{
+    m_buffer.resize(0);
+    if (!m_started) {
+        m_buffer += QByteArrayLiteral("\xEF\xBB\xBF");
+        m_started = true;
+    }
+    Utf8Sink sink{m_buffer, m_utf8};
+    while (m_buffer.size() <= PieceSize) {
+        if (!m_rows && !startTable())
+            break;
+        if (m_rows->next()) {
+            m_buffer += m_head;
+            for (int c = 0; c < m_columnCount; ++c) {
+                if (c > 0)
+                    sink.ascii(QLatin1StringView(", "));
+                appendLiteral(sink, m_rows->value(c));
+            }
+            sink.ascii(QLatin1StringView(");\r\n"));
+            m_anyRow = true;
+            continue;
+        }
+        if (m_anyRow)
+            m_buffer += "\r\n";
+        m_rows.reset();
+        finishTable();
+    }
+    return m_buffer;
+}
+
+void StatementWriter::write(Database &db, QIODevice &out, const Progress &progress)
+{
+    Stream stream(db, progress);
+    for (QByteArray piece = stream.next(); !piece.isEmpty(); piece = stream.next())
+        writeOrThrow(out, piece);
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class Database;
 class QIODevice;
+class QSqlQuery;
 
 // The statement file of a backup: one "INSERT INTO <table> (<columns>) values (<values>);" and
 // CR LF per row, table after table in the order the database lists them, every table but the
@@ -25,6 +30,41 @@ using Progress = std::function<void(int done, int total)>;
 QStringList backedUpTables(Database &db);
 // The one table a backup skips.
 inline const QString HafezTable = QStringLiteral("Hafez");
+
+// The file in pieces of about a megabyte, read from the database as they are asked for, so that
+// the archive can take the file as it is made and the whole file never lies anywhere in plain
+// text, neither on disk nor in memory.
+class Stream
+{
+public:
+    explicit Stream(Database &db, Progress progress = {});
+    ~Stream();
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
+
+    // The next piece: never empty until the end of the file, then empty. Throws DbError on a
+    // failed read.
+    QByteArray next();
+
+private:
+    static constexpr qsizetype PieceSize = 1 << 20;
+
+    // Starts the next table that is backed up, passing the Hafez verses; false after the last.
+    bool startTable();
+    void finishTable();
+
+    Database &m_db;
+    const QStringList m_tables;
+    const Progress m_progress;
+    QStringEncoder m_utf8; // stateless: each part stands alone
+    QByteArray m_buffer;   // keeps its room from piece to piece
+    bool m_started = false;
+    int m_next = 0; // the table being read, or the next one to start
+    std::unique_ptr<QSqlQuery> m_rows;
+    QByteArray m_head;
+    int m_columnCount = 0;
+    bool m_anyRow = false;
+};
 
 // Writes the whole file to `out`. Throws DbError on a failed read or write.
 void write(Database &db, QIODevice &out, const Progress &progress = {});

@@ -9,15 +9,21 @@ bool askBackupBeforeExit(AppContext &context, QWidget *parent)
 {
     if (!context.preferences.remindBackup)
         return true;
-    switch (MessageDlgRtl(BackupExitQuestionText, mtConfirmation, mbYesNoCancel)) {
-    case mrYes: {
-        BackupWindow window(context, parent);
-        window.exec();
-        return true;
-    }
-    case mrNo:
-        return true;
-    default:
-        return false;
+    // Until a backup is written or the user decides: a backup that failed, or a window closed
+    // without one, asks again rather than closing with no backup taken.
+    while (true) {
+        switch (MessageDlgRtl(BackupExitQuestionText, mtConfirmation, mbYesNoCancel)) {
+        case mrYes: {
+            BackupWindow window(context, parent);
+            window.exec();
+            if (!window.archivePath().isEmpty())
+                return true;
+            break;
+        }
+        case mrNo:
+            return true;
+        default:
+            return false;
+        }
     }
 }

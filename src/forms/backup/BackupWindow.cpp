@@ -1,5 +1,6 @@
 #include "forms/backup/BackupWindow.h"
 
+#include "core/LeftToRight.h"
 #include "core/Settings.h"
 #include "core/backup/BackupWriter.h"
 #include "ui/AppContext.h"
@@ -154,11 +155,12 @@ void BackupWindow::startBackup()
             });
         m_archivePath = result.archivePath;
         setBusy(false);
-        MessageDlgRtl(SuccessMessage + result.statementPath, mtInformation, mbOK);
+        MessageDlgRtl(SuccessMessage + leftToRightIsolate(result.archivePath), mtInformation, mbOK);
         accept();
     } catch (const std::exception &) {
         setBusy(false);
-        m_context.errorReporter.reportException(FailureMessage, false);
-        reject();
+        // The cause (a missing folder, a full disk) is what the user can mend, so it is shown, and
+        // the window stays open with what was typed for another try.
+        m_context.errorReporter.reportException(FailureMessage, true);
     }
 }

@@ -13,7 +13,8 @@ struct AppContext;
 // "ارسال اطلاعات": writes a backup archive of the whole database into a chosen folder. The
 // folder can be remembered as the default (`Backup Folder`), the description becomes the
 // archive's comment, and an optional password of the user's own encrypts it with AES-256
-// instead of the built-in password. The progress bar moves one step per table.
+// instead of the built-in password. The progress bar moves one step per table. A failed backup
+// shows its cause and leaves the window open.
 class BackupWindow : public QDialog
 {
     Q_OBJECT

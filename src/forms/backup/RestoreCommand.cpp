@@ -1,6 +1,7 @@
 #include "forms/backup/RestoreCommand.h"
 
 #include "core/DataFolder.h"
+#include "core/LeftToRight.h"
 #include "core/Settings.h"
 #include "core/backup/BackupRestore.h"
 #include "db/DbError.h"
@@ -73,16 +74,15 @@ bool RestoreCommand::restoreFrom(AppContext &context, QWidget *parent, const QSt
     progress.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    bool restored = false;
+    BackupRestore::Done restored;
     try {
-        BackupRestore::run(
+        restored = BackupRestore::run(
             context.db, opened,
             [&progress](qint64 done, qint64 total) {
                 progress.showProgress(done, total);
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             },
             options);
-        restored = true;
     } catch (const std::exception &) {
         QApplication::restoreOverrideCursor();
         progress.hide();
@@ -91,6 +91,9 @@ bool RestoreCommand::restoreFrom(AppContext &context, QWidget *parent, const QSt
     }
     QApplication::restoreOverrideCursor();
     progress.hide();
-    MessageDlgRtl(BackupRestore::SuccessMessage, mtInformation, mbOK);
-    return restored;
+    // Where the data as it was went, so that restoring the wrong archive can be undone.
+    MessageDlgRtl(BackupRestore::SuccessMessage + u'\n' +
+                      BackupRestore::SnapshotMessage.arg(leftToRightIsolate(restored.snapshotPath)),
+                  mtInformation, mbOK);
+    return true;
 }

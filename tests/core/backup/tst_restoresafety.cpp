@@ -133,7 +133,7 @@ void TestRestoreSafety::refusedStatementsChangeNothing_data()
                       "UserPrivate;")
         << QStringLiteral("«SELECT» به جای VALUES");
     QTest::newRow("expression") << QByteArray("INSERT INTO Payees (PayeeID, Name) values (1 + 1, 'a');")
-                                << QStringLiteral("«)» در پایان مقادیر");
+                                << QStringLiteral("«\u2066)\u2069» در پایان مقادیر");
     QTest::newRow("upsert") << QByteArray("INSERT INTO Payees (PayeeID) values (1) ON CONFLICT DO NOTHING;")
                             << QStringLiteral("متن اضافه");
     QTest::newRow("after line comment")

@@ -123,9 +123,10 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
     QTest::mouseClick(start, Qt::LeftButton);
     const QString archive = folder + QStringLiteral("/B030715-143005.brf.zip");
     QCOMPARE(window.archivePath(), archive);
+    // The archive's own name, its path kept in left-to-right order inside the Persian text.
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             QStringList{QStringLiteral("نسخه پشتيبان با موفقيت دريافت شد.\nنام فايل: ") + folder +
-                         QStringLiteral("/B030715-143005.brf")});
+             QStringList{QStringLiteral("نسخه پشتيبان با موفقيت دريافت شد.\nنام فايل: ") + QChar(0x2066) +
+                         archive + QChar(0x2069)});
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->value(),
              m_shell->db.tableNames().size());
@@ -158,16 +159,30 @@ void TestBackupWindows::failedBackupIsReported()
     BackupWindow window(m_shell->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))
-        ->setText(m_shell->env.filePath(QStringLiteral("nowhere")));
+    const QString folder = m_shell->env.filePath(QStringLiteral("nowhere"));
+    window.findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))->setText(folder);
+    window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("ماه مهر"));
+    auto *start = window.findChild<QPushButton *>(QStringLiteral("btnStart"));
     MessageDlgRtlSeam::queueAnswer(mrOk);
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btnStart")), Qt::LeftButton);
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{BackupWindow::FailureMessage});
-    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QTest::mouseClick(start, Qt::LeftButton);
+    // The cause under the old words, and the window still open with what was typed.
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{BackupWindow::FailureMessage + QStringLiteral("\nپوشه «") + QChar(0x2066) + folder +
+                         QChar(0x2069) + QStringLiteral("» وجود ندارد.")});
+    QVERIFY(window.isVisible());
     QVERIFY(window.archivePath().isEmpty());
+    QVERIFY(start->isEnabled());
     QFile log(ErrorReporter::logFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("nowhere")));
+
+    // Once the folder is there, the same window writes the backup.
+    QVERIFY(QDir().mkpath(folder));
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(BackupArchive::readBackupEntry(window.archivePath(), {DatabasePassword()}).comment,
+             QStringLiteral("ماه مهر"));
 }
 
 void TestBackupWindows::passwordsMustMatch()
@@ -205,12 +220,17 @@ void TestBackupWindows::restoreAsksFirst()
     if (restored)
         MessageDlgRtlSeam::queueAnswer(mrOk);
     QCOMPARE(RestoreCommand::restoreFrom(m_shell->context, nullptr, archive), restored);
+    const QStringList snapshots = RestoreSnapshot::list(m_shell->db);
+    QCOMPARE(snapshots.size(), restored ? 1 : 0);
     QStringList expected{BackupRestore::ConfirmMessage};
+    // The success names the snapshot of the data as it was, its path left to right.
     if (restored)
-        expected << BackupRestore::SuccessMessage;
+        expected << BackupRestore::SuccessMessage +
+                        QStringLiteral("\nاطلاعات پیش از دریافت در این فایل نگه داشته شد: ") + QChar(0x2066) +
+                        QDir(RestoreSnapshot::folder(m_shell->db)).filePath(snapshots.value(0)) +
+                        QChar(0x2069);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), expected);
     QCOMPARE(count(QStringLiteral("Payees")) > 0, restored);
-    QCOMPARE(RestoreSnapshot::list(m_shell->db).size(), restored ? 1 : 0);
 }
 
 void TestBackupWindows::restoreAsksAboutTheStartupPassword_data()
@@ -240,8 +260,12 @@ void TestBackupWindows::restoreAsksAboutTheStartupPassword()
     QCOMPARE(RestoreCommand::restoreFrom(m_shell->context, nullptr, archive), restored);
     QStringList expected{BackupRestore::ConfirmMessage, BackupRestore::ArchiveHasPasswordNotice + u'\n' +
                                                             BackupRestore::KeepPasswordQuestion};
+    const QStringList snapshots = RestoreSnapshot::list(m_shell->db);
     if (restored)
-        expected << BackupRestore::SuccessMessage;
+        expected << BackupRestore::SuccessMessage +
+                        QStringLiteral("\nاطلاعات پیش از دریافت در این فایل نگه داشته شد: ") + QChar(0x2066) +
+                        QDir(RestoreSnapshot::folder(m_shell->db)).filePath(snapshots.value(0)) +
+                        QChar(0x2069);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), expected);
     QCOMPARE(count(QStringLiteral("Payees")) > 0, restored);
     QSqlQuery stored = m_shell->db.exec(QStringLiteral("SELECT Pass FROM UserPrivate"));
@@ -303,35 +327,50 @@ void TestBackupWindows::progressWindowCannotBeClosed()
 void TestBackupWindows::exitQuestion_data()
 {
     QTest::addColumn<bool>("remind");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("backUp"); // in the backup window: write a backup, or close it
     QTest::addColumn<bool>("closes");
-    QTest::addColumn<bool>("backupShown");
-    QTest::newRow("off: no question") << false << mrNone << true << false;
-    QTest::newRow("cancel keeps it open") << true << mrCancel << false << false;
-    QTest::newRow("no closes") << true << mrNo << true << false;
-    QTest::newRow("yes backs up, then closes") << true << mrYes << true << true;
+    QTest::addColumn<int>("questions");
+    QTest::newRow("off: no question") << false << QList<int>{} << false << true << 0;
+    QTest::newRow("cancel keeps it open") << true << QList<int>{mrCancel} << false << false << 1;
+    QTest::newRow("no closes") << true << QList<int>{mrNo} << false << true << 1;
+    QTest::newRow("yes backs up, then closes") << true << QList<int>{mrYes, mrOk} << true << true << 1;
+    // No backup was written: the question comes again instead of closing without one.
+    QTest::newRow("yes, window closed, asked again: no")
+        << true << QList<int>{mrYes, mrNo} << false << true << 2;
+    QTest::newRow("yes, window closed, asked again: cancel")
+        << true << QList<int>{mrYes, mrCancel} << false << false << 2;
 }
 
 void TestBackupWindows::exitQuestion()
 {
     QFETCH(bool, remind);
-    QFETCH(int, answer);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, backUp);
     QFETCH(bool, closes);
-    QFETCH(bool, backupShown);
+    QFETCH(int, questions);
     m_shell->preferences.remindBackup = remind;
-    if (answer != mrNone)
+    for (int answer : answers)
         MessageDlgRtlSeam::queueAnswer(answer);
+    const QString folder = m_shell->env.filePath(QStringLiteral("exit"));
+    QVERIFY(QDir().mkpath(folder));
     ModalWatchdog watchdog;
-    if (backupShown) {
-        watchdog.whenModal([](QWidget *modal) {
+    const bool windowShown = answers.value(0) == mrYes;
+    if (windowShown) {
+        watchdog.whenModal([backUp, folder](QWidget *modal) {
             QCOMPARE(modal->objectName(), QStringLiteral("frmExport"));
-            // Closed without a backup: the program still closes.
-            modal->close();
+            if (!backUp) {
+                modal->close();
+                return;
+            }
+            modal->findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))->setText(folder);
+            QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("btnStart")), Qt::LeftButton);
         });
     }
     QCOMPARE(askBackupBeforeExit(m_shell->context, nullptr), closes);
-    QCOMPARE(watchdog.fired(), backupShown);
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), remind ? QStringList{BackupExitQuestionText} : QStringList());
+    QCOMPARE(watchdog.fired(), windowShown);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts().count(BackupExitQuestionText), questions);
+    QCOMPARE(QDir(folder).isEmpty(), !backUp);
 }
 
 void TestBackupWindows::deletingAllTransactions_data()
@@ -421,6 +460,15 @@ void TestBackupWindows::screenshots()
     question->show();
     QVERIFY(QTest::qWaitForWindowExposed(question.get()));
     question->grab().save(folder + QStringLiteral("/restorePasswordQuestion.png"));
+
+    // The failure box with its cause: the path reads left to right inside the Persian text.
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&folder](QWidget *modal) {
+        modal->grab().save(folder + QStringLiteral("/backupFailed.png"));
+        modal->close();
+    });
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btnStart")), Qt::LeftButton);
+    QVERIFY(watchdog.fired());
 }
 
 QTEST_MAIN(TestBackupWindows)
