@@ -48,14 +48,16 @@ inline constexpr int mrNoToAll = 9;
 inline constexpr int mrYesToAll = 10;
 
 // Shows the box modally, centred on the screen, and returns the result of the button pressed.
-// Enter presses OK, else Yes, else Retry; Esc presses Cancel, else No, else OK.
-int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext = 0);
+// Enter presses OK, else Yes, else Retry; Esc presses Cancel, else No, else OK. defaultButton
+// (one button bit of the set) makes Enter press that button instead: a question that undoes
+// something the user may not have read yet answers No to a stray Enter.
+int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext = 0, int defaultButton = 0);
 
 // Builds the box without showing it; the caller owns it and gets the result from exec().
 // Its buttons are named after their bits ("Yes", "No", "OK", "Cancel", ...), the message label
 // is "Message" and the icon "Image".
 QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int helpContext = 0,
-                             QWidget *parent = nullptr);
+                             QWidget *parent = nullptr, int defaultButton = 0);
 
 // The window whose caption is the title of the custom kind; the main window registers itself.
 void setMessageDlgMainWindow(QWidget *mainWindow);
