@@ -205,9 +205,19 @@ QRect screenGeometry(const QWidget *parent)
     return rect;
 }
 
-// The message label, wrapped at half the screen's width; returns its size.
-QSize addMessageLabel(QDialog *dialog, const QString &text, const QFontMetrics &metrics, const QRect &screen)
+// Messages written for the earlier program end their lines with CR LF. Qt draws a CR as a space,
+// and a space at the end of a right-to-left line pushes the line beyond the label's right edge,
+// cutting off its first letter: every line end becomes a plain LF.
+QString withPlainLineEnds(QString text)
 {
+    return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+}
+
+// The message label, wrapped at half the screen's width; returns its size.
+QSize addMessageLabel(QDialog *dialog, const QString &shownText, const QFontMetrics &metrics,
+                      const QRect &screen)
+{
+    const QString text = withPlainLineEnds(shownText);
     auto *message = new QLabel(dialog);
     message->setObjectName(u"Message"_s);
     message->setTextFormat(Qt::PlainText);
@@ -248,10 +258,12 @@ QHash<int, QPushButton *> addButtons(MessageDlgRtlDialog *dialog, const QList<co
     return byBit;
 }
 
-// Enter presses OK, else Yes, else Retry; Esc presses Cancel, else No, else OK.
-void chooseDefaultAndCancel(MessageDlgRtlDialog *dialog, const QHash<int, QPushButton *> &byBit)
+// Enter presses the caller's choice, else OK, else Yes, else Retry; Esc presses Cancel, else No,
+// else OK.
+void chooseDefaultAndCancel(MessageDlgRtlDialog *dialog, const QHash<int, QPushButton *> &byBit,
+                            int chosenDefault)
 {
-    QPushButton *defaultButton = nullptr;
+    QPushButton *defaultButton = chosenDefault ? byBit.value(chosenDefault) : nullptr;
     QPushButton *cancelButton = nullptr;
     for (int bit : {mbOK, mbYes, mbRetry}) {
         if (!defaultButton)
@@ -270,7 +282,8 @@ void chooseDefaultAndCancel(MessageDlgRtlDialog *dialog, const QHash<int, QPushB
 
 } // namespace
 
-QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, QWidget *parent)
+QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, QWidget *parent,
+                             int defaultButton)
 {
     auto *dialog = new MessageDlgRtlDialog(parent);
     dialog->setLayoutDirection(Qt::RightToLeft);
@@ -309,13 +322,14 @@ QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int hel
                       textSize.height());
 
     const int buttonsTop = iconText.height() + box.vertMargin + box.vertSpacing;
-    chooseDefaultAndCancel(dialog, addButtons(dialog, chosen, box, groupWidth, buttonsTop, helpContext));
+    chooseDefaultAndCancel(dialog, addButtons(dialog, chosen, box, groupWidth, buttonsTop, helpContext),
+                           defaultButton);
 
     dialog->move(screen.center() - dialog->rect().center());
     return dialog;
 }
 
-int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext)
+int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, int defaultButton)
 {
     if (seamActive())
         recordedTexts().append(text);
@@ -323,7 +337,7 @@ int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext)
         return queuedAnswers().takeFirst();
 
     QPointer<QDialog> dialog =
-        createMessageDlgRtl(text, kind, buttons, helpContext, QApplication::activeWindow());
+        createMessageDlgRtl(text, kind, buttons, helpContext, QApplication::activeWindow(), defaultButton);
     const int result = dialog->exec();
     delete dialog;
     return result;
