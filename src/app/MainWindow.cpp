@@ -3,8 +3,8 @@
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/DataFolder.h"
-#include "core/ErrorLogFile.h"
 #include "core/InstanceLock.h"
+#include "core/NoticeLog.h"
 #include "core/Settings.h"
 #include "db/Database.h"
 #include "forms/backup/BackupExitQuestion.h"
@@ -224,10 +224,10 @@ void MainWindow::refuseUnavailableDatabase()
 
 void MainWindow::readPreferences()
 {
-    // A hand-edited value that is not a number or a colour keeps its default; the log says which.
+    // A hand-edited value that is not a number or a colour keeps its default; the notice log says
+    // which. It is no fault of the program, so it must not bring up the error-log notice.
     const QStringList unreadable = ::readPreferences(m_context.preferences, palette().color(QPalette::Base));
-    if (!unreadable.isEmpty())
-        ErrorLogFile::append(unreadable, windowTitle());
+    NoticeLog::append(unreadable, windowTitle());
     m_hafezStrip->applyPreferences();
 }
 

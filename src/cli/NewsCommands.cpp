@@ -35,6 +35,7 @@ int fetchNews(const QStringList &arguments, CliIo &io)
             NewsFetch::run(source, Feeds::storedNames(db),
                            [&db](const QString &name, const QByteArray &bytes) { Feeds::storeDownloaded(db, name, bytes); });
         NewsLog::append(outcome.notes);
+        NewsLog::appendSkipped(outcome.skipped);
         io.out() << outcome.received << '\n';
         if (!outcome.failed)
             return CommandRegistry::Success;

@@ -72,8 +72,10 @@ void TestCliNews::fetchNewsStoresAndCounts()
     Database db(u"check"_s);
     db.open(databaseFilePath());
     QCOMPARE(Feeds::unreadCount(db), 2);
-    // The refused name is in the error log, twice (once per fetch), with the fetch's caption.
-    QFile log(dataFilePath(u"ErrorLog.log"_s));
+    // The refused name is in the notice log, twice (once per fetch), with the fetch's caption;
+    // it is no fault, so there is no error log to offer the user at the next start.
+    QVERIFY(!QFile::exists(dataFilePath(u"ErrorLog.log"_s)));
+    QFile log(dataFilePath(u"NoticeLog.log"_s));
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString lines = QString::fromUtf8(log.readAll());
     QCOMPARE(lines.count(u"«../../x»"_s), 2);

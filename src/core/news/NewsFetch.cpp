@@ -14,7 +14,8 @@ NewsFetch::Outcome NewsFetch::run(FeedSource &source, const QSet<QString> &store
             if (seen.contains(name))
                 continue;
             if (const QString refusal = FeedName::refusal(name); !refusal.isEmpty()) {
-                outcome.notes.append(QStringLiteral("خبرنامه: نام «%1» پذیرفته نشد (%2)").arg(FeedName::printable(name), refusal));
+                outcome.skipped.append(QStringLiteral("خبرنامه: نام «%1» پذیرفته نشد (%2)")
+                                           .arg(FeedName::printable(name), refusal));
                 continue;
             }
             seen.insert(name);
@@ -22,9 +23,9 @@ NewsFetch::Outcome NewsFetch::run(FeedSource &source, const QSet<QString> &store
             try {
                 bytes = source.download(name, MaxMessageBytes);
             } catch (const FeedTooLarge &) {
-                outcome.notes.append(QStringLiteral("خبرنامه: پیام «%1» بزرگتر از %2 بایت است و دریافت نشد")
-                                         .arg(FeedName::printable(name))
-                                         .arg(MaxMessageBytes));
+                outcome.skipped.append(QStringLiteral("خبرنامه: پیام «%1» بزرگتر از %2 بایت است و دریافت نشد")
+                                           .arg(FeedName::printable(name))
+                                           .arg(MaxMessageBytes));
                 continue;
             }
             received(name, bytes);

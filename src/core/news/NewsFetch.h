@@ -22,8 +22,11 @@ inline constexpr qint64 MaxMessageBytes = 64 * 1024;
 struct Outcome
 {
     int received = 0;
-    // One line per skipped name and for the failure that ended the fetch, for the error log.
+    // One line for the failure that ended the fetch, for the error log.
     QStringList notes;
+    // One line per name left out on purpose (not a plain file name, a message too large): no
+    // fault, so for the notice log.
+    QStringList skipped;
     bool failed = false;
     bool cancelled = false;
 };

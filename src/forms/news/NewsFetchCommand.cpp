@@ -81,5 +81,6 @@ int NewsFetchCommand::fetchFrom(AppContext &context, QWidget *parent, FeedSource
     if (storeFailed && outcome.cancelled)
         outcome.notes.removeLast();
     NewsLog::append(outcome.notes + notes);
+    NewsLog::appendSkipped(outcome.skipped);
     return stored;
 }

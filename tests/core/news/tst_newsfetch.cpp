@@ -165,8 +165,9 @@ void TestNewsFetch::unsafeNamesAndLargeFilesAreRefused()
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages.at(0).fileName, u"1402-04-04.txt"_s);
     QCOMPARE(messages.at(1).text.size(), NewsFetch::MaxMessageBytes);
-    QCOMPARE(outcome.notes.size(), 4);
-    const QString notes = outcome.notes.join(u'\n');
+    QVERIFY(outcome.notes.isEmpty());
+    QCOMPARE(outcome.skipped.size(), 4);
+    const QString notes = outcome.skipped.join(u'\n');
     for (const QString &name : {u"../../x"_s, u"/abs"_s, longName, u"1402-04-02.txt"_s})
         QVERIFY2(notes.contains(name), qPrintable(name));
 }
