@@ -124,10 +124,16 @@ void MainWindow::updateClock()
 
 MainWindow::StartResult MainWindow::startUp()
 {
-    switch (m_lock.acquire()) {
+    InstanceLock::Result locked = m_lock.acquire();
+    if (locked == InstanceLock::Result::HeldOnAnotherHost &&
+        MessageDlgRtl(foreignLockQuestion(m_lock.holderHost(), m_lock.lockedSince()), mtConfirmation, mbYesNo,
+                      0, mbNo) == mrYes)
+        locked = m_lock.takeOver();
+    switch (locked) {
     case InstanceLock::Result::Acquired:
         break;
     case InstanceLock::Result::HeldByOther:
+    case InstanceLock::Result::HeldOnAnotherHost:
         m_databaseAvailable = false;
         m_unavailable = Unavailable::HeldByAnotherCopy;
         return StartResult::DatabaseUnavailable;
@@ -144,6 +150,16 @@ MainWindow::StartResult MainWindow::startUp()
     m_context.db.open(databaseFilePath());
     m_databaseAvailable = true;
     return StartResult::Ready;
+}
+
+QString MainWindow::foreignLockQuestion(const QString &host, const QDateTime &since)
+{
+    return QStringList{
+        u"پوشه اطلاعات برنامه در اختیار نسخه‌ای از برنامه روی رایانه «%1» است که از %2 ساعت %3 آن را گرفته است."_s
+            .arg(host, DateToSolarHijriText(since.date()), since.time().toString(u"hh:mm"_s)),
+        u"اگر آن نسخه دیگر باز نیست (نام این رایانه عوض شده یا پوشه از رایانه دیگری رونوشت شده است)، می‌توانید پوشه را در اختیار این نسخه بگیرید."_s,
+        u"پوشه اطلاعات در اختیار این نسخه قرار گیرد؟"_s}
+        .join(u'\n');
 }
 
 void MainWindow::showErrorLogNotice()
