@@ -53,7 +53,7 @@ ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
     setSizeGripEnabled(true);
     m_view->setObjectName(QStringLiteral("DBChart1"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setChart(new QChart);
+    // The view starts with an empty chart of its own; showChart() replaces it and deletes it.
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(addActionButton(this, QStringLiteral("btnSaveImage"), m_actionSaveImage));
