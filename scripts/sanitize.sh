@@ -12,7 +12,9 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
     -DKVR_SANITIZE=ON -DKVR_BUILD_BENCH=OFF ${KVR_CMAKE_ARGS:-}
 cmake --build "$build" --parallel
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" "$@")
+# A failing test does not keep the fuzzers from running; the run fails at the end.
+suite=0
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" "$@") || suite=$?
 
 # The fuzzers report leaks and undefined behaviour like the tests do.
 export ASAN_OPTIONS=detect_leaks=1
@@ -28,3 +30,4 @@ for target in restore sms divan; do
     "$build/tests/fuzz/fuzz_${target}_parser" -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$target-" "$corpus/$target"
 done
+exit "$suite"
