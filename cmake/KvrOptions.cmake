@@ -6,9 +6,13 @@ target_compile_options(kvr_options INTERFACE
 if(KVR_WERROR)
     target_compile_options(kvr_options INTERFACE -Werror)
 endif()
-if(KVR_ASAN)
-    target_compile_options(kvr_options INTERFACE -fsanitize=address -fno-omit-frame-pointer)
-    target_link_options(kvr_options INTERFACE -fsanitize=address)
+if(KVR_SANITIZE)
+    # Undefined behaviour stops the program like a memory fault does, so that a test fails on it.
+    target_compile_options(kvr_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(kvr_options INTERFACE -fsanitize=address,undefined)
+    # What a test must leave out under the sanitizers (clang 14 has no __SANITIZE_ADDRESS__).
+    target_compile_definitions(kvr_options INTERFACE KVR_SANITIZED)
 endif()
 target_compile_definitions(kvr_options INTERFACE
     QT_NO_FOREACH

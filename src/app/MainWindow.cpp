@@ -3,8 +3,8 @@
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/DataFolder.h"
-#include "core/ErrorLogFile.h"
 #include "core/InstanceLock.h"
+#include "core/NoticeLog.h"
 #include "core/Settings.h"
 #include "db/Database.h"
 #include "forms/backup/BackupExitQuestion.h"
@@ -124,10 +124,16 @@ void MainWindow::updateClock()
 
 MainWindow::StartResult MainWindow::startUp()
 {
-    switch (m_lock.acquire()) {
+    InstanceLock::Result locked = m_lock.acquire();
+    if (locked == InstanceLock::Result::HeldOnAnotherHost &&
+        MessageDlgRtl(foreignLockQuestion(m_lock.holderHost(), m_lock.lockedSince()), mtConfirmation, mbYesNo,
+                      0, mbNo) == mrYes)
+        locked = m_lock.takeOver();
+    switch (locked) {
     case InstanceLock::Result::Acquired:
         break;
     case InstanceLock::Result::HeldByOther:
+    case InstanceLock::Result::HeldOnAnotherHost:
         m_databaseAvailable = false;
         m_unavailable = Unavailable::HeldByAnotherCopy;
         return StartResult::DatabaseUnavailable;
@@ -144,6 +150,16 @@ MainWindow::StartResult MainWindow::startUp()
     m_context.db.open(databaseFilePath(), Database::InterfaceBusyTimeoutMs);
     m_databaseAvailable = true;
     return StartResult::Ready;
+}
+
+QString MainWindow::foreignLockQuestion(const QString &host, const QDateTime &since)
+{
+    return QStringList{
+        u"پوشه اطلاعات برنامه در اختیار نسخه‌ای از برنامه روی رایانه «%1» است که از %2 ساعت %3 آن را گرفته است."_s
+            .arg(host, DateToSolarHijriText(since.date()), since.time().toString(u"hh:mm"_s)),
+        u"اگر آن نسخه دیگر باز نیست (نام این رایانه عوض شده یا پوشه از رایانه دیگری رونوشت شده است)، می‌توانید پوشه را در اختیار این نسخه بگیرید."_s,
+        u"پوشه اطلاعات در اختیار این نسخه قرار گیرد؟"_s}
+        .join(u'\n');
 }
 
 void MainWindow::showErrorLogNotice()
@@ -224,10 +240,10 @@ void MainWindow::refuseUnavailableDatabase()
 
 void MainWindow::readPreferences()
 {
-    // A hand-edited value that is not a number or a colour keeps its default; the log says which.
+    // A hand-edited value that is not a number or a colour keeps its default; the notice log says
+    // which. It is no fault of the program, so it must not bring up the error-log notice.
     const QStringList unreadable = ::readPreferences(m_context.preferences, palette().color(QPalette::Base));
-    if (!unreadable.isEmpty())
-        ErrorLogFile::append(unreadable, windowTitle());
+    NoticeLog::append(unreadable, windowTitle());
     m_hafezStrip->applyPreferences();
 }
 

@@ -3,6 +3,7 @@
 #include "app/MainMenu.h"
 #include "ui/AppContext.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -25,10 +26,13 @@ public:
     MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Opens the database under the instance lock.
+    // Opens the database under the instance lock. A lock left by another host is taken over
+    // when the user, asked with the host and the time it names, says so.
     // DatabaseUnavailable means another copy holds the data folder or it cannot be written:
     // the first show then refuses with its message and ends the program.
     StartResult startUp();
+    // The question before taking over the lock another host left.
+    static QString foreignLockQuestion(const QString &host, const QDateTime &since);
     // Once, when an error log exists: tells the user where it is. Run after the start-up
     // password, so that nobody is told about the log before the password is given.
     void showErrorLogNotice();

@@ -7,15 +7,34 @@
 
 #include <QFile>
 
+namespace {
+bool &takeOverForeignLock()
+{
+    static bool takeOver = false;
+    return takeOver;
+}
+} // namespace
+
+void CliDatabase::setTakeOverForeignLock(bool takeOver)
+{
+    takeOverForeignLock() = takeOver;
+}
+
 bool CliDatabase::takeLock(CliIo &io)
 {
     const QString folder = dataFolder();
     m_lock = std::make_unique<InstanceLock>(folder);
-    switch (m_lock->acquire()) {
+    InstanceLock::Result locked = m_lock->acquire();
+    if (locked == InstanceLock::Result::HeldOnAnotherHost && takeOverForeignLock())
+        locked = m_lock->takeOver();
+    switch (locked) {
     case InstanceLock::Result::Acquired:
         return true;
     case InstanceLock::Result::HeldByOther:
         io.err() << LockedMessage << '\n';
+        return false;
+    case InstanceLock::Result::HeldOnAnotherHost:
+        io.err() << foreignLockMessage(m_lock->holderHost(), m_lock->lockedSince()) << '\n';
         return false;
     case InstanceLock::Result::FolderNotWritable:
         io.err() << FolderNotWritableMessage.arg(folder) << '\n';

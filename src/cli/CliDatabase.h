@@ -1,8 +1,10 @@
 #pragma once
 
+#include "calendar/SolarHijriCalendar.h"
 #include "core/InstanceLock.h"
 #include "db/Database.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -36,6 +38,19 @@ public:
     // How long a command that reads waits for a writer: a restore of a large household takes
     // well under a minute, and a script is better served by a late answer than by a refusal.
     static constexpr int ReaderPatienceMs = 10 * 60 * 1000;
+    // A lock another host left is taken over only when the command line asks for it, placed
+    // before the command: kelvaro-cli --take-over-lock <command> ...
+    static inline const QString TakeOverLockOption = QStringLiteral("--take-over-lock");
+    // The lock another host left, naming the host and when it was taken.
+    static QString foreignLockMessage(const QString &host, const QDateTime &since)
+    {
+        return QStringLiteral(
+                   "پوشه اطلاعات در اختیار برنامه روی رایانه «%1» است که از %2 ساعت %3 آن را گرفته "
+                   "است؛ اگر آن برنامه دیگر باز نیست، فرمان را با %4 پیش از نام فرمان دوباره اجرا کنید.")
+            .arg(host, DateToSolarHijriText(since.date()), since.time().toString(QStringLiteral("hh:mm")),
+                 TakeOverLockOption);
+    }
+    static void setTakeOverForeignLock(bool takeOver);
 
     // Opens the database for the access asked; false with the Persian reason on standard error
     // when the lock or the file cannot be had.

@@ -1,6 +1,7 @@
 #include "cli/CommandRegistry.h"
 
 #include "cli/CliIo.h"
+#include "core/WriteRefused.h"
 
 #include <algorithm>
 
@@ -23,8 +24,15 @@ int CommandRegistry::run(const QStringList &arguments, CliIo &io) const
         return Success;
     }
     for (const CliCommand &command : m_commands) {
-        if (command.name == name)
+        if (command.name != name)
+            continue;
+        // A refused input is the same answer from every command: its reason, and bad input.
+        try {
             return command.run(arguments.mid(1), io);
+        } catch (const WriteRefused &refused) {
+            io.err() << refused.message() << '\n';
+            return InvalidInput;
+        }
     }
     io.err()
         << QStringLiteral("kelvaro-cli: فرمان «%1» شناخته نشد؛ فهرست فرمان ها: kelvaro-cli --help").arg(name)

@@ -52,6 +52,7 @@ int fetchNews(const QStringList &arguments, CliIo &io)
             return CommandRegistry::InvalidInput;
         }
         NewsLog::append(outcome.notes);
+        NewsLog::appendSkipped(outcome.skipped);
         io.out() << outcome.received << '\n';
         for (const QString &line : outcome.skipped)
             io.err() << line << '\n';

@@ -2,9 +2,10 @@
 #include "cli/BackupCommands.h"
 #include "cli/BudgetCommands.h"
 #include "cli/CalendarCommands.h"
-#include "cli/CliApplication.h"
 #include "cli/ChartCommands.h"
 #include "cli/ChequeCommands.h"
+#include "cli/CliApplication.h"
+#include "cli/CliDatabase.h"
 #include "cli/CliIo.h"
 #include "cli/CommandRegistry.h"
 #include "cli/HafezCommands.h"
@@ -47,6 +48,11 @@ int main(int argc, char **argv)
     registerHafezCommands(registry);
     registerSmsCommands(registry);
 
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!arguments.isEmpty() && arguments.first() == CliDatabase::TakeOverLockOption) {
+        CliDatabase::setTakeOverForeignLock(true);
+        arguments.removeFirst();
+    }
     CliIo io;
-    return registry.run(QCoreApplication::arguments().mid(1), io);
+    return registry.run(arguments, io);
 }

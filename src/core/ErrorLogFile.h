@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// The error log, ErrorLog.log in the data folder: one line per error, "message; Solar Hijri
-// date; hh:mm:ss; caption", UTF-8, each ended by CR LF. The caption names the window (or the
-// job) the error happened in and may be empty. The windows' error reporter and the engine's own
-// jobs, which also run under kelvaro-cli without any window, all write through here so that the
-// file keeps one form.
+// The error log, ErrorLog.log in the data folder, in the form of LogLines. It holds faults only:
+// its being there makes the next start ask the user to send it in, so what the program merely
+// skipped or refused goes to the notice log (NoticeLog) instead. The windows' error reporter and
+// the engine's own jobs, which also run under kelvaro-cli without any window, all write through
+// here so that the file keeps one form.
 namespace ErrorLogFile {
 
 // Full path of the log file.

@@ -2,6 +2,7 @@
 
 #include "app/KvrApplication.h"
 #include "core/ErrorLogFile.h"
+#include "core/WriteRefused.h"
 #include "db/DbError.h"
 #include "ui/MessageDlgRtl.h"
 
@@ -17,6 +18,27 @@ QString activeWindowCaption()
     if (!window)
         window = QApplication::activeModalWidget();
     return window ? window->windowTitle() : QString();
+}
+
+// The message of a refused input, empty for anything else.
+QString refusalMessage(std::exception_ptr error)
+{
+    if (!error)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const WriteRefused &refused) {
+        return refused.message();
+    } catch (...) {
+        return {};
+    }
+}
+
+// A refusal answers what the user typed: they are shown why, as a warning, and the error log
+// (whose presence asks them to send it in) is left to faults.
+void showRefusal(const QString &message)
+{
+    MessageDlgRtl(message, mtWarning, mbOK);
 }
 } // namespace
 
@@ -36,6 +58,10 @@ ErrorReporter::~ErrorReporter()
 void ErrorReporter::reportException(const QString &text, bool appendMessage)
 {
     m_justReported = std::current_exception();
+    if (const QString refusal = refusalMessage(m_justReported); !refusal.isEmpty()) {
+        showRefusal(refusal);
+        return;
+    }
     const QString message = exceptionMessage(m_justReported);
     beepIfWanted();
     writeLogRecord(message);
@@ -51,7 +77,14 @@ void ErrorReporter::handleApplicationException(std::exception_ptr error)
 {
     const bool alreadyReported = m_justReported && m_justReported == error;
     m_justReported = nullptr;
-    if (!m_active || alreadyReported)
+    if (alreadyReported)
+        return;
+    // Shown even when inactive: dropping it would leave the user's save failing without a word.
+    if (const QString refusal = refusalMessage(error); !refusal.isEmpty()) {
+        showRefusal(refusal);
+        return;
+    }
+    if (!m_active)
         return;
     const QString message = exceptionMessage(error);
     beepIfWanted();
@@ -66,6 +99,8 @@ QString ErrorReporter::exceptionMessage(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const DbError &e) {
+        return e.message();
+    } catch (const WriteRefused &e) {
         return e.message();
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());

@@ -29,6 +29,7 @@ public:
     // Call inside a catch block: logs the exception being handled and shows text, followed by a
     // line break and the exception's message when appendMessage is true. When the log cannot be
     // written, the record and the cause go to standard error and the message is still shown.
+    // A WriteRefused is no fault: its own message is shown as a warning and nothing is logged.
     void reportException(const QString &text, bool appendMessage);
 
     // reportException("شرح خطاي رخ داده:", true).
@@ -36,11 +37,11 @@ public:
 
     // The exceptions that no window caught. When active, logs and shows "خطا! ", a line break
     // and the message, unless this very exception was just reported by reportException and
-    // rethrown.
+    // rethrown. A WriteRefused is shown as reportException shows it, active or not.
     void handleApplicationException(std::exception_ptr error);
 
-    // The text of an exception: DbError's message(), what() of other standard exceptions, empty
-    // for anything else.
+    // The text of an exception: the message() of DbError and WriteRefused, what() of other
+    // standard exceptions, empty for anything else.
     static QString exceptionMessage(std::exception_ptr error);
 
     // Full path of the log file.

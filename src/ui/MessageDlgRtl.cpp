@@ -205,9 +205,19 @@ QRect screenGeometry(const QWidget *parent)
     return rect;
 }
 
-// The message label, wrapped at half the screen's width; returns its size.
-QSize addMessageLabel(QDialog *dialog, const QString &text, const QFontMetrics &metrics, const QRect &screen)
+// Messages written for the earlier program end their lines with CR LF. Qt draws a CR as a space,
+// and a space at the end of a right-to-left line pushes the line beyond the label's right edge,
+// cutting off its first letter: every line end becomes a plain LF.
+QString withPlainLineEnds(QString text)
 {
+    return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+}
+
+// The message label, wrapped at half the screen's width; returns its size.
+QSize addMessageLabel(QDialog *dialog, const QString &shownText, const QFontMetrics &metrics,
+                      const QRect &screen)
+{
+    const QString text = withPlainLineEnds(shownText);
     auto *message = new QLabel(dialog);
     message->setObjectName(u"Message"_s);
     message->setTextFormat(Qt::PlainText);

@@ -29,5 +29,5 @@ struct Preferences
 // Reads the values over `current` in the fixed order: a missing or empty value leaves the
 // value unchanged, except colours, which fall back to windowColor. A value that someone edited by
 // hand into something that is not a number or not a colour is treated as missing; each such value
-// gives one line of the returned list (name and stored text) for the error log.
+// gives one line of the returned list (name and stored text) for the notice log.
 QStringList readPreferences(Preferences &current, const QColor &windowColor);

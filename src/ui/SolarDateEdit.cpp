@@ -91,6 +91,13 @@ SolarDateEdit::SolarDateEdit(QWidget *parent)
     connect(m_edit, &EntryEdit::exited, this, &SolarDateEdit::leaveBox);
 }
 
+SolarDateEdit::~SolarDateEdit()
+{
+    // QWidget's destructor takes the focus from the box first, and the box's exited() would then
+    // call leaveBox() on a SolarDateEdit that is already half destroyed.
+    disconnect(m_edit, nullptr, this, nullptr);
+}
+
 QSize SolarDateEdit::sizeHint() const
 {
     // Room for "1399/12/29" inside the box's frame and margins, and at least the historical

@@ -19,6 +19,7 @@ class SolarDateEdit : public QWidget
 
 public:
     explicit SolarDateEdit(QWidget *parent = nullptr);
+    ~SolarDateEdit() override;
 
     // The date text. Reading completes a short text and writes it back; it throws
     // std::runtime_error with the invalid-date message (focusing the box) when the text, of any

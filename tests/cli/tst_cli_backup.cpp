@@ -320,7 +320,7 @@ void TestCliBackup::startupPasswordStaysUnlessAsked()
 
 void TestCliBackup::misstatedSizeWithinLittleMemory()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(KVR_SANITIZED)
     QSKIP("AddressSanitizer reserves more address space than the limit allows");
 #endif
     const QString folder = m_env->filePath(QStringLiteral("b"));

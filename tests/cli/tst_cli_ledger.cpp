@@ -1,5 +1,6 @@
 #include "../core/LedgerFixture.h"
 #include "CliRun.h"
+#include "ForeignLockFile.h"
 #include "TestEnv.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "cli/CliDatabase.h"
@@ -40,6 +41,7 @@ private slots:
     void accountsWithTheirBalances_data();
     void accountsWithTheirBalances();
     void writesWaitForTheWindowReadsDoNot();
+    void lockOfAnotherHostIsTakenOverOnRequest();
     void exportWritesIntoTheWorkingFolder();
 
 private:
@@ -283,6 +285,28 @@ void TestCliLedger::writesWaitForTheWindowReadsDoNot()
     QCOMPARE(write.err, CliDatabase::LockedMessage + u'\n');
     QCOMPARE(write.exitCode, 2);
     QVERIFY(!QFile::exists(databaseFilePath()));
+}
+
+// A lock another host left stops a write with the host and the time it names, until the command
+// line asks to take it over.
+void TestCliLedger::lockOfAnotherHostIsTakenOverOnRequest()
+{
+    const QDateTime since(QDate(2019, 3, 21), QTime(8, 30, 0)); // 1398/01/01
+    QVERIFY(ForeignLockFile::write(m_env->path(), since));
+    QVERIFY(QFile::remove(databaseFilePath()));
+
+    const Run refused = runCli({QStringLiteral("accounts")});
+    QCOMPARE(refused.err, CliDatabase::foreignLockMessage(ForeignLockFile::Host, since) + u'\n');
+    QVERIFY(refused.err.contains(QStringLiteral("«old-laptop»")));
+    QVERIFY(refused.err.contains(QStringLiteral("1398/01/01 ساعت 08:30")));
+    QVERIFY(refused.err.contains(QStringLiteral("--take-over-lock")));
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY(!QFile::exists(databaseFilePath()));
+
+    const Run taken = runCli({QStringLiteral("--take-over-lock"), QStringLiteral("accounts")});
+    QCOMPARE(taken.err, QString());
+    QCOMPARE(taken.exitCode, 0);
+    QVERIFY(QFile::exists(databaseFilePath()));
 }
 
 void TestCliLedger::exportWritesIntoTheWorkingFolder()

@@ -76,8 +76,14 @@ void TestCliNews::fetchNewsStoresAndCounts()
     Database db(u"check"_s);
     db.open(databaseFilePath());
     QCOMPARE(Feeds::unreadCount(db), 2);
-    // A refused name is the publisher's doing: told on standard error, not a fault to log.
+    // The refused name is in the notice log, twice (once per fetch), with the fetch's caption;
+    // it is no fault, so there is no error log to offer the user at the next start.
     QVERIFY(!QFile::exists(dataFilePath(u"ErrorLog.log"_s)));
+    QFile log(dataFilePath(u"NoticeLog.log"_s));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    QCOMPARE(lines.count(u"«../../x»"_s), 2);
+    QVERIFY(lines.contains(u"; دریافت خبرنامه های جدید\r\n"_s));
 
     writeRegValue(SettingsKey, NewsSettings::PasswordName, u"lemons"_s);
     const Run refused = runCli({u"fetch-news"_s});

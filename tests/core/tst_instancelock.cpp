@@ -1,4 +1,6 @@
-// One copy of the program per data folder: a second is refused, a crashed one is taken over.
+// One copy of the program per data folder: a second is refused, a crashed one is taken over, and
+// one another host left is taken over only when asked.
+#include "ForeignLockFile.h"
 #include "TestEnv.h"
 
 #include "core/InstanceLock.h"
@@ -19,6 +21,8 @@ private slots:
     void secondCopyIsRefused();
     void lockOfKilledCopyIsTakenOver();
     void readOnlyFolderIsRefused();
+    void lockOfAnotherHostIsTakenOverOnlyWhenAsked();
+    void takeOverLeavesALiveLockOfThisHost();
 };
 
 void tst_InstanceLock::secondCopyIsRefused()
@@ -60,6 +64,35 @@ void tst_InstanceLock::readOnlyFolderIsRefused()
     file.close();
     InstanceLock lock(notAFolder);
     QCOMPARE(lock.acquire(), InstanceLock::Result::FolderNotWritable);
+}
+
+void tst_InstanceLock::lockOfAnotherHostIsTakenOverOnlyWhenAsked()
+{
+    TestEnv env;
+    // Years old: age alone never frees it, as the holder's host cannot be asked whether it runs.
+    const QDateTime since(QDate(2019, 3, 21), QTime(8, 30, 0));
+    QVERIFY(ForeignLockFile::write(env.path(), since));
+
+    InstanceLock lock(env.path());
+    QCOMPARE(lock.acquire(), InstanceLock::Result::HeldOnAnotherHost);
+    QCOMPARE(lock.holderHost(), ForeignLockFile::Host);
+    QCOMPARE(lock.lockedSince(), since);
+    QCOMPARE(lock.acquire(), InstanceLock::Result::HeldOnAnotherHost);
+
+    QCOMPARE(lock.takeOver(), InstanceLock::Result::Acquired);
+    InstanceLock second(env.path());
+    QCOMPARE(second.acquire(), InstanceLock::Result::HeldByOther);
+    QCOMPARE(second.holderPid(), QCoreApplication::applicationPid());
+}
+
+void tst_InstanceLock::takeOverLeavesALiveLockOfThisHost()
+{
+    TestEnv env;
+    InstanceLock running(env.path());
+    QCOMPARE(running.acquire(), InstanceLock::Result::Acquired);
+    InstanceLock second(env.path());
+    QCOMPARE(second.takeOver(), InstanceLock::Result::HeldByOther);
+    QVERIFY(QFile::exists(QDir(env.path()).filePath(u"KVR.lock"_s)));
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceLock)

@@ -1,6 +1,7 @@
 #include "ModalWatchdog.h"
 #include "TestShell.h"
 #include "core/WriteRefused.h"
+#include "db/DbError.h"
 #include "ui/EditorWindowBase.h"
 #include "ui/MessageDlgRtl.h"
 

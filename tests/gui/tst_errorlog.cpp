@@ -2,6 +2,7 @@
 
 #include "app/KvrApplication.h"
 #include "calendar/Clock.h"
+#include "core/WriteRefused.h"
 #include "db/DbError.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
@@ -33,6 +34,7 @@ private slots:
     void unhandledExceptionFromAClickIsCaught();
     void reportedAndRethrownIsReportedOnce();
     void inactiveHandlerDropsUnhandled();
+    void refusalIsShownButNotLogged();
     void unwritableLogStillShowsTheErrorAndWritesStderr();
     void withoutHandlerTheExceptionIsStillStopped();
 
@@ -207,6 +209,35 @@ void tst_ErrorLog::inactiveHandlerDropsUnhandled()
     }
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
     QCOMPARE(logBytes().count('\n'), 1);
+}
+
+// A refused input is told to the user in its own words, whether a window reports it or it
+// escapes to the application (even with the handler inactive), and never reaches the log whose
+// presence would ask the user to send it in.
+void tst_ErrorLog::refusalIsShownButNotLogged()
+{
+    const ValidationResult refusal =
+        ValidationResult::failure(u"Amount"_s, u"مبلغ نمي تواند بيش از 15 رقم باشد."_s);
+    try {
+        throw WriteRefused(refusal);
+    } catch (const DbError &) {
+        QFAIL("a refusal is not a failed database step");
+    } catch (const WriteRefused &) {
+    }
+
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    try {
+        throw WriteRefused(refusal);
+    } catch (const std::exception &) {
+        m_handler->reportException(u"خطا در ذخيره تراكنش"_s, false);
+    }
+    m_handler->setActive(false);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    QTimer::singleShot(0, this, [&refusal] { throw WriteRefused(refusal); });
+    QVERIFY(queuedEventsHandled());
+
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{refusal.message, refusal.message}));
+    QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
 }
 
 void tst_ErrorLog::unwritableLogStillShowsTheErrorAndWritesStderr()

@@ -4,6 +4,7 @@
 #include "StartedMainWindow.h"
 #include "TestShell.h"
 
+#include "ForeignLockFile.h"
 #include "app/MainWindow.h"
 #include "calendar/Clock.h"
 #include "core/DataFolder.h"
@@ -36,6 +37,8 @@ private slots:
     void readOnlyDatabaseIsRefused();
     void corruptDatabaseFailsAndIsKept();
     void errorLogNoticeShownOnce();
+    void lockOfAnotherHostIsTakenOverWhenTheUserSaysSo();
+    void handEditedSettingIsNoFault();
     void menuIsComplete_data();
     void menuIsComplete();
     void menuItemOpensItsWindow_data();
@@ -79,6 +82,33 @@ void tst_MainWindow::secondCopyIsRefused()
                           u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s}));
     QVERIFY(!window.isVisible());
     QVERIFY(window.mustEnd());
+}
+
+// A lock another host left is offered for taking over, with that host and the time; declining
+// refuses the start as for a second copy.
+void tst_MainWindow::lockOfAnotherHostIsTakenOverWhenTheUserSaysSo()
+{
+    TestShell shell(OpenDatabase::No);
+    const QDateTime since(QDate(2019, 3, 21), QTime(8, 30, 0)); // 1398/01/01
+    QVERIFY(ForeignLockFile::write(dataFolder(), since));
+    const QString question = MainWindow::foreignLockQuestion(ForeignLockFile::Host, since);
+    QVERIFY(question.contains(u"«old-laptop»"_s));
+    QVERIFY(question.contains(u"1398/01/01 ساعت 08:30"_s));
+    {
+        InstanceLock lock(dataFolder());
+        MainWindow window(shell.context, lock);
+        MessageDlgRtlSeam::queueAnswer(mrNo);
+        QCOMPARE(window.startUp(), MainWindow::StartResult::DatabaseUnavailable);
+        QVERIFY(!shell.db.isOpen());
+    }
+    InstanceLock lock(dataFolder());
+    MainWindow window(shell.context, lock);
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
+    QVERIFY(shell.db.isOpen());
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{question, question}));
+    InstanceLock second(dataFolder());
+    QCOMPARE(second.acquire(), InstanceLock::Result::HeldByOther);
 }
 
 void tst_MainWindow::unwritableDataFolderIsRefused()
@@ -187,6 +217,29 @@ void tst_MainWindow::errorLogNoticeShownOnce()
     QCOMPARE(lines.at(3), u"با تشکر."_s);
     QCOMPARE(lines.at(4), SupportEmailAddress());
     QCOMPARE(readRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
+}
+
+// A setting edited by hand into something unreadable is noted in the notice log; the error log,
+// and with it the notice that asks the user to send it in, stays for faults.
+void tst_MainWindow::handEditedSettingIsNoFault()
+{
+    TestShell shell(OpenDatabase::No);
+    writeRegValue(SettingsKey, u"PayeeMoreValue"_s, u"lots"_s);
+    for (int start = 0; start < 2; ++start) {
+        InstanceLock lock(dataFolder());
+        MainWindow window(shell.context, lock);
+        QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
+        window.readPreferences();
+        window.showErrorLogNotice();
+    }
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    QVERIFY(!QFile::exists(dataFilePath(u"ErrorLog.log"_s)));
+    QFile notices(dataFilePath(u"NoticeLog.log"_s));
+    QVERIFY(notices.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(notices.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    for (const QString &line : lines)
+        QVERIFY2(line.contains(u"PayeeMoreValue"_s) && line.contains(u"lots"_s), qPrintable(line));
 }
 
 void tst_MainWindow::menuIsComplete_data()

@@ -27,6 +27,8 @@ private slots:
     void titleAndIconPerKind();
     void longTextWrapsAtHalfTheScreen();
     void shortTextIsAsWideAsTheButtons();
+    void windowsLineEndsShowEveryLetter_data();
+    void windowsLineEndsShowEveryLetter();
     void helpButtonKeepsTheBoxOpen();
     void seamAnswersWithoutShowing();
 };
@@ -209,6 +211,37 @@ void tst_MessageDlgRtl::shortTextIsAsWideAsTheButtons()
     QVERIFY(leftMargin > 0);
     QVERIFY(qAbs(leftMargin - rightMargin) <= 1);
     QCOMPARE(yes->width(), cancel->width());
+}
+
+void tst_MessageDlgRtl::windowsLineEndsShowEveryLetter_data()
+{
+    QTest::addColumn<QString>("lines");
+    // The two confirmations before deleting data that are written with CR LF, and a short one.
+    QTest::newRow("budget year")
+        << u"آيا مايل به حذف سال بودجه هستيد؟\nدر صورتي كه سالي را حذف كنيد، بودجه هاي "
+           u"اختصاص داده شده آن سال نيز حذف خواهد شد."_s;
+    QTest::newRow("clearing") << u"در صورت حذف تمامي دريافت و پرداخت هاي ثبت شده ديگر قادر به بازگرداني آنها "
+                                 u"نيستيد!\nآيا تمامي دريافت و پرداخت ها حذف شود؟؟"_s;
+    QTest::newRow("short lines") << u"آيا\nدر"_s;
+}
+
+// A message written with CR LF between its lines is laid out and drawn exactly as the same
+// message with LF alone: same size, same pixels, every letter there.
+void tst_MessageDlgRtl::windowsLineEndsShowEveryLetter()
+{
+    QFETCH(QString, lines);
+    const QString windows = QString(lines).replace(u"\n"_s, u"\r\n"_s);
+    std::unique_ptr<QDialog> expected(createMessageDlgRtl(lines, mtConfirmation, mbYesNo));
+    std::unique_ptr<QDialog> shown(createMessageDlgRtl(windows, mtConfirmation, mbYesNo));
+    auto *expectedLabel = expected->findChild<QLabel *>(u"Message"_s);
+    auto *shownLabel = shown->findChild<QLabel *>(u"Message"_s);
+    QCOMPARE(shown->size(), expected->size());
+    QCOMPARE(shownLabel->geometry(), expectedLabel->geometry());
+    QCOMPARE(shownLabel->grab().toImage(), expectedLabel->grab().toImage());
+    // A lone CR, as old files have it, breaks the line too.
+    std::unique_ptr<QDialog> oldMac(
+        createMessageDlgRtl(QString(lines).replace(u'\n', u'\r'), mtConfirmation, mbYesNo));
+    QCOMPARE(oldMac->findChild<QLabel *>(u"Message"_s)->grab().toImage(), expectedLabel->grab().toImage());
 }
 
 void tst_MessageDlgRtl::helpButtonKeepsTheBoxOpen()

@@ -22,11 +22,11 @@ inline constexpr qint64 MaxMessageBytes = 64 * 1024;
 struct Outcome
 {
     int received = 0;
-    // One line per name left out (not a plain name, or a file over the size limit): the
-    // publisher's doing, told to the user and kept out of the error log.
-    QStringList skipped;
     // The failure that ended the fetch, for the error log.
     QStringList notes;
+    // One line per name left out on purpose (not a plain file name, a message too large): the
+    // publisher's doing, told to the user and kept in the notice log, not the error log.
+    QStringList skipped;
     bool failed = false;
     bool cancelled = false;
     // Ended before the login: the server offers no TLS and plain login is not allowed for it.

@@ -1,8 +1,18 @@
 #include "core/news/NewsLog.h"
 
 #include "core/ErrorLogFile.h"
+#include "core/NoticeLog.h"
+
+namespace {
+const QString Caption = QStringLiteral("دریافت خبرنامه های جدید");
+}
 
 void NewsLog::append(const QStringList &notes)
 {
-    ErrorLogFile::append(notes, QStringLiteral("دریافت خبرنامه های جدید"));
+    ErrorLogFile::append(notes, Caption);
+}
+
+void NewsLog::appendSkipped(const QStringList &skipped)
+{
+    NoticeLog::append(skipped, Caption);
 }

@@ -10,7 +10,7 @@ class Database;
 
 // Reading and writing transactions: one row of Transactions each, the hand-written rows of the
 // ledger and the automatic rows of the cheque and loan windows alike. Every writer first runs
-// TransactionValidation::validate and throws WriteRefused (a DbError) for input it refuses;
+// TransactionValidation::validate and throws WriteRefused for input it refuses;
 // empty ids are stored as NULL (sqlId). A writer works in its own database transaction or, when
 // the caller has one open (a cheque's pass is several statements), inside the caller's through a
 // savepoint; a failed statement throws DbError and leaves the table as it was.

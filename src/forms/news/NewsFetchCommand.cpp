@@ -104,6 +104,7 @@ NewsFetchCommand::Result NewsFetchCommand::fetchFrom(AppContext &context, QWidge
     // A server without TLS is the user's question, not a fault.
     if (!outcome.tlsRefused)
         NewsLog::append(outcome.notes + notes);
+    NewsLog::appendSkipped(outcome.skipped);
     outcome.notes += notes;
     outcome.failed = outcome.failed || storeFailed;
     return {stored, outcome};

@@ -99,6 +99,8 @@ void ReminderAlertWindow::showEvent(QShowEvent *event)
     if (m_sound)
         m_sound->play();
     reopen();
+    // Keys meant for another window must not land on a dismiss button: the list has the focus.
+    m_grid->setFocus();
 }
 
 void ReminderAlertWindow::reopen()
@@ -140,7 +142,7 @@ QStringList ReminderAlertWindow::chosenIds() const
 
 void ReminderAlertWindow::dismissChosen()
 {
-    if (MessageDlgRtl(dismissQuestion(), mtConfirmation, mbYesNo) != mrYes)
+    if (MessageDlgRtl(dismissQuestion(), mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
         return;
     try {
         ReminderStore::dismiss(m_context.db, chosenIds());
@@ -153,7 +155,7 @@ void ReminderAlertWindow::dismissChosen()
 
 void ReminderAlertWindow::dismissAll()
 {
-    if (MessageDlgRtl(dismissAllQuestion(), mtConfirmation, mbYesNo) != mrYes)
+    if (MessageDlgRtl(dismissAllQuestion(), mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
         return;
     try {
         ReminderStore::dismiss(m_context.db, m_listedIds);

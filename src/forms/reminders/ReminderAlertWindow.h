@@ -13,7 +13,9 @@ struct AppContext;
 // dismisses the selected ones (or the current one when none is selected) or all of them, each
 // after a question, or postpones the selected (or current) ones by the time chosen in the list.
 // The window closes itself once nothing is left to show. "Now" is Clock::now() whenever the list
-// is read or a reminder postponed. It chimes when shown, when given a sound.
+// is read or a reminder postponed. It chimes when shown, when given a sound. No button is a
+// default and the list holds the focus, and both questions answer Enter with No: nothing is
+// dismissed by keys that were meant for another window.
 class ReminderAlertWindow : public QDialog
 {
     Q_OBJECT

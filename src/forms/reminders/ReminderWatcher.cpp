@@ -6,6 +6,7 @@
 #include "forms/reminders/ReminderSound.h"
 #include "ui/AppContext.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <exception>
@@ -36,12 +37,33 @@ bool ReminderWatcher::anyDue() const
     }
 }
 
+ReminderAlertWindow *ReminderWatcher::alertWindow() const
+{
+    return m_alert;
+}
+
+bool ReminderWatcher::userIsBusyElsewhere()
+{
+    return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
+
 void ReminderWatcher::checkNow()
 {
     m_timer.stop();
-    if (anyDue()) {
-        ReminderAlertWindow window(m_context, m_sound, m_window);
-        window.exec();
+    if (m_alert)
+        return;
+    if (!userIsBusyElsewhere() && anyDue()) {
+        showAlert();
+        return;
     }
     m_timer.start(CheckInterval);
+}
+
+void ReminderWatcher::showAlert()
+{
+    m_alert = new ReminderAlertWindow(m_context, m_sound, m_window);
+    m_alert->setAttribute(Qt::WA_DeleteOnClose);
+    m_alert->setAttribute(Qt::WA_ShowWithoutActivating);
+    connect(m_alert, &QObject::destroyed, this, [this] { m_timer.start(CheckInterval); });
+    m_alert->show();
 }

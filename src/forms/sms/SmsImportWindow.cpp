@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -402,7 +403,7 @@ void SmsImportWindow::onSave()
     }
     try {
         m_savedIds = SmsImport::save(m_context.db, m_accountId, ticked);
-    } catch (const DbError &) {
+    } catch (const std::exception &) {
         m_context.errorReporter.reportException(SaveFailureMessage, true);
         return;
     }

@@ -2,6 +2,7 @@
 #include "core/WriteRefused.h"
 #include "core/cheques/ChequeBooks.h"
 #include "core/cheques/Cheques.h"
+#include "db/DbError.h"
 
 #include <QTest>
 

@@ -9,6 +9,7 @@
 #include "core/reference/Groups.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
+#include "db/DbError.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 #include "calendar/Clock.h"
 #include "core/AccountBalance.h"
+#include "core/WriteRefused.h"
 #include "core/reference/Accounts.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -222,7 +223,7 @@ void TestAccounts::openingBalanceTakesItsDate()
                             QStringLiteral("1398/01/01"));
     QCOMPARE(Accounts::openingBalance(*m_db, id).date, QStringLiteral("1398/01/01"));
 
-    QVERIFY_THROWS_EXCEPTION(DbError,
+    QVERIFY_THROWS_EXCEPTION(WriteRefused,
                              Accounts::updateAccount(*m_db, id, {QStringLiteral("صندوق"), {}, 1, 800, false},
                                                      QStringLiteral("1398/13/01")));
     QCOMPARE(Accounts::openingBalance(*m_db, id).date, QStringLiteral("1398/01/01"));
@@ -430,7 +431,7 @@ void TestAccounts::validationOrder()
         QCOMPARE(result.message, QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد."));
     // The writers refuse what the validation refuses, and write nothing.
     if (!field.isEmpty()) {
-        QVERIFY_THROWS_EXCEPTION(DbError, Accounts::insertAccount(*m_db, input, openingDate));
+        QVERIFY_THROWS_EXCEPTION(WriteRefused, Accounts::insertAccount(*m_db, input, openingDate));
         QVERIFY(Accounts::listAccounts(*m_db).isEmpty());
     } else {
         const QString id = Accounts::insertAccount(*m_db, input, openingDate);

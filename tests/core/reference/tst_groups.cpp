@@ -1,8 +1,8 @@
 #include "TestEnv.h"
+#include "core/WriteRefused.h"
 #include "core/reference/Groups.h"
 #include "core/reference/SearchHits.h"
 #include "db/Database.h"
-#include "db/DbError.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -272,7 +272,7 @@ void TestGroups::refusalSaysWhatRefersAndHowMany()
     QVERIFY(Groups::references(*m_db, QStringLiteral("2")).isEmpty());
     // The writers hold the editor's limit as well.
     QVERIFY_THROWS_EXCEPTION(
-        DbError, Groups::insertGroup(*m_db, Groups::ExpenseType, QString(41, u'ن'), Groups::RootParent));
+        WriteRefused, Groups::insertGroup(*m_db, Groups::ExpenseType, QString(41, u'ن'), Groups::RootParent));
     QVERIFY(Groups::insertGroup(*m_db, Groups::ExpenseType, QString(40, u'ن'), Groups::RootParent) == u"3");
 }
 

@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "core/WriteRefused.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
 #include "db/Database.h"
@@ -336,8 +337,8 @@ void TestTransactionStore::writersRefuseWhatTheRulesRefuse()
         try {
             write();
             QFAIL("the writer stored what the rules refuse");
-        } catch (const DbError &error) {
-            QCOMPARE(error.message(), message);
+        } catch (const WriteRefused &refused) {
+            QCOMPARE(refused.message(), message);
         }
     }
     QCOMPARE(row(kept, QStringLiteral("(SELECT Count(*) FROM Transactions), TransDate, TransAmount")),

@@ -8,15 +8,20 @@
 #include "forms/reminders/ReminderWatcher.h"
 #include "ui/RowView.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
 // The alert window over five due reminders and one still waiting, with the clock fixed at
 // 15 March 2011 12:00: what it lists, dismissing the selected or the current ones, dismissing all,
-// postponing, and the main window's check that opens it.
+// postponing, and the main window's check that opens it without taking the keyboard from
+// someone typing elsewhere.
 class TestAlertWindow : public QObject
 {
     Q_OBJECT
@@ -33,6 +38,9 @@ private slots:
     void dismissAllClosesTheWindow();
     void snoozeAllClosesTheWindow();
     void watcherOpensTheWindowWhenSomethingIsDue();
+    void alertLeavesTheKeyboardWhereTheUserTypes();
+    void watcherWaitsWhileAModalWindowIsOpen();
+    void enterNeverDismisses();
 
 private:
     QStringList remainingIds() const;
@@ -215,32 +223,108 @@ void TestAlertWindow::snoozeAllClosesTheWindow()
 void TestAlertWindow::watcherOpensTheWindowWhenSomethingIsDue()
 {
     QWidget mainWindow;
+    mainWindow.show();
     ReminderWatcher watcher(m_fixture->context, &mainWindow);
     watcher.start();
     QCOMPARE(std::chrono::milliseconds(watcher.timer().interval()), ReminderWatcher::FirstCheckDelay);
     QVERIFY(watcher.timer().isActive());
 
-    ModalWatchdog watchdog;
-    bool timerStoppedWhileOpen = false;
-    watchdog.whenModal([&](QWidget *modal) {
-        auto *window = qobject_cast<ReminderAlertWindow *>(modal);
-        QVERIFY(window);
-        QCOMPARE(window->grid()->rowCount(), 5);
-        timerStoppedWhileOpen = !watcher.timer().isActive();
-        window->close();
-    });
     watcher.checkNow();
-    QVERIFY(watchdog.fired());
-    QVERIFY(timerStoppedWhileOpen);
+    ReminderAlertWindow *window = watcher.alertWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->grid()->rowCount(), 5);
     QCOMPARE(watcher.sound().playCount(), 1);
+    // No check while it is open, however often the timer would have fired.
+    QVERIFY(!watcher.timer().isActive());
+    watcher.checkNow();
+    QCOMPARE(watcher.alertWindow(), window);
+    QCOMPARE(watcher.sound().playCount(), 1);
+
+    // Closing it without dismissing plans the next check, which opens it again.
+    window->close();
+    QTRY_VERIFY(!watcher.alertWindow());
     QVERIFY(watcher.timer().isActive());
     QCOMPARE(std::chrono::milliseconds(watcher.timer().interval()), ReminderWatcher::CheckInterval);
 
     // Nothing due: no window, the next check is still planned.
     ReminderStore::dismiss(m_fixture->db, {"1", "2", "3", "4", "5"});
     watcher.checkNow();
+    QVERIFY(!watcher.alertWindow());
     QCOMPARE(watcher.sound().playCount(), 1);
     QVERIFY(watcher.timer().isActive());
+}
+
+void TestAlertWindow::alertLeavesTheKeyboardWhereTheUserTypes()
+{
+    QWidget mainWindow;
+    auto *entry = new QLineEdit(&mainWindow);
+    (new QVBoxLayout(&mainWindow))->addWidget(entry);
+    mainWindow.show();
+    QApplication::setActiveWindow(&mainWindow);
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    entry->setFocus();
+    QTest::keyClicks(entry, QStringLiteral("rent"));
+
+    ReminderWatcher watcher(m_fixture->context, &mainWindow);
+    watcher.checkNow();
+    QVERIFY(watcher.alertWindow() && watcher.alertWindow()->isVisible());
+    QCOMPARE(QApplication::activeWindow(), &mainWindow);
+    QCOMPARE(QApplication::focusWidget(), entry);
+    // Nothing blocks the window the user was typing in.
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" of May"));
+    QCOMPARE(entry->text(), QStringLiteral("rent of May"));
+    QCOMPARE(remainingIds().size(), 6);
+}
+
+void TestAlertWindow::watcherWaitsWhileAModalWindowIsOpen()
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    ReminderWatcher watcher(m_fixture->context, &mainWindow);
+    QDialog editor(&mainWindow);
+    editor.setWindowModality(Qt::ApplicationModal);
+    editor.show();
+    QCOMPARE(QApplication::activeModalWidget(), &editor);
+
+    watcher.checkNow();
+    QVERIFY(!watcher.alertWindow());
+    QCOMPARE(watcher.sound().playCount(), 0);
+    QVERIFY(watcher.timer().isActive());
+    QCOMPARE(std::chrono::milliseconds(watcher.timer().interval()), ReminderWatcher::CheckInterval);
+
+    editor.close();
+    watcher.checkNow();
+    QVERIFY(watcher.alertWindow());
+    QCOMPARE(watcher.sound().playCount(), 1);
+}
+
+// Enter, as someone moving between the fields of another window presses it: on the list it does
+// nothing, and on either question it answers No.
+void TestAlertWindow::enterNeverDismisses()
+{
+    ReminderAlertWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.focusWidget(), window.grid());
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
+    QVERIFY(window.isVisible());
+
+    for (const char *button : {"btnDismiss", "btnDismissAll"}) {
+        ModalWatchdog watchdog;
+        watchdog.whenModal([](QWidget *question) {
+            QTest::keyClick(question->focusWidget() ? question->focusWidget() : question, Qt::Key_Return);
+        });
+        namedChild<QPushButton>(&window, button)->click();
+        QVERIFY(watchdog.fired());
+    }
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{ReminderAlertWindow::dismissQuestion(),
+                                                           ReminderAlertWindow::dismissAllQuestion()}));
+    QCOMPARE(remainingIds().size(), 6);
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(TestAlertWindow)

@@ -294,7 +294,7 @@ void tst_SettingsWindow::resetThenSaveStoresWhite()
 }
 
 // A value edited by hand into something that is not a number or not a colour is taken as
-// missing, and named for the error log, instead of failing.
+// missing, and named for the notice log, instead of failing.
 void tst_SettingsWindow::handEditedValuesFallBack()
 {
     TestShell shell;
