@@ -79,11 +79,11 @@ void TestCliNews::fetchNewsStoresAndCounts()
     // The refused name is in the notice log, twice (once per fetch), with the fetch's caption;
     // it is no fault, so there is no error log to offer the user at the next start.
     QVERIFY(!QFile::exists(dataFilePath(u"ErrorLog.log"_s)));
-    QFile log(dataFilePath(u"NoticeLog.log"_s));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QString lines = QString::fromUtf8(log.readAll());
-    QCOMPARE(lines.count(u"«../../x»"_s), 2);
-    QVERIFY(lines.contains(u"; دریافت خبرنامه های جدید\r\n"_s));
+    QFile notices(dataFilePath(u"NoticeLog.log"_s));
+    QVERIFY(notices.open(QIODevice::ReadOnly));
+    const QString noticeLines = QString::fromUtf8(notices.readAll());
+    QCOMPARE(noticeLines.count(u"«../../x»"_s), 2);
+    QVERIFY(noticeLines.contains(u"; دریافت خبرنامه های جدید\r\n"_s));
 
     writeRegValue(SettingsKey, NewsSettings::PasswordName, u"lemons"_s);
     const Run refused = runCli({u"fetch-news"_s});

@@ -204,7 +204,7 @@ QString RestoreRowCheck::check(RestoreScript::Row &row, qint64 statement)
     return {};
 }
 
-QString RestoreRowCheck::checkReferences() const
+QString RestoreRowCheck::checkReferences()
 {
     const QList<Rule> &all = RestoreRowRules::rules();
     // Each rule's target keys, looked up once rather than for each of a million references.
@@ -218,6 +218,10 @@ QString RestoreRowCheck::checkReferences() const
         if (targets.at(reference.rule) && targets.at(reference.rule)->contains(reference.id))
             continue;
         const Rule &rule = all.at(reference.rule);
+        if (rule.mayNameDeleted) {
+            ++m_namingDeleted[reference.rule];
+            continue;
+        }
         return QStringLiteral("ردیف %1 جدول %2، دستور شماره %3، پذیرفته نشد؛ ستون %4: به شناسه %5 جدول %6 "
                               "اشاره می‌کند که در نسخه پشتیبان نیست.")
             .arg(reference.row)
@@ -242,5 +246,12 @@ QStringList RestoreRowCheck::notes() const
                      .arg(parts.at(0), parts.at(1))
                      .arg(m_mended.value(key));
     }
+    const QList<Rule> &all = RestoreRowRules::rules();
+    for (auto named = m_namingDeleted.cbegin(); named != m_namingDeleted.cend(); ++named)
+        notes << QStringLiteral("دریافت اطلاعات: در جدول %1 ستون %2، %3 ردیف به شماره‌ای از جدول %4 اشاره "
+                                "می‌کند که در نسخه پشتیبان نیست (حذف‌شده در نسخه‌های پیشین)؛ نگه داشته شد.")
+                     .arg(all.at(named.key()).table, all.at(named.key()).column)
+                     .arg(named.value())
+                     .arg(all.at(named.key()).target);
     return notes;
 }

@@ -25,8 +25,9 @@ public:
     // Checks (and mends) one row read from statement `statement`; the refusal, empty when it
     // passes.
     QString check(RestoreScript::Row &row, qint64 statement);
-    // After the last row: the first reference to a row that the file does not hold.
-    QString checkReferences() const;
+    // After the last row: the first reference to a row that the file does not hold (those an
+    // earlier version may have left are counted for notes() instead).
+    QString checkReferences();
     // The mends made, one line each for the error log.
     QStringList notes() const;
 
@@ -66,4 +67,5 @@ private:
     QVector<Reference> m_references;
     QHash<QString, qint64> m_mended; // "table\tcolumn" -> empty texts made NULL
     QStringList m_mendOrder;
+    QHash<int, qint64> m_namingDeleted; // rule -> references to rows the file does not hold
 };

@@ -25,6 +25,10 @@ struct Rule
     bool required = false; // NULL (and '') refused
     QString target;        // the table a reference points into
     QString rootValue;     // a reference value meaning "none" besides NULL and '' (a top group's 0)
+    // A reference that earlier versions left naming a deleted row (deleting every transaction
+    // kept the cheques' and loans' links): kept and noted, not refused. Transaction numbers are
+    // never given again below it, so it can name no other row.
+    bool mayNameDeleted = false;
 };
 
 const QList<Rule> &rules();

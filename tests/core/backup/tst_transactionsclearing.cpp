@@ -220,14 +220,19 @@ void TestTransactionsClearing::restoreKeepsNewNumbersAboveNamedOnes()
     const QByteArray file =
         "INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, TransType) values "
         "(5, 'a', '1389/01/01', 1, '0');\r\n\r\n"
-        "INSERT INTO Loans (LoanId, Title, TransId) values (1, 'b', 40);\r\n\r\n";
-    DatabaseRestore::replay(*m_db, file, 2);
+        "INSERT INTO Loans (LoanId, Title, LoanDate, TotalValue, TransId) values "
+        "(1, 'b', '1389/01/01', 1000, 40);\r\n\r\n";
+    // What an earlier version's clearing left restores: the loan keeps its link, with a note.
+    const DatabaseRestore::Report report = DatabaseRestore::replay(*m_db, file, 2);
+    QCOMPARE(report.notes.filter(u"جدول Loans ستون TransId، 1 ردیف"_s).size(), 1);
+    QCOMPARE(scalar(u"SELECT TransId FROM Loans"_s), u"40"_s);
     QCOMPARE(scalar(u"SELECT Count(*) FROM Transactions"_s), u"1"_s);
     m_db->exec(u"INSERT INTO Transactions (TransTitle) VALUES ('new')"_s);
     QCOMPARE(scalar(u"SELECT TransId FROM Transactions WHERE TransTitle = 'new'"_s), u"41"_s);
 
     // With nothing named above its rows, the numbers given before the restore still count.
-    const QByteArray plain = "INSERT INTO Transactions (TransId, TransTitle) values (5, 'a');\r\n\r\n";
+    const QByteArray plain = "INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount) values "
+                           "(5, 'a', '1389/01/01', 1);\r\n\r\n";
     DatabaseRestore::replay(*m_db, plain, 1);
     m_db->exec(u"INSERT INTO Transactions (TransTitle) VALUES ('new')"_s);
     QCOMPARE(scalar(u"SELECT TransId FROM Transactions WHERE TransTitle = 'new'"_s), u"42"_s);
