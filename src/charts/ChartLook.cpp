@@ -8,6 +8,8 @@
 #include <QLegend>
 #include <QValueAxis>
 
+#include <iterator>
+
 namespace ChartLook {
 
 namespace {
@@ -20,10 +22,28 @@ QLocale amountLocale()
     return locale;
 }
 
+// Twelve hues in an order that sets far hues side by side, each dark enough for white.
+const QColor SliceColors[] = {
+    QColor(0x1F77B4), QColor(0xD62728), QColor(0x2CA02C), QColor(0x8E44AD),
+    QColor(0xE6550D), QColor(0x00897B), QColor(0xC2185B), QColor(0x6D8E00),
+    QColor(0x5C6BC0), QColor(0xA0522D), QColor(0x9A7B00), QColor(0x7B7B7B),
+};
+constexpr qsizetype SliceColorCount = std::size(SliceColors);
+
 // The scale of a chart with nothing on it.
 constexpr double EmptyScale = 1000000;
 
 } // namespace
+
+QColor sliceColor(qsizetype index, qsizetype count)
+{
+    qsizetype place = index % SliceColorCount;
+    // The last slice would repeat the first one's colour beside it: it takes the next, which
+    // neither of its neighbours has.
+    if (count > 1 && index == count - 1 && place == 0)
+        place = 1;
+    return SliceColors[place];
+}
 
 QFont font()
 {

@@ -25,6 +25,12 @@ inline const QColor ExpenseColor{0xC6, 0x28, 0x28};
 inline const QColor IncomeColor{0x2E, 0x7D, 0x32};
 inline const QColor BalanceColor{0x15, 0x65, 0xC0};
 
+// The colour of slice `index` of a pie of `count` slices. The colours stand out from the white
+// background (a contrast of 3:1 at least, enough for a shape) and from each other, neighbours
+// most; they come round again after twelve, and the last slice never takes the colour of the
+// first, which it touches.
+QColor sliceColor(qsizetype index, qsizetype count);
+
 // The application font; the marks use it one point smaller.
 QFont font();
 QFont markFont();

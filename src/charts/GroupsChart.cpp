@@ -2,11 +2,10 @@
 
 #include "charts/ChartLook.h"
 #include "charts/PieLabels.h"
+#include "charts/PieLegend.h"
 #include "core/AmountFormat.h"
 
 #include <QChart>
-#include <QLegend>
-#include <QPieLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
 
@@ -26,17 +25,19 @@ QChart *buildGroupsChart(const QList<GroupSum> &groups, const QString &title)
     auto *series = new QPieSeries;
     // Room around the pie for the labels on their arms.
     series->setPieSize(0.55);
-    for (const GroupSum &group : groups)
-        series->append(groupSliceLabel(group.grpTitle, group.transAmount, total), group.transAmount);
+    QStringList captions;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const GroupSum &group = groups.at(i);
+        const QString label = groupSliceLabel(group.grpTitle, group.transAmount, total);
+        QPieSlice *slice = series->append(label, group.transAmount);
+        captions << label + QStringLiteral("  ") + FormatAmount(group.transAmount);
+        // A thin white edge keeps two slices apart even where their colours come near.
+        slice->setBrush(ChartLook::sliceColor(i, groups.size()));
+        slice->setBorderColor(Qt::white);
+        slice->setBorderWidth(1);
+    }
     chart->addSeries(series);
     new PieLabels(chart, series);
-
-    chart->legend()->setAlignment(Qt::AlignRight);
-    const QList<QLegendMarker *> markers = chart->legend()->markers(series);
-    for (qsizetype i = 0; i < markers.size() && i < groups.size(); ++i) {
-        const GroupSum &group = groups.at(i);
-        markers.at(i)->setLabel(groupSliceLabel(group.grpTitle, group.transAmount, total) + QStringLiteral("  ")
-                                + FormatAmount(group.transAmount));
-    }
+    new PieLegend(chart, series, captions);
     return chart;
 }

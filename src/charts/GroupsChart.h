@@ -7,7 +7,8 @@
 class QChart;
 
 // The group chart: one pie slice per group, labelled with the group's title and its share of
-// the whole, largest first; the legend at the right lists each group with its share and sum. No groups
+// the whole, largest first, each slice in a colour of its own; the legend at the right lists each
+// group with its share and sum, in as many columns as it needs. No groups
 // give an empty chart. The caller owns the chart.
 QChart *buildGroupsChart(const QList<GroupSum> &groups, const QString &title);
 

@@ -20,6 +20,7 @@
 #include "ui/EntryEdit.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/NamedWidget.h"
+#include "ui/ReadableColor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +52,18 @@ const QString Caption = QStringLiteral("دريافت و پرداخت");
 const QString ChooseCaption = QStringLiteral("از ليست انتخاب كنيد...");
 const QString ChooseGroupCaption = QStringLiteral("از ليست انتخاب کنيد...");
 const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
+
+// The colour of a judgement, readable on the window: the red and green of a light window are
+// brightened on a dark one, and "not judged" is in the window's own text colour.
+QColor judgementColor(const QString &choice, const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    if (choice == QLatin1String("F"))
+        return readableColor(Qt::red, window);
+    if (choice == QLatin1String("T"))
+        return readableColor(QColor(0x00, 0x80, 0x00), window);
+    return palette.color(QPalette::WindowText);
+}
 
 QIcon dotIcon(const QColor &color)
 {
@@ -284,11 +297,13 @@ QGroupBox *TransactionDialog::buildAccountsBox()
 QGroupBox *TransactionDialog::buildJudgementBox()
 {
     auto *box = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox6"), QStringLiteral("  خرج اضافی/خرج صحیح"));
-    m_extraButton = flatButton(box, QStringLiteral("sbFalse"), dotIcon(Qt::red),
-                               QStringLiteral("علامت گذاری به عنوان خرچ اضافی"));
-    m_rightButton = flatButton(box, QStringLiteral("sbTrue"), dotIcon(QColor(0x00, 0x90, 0x00)),
-                               QStringLiteral("علامت گذاری به عنوان خرچ صحیح"));
-    m_unjudgedButton = flatButton(box, QStringLiteral("sbNo"), dotIcon(Qt::black),
+    m_extraButton =
+        flatButton(box, QStringLiteral("sbFalse"), dotIcon(judgementColor(QStringLiteral("F"), palette())),
+                   QStringLiteral("علامت گذاری به عنوان خرچ اضافی"));
+    m_rightButton =
+        flatButton(box, QStringLiteral("sbTrue"), dotIcon(judgementColor(QStringLiteral("T"), palette())),
+                   QStringLiteral("علامت گذاری به عنوان خرچ صحیح"));
+    m_unjudgedButton = flatButton(box, QStringLiteral("sbNo"), dotIcon(judgementColor(QString(), palette())),
                                   QStringLiteral("علامت گذاری به عنوان نا مشخص"));
     m_judgementLabel = namedWidget<QLabel>(box, QStringLiteral("lblKharjType"), QString());
     setBold(m_judgementLabel, true);
@@ -410,18 +425,14 @@ void TransactionDialog::setJudgementEnabled(bool enabled)
 void TransactionDialog::setJudgement(const QString &choice)
 {
     m_judgement = choice;
-    QColor color = Qt::black;
-    if (choice == QLatin1String("F")) {
+    if (choice == QLatin1String("F"))
         m_judgementLabel->setText(QStringLiteral("خرج اضافی"));
-        color = Qt::red;
-    } else if (choice == QLatin1String("T")) {
+    else if (choice == QLatin1String("T"))
         m_judgementLabel->setText(QStringLiteral("خرج صحیح"));
-        color = QColor(0x00, 0x80, 0x00);
-    } else {
+    else
         m_judgementLabel->setText(QStringLiteral("نا مشخص"));
-    }
     QPalette colors = m_judgementLabel->palette();
-    colors.setColor(QPalette::WindowText, color);
+    colors.setColor(QPalette::WindowText, judgementColor(choice, palette()));
     m_judgementLabel->setPalette(colors);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/skins/IndicatorRingStyle.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -126,7 +127,8 @@ int followedIndex(int index)
     return desktopIsDark() ? DarkLookIndex : LightLookIndex;
 }
 
-// Every skin is drawn by Fusion under the program's focus frame. The style is made once: the
+// Every skin is drawn by Fusion, with indicators whose edges are seen, under the program's focus
+// frame. The style is made once: the
 // application's style, seen through the style sheet's own wrapper, cannot tell what is under it,
 // so the one made here is remembered (the application deletes it when another replaces it).
 QPointer<FocusFrameStyle> g_fusion;
@@ -136,7 +138,7 @@ void useFusion()
     if (g_fusion)
         return;
     g_fusion = new FocusFrameStyle;
-    g_fusion->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    g_fusion->setBaseStyle(new IndicatorRingStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setStyle(g_fusion);
 }
 

@@ -1,4 +1,5 @@
 #include "../../core/charts/ChartFixture.h"
+#include "ColourContrast.h"
 #include "LiveObjects.h"
 #include "ModalWatchdog.h"
 #include "TestShell.h"
@@ -15,15 +16,17 @@
 #include "ui/EntryEdit.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/skins/SkinCatalogue.h"
 
+#include <QAbstractGraphicsShapeItem>
 #include <QAction>
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QAbstractGraphicsShapeItem>
 #include <QFile>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
@@ -31,20 +34,23 @@
 #include <QGuiApplication>
 #include <QLegend>
 #include <QLineF>
-#include <QPainterPath>
 #include <QLineSeries>
-#include <QSpinBox>
+#include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QValueAxis>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 
 using namespace ChartFixture;
 
@@ -104,26 +110,41 @@ bool crosses(const QPointF &a, const QPointF &b, const QRectF &rect)
     return false;
 }
 
+// The text of a text item of either kind, empty for any other item.
+QString itemText(const QGraphicsItem *item)
+{
+    if (auto *rich = dynamic_cast<const QGraphicsTextItem *>(item))
+        return rich->toPlainText();
+    if (auto *simple = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+        return simple->text();
+    return {};
+}
+
+// The legend entry whose caption starts with caption: the caption's item and the colour square
+// beside it under the same parent (the labels of a pie, which stand right on the chart, are no
+// entries). Null items when there is none.
+std::pair<QGraphicsItem *, QGraphicsItem *> legendEntry(const QChartView *view, const QString &caption)
+{
+    QList<QGraphicsItem *> items = view->chart()->childItems();
+    while (!items.isEmpty()) {
+        QGraphicsItem *item = items.takeFirst();
+        items << item->childItems();
+        if (!item->isVisible() || item->parentItem() == view->chart() || !itemText(item).startsWith(caption))
+            continue;
+        for (QGraphicsItem *sibling : item->parentItem()->childItems()) {
+            if (dynamic_cast<QAbstractGraphicsShapeItem *>(sibling))
+                return {item, sibling};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
 // The legend entry of each caption (the start of its text) has its colour square at its right.
 void checkSquaresRightOfCaptions(const QChartView *view, const QStringList &captions)
 {
     for (const QString &caption : captions) {
-        QGraphicsItem *text = nullptr;
-        QList<QGraphicsItem *> items = view->chart()->legend()->childItems();
-        while (!items.isEmpty() && !text) {
-            QGraphicsItem *item = items.takeFirst();
-            auto *rich = dynamic_cast<QGraphicsTextItem *>(item);
-            if (rich && rich->toPlainText().startsWith(caption))
-                text = rich;
-            items << item->childItems();
-        }
-        QVERIFY2(text, qPrintable(caption));
-        const QGraphicsItem *square = nullptr;
-        for (QGraphicsItem *sibling : text->parentItem()->childItems()) {
-            if (dynamic_cast<QAbstractGraphicsShapeItem *>(sibling))
-                square = sibling;
-        }
-        QVERIFY2(square, qPrintable(caption));
+        const auto [text, square] = legendEntry(view, caption);
+        QVERIFY2(text && square, qPrintable(caption));
         // Qt's caption box has a margin of a few pixels around the letters.
         QVERIFY2(square->sceneBoundingRect().left() >= text->sceneBoundingRect().right() - 4, qPrintable(caption));
     }
@@ -151,6 +172,8 @@ private slots:
     void groupsOpenOnTheDefaultRange();
     void groupsRunAgainWithoutMessage();
     void groupLabelsOfNarrowSlicesApart();
+    void manyGroupsInColoursOfTheirOwn_data();
+    void manyGroupsInColoursOfTheirOwn();
     void accountChecksThenDrawsBySide();
     void accountPickerAndClearButton();
     void pictureCopyAndPrint();
@@ -176,6 +199,9 @@ void TestChartWindows::init()
 void TestChartWindows::cleanup()
 {
     m_shell.reset();
+    // Back from any skin a test chose to the plain look the others expect.
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(QApplication::style()->standardPalette());
     MessageDlgRtlSeam::reset();
     Clock::setFixedNow({});
 }
@@ -398,6 +424,95 @@ void TestChartWindows::groupLabelsOfNarrowSlicesApart()
     }
     QCOMPARE(leaders, 7);
     checkSquaresRightOfCaptions(view, {QStringLiteral("اجاره خانه 48.3%"), QStringLiteral("نان و لبنیات 1.4%")});
+}
+
+void TestChartWindows::manyGroupsInColoursOfTheirOwn_data()
+{
+    QTest::addColumn<int>("skin");
+    QTest::addColumn<int>("count");
+    // Fifteen groups run past the twelve colours; with thirteen the last slice meets the first.
+    for (int skin = 0; skin < SkinCatalogue::SkinCount; ++skin)
+        QTest::addRow("%s, 15 groups", qPrintable(SkinCatalogue::names().at(skin))) << skin << 15;
+    QTest::addRow("13 groups") << SkinCatalogue::DefaultIndex << 13;
+}
+
+// Every group of a large pie has a slice that stands out from the background and from the
+// slices beside it, and a legend entry that is seen whole, at the default size, in every skin.
+void TestChartWindows::manyGroupsInColoursOfTheirOwn()
+{
+    QFETCH(int, skin);
+    QFETCH(int, count);
+    QVERIFY(SkinCatalogue::apply(skin));
+    {
+        DbTransaction transaction(m_shell->db);
+        // Amounts falling from 3,000,000 to 200,000: even the narrowest slice is 1.2% wide.
+        for (int i = 0; i < count; ++i) {
+            m_shell->db.exec(
+                QStringLiteral(
+                    R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, '0', 0))"),
+                {60 + i, QStringLiteral("گروه هزینه %1").arg(i + 1)});
+            m_shell->db.exec(
+                QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, "
+                               "AccIDPayer, AccIdReceiver, GrpCode, TransType, IsAuto) "
+                               "VALUES (?, 'خرید', '1403/05/10', ?, 1, 3, ?, '0', '0')"),
+                {160 + i, 3000000 - 200000 * i, 60 + i});
+        }
+        transaction.commit();
+    }
+    GroupsChartWindow window(m_shell->context);
+    window.setKind(ChartKind::Expense);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.dateRange()->setRange({QStringLiteral("1403/05/01"), QStringLiteral("1403/05/31")});
+    window.actionRun()->trigger();
+    QChartView *view = window.chartView();
+    auto *pie = qobject_cast<QPieSeries *>(view->chart()->series().value(0));
+    QVERIFY(pie);
+    QCOMPARE(pie->count(), count);
+
+    // Each entry of the legend lies whole inside the chart, clear of the others and of the pie.
+    const QRectF chartArea = view->chart()->sceneBoundingRect();
+    const QRectF plot = view->chart()->mapRectToScene(view->chart()->plotArea());
+    QList<QRectF> entries;
+    for (const QPieSlice *slice : pie->slices()) {
+        const auto [text, square] = legendEntry(view, slice->label() + QStringLiteral("  "));
+        QVERIFY2(text && square, qPrintable(slice->label()));
+        const QRectF entry = text->sceneBoundingRect().united(square->sceneBoundingRect());
+        QVERIFY2(chartArea.contains(entry), qPrintable(slice->label()));
+        QVERIFY2(!entry.intersects(plot), qPrintable(slice->label()));
+        for (const QRectF &other : entries)
+            QVERIFY2(!entry.intersects(other), qPrintable(slice->label()));
+        entries << entry;
+        QVERIFY2(square->sceneBoundingRect().left() >= text->sceneBoundingRect().right() - 4,
+                 qPrintable(slice->label()));
+    }
+
+    // The colours as drawn: each slice's at the middle of its arc, half way out, and the
+    // background's in the plot area's corner.
+    const QImage picture = view->grab().toImage();
+    const auto pixel = [&](const QPointF &scenePoint) {
+        return picture.pixelColor(view->mapFromScene(scenePoint) * picture.devicePixelRatio());
+    };
+    const QColor background = pixel(plot.topLeft() + QPointF(2, 2));
+    const double radius = pie->pieSize() * std::min(plot.width(), plot.height()) / 2;
+    QList<QColor> colours;
+    for (const QPieSlice *slice : pie->slices()) {
+        // Qt measures the angles in degrees clockwise from twelve o'clock.
+        const double angle = (slice->startAngle() + slice->angleSpan() / 2) * std::numbers::pi / 180;
+        colours << pixel(plot.center() + 0.6 * radius * QPointF(std::sin(angle), -std::cos(angle)));
+    }
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        const QColor &colour = colours.at(i);
+        const QColor &next = colours.at((i + 1) % colours.size());
+        QVERIFY2(
+            ColourContrast::ratio(colour, background) >= 3,
+            qPrintable(QStringLiteral("slice %1: %2 on %3").arg(i).arg(colour.name(), background.name())));
+        QVERIFY2(ColourContrast::difference(colour, next) >= 20,
+                 qPrintable(QStringLiteral("slices %1 and %2: %3, %4")
+                                .arg(i)
+                                .arg((i + 1) % colours.size())
+                                .arg(colour.name(), next.name())));
+    }
 }
 
 void TestChartWindows::accountChecksThenDrawsBySide()

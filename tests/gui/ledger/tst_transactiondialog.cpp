@@ -296,7 +296,9 @@ void TestTransactionDialog::typeSwitchClearsGroupAndJudgementKeepsAccounts()
     QTest::mouseClick(ui.extraButton, Qt::LeftButton);
     QCOMPARE(dialog->judgement(), u"F"_s);
     QCOMPARE(ui.judgementLabel->text(), u"خرج اضافی"_s);
-    QCOMPARE(ui.judgementLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+    // Red, as dark as the window needs for reading.
+    const QColor extra = ui.judgementLabel->palette().color(QPalette::WindowText);
+    QVERIFY(extra.red() > 0 && extra.green() == 0 && extra.blue() == 0);
     QTest::mouseClick(ui.rightButton, Qt::LeftButton);
     QCOMPARE(dialog->judgement(), u"T"_s);
     QCOMPARE(ui.judgementLabel->text(), u"خرج صحیح"_s);
