@@ -1,13 +1,16 @@
 #include "app/KvrApplication.h"
 
+#include "app/HelpTopics.h"
 #include "ui/EnterPressesButton.h"
 #include "ui/ErrorReporter.h"
+#include "ui/HelpKeyFilter.h"
 
 #include <QtDebug>
 
 KvrApplication::KvrApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     EnterPressesButton::installOn(this);
+    HelpKeyFilter::installOn(this, &HelpTopics::openFor);
 }
 
 bool KvrApplication::notify(QObject *receiver, QEvent *event)

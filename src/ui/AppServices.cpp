@@ -43,8 +43,12 @@ bool AppServices::applyStandardAction(QAction *action) const
             continue;
         action->setText(standard->caption);
         action->setShortcut(standard->shortcut);
-        action->setToolTip(standard->hint);
+        // The key is learnt where the command is seen: on the button's tooltip and in the
+        // grid's popup menu, which some platforms' styles would leave without it.
+        action->setToolTip(standard->hint + u" ("_s +
+                           standard->shortcut.toString(QKeySequence::PortableText) + u')');
         action->setStatusTip(standard->hint);
+        action->setShortcutVisibleInContextMenu(true);
         return true;
     }
     return false;

@@ -35,19 +35,27 @@ void tst_Actions::standardActionByName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<QString>("toolTip");
 
-    QTest::newRow("ActionSave") << u"ActionSave"_s << u"ذخيره"_s << QKeySequence(Qt::Key_F10);
-    QTest::newRow("lower case") << u"actionsave"_s << u"ذخيره"_s << QKeySequence(Qt::Key_F10);
-    QTest::newRow("upper case") << u"ACTIONSAVE"_s << u"ذخيره"_s << QKeySequence(Qt::Key_F10);
-    QTest::newRow("ActionClose") << u"ActionClose"_s << u"بستن"_s << QKeySequence(Qt::ALT | Qt::Key_F4);
-    QTest::newRow("ActionDel") << u"ActionDel"_s << u"حذف"_s << QKeySequence(Qt::CTRL | Qt::Key_Delete);
-    QTest::newRow("ActionCancel") << u"ActionCancel"_s << u"انصراف"_s << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("ActionSave") << u"ActionSave"_s << u"ذخيره"_s << QKeySequence(Qt::Key_F10)
+                                << u"ذخيره (F10)"_s;
+    QTest::newRow("lower case") << u"actionsave"_s << u"ذخيره"_s << QKeySequence(Qt::Key_F10)
+                                << u"ذخيره (F10)"_s;
+    QTest::newRow("upper case") << u"ACTIONSAVE"_s << u"ذخيره"_s << QKeySequence(Qt::Key_F10)
+                                << u"ذخيره (F10)"_s;
+    QTest::newRow("ActionClose") << u"ActionClose"_s << u"بستن"_s << QKeySequence(Qt::ALT | Qt::Key_F4)
+                                 << u"بستن (Alt+F4)"_s;
+    QTest::newRow("ActionDel") << u"ActionDel"_s << u"حذف"_s << QKeySequence(Qt::CTRL | Qt::Key_Delete)
+                               << u"حذف (Ctrl+Del)"_s;
+    QTest::newRow("ActionCancel") << u"ActionCancel"_s << u"انصراف"_s << QKeySequence(Qt::Key_Escape)
+                                  << u"انصراف (Esc)"_s;
     QTest::newRow("ActionClear") << u"ActionClear"_s << u"پاك كردن"_s
-                                 << QKeySequence(Qt::SHIFT | Qt::Key_Delete);
+                                 << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << u"پاك كردن (Shift+Del)"_s;
     QTest::newRow("ActionDelGrid") << u"actionDelGrid"_s << u"حذف"_s
-                                   << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6);
-    QTest::newRow("ActionApprove") << u"ActionApprove"_s << u"تاييد"_s
-                                   << QKeySequence(Qt::CTRL | Qt::Key_F10);
+                                   << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)
+                                   << u"حذف (Ctrl+Shift+F6)"_s;
+    QTest::newRow("ActionApprove") << u"ActionApprove"_s << u"تاييد"_s << QKeySequence(Qt::CTRL | Qt::Key_F10)
+                                   << u"تاييد (Ctrl+F10)"_s;
 }
 
 void tst_Actions::standardActionByName()
@@ -55,6 +63,7 @@ void tst_Actions::standardActionByName()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
+    QFETCH(QString, toolTip);
 
     const AppServices global;
     QWidget window;
@@ -65,8 +74,9 @@ void tst_Actions::standardActionByName()
 
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
-    QCOMPARE(action->toolTip(), caption);
+    QCOMPARE(action->toolTip(), toolTip);
     QCOMPARE(action->statusTip(), caption);
+    QVERIFY(action->isShortcutVisibleInContextMenu());
     QVERIFY(window.actions().contains(action));
 }
 
@@ -139,7 +149,7 @@ void tst_Actions::buttonFollowsItsAction()
     window.show();
 
     QCOMPARE(button->text(), u"حذف"_s);
-    QCOMPARE(button->toolTip(), u"حذف"_s);
+    QCOMPARE(button->toolTip(), u"حذف (Ctrl+Del)"_s);
 
     QSignalSpy triggered(action, &QAction::triggered);
     QTest::mouseClick(button, Qt::LeftButton);

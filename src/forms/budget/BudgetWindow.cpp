@@ -187,9 +187,15 @@ void BudgetWindow::editLine(bool withLine)
 void BudgetWindow::onDelete()
 {
     const int index = currentModelRow();
-    // A group without a line has nothing to delete.
-    if (index < 0 || !m_model->row(index).hasLine())
+    if (index < 0)
         return;
+    // Every group has a row, with or without a line: a Delete that silently did nothing would
+    // look like a fault.
+    if (!m_model->row(index).hasLine()) {
+        MessageDlgRtl(NoLineToDeleteMessage, mtWarning, mbOK);
+        m_grid->setFocus();
+        return;
+    }
     if (MessageDlgRtl(QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟"), mtConfirmation, mbYesNo) !=
         mrYes)
         return;

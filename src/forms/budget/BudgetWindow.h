@@ -18,6 +18,9 @@ class BudgetWindow : public QDialog
     Q_OBJECT
 
 public:
+    static inline const QString NoLineToDeleteMessage = QStringLiteral(
+        "برای این گروه بودجه‌ای تعیین نشده است که حذف شود.");
+
     explicit BudgetWindow(AppContext &context, QWidget *parent = nullptr);
 
     // The budget year to show: its bgyId and its four-digit year. Set before exec().

@@ -361,13 +361,18 @@ void ChequesWindow::runMove(ChequeMoves::Move move)
     if (!cheque || !ChequeMoves::allowed(move, cheque->chkStatus))
         return;
     const QString chequeId = cheque->chkId;
+    // The button pressed is disabled once the cheque has moved on, and the focus would land on
+    // whatever control comes next: the user goes on from the list, on the same cheque.
     if (MessageDlgRtl(ChequeMoves::question(move, cheque->chkNo, cheque->chkDate), mtConfirmation, mbYesNo) !=
-        mrYes)
+        mrYes) {
+        view()->setFocus();
         return;
+    }
     try {
         ChequeMoves::apply(m_context.db, chequeId, move);
     } catch (const std::exception &) {
         m_context.errorReporter.reportError();
     }
     reload(chequeId);
+    view()->setFocus();
 }

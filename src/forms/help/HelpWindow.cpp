@@ -23,19 +23,27 @@ void setRightToLeft(QTextDocument *document)
 }
 } // namespace
 
-HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
+HelpWindow::HelpWindow(QWidget *parent, const QString &page)
+    : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setObjectName(u"frmHelp"_s);
     setWindowTitle(u"راهنماي كلي"_s);
     auto *layout = new QVBoxLayout(this);
-    auto *browser = new QTextBrowser(this);
-    browser->setObjectName(u"helpBrowser"_s);
-    browser->setOpenExternalLinks(true);
-    browser->setLayoutDirection(Qt::RightToLeft);
+    m_browser->setObjectName(u"helpBrowser"_s);
+    m_browser->setOpenExternalLinks(true);
+    m_browser->setLayoutDirection(Qt::RightToLeft);
     // Qt's HTML reader keeps the page's "dir" from only some blocks: headings and numbered lists
     // would start at the left. Every page shown is set right to left throughout.
-    connect(browser, &QTextBrowser::sourceChanged, browser, [browser] { setRightToLeft(browser->document()); });
-    browser->setSource(QUrl(u"qrc:/help/index.html"_s));
-    layout->addWidget(browser);
+    connect(m_browser, &QTextBrowser::sourceChanged, m_browser, [this] { setRightToLeft(m_browser->document()); });
+    QUrl source(u"qrc:/help/index.html"_s);
+    if (!page.isEmpty())
+        source.setFragment(page);
+    m_browser->setSource(source);
+    layout->addWidget(m_browser);
     resize(DefaultWidth, DefaultHeight);
+}
+
+QString HelpWindow::page() const
+{
+    return m_browser->source().fragment();
 }

@@ -66,14 +66,18 @@ ReportPreviewWindow::ReportPreviewWindow(AppContext &context, ReportPages pages,
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowState(windowState() | Qt::WindowMaximized);
 
+    // Home and End turn to the first and last page, as in any page viewer; the find box keeps
+    // them for its text, since a focused line edit takes its editing keys before any shortcut.
     m_actionFirstPage = commandAction(this, QStringLiteral("actionFirstPage"), QStringLiteral("صفحه اول"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Home));
+                                    QKeySequence(Qt::Key_Home));
+    m_actionFirstPage->setShortcuts({QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)});
     m_actionPriorPage = commandAction(this, QStringLiteral("actionPriorPage"), QStringLiteral("صفحه قبل"),
                                     QKeySequence(Qt::Key_PageUp));
     m_actionNextPage = commandAction(this, QStringLiteral("actionNextPage"), QStringLiteral("صفحه بعد"),
                                    QKeySequence(Qt::Key_PageDown));
     m_actionLastPage = commandAction(this, QStringLiteral("actionLastPage"), QStringLiteral("صفحه آخر"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_End));
+                                   QKeySequence(Qt::Key_End));
+    m_actionLastPage->setShortcuts({QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)});
     m_actionZoomIn = commandAction(this, QStringLiteral("actionZoomIn"), QStringLiteral("بزرگ نمایی"),
                                  QKeySequence(Qt::CTRL | Qt::Key_Equal));
     m_actionZoomOut = commandAction(this, QStringLiteral("actionZoomOut"), QStringLiteral("کوچک نمایی"),

@@ -240,6 +240,7 @@ void SmsImportWindow::readMessages()
     }
     const QList<SmsDraft> &drafts = batch.drafts;
     m_matched = batch.matched;
+    m_draftsEdited = false;
     m_choices.clear();
     m_ticked.clear();
     m_groupTexts.clear();
@@ -332,7 +333,22 @@ void SmsImportWindow::onTickChanged(int row, bool ticked)
     if (row < 0 || row >= int(m_ticked.size()))
         return;
     m_ticked[row] = ticked;
+    m_draftsEdited = true;
     recheckBalances();
+}
+
+// Every edit of a draft also shows in its row of the grid.
+void SmsImportWindow::markEdited(int row)
+{
+    showChoiceInGrid(row);
+    m_draftsEdited = true;
+}
+
+void SmsImportWindow::reject()
+{
+    if (m_draftsEdited && MessageDlgRtl(DiscardEditsQuestion, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    QDialog::reject();
 }
 
 void SmsImportWindow::onTitleEdited(const QString &title)
@@ -341,7 +357,7 @@ void SmsImportWindow::onTitleEdited(const QString &title)
     if (row < 0)
         return;
     m_choices[row].title = title;
-    showChoiceInGrid(row);
+    markEdited(row);
 }
 
 void SmsImportWindow::chooseGroup()
@@ -358,7 +374,7 @@ void SmsImportWindow::chooseGroup()
     m_choices[row].groupCode = picker.selectedGroupCode();
     m_groupTexts[row] = GroupPath(m_context.db, picker.selectedGroupCode());
     m_groupButton->setText(m_groupTexts.at(row));
-    showChoiceInGrid(row);
+    markEdited(row);
 }
 
 void SmsImportWindow::clearGroup()
@@ -369,7 +385,7 @@ void SmsImportWindow::clearGroup()
     m_choices[row].groupCode.clear();
     m_groupTexts[row].clear();
     m_groupButton->setText(NoGroupCaption);
-    showChoiceInGrid(row);
+    markEdited(row);
 }
 
 void SmsImportWindow::onTagChosen(int index)
@@ -378,7 +394,7 @@ void SmsImportWindow::onTagChosen(int index)
     if (row < 0)
         return;
     m_choices[row].tagId = index > 0 ? m_tags.value(index - 1).id : QString();
-    showChoiceInGrid(row);
+    markEdited(row);
 }
 
 void SmsImportWindow::onFamilyChosen(int index)
@@ -387,7 +403,7 @@ void SmsImportWindow::onFamilyChosen(int index)
     if (row < 0)
         return;
     m_choices[row].familyId = index > 0 ? m_families.value(index - 1).id : QString();
-    showChoiceInGrid(row);
+    markEdited(row);
 }
 
 void SmsImportWindow::onSave()

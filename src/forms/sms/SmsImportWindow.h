@@ -35,6 +35,8 @@ public:
     static inline const QString NothingTickedMessage =
         QStringLiteral("هیچ پیامکی برای ذخیره علامت نخورده است.");
     static inline const QString SaveFailureMessage = QStringLiteral("تراکنش های پیامک ها ذخیره نشد.");
+    static inline const QString DiscardEditsQuestion =
+        QStringLiteral("تغییرات پیش‌نویس‌ها ذخیره نشده است؛ پنجره بدون ذخیره بسته شود؟");
 
     explicit SmsImportWindow(AppContext &context, QWidget *parent = nullptr);
 
@@ -56,6 +58,10 @@ private:
     QAction *m_actionSave = nullptr;
     QAction *m_actionClose = nullptr;
 
+    // Esc, "بستن" and the close box all end here: with drafts the user has worked on, the
+    // window asks before that work is thrown away.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -75,6 +81,7 @@ private:
     void onSave();
     int currentDraft() const;
     void showAccount(const QString &accountId, const QString &name);
+    void markEdited(int row);
 
     AppContext &m_context;
     QString m_accountId;
@@ -84,6 +91,8 @@ private:
     QList<bool> m_ticked;
     QStringList m_matched;
     QStringList m_groupTexts;
+    // A tick, title, group, tag or family member changed since the messages were read.
+    bool m_draftsEdited = false;
 
     QList<PictureListRow> m_tags;
     QList<PictureListRow> m_families;
