@@ -1,5 +1,6 @@
 #include "cli/CliText.h"
 
+#include "core/SystemErrorText.h"
 #include "db/DataHelpers.h"
 
 #include <QVariant>
@@ -25,7 +26,7 @@ QString usage(const QString &synopsis)
 
 QString fileNotWritten(const QString &filePath, const QString &cause)
 {
-    return QStringLiteral("فایل «%1» نوشته نشد (%2).").arg(filePath, cause);
+    return QStringLiteral("فایل «%1» نوشته نشد (%2).").arg(filePath, SystemErrorText::persian(cause));
 }
 
 } // namespace CliText

@@ -16,7 +16,8 @@ QString field(QString text);
 // "usage: kelvaro-cli ..." in Persian.
 QString usage(const QString &synopsis);
 
-// A file that could not be written, with the cause the system gave.
+// A file that could not be written, with the cause the system gave, in Persian where it is a
+// common one (SystemErrorText).
 QString fileNotWritten(const QString &filePath, const QString &cause);
 
 } // namespace CliText

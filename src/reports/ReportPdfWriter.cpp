@@ -11,14 +11,12 @@ namespace ReportPdfWriter {
 
 QString write(const ReportPages &pages, const QString &filePath, const QString &documentTitle)
 {
-    // QPdfWriter reports a file it cannot create only through a failing painter; asking first
-    // gives the system's reason.
-    QFile probe(filePath);
-    if (!probe.open(QIODevice::WriteOnly))
-        return probe.errorString();
-    probe.close();
-
-    QPdfWriter writer(filePath);
+    // QPdfWriter reports neither a file it cannot create nor a write that fails (a full disk):
+    // the file is opened here and checked after the last page, for the system's reason.
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QPdfWriter writer(&file);
     writer.setTitle(documentTitle);
     writer.setCreator(QStringLiteral("Kelvaro"));
     writer.setResolution(600);
@@ -28,6 +26,8 @@ QString write(const ReportPages &pages, const QString &filePath, const QString &
                                      QMarginsF(0, 0, 0, 0)));
     if (!ReportPainter::paintPages(writer, pages, 0, pages.count() - 1))
         return QStringLiteral("نوشتن صفحه ها ممکن نشد");
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return file.errorString();
     return {};
 }
 

@@ -1,0 +1,93 @@
+#include "../core/reports/ReportFixture.h"
+#include "CliRun.h"
+#include "TestEnv.h"
+#include "db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace ReportFixture;
+
+// A file kelvaro-cli cannot write is refused in Persian throughout: the common reasons the system
+// gives come out as Persian reasons, never as the C library's English.
+class TestCliFileReasons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void unwritableTarget_data();
+    void unwritableTarget();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+};
+
+void TestCliFileReasons::initTestCase()
+{
+    m_env = std::make_unique<TestEnv>();
+    Database db;
+    m_env->openDatabase(db);
+    fill(db);
+    QVERIFY(QDir().mkpath(m_env->filePath(QStringLiteral("folder"))));
+    const QString locked = m_env->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+}
+
+void TestCliFileReasons::cleanupTestCase()
+{
+    QFile::setPermissions(m_env->filePath(QStringLiteral("locked")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_env.reset();
+}
+
+void TestCliFileReasons::unwritableTarget_data()
+{
+    QTest::addColumn<QString>("output");
+    // Relative to the data folder, or absolute.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+
+    const QString missing = QStringLiteral("چنین فایل یا پوشه‌ای وجود ندارد");
+    const QString folder = QStringLiteral("این نام یک پوشه است، نه فایل");
+    const QString denied = QStringLiteral("اجازهٔ دسترسی به آن نیست");
+    // The PDF is written straight into the file, the CSV beside it and renamed over it: two ways
+    // in which the system refuses.
+    for (const QString &output : {QStringLiteral("pdf"), QStringLiteral("csv")}) {
+        QTest::addRow("%s into a missing folder", qPrintable(output)) << output << "none/out" << missing;
+        QTest::addRow("%s onto a folder", qPrintable(output)) << output << "folder" << folder;
+        QTest::addRow("%s into a folder without permission", qPrintable(output))
+            << output << "locked/out" << denied;
+    }
+    // Only the PDF: the CSV's rename would replace the device itself when run as root.
+    QTest::newRow("pdf onto a full device") << "pdf"
+                                            << "/dev/full" << QStringLiteral("جای خالی روی دیسک نمانده است");
+}
+
+void TestCliFileReasons::unwritableTarget()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    if (target.startsWith(QLatin1String("locked/")) && geteuid() == 0)
+        QSKIP("root writes into any folder");
+
+    const QString path = QDir(m_env->path()).absoluteFilePath(target);
+    const QStringList arguments =
+        output == QLatin1String("pdf")
+            ? QStringList{"report", "statement", "1", MonthFrom, MonthTo, "--pdf", path}
+            : QStringList{"export-csv", "1", MonthFrom, MonthTo, path};
+    const CliRun::Result run = CliRun::run(arguments, CliRun::environmentOf(*m_env));
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("فایل «%1» نوشته نشد (%2).\n").arg(path, reason));
+}
+
+QTEST_GUILESS_MAIN(TestCliFileReasons)
+#include "tst_cli_filereasons.moc"
