@@ -122,7 +122,7 @@ bool readIncomeExpense(Database &db, const QStringList &conditions, ChartResult 
         bool ok = false;
         year = asciiDigits(conditions.first()).toInt(&ok);
         if (!ok || year < 1 || year > 9999) {
-            io.err() << conditions.first() << ": " << QStringLiteral("سال وارد شده معتبر نمي باشد") << '\n';
+            io.err() << CliText::invalidYear(conditions.first()) << '\n';
             return false;
         }
     }

@@ -24,6 +24,11 @@ QString usage(const QString &synopsis)
     return QStringLiteral("طرز استفاده: kelvaro-cli ") + synopsis;
 }
 
+QString invalidYear(const QString &typed)
+{
+    return typed + QStringLiteral(": سال وارد شده معتبر نمي باشد");
+}
+
 QString fileNotWritten(const QString &filePath, const QString &cause)
 {
     return QStringLiteral("فایل «%1» نوشته نشد (%2).").arg(filePath, SystemErrorText::persian(cause));
