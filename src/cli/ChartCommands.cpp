@@ -249,7 +249,8 @@ int runChart(const QStringList &typed, CliIo &io)
         if (output.png) {
             if (!drawPng(result, output, io))
                 return CommandRegistry::InvalidInput;
-        } else {
+        } else if (!result.empty) {
+            // A year without data would still list its twelve months at zero.
             io.out() << result.table.toTsv(false);
         }
         if (result.empty) {
