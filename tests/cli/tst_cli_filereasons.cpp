@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <unistd.h>
@@ -23,6 +24,8 @@ private slots:
 
     void unwritableTarget_data();
     void unwritableTarget();
+    void unreadableSource_data();
+    void unreadableSource();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -87,6 +90,29 @@ void TestCliFileReasons::unwritableTarget()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QStringLiteral("فایل «%1» نوشته نشد (%2).\n").arg(path, reason));
+}
+
+void TestCliFileReasons::unreadableSource_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a missing file") << "none.txt"
+                                    << QStringLiteral(
+                                           "چنین فایل یا پوشه‌ای وجود ندارد");
+    QTest::newRow("a folder given as the file") << "folder" << QStringLiteral("این نام یک پوشه است، نه فایل");
+}
+
+void TestCliFileReasons::unreadableSource()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, reason);
+    const QString path = QDir(m_env->path()).absoluteFilePath(source);
+    const CliRun::Result run = CliRun::run({"import-hafez", path}, CliRun::environmentOf(*m_env));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    // Nothing of the system's English beside the path itself.
+    QVERIFY2(!QString(run.err).remove(path).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+             qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestCliFileReasons)

@@ -2,6 +2,7 @@
 
 #include "calendar/Clock.h"
 #include "core/Settings.h"
+#include "core/SystemErrorText.h"
 #include "core/backup/BackupArchive.h"
 #include "core/backup/BackupFileName.h"
 #include "db/DbError.h"
@@ -27,15 +28,15 @@ BackupWriter::Result BackupWriter::create(Database &db, const Request &request,
     // QTemporaryDir makes its folder readable by the user alone.
     QTemporaryDir work;
     if (!work.isValid())
-        throw DbError(work.errorString(), QStringLiteral("backup work folder"));
+        throw DbError(SystemErrorText::persian(work.errorString()), QStringLiteral("backup work folder"));
     const QString statementFile = work.filePath(name);
     {
         QFile out(statementFile);
         if (!out.open(QIODevice::WriteOnly))
-            throw DbError(out.errorString(), QStringLiteral("backup statements"));
+            throw DbError(SystemErrorText::reason(out), QStringLiteral("backup statements"));
         StatementWriter::write(db, out, progress);
         if (!out.flush())
-            throw DbError(out.errorString(), QStringLiteral("backup statements"));
+            throw DbError(SystemErrorText::reason(out), QStringLiteral("backup statements"));
     }
     const bool ownPassword = !request.password.isEmpty();
     BackupArchive::write(

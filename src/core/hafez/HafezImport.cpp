@@ -1,5 +1,6 @@
 #include "core/hafez/HafezImport.h"
 
+#include "core/SystemErrorText.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -74,7 +75,7 @@ HafezImport::Parsed HafezImport::readFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("فایل «%1» خوانده نشد: %2").arg(path, file.errorString())};
+        return {{}, QStringLiteral("فایل «%1» خوانده نشد: %2").arg(path, SystemErrorText::reason(file))};
     if (file.size() > MaxFileBytes)
         return refused(QStringLiteral("بزرگتر از %1 مگابایت است.").arg(MaxFileBytes / (1024 * 1024)));
     return parse(file.readAll());
