@@ -1,7 +1,9 @@
 #include "charts/ChartImage.h"
 
 #include <QChart>
+#include <QFile>
 #include <QGraphicsScene>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -27,9 +29,21 @@ QImage render(QChart *chart, const QSize &size, qreal scale)
     return image;
 }
 
-bool savePng(const QImage &image, const QString &filePath)
+bool savePng(const QImage &image, const QString &filePath, QString *reason)
 {
-    return image.save(filePath, "PNG");
+    // QImage::save neither gives the reason nor notices a write that fails at the end (a full
+    // disk): the file is opened here and checked after the picture.
+    QFile file(filePath);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QImageWriter writer(&file, "PNG");
+        written = writer.write(image) && file.flush() && file.error() == QFileDevice::NoError;
+        if (!written && reason)
+            *reason = file.error() == QFileDevice::NoError ? writer.errorString() : file.errorString();
+    } else if (reason) {
+        *reason = file.errorString();
+    }
+    return written;
 }
 
 void print(const QImage &image, QPrinter &printer)

@@ -14,8 +14,9 @@ namespace ChartImage {
 // above 1 the image has that many times the pixels (for print) and the same layout.
 QImage render(QChart *chart, const QSize &size, qreal scale = 1);
 
-// Writes the picture as PNG; false when the file cannot be written.
-bool savePng(const QImage &image, const QString &filePath);
+// Writes the picture as PNG; false when the file cannot be written, with the system's reason in
+// *reason when one is asked for.
+bool savePng(const QImage &image, const QString &filePath, QString *reason = nullptr);
 
 // Prints the picture on one landscape page, as large as the page allows with its proportions.
 void print(const QImage &image, QPrinter &printer);

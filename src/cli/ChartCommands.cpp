@@ -215,8 +215,9 @@ bool drawPng(const ChartResult &result, const ChartOutput &output, CliIo &io)
         return false;
     }
     const std::unique_ptr<QChart> chart(result.build());
-    if (!ChartImage::savePng(ChartImage::render(chart.get(), output.size), output.filePath)) {
-        io.err() << CliText::fileNotWritten(output.filePath, QStringLiteral("نوشتن فايل ممكن نيست")) << '\n';
+    QString reason;
+    if (!ChartImage::savePng(ChartImage::render(chart.get(), output.size), output.filePath, &reason)) {
+        io.err() << CliText::fileNotWritten(output.filePath, reason) << '\n';
         return false;
     }
     return true;

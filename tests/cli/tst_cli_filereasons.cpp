@@ -60,15 +60,17 @@ void TestCliFileReasons::unwritableTarget_data()
     const QString missing = QStringLiteral("چنین فایل یا پوشه‌ای وجود ندارد");
     const QString folder = QStringLiteral("این نام یک پوشه است، نه فایل");
     const QString denied = QStringLiteral("اجازهٔ دسترسی به آن نیست");
-    // The PDF is written straight into the file, the CSV beside it and renamed over it: two ways
-    // in which the system refuses.
-    for (const QString &output : {QStringLiteral("pdf"), QStringLiteral("csv")}) {
+    // The PDF and the picture are written straight into the file, the CSV beside it and renamed
+    // over it: two ways in which the system refuses.
+    for (const QString &output : {QStringLiteral("pdf"), QStringLiteral("csv"), QStringLiteral("png")}) {
         QTest::addRow("%s into a missing folder", qPrintable(output)) << output << "none/out" << missing;
         QTest::addRow("%s onto a folder", qPrintable(output)) << output << "folder" << folder;
         QTest::addRow("%s into a folder without permission", qPrintable(output))
             << output << "locked/out" << denied;
     }
-    // Only the PDF: the CSV's rename would replace the device itself when run as root.
+    // Not the CSV: its rename would replace the device itself when run as root.
+    QTest::newRow("png onto a full device") << "png"
+                                            << "/dev/full" << QStringLiteral("جای خالی روی دیسک نمانده است");
     QTest::newRow("pdf onto a full device") << "pdf"
                                             << "/dev/full" << QStringLiteral("جای خالی روی دیسک نمانده است");
 }
@@ -82,10 +84,11 @@ void TestCliFileReasons::unwritableTarget()
         QSKIP("root writes into any folder");
 
     const QString path = QDir(m_env->path()).absoluteFilePath(target);
-    const QStringList arguments =
-        output == QLatin1String("pdf")
-            ? QStringList{"report", "statement", "1", MonthFrom, MonthTo, "--pdf", path}
-            : QStringList{"export-csv", "1", MonthFrom, MonthTo, path};
+    QStringList arguments{"export-csv", "1", MonthFrom, MonthTo, path};
+    if (output == QLatin1String("pdf"))
+        arguments = QStringList{"report", "statement", "1", MonthFrom, MonthTo, "--pdf", path};
+    else if (output == QLatin1String("png"))
+        arguments = QStringList{"chart", "monthly-expense", "--png", path};
     const CliRun::Result run = CliRun::run(arguments, CliRun::environmentOf(*m_env));
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
