@@ -1,11 +1,11 @@
 # Writes the manual page of kelvaro-cli from its --help, so that the page lists exactly the
 # commands the installed program knows. Run as a script:
-#   cmake -DCLI=path/to/kelvaro-cli -DVERSION=1.0.0.1 -DOUTPUT=kelvaro-cli.1.gz -P KvrManPage.cmake
+#   cmake -DCLI=path/to/kelvaro-cli -DVERSION=1.0.0.1 -DGZIP=/usr/bin/gzip -DOUTPUT=kelvaro-cli.1.gz -P KvrManPage.cmake
 #
 # The help's layout is read as it is printed: the "Usage:" line, a heading line ending in ":",
 # two-column rows (left column and text parted by two or more spaces), paragraphs, and the
 # closing "Exit status:" paragraph.
-foreach(required CLI VERSION OUTPUT)
+foreach(required CLI VERSION GZIP OUTPUT)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "KvrManPage.cmake needs -D${required}=...")
     endif()
@@ -97,5 +97,8 @@ get_filename_component(folder "${OUTPUT}" DIRECTORY)
 get_filename_component(name "${OUTPUT}" NAME_WLE)
 set(plain "${folder}/${name}")
 file(WRITE "${plain}" "${page}")
-# Debian keeps manual pages compressed; the raw gzip stream holds the one page.
-file(ARCHIVE_CREATE OUTPUT "${OUTPUT}" PATHS "${plain}" FORMAT raw COMPRESSION GZip)
+# Debian keeps manual pages compressed at gzip's best, without a timestamp.
+execute_process(COMMAND ${GZIP} -9nc "${plain}" OUTPUT_FILE "${OUTPUT}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${GZIP} could not compress ${plain} (${status})")
+endif()

@@ -17,3 +17,8 @@ endif()
 target_compile_definitions(kvr_options INTERFACE
     QT_NO_FOREACH
     KVR_VERSION_TEXT="${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.${PROJECT_VERSION_TWEAK}")
+
+# The program's one public web address: the package's home page and the address the about window
+# and the site menu item open.
+set(KVR_PUBLIC_URL "https://norvale.com/kelvaro" CACHE STRING
+    "The program's public web address: the home page, with the screenshot at docs/screenshots/ledger.png under it")

@@ -4,10 +4,14 @@
 include(GNUInstallDirs)
 
 set(KVR_APP_ID "com.norvale.kelvaro")
-set(KVR_PUBLIC_URL "https://norvale.com/kelvaro" CACHE STRING
-    "The program's public web address: the home page, with the screenshot at docs/screenshots/ledger.png under it")
+# Debian keeps manual pages and the changelog compressed at gzip's best, without a timestamp, so
+# that a rebuilt package carries the same bytes.
+find_program(KVR_GZIP gzip REQUIRED)
 
 install(TARGETS kelvaro kelvaro-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Relocations resolved at start-up, so that they can be made read-only (Debian's hardening).
+target_link_options(kelvaro PRIVATE LINKER:-z,now)
+target_link_options(kelvaro-cli PRIVATE LINKER:-z,now)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KVR_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -29,12 +33,28 @@ set(KVR_MAN_PAGE ${PROJECT_BINARY_DIR}/packaging/kelvaro-cli.1.gz)
 add_custom_command(OUTPUT ${KVR_MAN_PAGE}
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
         ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:kelvaro-cli> -DVERSION=${PROJECT_VERSION}
-        -DOUTPUT=${KVR_MAN_PAGE} -P ${PROJECT_SOURCE_DIR}/cmake/KvrManPage.cmake
+        -DGZIP=${KVR_GZIP} -DOUTPUT=${KVR_MAN_PAGE} -P ${PROJECT_SOURCE_DIR}/cmake/KvrManPage.cmake
     DEPENDS kelvaro-cli ${PROJECT_SOURCE_DIR}/cmake/KvrManPage.cmake
     COMMENT "Writing the manual page of kelvaro-cli"
     VERBATIM)
-add_custom_target(kvr_man_page ALL DEPENDS ${KVR_MAN_PAGE})
-install(FILES ${KVR_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The window program's manual page and the package's changelog, compressed as they are kept.
+set(KVR_COMPRESSED_DOCS)
+foreach(document kelvaro.1 changelog)
+    set(compressed ${PROJECT_BINARY_DIR}/packaging/${document}.gz)
+    add_custom_command(OUTPUT ${compressed}
+        COMMAND ${KVR_GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/${document} > ${compressed}
+        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${document}
+        VERBATIM)
+    list(APPEND KVR_COMPRESSED_DOCS ${compressed})
+endforeach()
+add_custom_target(kvr_man_page ALL DEPENDS ${KVR_MAN_PAGE} ${KVR_COMPRESSED_DOCS})
+install(FILES ${KVR_MAN_PAGE} ${PROJECT_BINARY_DIR}/packaging/kelvaro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Debian's place for the licence and the changelog of a package.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kelvaro)
 
 # The Debian package. dpkg-shlibdeps finds the libraries the programs link (Qt, libzip,
 # libxlsxwriter, libcurl, libsodium, ...); what Qt loads by name at run time and the font the
@@ -43,7 +63,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Norvale)
-set(CPACK_PACKAGE_CONTACT "Norvale")
+set(CPACK_PACKAGE_CONTACT "Norvale <kelvaro@norvale.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "household money manager with Solar Hijri dates")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # scripts/package.sh strips while it stages; this strips a plain `cpack` in the build folder alike.

@@ -19,6 +19,8 @@ out=$(cd "${2:-$build}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr --strip >/dev/null
+# As Debian strips its programs: the compiler's version notes are of no use in a package either.
+strip --remove-section=.comment --remove-section=.note "$work"/stage/usr/bin/*
 cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" \
     -D CPACK_INSTALL_CMAKE_PROJECTS= \
     -D "CPACK_INSTALLED_DIRECTORIES=$work/stage;." >"$work/cpack.log" 2>&1 || {

@@ -1,7 +1,6 @@
 #include "cli/BudgetCommands.h"
 
 #include "calendar/ShortYear.h"
-#include "calendar/SolarHijriCalendar.h"
 #include "cli/CliDatabase.h"
 #include "cli/CliIo.h"
 #include "cli/CliText.h"
@@ -34,7 +33,7 @@ int printBudget(const QStringList &arguments, CliIo &io)
     }
     const std::optional<int> year = BudgetYears::completeYear(arguments.first(), CurrentYear(true));
     if (!year) {
-        io.err() << arguments.first() << ": " << InvalidDateTextMessage << '\n';
+        io.err() << CliText::invalidYear(arguments.first()) << '\n';
         return CommandRegistry::InvalidInput;
     }
     const QString yearText = QString::number(*year);

@@ -122,7 +122,7 @@ bool readIncomeExpense(Database &db, const QStringList &conditions, ChartResult 
         bool ok = false;
         year = asciiDigits(conditions.first()).toInt(&ok);
         if (!ok || year < 1 || year > 9999) {
-            io.err() << conditions.first() << ": " << QStringLiteral("سال وارد شده معتبر نمي باشد") << '\n';
+            io.err() << CliText::invalidYear(conditions.first()) << '\n';
             return false;
         }
     }
@@ -250,7 +250,8 @@ int runChart(const QStringList &typed, CliIo &io)
         if (output.png) {
             if (!drawPng(result, output, io))
                 return CommandRegistry::InvalidInput;
-        } else {
+        } else if (!result.empty) {
+            // A year without data would still list its twelve months at zero.
             io.out() << result.table.toTsv(false);
         }
         if (result.empty) {

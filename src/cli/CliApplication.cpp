@@ -1,7 +1,9 @@
 #include "cli/CliApplication.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -24,6 +26,18 @@ bool asksForDrawing(int argc, char **argv)
     return false;
 }
 
+// The GUI library looks for the user's private runtime folder while it starts and warns on
+// standard error when XDG_RUNTIME_DIR is unset, as it is under cron. Nothing of a drawing run
+// needs the folder afterwards: a temporary one of the user's own (0700) serves and goes at exit.
+void provideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    static QTemporaryDir runtime;
+    if (runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+}
+
 } // namespace
 
 std::unique_ptr<QCoreApplication> createCliApplication(int &argc, char **argv)
@@ -32,6 +46,7 @@ std::unique_ptr<QCoreApplication> createCliApplication(int &argc, char **argv)
         return std::make_unique<QCoreApplication>(argc, argv);
     // No display is needed or used, even when one is there.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeFolder();
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // The window's font: Noto Sans Arabic shapes Persian best at window sizes.

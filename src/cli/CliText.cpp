@@ -1,5 +1,6 @@
 #include "cli/CliText.h"
 
+#include "core/SystemErrorText.h"
 #include "db/DataHelpers.h"
 
 #include <QVariant>
@@ -23,9 +24,14 @@ QString usage(const QString &synopsis)
     return QStringLiteral("طرز استفاده: kelvaro-cli ") + synopsis;
 }
 
+QString invalidYear(const QString &typed)
+{
+    return typed + QStringLiteral(": سال وارد شده معتبر نمي باشد");
+}
+
 QString fileNotWritten(const QString &filePath, const QString &cause)
 {
-    return QStringLiteral("فایل «%1» نوشته نشد (%2).").arg(filePath, cause);
+    return QStringLiteral("فایل «%1» نوشته نشد (%2).").arg(filePath, SystemErrorText::persian(cause));
 }
 
 } // namespace CliText

@@ -16,7 +16,11 @@ QString field(QString text);
 // "usage: kelvaro-cli ..." in Persian.
 QString usage(const QString &synopsis);
 
-// A file that could not be written, with the cause the system gave.
+// The refusal of a typed year that is not a year: "TYPED: ..." for standard error.
+QString invalidYear(const QString &typed);
+
+// A file that could not be written, with the cause the system gave, in Persian where it is a
+// common one (SystemErrorText).
 QString fileNotWritten(const QString &filePath, const QString &cause);
 
 } // namespace CliText

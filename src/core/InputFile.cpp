@@ -1,5 +1,7 @@
 #include "core/InputFile.h"
 
+#include "core/SystemErrorText.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -32,11 +34,11 @@ Contents read(const QString &path, qint64 maxBytes)
     // examined through the descriptor itself, so that the file checked is the file read.
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return refused(unreadable.arg(path, QString::fromLocal8Bit(strerror(errno))));
+        return refused(unreadable.arg(path, SystemErrorText::persian(QString::fromLocal8Bit(strerror(errno)))));
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return refused(unreadable.arg(path, file.errorString()));
+        return refused(unreadable.arg(path, SystemErrorText::reason(file)));
     }
     struct stat status = {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
@@ -51,7 +53,7 @@ Contents read(const QString &path, qint64 maxBytes)
     if (bytes.size() > maxBytes)
         return refused(tooLarge);
     if (file.error() != QFileDevice::NoError)
-        return refused(unreadable.arg(path, file.errorString()));
+        return refused(unreadable.arg(path, SystemErrorText::reason(file)));
     return {bytes, QString()};
 }
 

@@ -49,7 +49,7 @@ QString DatabasePassword()
 
 QString PublisherWebAddress()
 {
-    return settingOr(QStringLiteral("WebAddress"), QStringLiteral("https://www.norvale.ir/kelvaro"));
+    return settingOr(QStringLiteral("WebAddress"), QStringLiteral(KVR_PUBLIC_URL));
 }
 
 QString SupportEmailAddress()

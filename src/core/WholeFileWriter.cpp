@@ -1,5 +1,7 @@
 #include "core/WholeFileWriter.h"
 
+#include "core/SystemErrorText.h"
+
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -116,7 +118,7 @@ void WholeFileWriter::discard()
 
 QString WholeFileWriter::failure() const
 {
-    return m_failure;
+    return SystemErrorText::persian(m_failure);
 }
 
 bool WholeFileWriter::isSequential() const

@@ -94,7 +94,9 @@ void TestCliBudget::refusals_data()
     QTest::newRow("year without a budget") << QStringList{"budget", "1402"} << 2
                                            << QStringLiteral("براي سال 1402 بودجه اي ايجاد نشده است\n");
     QTest::newRow("not a year") << QStringList{"budget", "14x3"} << 2
-                                << QStringLiteral("14x3: تاريخ وارد شده معتبر نمي باشد\n");
+                                << QStringLiteral("14x3: سال وارد شده معتبر نمي باشد\n");
+    QTest::newRow("letters only") << QStringList{"budget", "abc"} << 2
+                                  << QStringLiteral("abc: سال وارد شده معتبر نمي باشد\n");
     QTest::newRow("no year") << QStringList{"budget"} << 2 << QStringLiteral("طرز استفاده: kelvaro-cli budget YEAR\n");
 }
 

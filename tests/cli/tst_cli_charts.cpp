@@ -57,6 +57,8 @@ TestCliCharts::Run TestCliCharts::runCli(const QStringList &arguments) const
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Nor a session's runtime folder, as under cron.
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     return CliRun::run(arguments, environment);
 }
 
@@ -71,16 +73,14 @@ void TestCliCharts::series_data()
                             "مهر", "آبان", "آذر", "دي", "بهمن", "اسفند"};
     const QStringList sums1403{"2300000\t8000000", "0\t0", "0\t0", "0\t0", "0\t0", "0\t0",
                                "700000\t0", "0\t0", "0\t0", "0\t0", "0\t0", "400000\t0"};
-    QString emptyYear;
     for (int month = 1; month <= 12; ++month) {
         year1403 += QStringLiteral("%1\t%2\t%3\n").arg(month).arg(names.at(month - 1), sums1403.at(month - 1));
-        emptyYear += QStringLiteral("%1\t%2\t0\t0\n").arg(month).arg(names.at(month - 1));
     }
     QTest::newRow("income-expense 1403")
         << QStringList{"chart", "income-expense", "1403", "--tsv"} << 0 << year1403 << QString();
     // Today is not fixed for a child process: the year is given, in Persian digits.
-    QTest::newRow("a year with no data: twelve zero months, exit 1")
-        << QStringList{"chart", "income-expense", "۱۳۹۹", "--tsv"} << 1 << emptyYear << NothingToChart;
+    QTest::newRow("a year with no data: nothing printed, exit 1")
+        << QStringList{"chart", "income-expense", "۱۳۹۹", "--tsv"} << 1 << QString() << NothingToChart;
     QTest::newRow("monthly-expense") << QStringList{"chart", "monthly-expense", "--tsv"} << 0
                                      << "1\tفروردين\t2350000\n7\tمهر\t1900000\n12\tاسفند\t400000\n" << QString();
     QTest::newRow("monthly-income") << QStringList{"chart", "monthly-income", "--tsv"} << 0
@@ -162,7 +162,8 @@ void TestCliCharts::pictureWithoutDisplay()
     const Run run = runCli(arguments << QStringLiteral("--png") << file);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QString());
-    QCOMPARE(run.err.contains(NothingToChart), exitCode == 1);
+    // Nothing else on standard error: no warning of the GUI library about the missing session.
+    QCOMPARE(run.err, exitCode == 1 ? NothingToChart : QString());
     QImage image(file);
     QCOMPARE(image.size(), size);
     // Drawn, not blank: a picture of one colour has no chart on it.

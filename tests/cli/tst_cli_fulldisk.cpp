@@ -1,3 +1,4 @@
+#include "core/SystemErrorText.h"
 #include "../core/LedgerFixture.h"
 #include "CliRun.h"
 #include "FullDisk.h"
@@ -71,7 +72,7 @@ void TestCliFullDisk::writersFail()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, name);
-    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString noSpace = SystemErrorText::persian(QString::fromLocal8Bit(std::strerror(ENOSPC)));
     // The libraries may have told their own story on standard error before the program's line.
     const auto told = [&](const CliRun::Result &run, const QString &file) {
         return run.err.endsWith(QStringLiteral("فایل «%1» نوشته نشد (%2).\n").arg(file, noSpace));

@@ -1,3 +1,4 @@
+#include "core/SystemErrorText.h"
 #include "FullDisk.h"
 #include "TestEnv.h"
 #include "charts/ChartImage.h"
@@ -41,7 +42,7 @@ Q_DECLARE_METATYPE(Writer)
 
 namespace {
 
-const QString NoSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+const QString NoSpace = SystemErrorText::persian(QString::fromLocal8Bit(std::strerror(ENOSPC)));
 
 QList<LedgerRow> ledgerRows()
 {

@@ -1,3 +1,4 @@
+#include "core/SystemErrorText.h"
 #include "FullDisk.h"
 #include "TestEnv.h"
 #include "core/WholeFileWriter.h"
@@ -27,7 +28,7 @@ private slots:
 
 namespace {
 
-const QString NoSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+const QString NoSpace = SystemErrorText::persian(QString::fromLocal8Bit(std::strerror(ENOSPC)));
 
 QByteArray readAll(const QString &path)
 {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the built tree, unpacks it into a temporary root with
 # dpkg-deb -x and checks what a household user gets: the package's Depends, the desktop
-# entry, AppStream file, icons and manual page (validated with the desktop's own tools), and
-# kelvaro-cli answering from the unpacked root against the system's libraries.
+# entry, AppStream file, icons, manual pages and Debian's documents (validated with the desktop's
+# own tools and lintian), one home page throughout, and kelvaro-cli answering from the unpacked
+# root against the system's libraries.
 # Usage: check-package.sh BUILD_DIR
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -28,6 +29,13 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6charts6 li
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = kelvaro ] || fail "package name is $(dpkg-deb -f "$deb" Package)"
+# A maintainer is a name and an address to write to.
+grep -Eq '^[^<>]+ <[^@<> ]+@[^@<> ]+>$' <<<"$(dpkg-deb -f "$deb" Maintainer)" ||
+    fail "the maintainer is not a name with an address: $(dpkg-deb -f "$deb" Maintainer)"
+
+# Debian's own checks of a package; lintian's informational notes are not asked for.
+lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 ||
+    fail "lintian found faults: $(grep -E '^[EW]: ' "$tmp/lintian.log" || cat "$tmp/lintian.log")"
 
 # Every file lives under /usr, and no maintainer script is needed (dpkg's triggers refresh the
 # menu and icon caches).
@@ -42,7 +50,8 @@ dpkg-deb -x "$deb" "$root"
 share=$root/usr/share
 for file in usr/bin/kelvaro usr/bin/kelvaro-cli usr/share/applications/$id.desktop \
     usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$id.svg \
-    usr/share/man/man1/kelvaro-cli.1.gz; do
+    usr/share/man/man1/kelvaro-cli.1.gz usr/share/man/man1/kelvaro.1.gz usr/share/doc/kelvaro/copyright \
+    usr/share/doc/kelvaro/changelog.gz; do
     [ -f "$root/$file" ] || fail "missing /$file"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -75,6 +84,19 @@ grep -qx "Categories=Office;Finance;" "$desktop" || fail "the desktop entry's ca
 grep -qx "Name\[fa\]=کنترل و مدیریت پول" "$desktop" || fail "the desktop entry's Persian name"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo does not launch $id.desktop"
+
+# One home page: the package's, the metainfo's and the one the window program opens and shows in
+# its about window (stored in the program as UTF-16, as Qt keeps its string literals).
+homepage=$(dpkg-deb -f "$deb" Homepage)
+[ -n "$homepage" ] || fail "the package names no home page"
+grep -qF "<url type=\"homepage\">$homepage</url>" "$share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo's home page is not $homepage"
+addresses=$(strings -el "$root/usr/bin/kelvaro" | grep -Ei '^https?://([^/]*\.)?norvale\.' | sort -u)
+[ "$addresses" = "$homepage" ] || fail "the window program's web addresses are not $homepage alone: $addresses"
+
+# The changelog's latest entry is this version.
+entry=$(gzip -dc "$share/doc/kelvaro/changelog.gz" | head -n 1)
+[[ $entry == "kelvaro ($(dpkg-deb -f "$deb" Version)) "* ]] || fail "the changelog's latest entry is '$entry'"
 
 # kelvaro-cli from the unpacked root, on a data folder of its own.
 run_cli() {

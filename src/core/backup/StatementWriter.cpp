@@ -1,5 +1,6 @@
 #include "core/backup/StatementWriter.h"
 
+#include "core/SystemErrorText.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 
@@ -97,7 +98,7 @@ template <typename Sink> void appendLiteral(Sink &out, const QVariant &value)
 void writeOrThrow(QIODevice &out, const QByteArray &bytes)
 {
     if (out.write(bytes) != bytes.size())
-        throw DbError(out.errorString(), QStringLiteral("write backup statements"));
+        throw DbError(SystemErrorText::persian(out.errorString()), QStringLiteral("write backup statements"));
 }
 
 } // namespace
