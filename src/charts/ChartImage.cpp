@@ -2,6 +2,7 @@
 
 #include "core/WholeFileWriter.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QGraphicsScene>
 #include <QPageLayout>
@@ -31,11 +32,16 @@ QImage render(QChart *chart, const QSize &size, qreal scale)
 
 QString savePng(const QImage &image, const QString &filePath)
 {
+    // Encoded in memory first: the PNG library's own complaint about a failed write would reach
+    // the user in English beside the program's message, which already says why.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return QStringLiteral("ساختن تصویر ممکن نشد");
     WholeFileWriter file(filePath);
-    if (file.begin() && !image.save(&file, "PNG") && file.failure().isEmpty()) {
-        file.discard();
-        return QStringLiteral("ساختن تصوير ممكن نشد");
-    }
+    if (file.begin())
+        file.write(png);
     return file.commit() ? QString() : file.failure();
 }
 

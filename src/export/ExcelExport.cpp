@@ -1,5 +1,6 @@
 #include "export/ExcelExport.h"
 
+#include "core/SystemErrorText.h"
 #include "core/WholeFileWriter.h"
 #include "export/ExcelExportError.h"
 #include "export/ExcelSheetWriter.h"
@@ -50,7 +51,7 @@ void closeWorkbook(WorkbookPtr workbook)
     const lxw_error error = workbook_close(workbook.release());
     const int cause = errno;
     if (error != LXW_NO_ERROR && cause != 0)
-        throw ExcelExportError(QString::fromLocal8Bit(std::strerror(cause)));
+        throw ExcelExportError(SystemErrorText::persian(QString::fromLocal8Bit(std::strerror(cause))));
     checkXlsx(error);
 }
 

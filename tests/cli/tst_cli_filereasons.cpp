@@ -102,7 +102,8 @@ void TestCliFileReasons::unreadableSource_data()
     QTest::newRow("a missing file") << "none.txt"
                                     << QStringLiteral(
                                            "چنین فایل یا پوشه‌ای وجود ندارد");
-    QTest::newRow("a folder given as the file") << "folder" << QStringLiteral("این نام یک پوشه است، نه فایل");
+    // Only a regular file is read, so a folder is refused before the system is asked.
+    QTest::newRow("a folder given as the file") << "folder" << QStringLiteral("یک فایل معمولی نیست");
 }
 
 void TestCliFileReasons::unreadableSource()
