@@ -20,10 +20,12 @@ bool keepsItsPromises(const SmsReading &reading)
     static const QStringList reasons = {SmsParser::OneTimeCodeReason,   SmsParser::AdvertisementReason,
                                         SmsParser::NoAmountReason,      SmsParser::NoKindReason,
                                         SmsParser::AmountTooLongReason, SmsParser::InvalidDateReason,
-                                        SmsParser::FutureDateReason};
+                                        SmsParser::FutureDateReason,    SmsParser::TooLongReason};
     static const QRegularExpression time(QStringLiteral("^([01]\\d|2[0-3]):[0-5]\\d$"));
+    // The grouping reason quotes the number it could not read.
+    static const QString groupingStart = SmsParser::AmountGroupingReason.section(QStringLiteral("%1"), 0, 0);
     if (!reading.ok())
-        return reasons.contains(reading.skipReason);
+        return reasons.contains(reading.skipReason) || reading.skipReason.startsWith(groupingStart);
     const SmsDraft &draft = *reading.draft;
     return IsValidSolarHijriText(draft.date) && (draft.time.isEmpty() || time.match(draft.time).hasMatch()) &&
            (draft.kind == TransactionType::Payment || draft.kind == TransactionType::Receipt) &&
