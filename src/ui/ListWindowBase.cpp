@@ -213,7 +213,7 @@ ListWindowBase::DeleteOutcome ListWindowBase::deleteCurrent(const ListRow &row)
     try {
         refusal = deleteRefusal(row);
     } catch (const std::exception &) {
-        m_context.errorReporter.reportException(plan.failureMessage, false);
+        m_context.errorReporter.reportException(plan.failureMessage, true);
         return {};
     }
     if (!refusal.isEmpty()) {
@@ -231,7 +231,7 @@ ListWindowBase::DeleteOutcome ListWindowBase::runDelete(const DeletePlan &plan)
     try {
         refusal = plan.remove();
     } catch (const std::exception &) {
-        m_context.errorReporter.reportException(plan.failureMessage, false);
+        m_context.errorReporter.reportException(plan.failureMessage, true);
         return {};
     }
     if (!refusal.isEmpty()) {

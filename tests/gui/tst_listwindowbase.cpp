@@ -197,7 +197,9 @@ void tst_ListWindowBase::deleteAsksRunsAndReopens_data()
     QTest::newRow("yes") << mrYes << QString() << QStringList{question} << QStringList{u"2"_s} << u"3"_s;
     QTest::newRow("refused") << mrYes << u"در حال استفاده"_s << QStringList{question, u"در حال استفاده"_s}
                              << QStringList{} << u"2"_s;
-    QTest::newRow("failed") << mrYes << u"throw"_s << QStringList{question, u"خطا در حذف"_s} << QStringList{}
+    // A failure names its cause under the window's own words.
+    QTest::newRow("failed") << mrYes << u"throw"_s << QStringList{question, u"خطا در حذف\ndatabase is locked"_s}
+                            << QStringList{}
                             << u"2"_s;
 }
 

@@ -203,7 +203,7 @@ void BudgetWindow::onDelete()
     try {
         BudgetLines::deleteLine(m_context.db, m_bgyId, row.grpCode);
     } catch (const std::exception &) {
-        m_context.errorReporter.reportException(QStringLiteral("خطا در حذف اطلاعات "), false);
+        m_context.errorReporter.reportException(QStringLiteral("خطا در حذف اطلاعات "), true);
         return;
     }
     row.clearLine();

@@ -629,7 +629,7 @@ void LedgerView::onDelete()
         focusGrid();
         return;
     } catch (const DbError &) {
-        m_context.errorReporter.reportException(DeleteTransactionErrorMessage, false);
+        m_context.errorReporter.reportException(DeleteTransactionErrorMessage, true);
         focusGrid();
         return;
     }

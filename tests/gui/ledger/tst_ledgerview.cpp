@@ -569,7 +569,10 @@ void TestLedgerView::failedDeleteIsReported()
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
     m_panel->onDelete();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts().value(1), QStringLiteral("خطا در حذف اطلاعات تراكنش"));
+    // The failure names its cause: the table the delete could not reach.
+    const QString failure = MessageDlgRtlSeam::shownTexts().value(1);
+    QVERIFY2(failure.startsWith(QStringLiteral("خطا در حذف اطلاعات تراكنش\n")), qPrintable(failure));
+    QVERIFY2(failure.contains(QStringLiteral("PayeeTrans")), qPrintable(failure));
     // Rolled back: the row is still there, in the database and on screen.
     QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
     QSqlQuery kept =

@@ -206,10 +206,12 @@ void TestPictureListWindows::failedDeleteKeepsRowAndTransactions()
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
     list->actionDel()->trigger();
-    // A failed delete says that deleting failed, not saving.
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             (QStringList{QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟"),
-                          QStringLiteral("بروز خطا در حذف اطلاعات")}));
+    // A failed delete says that deleting failed, not saving, and why.
+    const QStringList shown = MessageDlgRtlSeam::shownTexts();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0), QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟"));
+    QVERIFY2(shown.at(1).startsWith(QStringLiteral("بروز خطا در حذف اطلاعات\n")), qPrintable(shown.at(1)));
+    QVERIFY2(shown.at(1).contains(QStringLiteral("kept")), qPrintable(shown.at(1)));
     QCOMPARE(list->view()->rowCount(), rows);
     QVERIFY(list->view()->locate(id));
     QSqlQuery query = db.exec(QStringLiteral("SELECT %1 FROM Transactions").arg(column));
