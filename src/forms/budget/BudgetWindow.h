@@ -46,6 +46,7 @@ protected:
 private:
     void reload();
     void applyViewFilter();
+    void fitAmountColumns();
     void updateActions();
     void onNew();
     void onEdit();

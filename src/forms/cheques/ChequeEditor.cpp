@@ -32,6 +32,8 @@ namespace {
 const QString Caption = QStringLiteral("چک و بانک");
 const QString NoAmountWords = QStringLiteral("صفر ریال");
 const QString RialSuffix = QStringLiteral(" ریال");
+// As wide as the text boxes of the form.
+constexpr int AmountWordsWidth = 300;
 
 QPushButton *chooseButton(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -50,6 +52,23 @@ QToolButton *clearButton(QWidget *parent, const QString &name)
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// The amount whose words take the most room: words grow with each group of three digits on its
+// own, so the widest group repeated over every group is the longest text.
+QString longestAmountWords(const QFontMetrics &metrics)
+{
+    QString widestGroup;
+    int widest = -1;
+    for (int group = 1; group <= 999; ++group) {
+        const QString digits = QString::number(group);
+        const int width = metrics.horizontalAdvance(GroupToWords(digits));
+        if (width > widest) {
+            widest = width;
+            widestGroup = digits.rightJustified(3, u'0');
+        }
+    }
+    return NumberToWords(widestGroup.repeated(NumberToWordsMaxDigits / 3)) + RialSuffix;
 }
 
 EntryEdit *textEdit(QWidget *parent, const QString &name, int maxLength)
@@ -90,6 +109,7 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     m_amountEdit->setOnlyDigits(true);
     m_amountEdit->setDigitGrouping(true);
     m_amountWordsLabel->setWordWrap(true);
+    fixAmountWordsSize();
     m_reminderBox->setObjectName(QStringLiteral("chbReminder"));
     useLatinDigits(m_daysBox);
     m_daysBox->setObjectName(QStringLiteral("seDay"));
@@ -113,7 +133,7 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     form->addRow(QStringLiteral("گروه هزینه:"), buildPickerRow(m_groupButton, m_clearGroupButton));
     form->addRow(buildReminderRow());
     bodyLayout()->addLayout(form);
-    m_babatEdit->setMinimumWidth(300);
+    m_babatEdit->setMinimumWidth(AmountWordsWidth);
 
     registerField(Cheques::AccountField, m_accountButton);
     registerField(Cheques::DateField, m_dateEdit);
@@ -133,6 +153,16 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     connect(m_amountEdit, &QLineEdit::textChanged, this, &ChequeEditor::onAmountChanged);
     connect(m_dateEdit, &SolarDateEdit::exited, this, &ChequeEditor::onDateLeft);
     connect(m_reminderBox, &QCheckBox::toggled, m_daysBox, &QSpinBox::setEnabled);
+}
+
+// The editor has a fixed size; were the words' box to follow its text, the window would grow and
+// shrink while the amount is typed. It keeps the room of the longest words instead.
+void ChequeEditor::fixAmountWordsSize()
+{
+    m_amountWordsLabel->setText(longestAmountWords(m_amountWordsLabel->fontMetrics()));
+    m_amountWordsLabel->setFixedWidth(AmountWordsWidth);
+    m_amountWordsLabel->setFixedHeight(m_amountWordsLabel->heightForWidth(AmountWordsWidth));
+    m_amountWordsLabel->setText(NoAmountWords);
 }
 
 QWidget *ChequeEditor::buildPickerRow(QPushButton *button, QToolButton *clear)

@@ -68,6 +68,7 @@ private slots:
     void editAndDeleteRefusedOutOfProgress();
     void deleteInProgressEmptiesTheButtons();
     void editorShowsAmountAndDateInWords();
+    void editorKeepsItsSizeForLongAmountWords();
     void editorChecksWithFocus_data();
     void editorChecksWithFocus();
     void duplicateMessageOnlyForADuplicate();
@@ -340,6 +341,25 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     QVERIFY(!days->isEnabled());
     reminder->setChecked(true);
     QVERIFY(days->isEnabled());
+}
+
+// The words of any amount fit their box, and the window does not change size while they wrap.
+void TestChequesWindow::editorKeepsItsSizeForLongAmountWords()
+{
+    ChequeEditor editor(m_fixture->context);
+    QVERIFY(showActive(&editor));
+    const QSize size = editor.size();
+    auto *amount = namedChild<EntryEdit>(&editor, "edtChkAmount");
+    auto *words = namedChild<QLabel>(&editor, "lblAmount");
+    for (const QString &digits : {QStringLiteral("2500000"), QStringLiteral("123456789012345"),
+                                  QStringLiteral("777777777777777"), QStringLiteral("878878878878878"),
+                                  QStringLiteral("373373373373373")}) {
+        amount->setText(digits);
+        QCoreApplication::processEvents();
+        QCOMPARE(editor.size(), size);
+        QVERIFY2(words->heightForWidth(words->width()) <= words->height(), qPrintable(digits));
+        QVERIFY2(editor.rect().contains(words->geometry()), qPrintable(digits));
+    }
 }
 
 void TestChequesWindow::editorChecksWithFocus_data()
