@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
@@ -54,6 +55,17 @@ QToolButton *clearButton(QWidget *parent, const QString &name)
     return button;
 }
 
+// The words of an amount are written without spaces, so a label could only wrap them at the
+// currency word and the rest would run past its edge. A zero-width space after the "و" that
+// follows each scale word lets a line end between groups of three digits, where one reads a pause.
+QString breakableWords(const QString &digits)
+{
+    static const QRegularExpression afterScale(QStringLiteral(R"((تريليون|ميليارد|ميليون|هزار)(\x{200C}?و))"));
+    QString words = NumberToWords(digits);
+    words.replace(afterScale, QStringLiteral("\\1\\2\u200B"));
+    return words + RialSuffix;
+}
+
 // The amount whose words take the most room: words grow with each group of three digits on its
 // own, so the widest group repeated over every group is the longest text.
 QString longestAmountWords(const QFontMetrics &metrics)
@@ -68,7 +80,7 @@ QString longestAmountWords(const QFontMetrics &metrics)
             widestGroup = digits.rightJustified(3, u'0');
         }
     }
-    return NumberToWords(widestGroup.repeated(NumberToWordsMaxDigits / 3)) + RialSuffix;
+    return breakableWords(widestGroup.repeated(NumberToWordsMaxDigits / 3));
 }
 
 EntryEdit *textEdit(QWidget *parent, const QString &name, int maxLength)
@@ -305,7 +317,7 @@ void ChequeEditor::clearGroup()
 void ChequeEditor::onAmountChanged()
 {
     const QString digits = QString(m_amountEdit->text()).remove(u',').trimmed();
-    m_amountWordsLabel->setText(digits.isEmpty() ? NoAmountWords : NumberToWords(digits) + RialSuffix);
+    m_amountWordsLabel->setText(digits.isEmpty() ? NoAmountWords : breakableWords(digits));
 }
 
 void ChequeEditor::onDateLeft()

@@ -309,7 +309,8 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     QCOMPARE(amountWords->text(), QStringLiteral("صفر ریال"));
     amount->setFocus();
     typeText(amount, QStringLiteral("2500000"));
-    QCOMPARE(amountWords->text(), withNonJoiners(QStringLiteral("دوميليونZوپانصدهزار ریال")));
+    // A line may end after the "و" that follows a scale word.
+    QCOMPARE(amountWords->text(), withNonJoiners(QStringLiteral("دوميليونZو\u200Bپانصدهزار ریال")));
     amount->clear();
     QCOMPARE(amountWords->text(), QStringLiteral("صفر ریال"));
     // Fifteen digits, as in every amount box; a sixteenth is refused with a message, not cut off.
@@ -357,6 +358,8 @@ void TestChequesWindow::editorKeepsItsSizeForLongAmountWords()
         amount->setText(digits);
         QCoreApplication::processEvents();
         QCOMPARE(editor.size(), size);
+        // The longest line the words can be broken into, and all their lines, fit the box.
+        QVERIFY2(words->minimumSizeHint().width() <= words->width(), qPrintable(digits));
         QVERIFY2(words->heightForWidth(words->width()) <= words->height(), qPrintable(digits));
         QVERIFY2(editor.rect().contains(words->geometry()), qPrintable(digits));
     }
