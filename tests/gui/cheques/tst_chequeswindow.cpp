@@ -73,6 +73,8 @@ private slots:
     void editorChecksWithFocus();
     void duplicateMessageOnlyForADuplicate();
     void newChequeOnAnotherAccountMovesTheList();
+    void listKeepsItsAccountAndItsNewCheques();
+    void reversedRangeSaysSo();
 
 private:
     // Cheques of A: 310 in progress and 311 passed in Shahrivar, 312 returned in Mehr, 313 void
@@ -472,6 +474,62 @@ void TestChequesWindow::newChequeOnAnotherAccountMovesTheList()
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->currentRow().cells.at(1).text, QStringLiteral("7"));
     QCOMPARE(list.view()->currentRow().cells.at(4).text, QStringLiteral("800,000"));
+}
+
+// The account chosen last opens the list the next time; a cheque saved with a date outside the
+// range widens the range and is the current row.
+void TestChequesWindow::listKeepsItsAccountAndItsNewCheques()
+{
+    addCheques();
+    {
+        ChequesWindow list(m_fixture->context);
+        QVERIFY(openOnAccountA(list));
+        QCOMPARE(shownNumbers(list), (QStringList{"310", "311", "313"}));
+    }
+    ChequesWindow list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.accountBox()->accountId(), ChequeFixture::AccountA);
+    QCOMPARE(list.accountBox()->button()->text(), QStringLiteral("بانک ملت"));
+    QCOMPARE(shownNumbers(list), (QStringList{"310", "311", "313"}));
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<ChequeEditor *>(modal);
+        QVERIFY(editor);
+        namedChild<SolarDateEdit>(editor, "edtChkDate")->setText(QStringLiteral("1389/08/10"));
+        namedChild<EntryEdit>(editor, "edtChkNo")->setText(QStringLiteral("315"));
+        namedChild<EntryEdit>(editor, "edtChkBabat")->setText(QStringLiteral("قسط"));
+        namedChild<EntryEdit>(editor, "edtChkDarVajh")->setText(QStringLiteral("فروشگاه"));
+        namedChild<EntryEdit>(editor, "edtChkAmount")->setText(QStringLiteral("800,000"));
+        editor->actionSave()->trigger();
+    });
+    list.actionNew()->trigger();
+    QVERIFY(watchdog.fired());
+    // 1389/07/15 (312, returned) now lies in the range too.
+    QCOMPARE(namedChild<SolarDateEdit>(&list, "edtDateFrom")->edit()->text(), QStringLiteral("1389/06/01"));
+    QCOMPARE(namedChild<SolarDateEdit>(&list, "edtDateTo")->edit()->text(), QStringLiteral("1389/08/10"));
+    QCOMPARE(shownNumbers(list), (QStringList{"310", "311", "313", "312", "315"}));
+    QCOMPARE(list.view()->currentRow().cells.at(1).text, QStringLiteral("315"));
+}
+
+void TestChequesWindow::reversedRangeSaysSo()
+{
+    addCheques();
+    ChequesWindow list(m_fixture->context);
+    QVERIFY(openOnAccountA(list));
+    auto *notice = namedChild<QLabel>(&list, "lblRangeNotice");
+    QVERIFY(!notice->isVisible());
+    auto *from = namedChild<SolarDateEdit>(&list, "edtDateFrom");
+    from->setText(QStringLiteral("1389/07/01"));
+    // What leaving the box sends.
+    emit from->exited();
+    QCOMPARE(list.view()->rowCount(), 0);
+    QVERIFY(notice->isVisible());
+    QVERIFY(!notice->text().isEmpty());
+    namedChild<QPushButton>(&list, "btnThisMonth")->click();
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(list.view()->rowCount(), 3);
 }
 
 QTEST_MAIN(TestChequesWindow)
