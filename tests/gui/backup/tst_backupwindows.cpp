@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QFileDialog>
 #include <QTest>
 
 // The backup window, the restore with its questions and progress window, the exit question and
@@ -47,6 +48,7 @@ private slots:
     void restoreAsksFirst_data();
     void restoreAsksFirst();
     void badArchiveIsNamedAndNothingAsked();
+    void restoreDialogWritesPathsLeftToRight();
     void ownPasswordIsAskedFor();
     void progressWindowCannotBeClosed();
     void exitQuestion_data();
@@ -211,6 +213,34 @@ void TestBackupWindows::restoreAsksFirst()
     QCOMPARE(RestoreSnapshot::list(m_shell->db).size(), restored ? 1 : 0);
 }
 
+// The file dialog of the restore: its filter in Persian, its folder and file name boxes left to
+// right in the right-to-left dialog; the archive chosen in it is restored.
+void TestBackupWindows::restoreDialogWritesPathsLeftToRight()
+{
+    const QString archive = makeArchive();
+    m_shell->db.exec(QStringLiteral("DELETE FROM Payees"));
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&archive](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("پرونده پشتیبان (*.zip)")});
+        QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+        for (const char *name : {"lookInCombo", "fileNameEdit"}) {
+            auto *box = dialog->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(box, name);
+            QCOMPARE(box->layoutDirection(), Qt::LeftToRight);
+        }
+        dialog->selectFile(archive);
+        // Through QDialog, where accept() is public; the file dialog's own checks still run.
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QVERIFY(RestoreCommand::chooseAndRestore(m_shell->context, nullptr));
+    QVERIFY(watchdog.fired());
+    QVERIFY(count(QStringLiteral("Payees")) > 0);
+}
+
 void TestBackupWindows::badArchiveIsNamedAndNothingAsked()
 {
     const QString path = m_shell->env.filePath(QStringLiteral("bad.zip"));
@@ -238,7 +268,8 @@ void TestBackupWindows::ownPasswordIsAskedFor()
         QCOMPARE(dialog->objectName(), QStringLiteral("dlgBackupPassword"));
         QCOMPARE(dialog->labelText(), RestoreCommand::PasswordPrompt);
         dialog->setTextValue(QStringLiteral("رمز ۱۴۰۳"));
-        dialog->accept();
+        // Through QDialog, where accept() is public; the file dialog's own checks still run.
+        static_cast<QDialog *>(dialog)->accept();
     });
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);

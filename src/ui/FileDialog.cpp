@@ -1,0 +1,40 @@
+#include "ui/FileDialog.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+
+QString FileDialog::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return run(dialog);
+}
+
+QString FileDialog::existingDirectory(QWidget *parent, const QString &caption, const QString &folder)
+{
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return run(dialog);
+}
+
+void FileDialog::setPathsLeftToRight(QFileDialog &dialog)
+{
+    // The desktop's own dialog could not be reached to set its boxes.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    for (const char *name : {"lookInCombo", "fileNameEdit"}) {
+        if (auto *box = dialog.findChild<QWidget *>(QLatin1String(name)))
+            box->setLayoutDirection(Qt::LeftToRight);
+    }
+}
+
+QString FileDialog::run(QFileDialog &dialog)
+{
+    setPathsLeftToRight(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
