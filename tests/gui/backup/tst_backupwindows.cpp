@@ -232,9 +232,10 @@ void TestBackupWindows::restoreDialogWritesPathsLeftToRight()
             QVERIFY2(box, name);
             QCOMPARE(box->layoutDirection(), Qt::LeftToRight);
         }
-        dialog->selectFile(archive);
-        // Through QDialog, where accept() is public; the file dialog's own checks still run.
-        static_cast<QDialog *>(dialog)->accept();
+        // Typed as a user would: the folder listing loads in the background, so a selection
+        // made in it before that would be lost.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(archive);
+        QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
     });
     QVERIFY(RestoreCommand::chooseAndRestore(m_shell->context, nullptr));
     QVERIFY(watchdog.fired());
@@ -268,8 +269,7 @@ void TestBackupWindows::ownPasswordIsAskedFor()
         QCOMPARE(dialog->objectName(), QStringLiteral("dlgBackupPassword"));
         QCOMPARE(dialog->labelText(), RestoreCommand::PasswordPrompt);
         dialog->setTextValue(QStringLiteral("رمز ۱۴۰۳"));
-        // Through QDialog, where accept() is public; the file dialog's own checks still run.
-        static_cast<QDialog *>(dialog)->accept();
+        dialog->accept();
     });
     MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
