@@ -1,5 +1,7 @@
 #include "ui/FileDialog.h"
 
+#include "ui/LeftToRightTextStyle.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -25,9 +27,16 @@ void FileDialog::setPathsLeftToRight(QFileDialog &dialog)
 {
     // The desktop's own dialog could not be reached to set its boxes.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // A filter's pattern such as "(*.zip)" would come out mirrored after its Persian name.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     for (const char *name : {"lookInCombo", "fileNameEdit"}) {
         if (auto *box = dialog.findChild<QWidget *>(QLatin1String(name)))
             box->setLayoutDirection(Qt::LeftToRight);
+    }
+    if (auto *folder = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo"))) {
+        auto *style = new LeftToRightTextStyle;
+        style->setParent(folder);
+        folder->setStyle(style);
     }
 }
 

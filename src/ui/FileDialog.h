@@ -7,7 +7,8 @@ class QWidget;
 
 // The program's file dialogs: Qt's own dialog in the window's right-to-left direction, with the
 // boxes that hold a folder or a file name left to right, the way a path is written (with the
-// direction of the window, "/home/user" would read "home/user/"). Each returns the chosen path, or
+// direction of the window, "/home/user" would read "home/user/") and filters by their names
+// alone. Each returns the chosen path, or
 // empty text when the user cancelled.
 class FileDialog
 {
