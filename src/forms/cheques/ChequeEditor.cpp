@@ -35,6 +35,7 @@ const QString NoAmountWords = QStringLiteral("صفر ریال");
 const QString RialSuffix = QStringLiteral(" ریال");
 // As wide as the text boxes of the form.
 constexpr int AmountWordsWidth = 300;
+constexpr int DateWordsSpacing = 6;
 
 QPushButton *chooseButton(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -58,12 +59,53 @@ QToolButton *clearButton(QWidget *parent, const QString &name)
 // The words of an amount are written without spaces, so a label could only wrap them at the
 // currency word and the rest would run past its edge. A zero-width space after the "و" that
 // follows each scale word lets a line end between groups of three digits, where one reads a pause.
-QString breakableWords(const QString &digits)
+QString withBreaksAfterScales(QString words)
 {
     static const QRegularExpression afterScale(QStringLiteral(R"((تريليون|ميليارد|ميليون|هزار)(\x{200C}?و))"));
-    QString words = NumberToWords(digits);
     words.replace(afterScale, QStringLiteral("\\1\\2\u200B"));
-    return words + RialSuffix;
+    return words;
+}
+
+QString breakableWords(const QString &digits)
+{
+    return withBreaksAfterScales(NumberToWords(digits)) + RialSuffix;
+}
+
+// The date in words as the editor shows it, empty for a text that is no date.
+QString dateWords(const QString &text)
+{
+    QString words;
+    QString error;
+    if (!IsValidSolarHijriText(text) || !SolarHijriDateInWords(text, words, error))
+        return QString();
+    return withBreaksAfterScales(words);
+}
+
+// The widest date in words among the years 1300 to 1499: the year with the widest words, then
+// the widest of its days.
+QString longestDateWords(const QFontMetrics &metrics)
+{
+    const auto widestOf = [&metrics](const QStringList &dates) {
+        QString widestDate;
+        int widest = -1;
+        for (const QString &date : dates) {
+            const int width = metrics.horizontalAdvance(dateWords(date));
+            if (width > widest) {
+                widest = width;
+                widestDate = date;
+            }
+        }
+        return widestDate;
+    };
+    QStringList years;
+    for (int year = 1300; year <= 1499; ++year)
+        years << QStringLiteral("%1/01/01").arg(year);
+    const QString year = widestOf(years).left(4);
+    QStringList days;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= 31; ++day)
+            days << QStringLiteral("%1/%2/%3").arg(year).arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
+    return dateWords(widestOf(days));
 }
 
 // The amount whose words take the most room: words grow with each group of three digits on its
@@ -121,7 +163,8 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     m_amountEdit->setOnlyDigits(true);
     m_amountEdit->setDigitGrouping(true);
     m_amountWordsLabel->setWordWrap(true);
-    fixAmountWordsSize();
+    m_dateWordsLabel->setWordWrap(true);
+    fixWordsSizes();
     m_reminderBox->setObjectName(QStringLiteral("chbReminder"));
     useLatinDigits(m_daysBox);
     m_daysBox->setObjectName(QStringLiteral("seDay"));
@@ -130,6 +173,7 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     m_daysBox->setEnabled(false);
 
     auto *date = new QHBoxLayout;
+    date->setSpacing(DateWordsSpacing);
     date->addWidget(m_dateEdit);
     date->addWidget(m_dateWordsLabel, 1);
 
@@ -167,14 +211,21 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     connect(m_reminderBox, &QCheckBox::toggled, m_daysBox, &QSpinBox::setEnabled);
 }
 
-// The editor has a fixed size; were the words' box to follow its text, the window would grow and
-// shrink while the amount is typed. It keeps the room of the longest words instead.
-void ChequeEditor::fixAmountWordsSize()
+// The editor has a fixed size; were the words' boxes to follow their text, the window would grow
+// and shrink while the amount or the date is typed. They keep the room of the longest words.
+void ChequeEditor::fixWordsSizes()
 {
-    m_amountWordsLabel->setText(longestAmountWords(m_amountWordsLabel->fontMetrics()));
-    m_amountWordsLabel->setFixedWidth(AmountWordsWidth);
-    m_amountWordsLabel->setFixedHeight(m_amountWordsLabel->heightForWidth(AmountWordsWidth));
+    const auto fix = [](QLabel *label, const QString &longest, int width) {
+        label->setText(longest);
+        label->setFixedWidth(width);
+        label->setFixedHeight(label->heightForWidth(width));
+        label->clear();
+    };
+    fix(m_amountWordsLabel, longestAmountWords(m_amountWordsLabel->fontMetrics()), AmountWordsWidth);
     m_amountWordsLabel->setText(NoAmountWords);
+    // Beside the date box, in what the row has left of the form's width.
+    const int besideDate = AmountWordsWidth - m_dateEdit->sizeHint().width() - DateWordsSpacing;
+    fix(m_dateWordsLabel, longestDateWords(m_dateWordsLabel->fontMetrics()), besideDate);
 }
 
 QWidget *ChequeEditor::buildPickerRow(QPushButton *button, QToolButton *clear)
@@ -322,13 +373,7 @@ void ChequeEditor::onAmountChanged()
 
 void ChequeEditor::onDateLeft()
 {
-    const QString text = m_dateEdit->edit()->text();
-    QString words;
-    QString error;
-    if (IsValidSolarHijriText(text) && SolarHijriDateInWords(text, words, error))
-        m_dateWordsLabel->setText(words);
-    else
-        m_dateWordsLabel->clear();
+    m_dateWordsLabel->setText(dateWords(m_dateEdit->edit()->text()));
 }
 
 Cheques::ChequeInput ChequeEditor::readInput()

@@ -330,7 +330,7 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     namedChild<EntryEdit>(&editor, "edtChkNo")->setFocus();
     QCOMPARE(date->edit()->text(), QStringLiteral("1389/07/15"));
     QCOMPARE(dateWords->text(),
-             QStringLiteral("پانزدهم مهر ماه  ") + withNonJoiners(QStringLiteral("يكZهزاروسيصدوهشتادونهZ")));
+             QStringLiteral("پانزدهم مهر ماه  ") + withNonJoiners(QStringLiteral("يكZهزارو\u200BسيصدوهشتادونهZ")));
     date->setFocus();
     date->edit()->clear();
     namedChild<EntryEdit>(&editor, "edtChkNo")->setFocus();
@@ -365,6 +365,13 @@ void TestChequesWindow::editorKeepsItsSizeForLongAmountWords()
         QVERIFY2(words->heightForWidth(words->width()) <= words->height(), qPrintable(digits));
         QVERIFY2(editor.rect().contains(words->geometry()), qPrintable(digits));
     }
+    // The longest date in words does not widen the window either.
+    auto *date = namedChild<SolarDateEdit>(&editor, "edtChkDate");
+    date->setText(QStringLiteral("1388/02/27"));
+    emit date->exited();
+    QCoreApplication::processEvents();
+    QVERIFY(!namedChild<QLabel>(&editor, "lblDateHorof")->text().isEmpty());
+    QCOMPARE(editor.size(), size);
 }
 
 void TestChequesWindow::editorChecksWithFocus_data()
