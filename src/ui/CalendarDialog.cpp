@@ -16,8 +16,10 @@
 
 namespace {
 
+// The smallest strip heights and dialog size; a taller font or longer captions take more.
 constexpr int StripHeight = 22;
 constexpr int ButtonStripHeight = 21;
+constexpr QSize SmallestSize(335, 154);
 constexpr int NavButtonSize = 16;
 // Distance of the outer and of the inner step button from the strip's end.
 constexpr int OuterButtonInset = 3;
@@ -71,7 +73,6 @@ CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
 
     m_topStrip = new QFrame(this);
     m_topStrip->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_topStrip->setFixedHeight(StripHeight);
     m_titleLabel = new QLabel(m_topStrip);
     m_titleLabel->setObjectName(QStringLiteral("lblTitle"));
     m_titleLabel->setAlignment(Qt::AlignCenter);
@@ -81,6 +82,7 @@ CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
     QPalette titleColors = m_titleLabel->palette();
     titleColors.setColor(QPalette::WindowText, Qt::blue);
     m_titleLabel->setPalette(titleColors);
+    m_topStrip->setFixedHeight(qMax(StripHeight, QFontMetrics(bold).height() + 2 * m_topStrip->frameWidth()));
     m_titleLabel->installEventFilter(this);
     // Time runs in the reading direction: right to left, the next month lies to the left and its
     // arrow points left; the previous month's points right.
@@ -104,7 +106,6 @@ CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
     m_calendar->installEventFilter(this);
 
     auto *bottom = new QWidget(this);
-    bottom->setFixedHeight(ButtonStripHeight);
     // OK sits on the left and Cancel on the right whatever the direction of the window.
     bottom->setLayoutDirection(Qt::LeftToRight);
     auto *buttons = new QHBoxLayout(bottom);
@@ -117,7 +118,8 @@ CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
     for (QPushButton *button : {m_okButton, m_cancelButton}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
-        button->setFixedHeight(ButtonStripHeight);
+        // The style's own height for the font, so that the caption is never cut.
+        button->setFixedHeight(qMax(ButtonStripHeight, button->sizeHint().height()));
         buttons->addWidget(button, 1);
     }
 
@@ -127,7 +129,7 @@ CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_topStrip);
     layout->addWidget(m_calendar, 1);
     layout->addWidget(bottom);
-    resize(335, 154);
+    resize(SmallestSize.expandedTo(sizeHint()));
 
     connect(m_previousYearButton, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::previousYear);
     connect(m_previousMonthButton, &QToolButton::clicked, m_calendar, &SolarCalendarWidget::previousMonth);

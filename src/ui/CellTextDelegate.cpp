@@ -40,12 +40,22 @@ void CellTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 }
 
+namespace {
+int cellMargin(const QWidget *widget)
+{
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+} // namespace
+
+int CellTextDelegate::fittingWidth(const QWidget *view, const QString &text)
+{
+    return view->fontMetrics().horizontalAdvance(text) + 2 * cellMargin(view);
+}
+
 void CellTextDelegate::shrinkToFit(QStyleOptionViewItem *option)
 {
-    const QWidget *widget = option->widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const int available = option->rect.width() - 2 * margin;
+    const int available = option->rect.width() - 2 * cellMargin(option->widget);
     const int needed = option->fontMetrics.horizontalAdvance(option->text);
     if (available <= 0 || needed <= available)
         return;

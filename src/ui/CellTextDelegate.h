@@ -22,6 +22,10 @@ public:
     // first strong character is left to right (or that have none, as dates), else right to left.
     static Qt::LayoutDirection textDirection(const QString &text, bool amount);
 
+    // The width of a cell of view that shows text whole in the view's font, with the margins the
+    // painting keeps: a column at least this wide draws an amount at its full size.
+    static int fittingWidth(const QWidget *view, const QString &text);
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:

@@ -5,12 +5,14 @@
 #include "ui/MessageDlgRtl.h"
 #include "ui/AppServices.h"
 #include "ui/ErrorReporter.h"
+#include "ui/TitleBarWidth.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -18,7 +20,8 @@
 EditorWindowBase::EditorWindowBase(AppContext &context, QWidget *parent)
     : QDialog(parent), m_actionSave(addStandardAction(this, QStringLiteral("ActionSave"))),
       m_actionCancel(addStandardAction(this, QStringLiteral("ActionCancel"))), m_context(context),
-      m_body(new QVBoxLayout), m_saveButton(addActionButton(this, QStringLiteral("btnSave"), m_actionSave)),
+      m_body(new QVBoxLayout), m_titleSpace(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed)),
+      m_saveButton(addActionButton(this, QStringLiteral("btnSave"), m_actionSave)),
       m_cancelButton(addActionButton(this, QStringLiteral("btnCancel"), m_actionCancel))
 {
     auto *buttons = new QHBoxLayout;
@@ -29,6 +32,7 @@ EditorWindowBase::EditorWindowBase(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_body);
     layout->addLayout(buttons);
+    layout->addSpacerItem(m_titleSpace);
     // A fixed dialog border: the window keeps the size its controls need.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -45,6 +49,15 @@ void EditorWindowBase::setModeCaption(const QString &caption, const QString &new
                                        const QString &editSuffix)
 {
     setWindowTitle(caption + (m_editMode ? editSuffix : newSuffix));
+}
+
+void EditorWindowBase::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowTitleChange && event->type() != QEvent::FontChange)
+        return;
+    m_titleSpace->changeSize(titleBarWidth(this), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout()->invalidate();
 }
 
 void EditorWindowBase::showEvent(QShowEvent *event)

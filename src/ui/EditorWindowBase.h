@@ -8,6 +8,7 @@
 class QAction;
 class QBoxLayout;
 class QPushButton;
+class QSpacerItem;
 struct AppContext;
 
 // The behaviour every editor of reference data shares: the standard actions actionSave and
@@ -91,6 +92,7 @@ protected:
     void setModeCaption(const QString &caption, const QString &newSuffix, const QString &editSuffix);
 
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     AppContext &m_context;
 
@@ -104,6 +106,8 @@ private:
     void putButtonsLastInTabOrder();
 
     QBoxLayout *m_body;
+    // Keeps the fixed-size window at least as wide as its caption needs on the title bar.
+    QSpacerItem *m_titleSpace;
     QPushButton *m_saveButton;
     QPushButton *m_cancelButton;
     QHash<QString, QWidget *> m_fields;

@@ -88,6 +88,7 @@ private slots:
     void dialogNavigation_data();
     void dialogNavigation();
     void dialogTitleAndButtons();
+    void dialogShowsWholeCaptions();
     void gridRightToLeftFromSaturday();
     void gridPaintsFridaysRed();
     void placement_data();
@@ -446,6 +447,29 @@ void tst_SolarDateEdit::dialogTitleAndButtons()
             middle);
     QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"))->mapTo(&dialog, QPoint(0, 0)).x() >=
             middle);
+}
+
+// The buttons and the title take the height their font needs and the grid its own size, however
+// the dialog starts.
+void tst_SolarDateEdit::dialogShowsWholeCaptions()
+{
+    CalendarDialog dialog;
+    // The longest month name of the year.
+    dialog.calendar()->setCalendarDate(solar(1389, 2, 31));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const char *name : {"btnOk", "btnCancel"}) {
+        auto *button = dialog.findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(button->height() >= button->sizeHint().height(), name);
+        QVERIFY2(button->width() > button->fontMetrics().horizontalAdvance(button->text()), name);
+    }
+    auto *title = dialog.findChild<QLabel *>(QStringLiteral("lblTitle"));
+    QVERIFY(title->height() >= title->fontMetrics().height());
+    QVERIFY(title->width() > title->fontMetrics().horizontalAdvance(title->text()));
+    const QSize grid = dialog.calendar()->size();
+    const QSize needed = dialog.calendar()->sizeHint();
+    QVERIFY2(grid.width() >= needed.width() && grid.height() >= needed.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(grid.width()).arg(grid.height())));
 }
 
 void tst_SolarDateEdit::gridRightToLeftFromSaturday()

@@ -113,6 +113,20 @@ ValidationResult validate(const BookInput &input)
     return ValidationResult::success();
 }
 
+ValidationResult validate(Database &db, const QString &accountId, const BookInput &input,
+                          const QString &exceptBookId)
+{
+    if (const ValidationResult own = validate(input); !own.ok())
+        return own;
+    const QVariantList values = storedValues(input);
+    QSqlQuery same = db.exec(QStringLiteral("SELECT 1 FROM CheckBooks WHERE AccId = ? AND StartNo = ? AND EndNo = ? "
+                                            "AND ID IS NOT ?"),
+                             {sqlId(accountId), values.at(1), values.at(3), sqlId(exceptBookId)});
+    if (same.next())
+        return ValidationResult::failure(StartNoField, DuplicateBookMessage);
+    return ValidationResult::success();
+}
+
 QList<BookRow> listBooks(Database &db, const QString &accountId)
 {
     QSqlQuery query =
@@ -131,10 +145,10 @@ BookRow book(Database &db, const QString &bookId)
 
 QString insertBook(Database &db, const QString &accountId, const BookInput &input)
 {
-    WriteChecks::enforce(validate(input));
+    DbTransaction transaction(db);
+    WriteChecks::enforce(validate(db, accountId, input, QString()));
     QVariantList values = storedValues(input);
     values.prepend(sqlId(accountId));
-    DbTransaction transaction(db);
     db.exec(QStringLiteral(
                 "INSERT INTO CheckBooks (AccId, CreateDate, StartNo, Qty, EndNo) VALUES (?, ?, ?, ?, ?)"),
             values);
@@ -146,10 +160,10 @@ QString insertBook(Database &db, const QString &accountId, const BookInput &inpu
 
 void updateBook(Database &db, const QString &bookId, const QString &accountId, const BookInput &input)
 {
-    WriteChecks::enforce(validate(input));
+    DbTransaction transaction(db);
+    WriteChecks::enforce(validate(db, accountId, input, bookId));
     QVariantList values = storedValues(input);
     values << sqlId(bookId) << sqlId(accountId);
-    DbTransaction transaction(db);
     QSqlQuery query =
         db.exec(QStringLiteral("UPDATE CheckBooks SET CreateDate = ?, StartNo = ?, Qty = ?, EndNo = ? "
                                "WHERE ID = ? AND AccId = ?"),

@@ -36,6 +36,7 @@ inline const QString NumberNotDigitsMessage =
 // ("9999999990" and 25 leaves end at "10000000014"): named, where cutting it would silently give
 // another number.
 QString endTooLongMessage(const QString &endNo);
+inline const QString DuplicateBookMessage = QStringLiteral("این دسته چک با همین شماره‌ها قبلاً برای این حساب ثبت شده است");
 inline const QString QuantityMismatchMessage =
     QStringLiteral("تعداد برگ هاي دسته چك با شماره اولين و آخرين برگ آن نمي خواند");
 
@@ -78,13 +79,17 @@ void complete(BookNumbers &numbers);
 // lengths (a completed last number too long for its box is named with endTooLongMessage, on the
 // quantity), and a quantity that matches the two numbers. The first failure names its field.
 ValidationResult validate(const BookInput &input);
+// validate(), then the refusal of a book of the account with the same first and last numbers
+// as another of its books (exceptBookId, the book being edited, does not count).
+ValidationResult validate(Database &db, const QString &accountId, const BookInput &input,
+                          const QString &exceptBookId);
 
 // The books of the account in key order (a new book is the last). Throws DbError.
 QList<BookRow> listBooks(Database &db, const QString &accountId);
 // One book; ID stays empty when there is none with that key.
 BookRow book(Database &db, const QString &bookId);
 
-// Writers: one database transaction each; input validate() refuses throws WriteRefused, a failed
+// Writers: one database transaction each; input the validate() with the database refuses throws WriteRefused, a failed
 // statement DbError, and nothing is written. The numbers are stored without leading zeros.
 // insertBook returns the new ID.
 QString insertBook(Database &db, const QString &accountId, const BookInput &input);

@@ -6,12 +6,12 @@
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/ErrorReporter.h"
+#include "ui/FileDialog.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,7 +107,7 @@ void BackupWindow::showEvent(QShowEvent *event)
 void BackupWindow::browseFolder()
 {
     const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("محل ذخيره"), m_folderEdit->text());
+        FileDialog::existingDirectory(this, QStringLiteral("محل ذخيره"), m_folderEdit->text());
     if (!folder.isEmpty())
         m_folderEdit->setText(QDir::toNativeSeparators(folder));
 }

@@ -8,10 +8,10 @@
 #include "forms/backup/ProcessWindow.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
+#include "ui/FileDialog.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -38,8 +38,7 @@ bool RestoreCommand::chooseAndRestore(AppContext &context, QWidget *parent)
     QString start = readRegValue(SettingsKey, QStringLiteral("Backup Folder"));
     if (start.isEmpty())
         start = dataFolder();
-    const QString path =
-        QFileDialog::getOpenFileName(parent, ProgressCaption, start, QStringLiteral("Backup File (*.zip)"));
+    const QString path = FileDialog::openFileName(parent, ProgressCaption, start, BackupFilter);
     return !path.isEmpty() && restoreFrom(context, parent, path);
 }
 

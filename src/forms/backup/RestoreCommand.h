@@ -17,8 +17,9 @@ namespace RestoreCommand {
 inline const QString ProgressCaption = QStringLiteral("دريافت اطلاعات");
 inline const QString ProgressText = QStringLiteral("در حال دريافت اطلاعات از فايل\nلطفا منتظر بمانيد");
 inline const QString PasswordPrompt = QStringLiteral("رمز نسخه پشتیبان:");
+inline const QString BackupFilter = QStringLiteral("پرونده پشتیبان (*.zip)");
 
-// Lets the user choose an archive ("Backup File (*.zip)"), then restores it; false when
+// Lets the user choose an archive (BackupFilter), then restores it; false when
 // cancelled or nothing was restored.
 bool chooseAndRestore(AppContext &context, QWidget *parent);
 

@@ -110,7 +110,24 @@ void BudgetWindow::showEvent(QShowEvent *event)
 void BudgetWindow::reload()
 {
     m_model->setRows(BudgetSheet::load(m_context.db, m_bgyId, m_year));
+    fitAmountColumns();
     applyViewFilter();
+}
+
+// A figure wider than its column would be drawn in a smaller font, unreadable for the largest
+// sums: such a column widens to its widest figure instead. Columns never narrow here, so the
+// user's own widths stay.
+void BudgetWindow::fitAmountColumns()
+{
+    QHeaderView *header = m_grid->horizontalHeader();
+    for (int column = BudgetModel::AmountColumn; column <= BudgetModel::UsedPercentColumn; ++column) {
+        int widest = 0;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            widest = qMax(widest, CellTextDelegate::fittingWidth(
+                                      m_grid, m_model->index(row, column).data().toString()));
+        if (widest > header->sectionSize(column))
+            header->resizeSection(column, widest);
+    }
 }
 
 int BudgetWindow::currentModelRow() const
@@ -179,6 +196,7 @@ void BudgetWindow::editLine(bool withLine)
     if (editor.saved()) {
         row.setLine(editor.budgetType(), editor.amount());
         m_model->updateRow(index, row);
+        fitAmountColumns();
         applyViewFilter();
     }
     m_grid->setFocus();

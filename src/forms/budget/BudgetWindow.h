@@ -49,6 +49,7 @@ protected:
 private:
     void reload();
     void applyViewFilter();
+    void fitAmountColumns();
     void updateActions();
     void onNew();
     void onEdit();

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
@@ -32,6 +33,9 @@ namespace {
 const QString Caption = QStringLiteral("چک و بانک");
 const QString NoAmountWords = QStringLiteral("صفر ریال");
 const QString RialSuffix = QStringLiteral(" ریال");
+// As wide as the text boxes of the form.
+constexpr int AmountWordsWidth = 300;
+constexpr int DateWordsSpacing = 6;
 
 QPushButton *chooseButton(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -50,6 +54,75 @@ QToolButton *clearButton(QWidget *parent, const QString &name)
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// The words of an amount are written without spaces, so a label could only wrap them at the
+// currency word and the rest would run past its edge. A zero-width space after the "و" that
+// follows each scale word lets a line end between groups of three digits, where one reads a pause.
+QString withBreaksAfterScales(QString words)
+{
+    static const QRegularExpression afterScale(QStringLiteral(R"((تريليون|ميليارد|ميليون|هزار)(\x{200C}?و))"));
+    words.replace(afterScale, QStringLiteral("\\1\\2\u200B"));
+    return words;
+}
+
+QString breakableWords(const QString &digits)
+{
+    return withBreaksAfterScales(NumberToWords(digits)) + RialSuffix;
+}
+
+// The date in words as the editor shows it, empty for a text that is no date.
+QString dateWords(const QString &text)
+{
+    QString words;
+    QString error;
+    if (!IsValidSolarHijriText(text) || !SolarHijriDateInWords(text, words, error))
+        return QString();
+    return withBreaksAfterScales(words);
+}
+
+// The widest date in words among the years 1300 to 1499: the year with the widest words, then
+// the widest of its days.
+QString longestDateWords(const QFontMetrics &metrics)
+{
+    const auto widestOf = [&metrics](const QStringList &dates) {
+        QString widestDate;
+        int widest = -1;
+        for (const QString &date : dates) {
+            const int width = metrics.horizontalAdvance(dateWords(date));
+            if (width > widest) {
+                widest = width;
+                widestDate = date;
+            }
+        }
+        return widestDate;
+    };
+    QStringList years;
+    for (int year = 1300; year <= 1499; ++year)
+        years << QStringLiteral("%1/01/01").arg(year);
+    const QString year = widestOf(years).left(4);
+    QStringList days;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= 31; ++day)
+            days << QStringLiteral("%1/%2/%3").arg(year).arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
+    return dateWords(widestOf(days));
+}
+
+// The amount whose words take the most room: words grow with each group of three digits on its
+// own, so the widest group repeated over every group is the longest text.
+QString longestAmountWords(const QFontMetrics &metrics)
+{
+    QString widestGroup;
+    int widest = -1;
+    for (int group = 1; group <= 999; ++group) {
+        const QString digits = QString::number(group);
+        const int width = metrics.horizontalAdvance(GroupToWords(digits));
+        if (width > widest) {
+            widest = width;
+            widestGroup = digits.rightJustified(3, u'0');
+        }
+    }
+    return breakableWords(widestGroup.repeated(NumberToWordsMaxDigits / 3));
 }
 
 EntryEdit *textEdit(QWidget *parent, const QString &name, int maxLength)
@@ -90,6 +163,8 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     m_amountEdit->setOnlyDigits(true);
     m_amountEdit->setDigitGrouping(true);
     m_amountWordsLabel->setWordWrap(true);
+    m_dateWordsLabel->setWordWrap(true);
+    fixWordsSizes();
     m_reminderBox->setObjectName(QStringLiteral("chbReminder"));
     useLatinDigits(m_daysBox);
     m_daysBox->setObjectName(QStringLiteral("seDay"));
@@ -98,6 +173,7 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     m_daysBox->setEnabled(false);
 
     auto *date = new QHBoxLayout;
+    date->setSpacing(DateWordsSpacing);
     date->addWidget(m_dateEdit);
     date->addWidget(m_dateWordsLabel, 1);
 
@@ -113,7 +189,7 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     form->addRow(QStringLiteral("گروه هزینه:"), buildPickerRow(m_groupButton, m_clearGroupButton));
     form->addRow(buildReminderRow());
     bodyLayout()->addLayout(form);
-    m_babatEdit->setMinimumWidth(300);
+    m_babatEdit->setMinimumWidth(AmountWordsWidth);
 
     registerField(Cheques::AccountField, m_accountButton);
     registerField(Cheques::DateField, m_dateEdit);
@@ -133,6 +209,23 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     connect(m_amountEdit, &QLineEdit::textChanged, this, &ChequeEditor::onAmountChanged);
     connect(m_dateEdit, &SolarDateEdit::exited, this, &ChequeEditor::onDateLeft);
     connect(m_reminderBox, &QCheckBox::toggled, m_daysBox, &QSpinBox::setEnabled);
+}
+
+// The editor has a fixed size; were the words' boxes to follow their text, the window would grow
+// and shrink while the amount or the date is typed. They keep the room of the longest words.
+void ChequeEditor::fixWordsSizes()
+{
+    const auto fix = [](QLabel *label, const QString &longest, int width) {
+        label->setText(longest);
+        label->setFixedWidth(width);
+        label->setFixedHeight(label->heightForWidth(width));
+        label->clear();
+    };
+    fix(m_amountWordsLabel, longestAmountWords(m_amountWordsLabel->fontMetrics()), AmountWordsWidth);
+    m_amountWordsLabel->setText(NoAmountWords);
+    // Beside the date box, in what the row has left of the form's width.
+    const int besideDate = AmountWordsWidth - m_dateEdit->sizeHint().width() - DateWordsSpacing;
+    fix(m_dateWordsLabel, longestDateWords(m_dateWordsLabel->fontMetrics()), besideDate);
 }
 
 QWidget *ChequeEditor::buildPickerRow(QPushButton *button, QToolButton *clear)
@@ -275,18 +368,12 @@ void ChequeEditor::clearGroup()
 void ChequeEditor::onAmountChanged()
 {
     const QString digits = QString(m_amountEdit->text()).remove(u',').trimmed();
-    m_amountWordsLabel->setText(digits.isEmpty() ? NoAmountWords : NumberToWords(digits) + RialSuffix);
+    m_amountWordsLabel->setText(digits.isEmpty() ? NoAmountWords : breakableWords(digits));
 }
 
 void ChequeEditor::onDateLeft()
 {
-    const QString text = m_dateEdit->edit()->text();
-    QString words;
-    QString error;
-    if (IsValidSolarHijriText(text) && SolarHijriDateInWords(text, words, error))
-        m_dateWordsLabel->setText(words);
-    else
-        m_dateWordsLabel->clear();
+    m_dateWordsLabel->setText(dateWords(m_dateEdit->edit()->text()));
 }
 
 Cheques::ChequeInput ChequeEditor::readInput()

@@ -39,6 +39,7 @@ protected:
 private:
     QWidget *buildPickerRow(QPushButton *button, QToolButton *clearButton);
     QWidget *buildReminderRow();
+    void fixWordsSizes();
     void loadCheque();
     Cheques::ChequeInput readInput();
 

@@ -2,6 +2,8 @@
 
 #include "calendar/SolarHijriCalendar.h"
 #include "core/AmountFormat.h"
+#include "core/Settings.h"
+#include "core/reference/Accounts.h"
 #include "forms/cheques/BankAccountBox.h"
 #include "forms/cheques/ChequeCaptions.h"
 #include "forms/cheques/ChequeEditor.h"
@@ -27,6 +29,10 @@
 #include <exception>
 
 namespace {
+
+// The bank account the list last showed, for the next time it opens.
+const QString LastAccountValue = QStringLiteral("ChequesAccount");
+const QString ReversedRangeMessage = QStringLiteral("تاریخ شروع بعد از تاریخ پایان است؛ تاریخ‌ها را جابه‌جا کنید.");
 
 QPushButton *smallButton(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -76,7 +82,7 @@ bool passesFilter(ChequesWindow::Filter filter, ChequeStatus status)
 ChequesWindow::ChequesWindow(AppContext &context, QWidget *parent)
     : ListWindowBase(context, parent), m_accountBox(new BankAccountBox(context, this)),
       m_dateFromEdit(new SolarDateEdit(this)), m_dateToEdit(new SolarDateEdit(this)),
-      m_filterButtons(new QButtonGroup(this)),
+      m_rangeNotice(new QLabel(ReversedRangeMessage, this)), m_filterButtons(new QButtonGroup(this)),
       m_passButton(smallButton(this, QStringLiteral("btnPas"), QStringLiteral("پاس شد"))),
       m_returnButton(smallButton(this, QStringLiteral("btnBargasht"), QStringLiteral("برگشت شد"))),
       m_voidButton(smallButton(this, QStringLiteral("btnBatel"), QStringLiteral("باطل شد"))),
@@ -106,7 +112,10 @@ ChequesWindow::ChequesWindow(AppContext &context, QWidget *parent)
     // Under the grid, above New, Edit, Delete and Close.
     layout->insertLayout(2, under);
 
-    connect(m_accountBox, &BankAccountBox::chosen, this, [this] { reload(); });
+    connect(m_accountBox, &BankAccountBox::chosen, this, [this] {
+        rememberAccount();
+        reload();
+    });
     connect(view(), &RowView::currentKeyChanged, this, &ChequesWindow::updateStatusButtons);
     // Emptying the grid selects nothing without a change of the current row.
     connect(view()->model(), &QAbstractItemModel::modelReset, this, &ChequesWindow::updateStatusButtons);
@@ -158,6 +167,13 @@ QGroupBox *ChequesWindow::buildRangeBox()
         buttons->addWidget(button, i / 2, i % 2);
     }
     layout->addLayout(buttons, 0, 2, 2, 1);
+    m_rangeNotice->setObjectName(QStringLiteral("lblRangeNotice"));
+    m_rangeNotice->setParent(box);
+    QPalette warning = m_rangeNotice->palette();
+    warning.setColor(QPalette::WindowText, Qt::red);
+    m_rangeNotice->setPalette(warning);
+    m_rangeNotice->hide();
+    layout->addWidget(m_rangeNotice, 2, 0, 1, 3);
     connect(m_dateFromEdit, &SolarDateEdit::exited, this, &ChequesWindow::onDateLeft);
     connect(m_dateToEdit, &SolarDateEdit::exited, this, &ChequesWindow::onDateLeft);
     return box;
@@ -219,7 +235,25 @@ ChequesWindow::Filter ChequesWindow::filter() const
 void ChequesWindow::prepareToShow()
 {
     ListWindowBase::prepareToShow();
+    if (m_accountBox->accountId().isEmpty())
+        restoreAccount();
     showRange(ThisMonthRange());
+}
+
+// The account is looked up afresh: one deleted or no longer a bank account since is not offered.
+void ChequesWindow::restoreAccount()
+{
+    const QString id = readRegValue(SettingsKey, LastAccountValue);
+    if (id.isEmpty())
+        return;
+    const Accounts::AccountRow account = Accounts::account(m_context.db, id);
+    if (!account.payeeId.isEmpty() && account.accType == Accounts::BankKind)
+        m_accountBox->setAccount(account.payeeId, account.name);
+}
+
+void ChequesWindow::rememberAccount()
+{
+    writeRegValue(SettingsKey, LastAccountValue, m_accountBox->accountId());
 }
 
 void ChequesWindow::showRange(const DateTextRange &range)
@@ -259,6 +293,8 @@ QList<ListRow> ChequesWindow::loadRows()
     if (!m_filterOnly) {
         m_loadedFrom = m_dateFromEdit->edit()->text();
         m_loadedTo = m_dateToEdit->edit()->text();
+        // Both boxes hold valid dates here, whose text orders as the days do.
+        m_rangeNotice->setVisible(m_loadedFrom > m_loadedTo);
         m_loaded =
             m_accountBox->accountId().isEmpty()
                 ? QList<Cheques::ChequeRow>()
@@ -323,9 +359,29 @@ ListWindowBase::EditorOutcome ChequesWindow::runEditor(bool isEdit)
     if (!editor.saved())
         return {};
     // A new cheque on another account: the list goes over to that account.
-    if (editor.bankAccountId() != m_accountBox->accountId())
+    if (editor.bankAccountId() != m_accountBox->accountId()) {
         m_accountBox->setAccount(editor.bankAccountId(), editor.bankAccountName());
+        rememberAccount();
+    }
+    showDate(Cheques::cheque(m_context.db, editor.chequeId()));
     return {true, editor.chequeId()};
+}
+
+// A cheque just saved with a date outside the range would vanish from the list: the range
+// widens to take it in, so that the list can show it as the current row.
+void ChequesWindow::showDate(const std::optional<Cheques::ChequeRow> &cheque)
+{
+    if (!cheque)
+        return;
+    const QString date = cheque->chkDate;
+    const QString from = m_dateFromEdit->edit()->text();
+    const QString to = m_dateToEdit->edit()->text();
+    if (!IsValidSolarHijriText(from) || !IsValidSolarHijriText(to) || from > to)
+        return;
+    if (date < from)
+        m_dateFromEdit->setText(date);
+    if (date > to)
+        m_dateToEdit->setText(date);
 }
 
 ListWindowBase::DeletePlan ChequesWindow::planDelete(const ListRow &row)

@@ -5,8 +5,11 @@
 #include "core/cheques/Cheques.h"
 #include "ui/ListWindowBase.h"
 
+#include <optional>
+
 class BankAccountBox;
 class QButtonGroup;
+class QLabel;
 class QGroupBox;
 class QPushButton;
 class SolarDateEdit;
@@ -50,6 +53,9 @@ private:
 
     // Puts the range into the date boxes and reloads.
     void showRange(const DateTextRange &range);
+    void restoreAccount();
+    void rememberAccount();
+    void showDate(const std::optional<Cheques::ChequeRow> &cheque);
     void onDateLeft();
     // Reloads the cheques of the account and range from the database, keeping the filter.
     void reload(const QString &locateKey = {});
@@ -62,6 +68,8 @@ private:
     BankAccountBox *m_accountBox;
     SolarDateEdit *m_dateFromEdit;
     SolarDateEdit *m_dateToEdit;
+    // Says why a reversed range shows no cheque.
+    QLabel *m_rangeNotice;
     QButtonGroup *m_filterButtons;
     QPushButton *m_passButton;
     QPushButton *m_returnButton;

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QPushButton>
 
@@ -67,10 +68,25 @@ LoansWindow::LoansWindow(AppContext &context, QWidget *parent) : ListWindowBase(
         if (m_payButton->isEnabled())
             payInstalment();
     });
+    // With no loan current the instalments are emptied without a load of their own; the summary
+    // then counts nothing.
+    connect(terms->model(), &QAbstractItemModel::modelReset, this, [this] {
+        if (view()->currentKey().isEmpty())
+            showSummary({});
+    });
+    if (view()->currentKey().isEmpty())
+        showSummary({});
     connect(m_payButton, &QPushButton::clicked, this, &LoansWindow::payInstalment);
     connect(m_editTermButton, &QPushButton::clicked, this, &LoansWindow::editInstalment);
     connect(m_deletePaymentButton, &QPushButton::clicked, this, &LoansWindow::deletePayment);
     updateInstalmentButtons();
+}
+
+// The grids are children of the base and go after this window's members: emptying the
+// instalments on the way out would run the summary over labels already destroyed.
+LoansWindow::~LoansWindow()
+{
+    disconnect(detailView()->model(), nullptr, this, nullptr);
 }
 
 // The summary and the instalment buttons sit in the instalments' box, under their grid.
@@ -141,8 +157,12 @@ void LoansWindow::showSummary(const QList<LoanTermRow> &terms)
     if (!m_paidSumLabel)
         return;
     const LoanSummary summary = LoanSummary::of(terms);
-    m_paidSumLabel->setText(FormatAmount(summary.paidSum) + RialSuffix);
-    m_remainingSumLabel->setText(FormatAmount(summary.remainingSum) + RialSuffix);
+    // The grids' format leaves a zero empty; a summary line reads better with the figure.
+    const auto sum = [](double amount) {
+        return (amount == 0 ? QStringLiteral("0") : FormatAmount(amount)) + RialSuffix;
+    };
+    m_paidSumLabel->setText(sum(summary.paidSum));
+    m_remainingSumLabel->setText(sum(summary.remainingSum));
     m_paidCountLabel->setText(QString::number(summary.paidCount));
     m_remainingCountLabel->setText(QString::number(summary.remainingCount));
 }

@@ -18,6 +18,7 @@ class LoansWindow : public ListWindowBase
 
 public:
     explicit LoansWindow(AppContext &context, QWidget *parent = nullptr);
+    ~LoansWindow() override;
 
     QPushButton *payButton() const { return m_payButton; }
     QPushButton *editTermButton() const { return m_editTermButton; }

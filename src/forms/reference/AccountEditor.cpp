@@ -12,6 +12,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <exception>
 
@@ -35,6 +37,13 @@ AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
     m_descriptionEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_descriptionEdit->setTabChangesFocus(true);
     m_descriptionEdit->setFixedHeight(80);
+    // The box does not take the window's direction by itself: a Persian description would start
+    // at the left edge.
+    QTextOption paragraphs = m_descriptionEdit->document()->defaultTextOption();
+    paragraphs.setTextDirection(layoutDirection());
+    paragraphs.setAlignment((layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
+                            Qt::AlignAbsolute);
+    m_descriptionEdit->document()->setDefaultTextOption(paragraphs);
     m_openingAmountEdit->setObjectName(QStringLiteral("edtRemain"));
     m_openingAmountEdit->setOnlyDigits(true);
     m_openingAmountEdit->setDigitGrouping(true);

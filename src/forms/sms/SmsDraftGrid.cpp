@@ -41,6 +41,7 @@ SmsDraftGrid::SmsDraftGrid(QWidget *parent) : QTableWidget(parent)
     const int widths[ColumnCount] = {28, 84, 50, 62, 100, 105, 105, 130, 160, 120, 90, 100};
     for (int column = 0; column < ColumnCount; ++column)
         setColumnWidth(column, widths[column]);
+    setColumnWidth(MarkColumn, qMax(widths[MarkColumn], widestMarksWidth()));
     horizontalHeader()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
     setWordWrap(false);
 
@@ -49,6 +50,15 @@ SmsDraftGrid::SmsDraftGrid(QWidget *parent) : QTableWidget(parent)
             return;
         emit tickChanged(item->row(), item->checkState() == Qt::Checked);
     });
+}
+
+// Every mark at once, in the bold of a first difference: the most the mark cell ever shows.
+int SmsDraftGrid::widestMarksWidth() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    const QString all = QStringList{StoredMark, FirstDifferenceMark, DateAssumedMark}.join(MarkSeparator);
+    return QFontMetrics(bold).horizontalAdvance(all) + CellTextDelegate::fittingWidth(this, QString());
 }
 
 QTableWidgetItem *SmsDraftGrid::cell(int row, int column)
@@ -120,7 +130,7 @@ void SmsDraftGrid::showMarks(int row)
         marks << DiffersMark;
     if (m_dateAssumed.value(row))
         marks << DateAssumedMark;
-    cell(row, MarkColumn)->setText(marks.join(QStringLiteral("، ")));
+    cell(row, MarkColumn)->setText(marks.join(MarkSeparator));
 
     // The marking colours are light whatever the skin: a marked cell gets dark text, or a dark
     // skin's light text would vanish on it.

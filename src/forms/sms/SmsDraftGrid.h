@@ -35,6 +35,7 @@ public:
     static inline const QString DiffersMark = QStringLiteral("مغایرت");
     static inline const QString FirstDifferenceMark = QStringLiteral("اولین مغایرت");
     static inline const QString DateAssumedMark = QStringLiteral("تاریخ امروز");
+    static inline const QString MarkSeparator = QStringLiteral("، ");
 
     explicit SmsDraftGrid(QWidget *parent = nullptr);
 
@@ -55,6 +56,7 @@ signals:
 private:
     QTableWidgetItem *cell(int row, int column);
     void showMarks(int row);
+    int widestMarksWidth() const;
 
     QList<bool> m_stored;
     QList<bool> m_dateAssumed;

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -45,6 +46,24 @@ const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
 const QString DraftsTabCaption = QStringLiteral("تراکنش های خوانده شده");
 const QString SkippedTabCaption = QStringLiteral("پیامک های کنار گذاشته (%1)");
 constexpr qsizetype SkippedMessageChars = 300;
+
+// In a right-to-left line the parts of "1403/05/12 14:30" would be set right to left, the time
+// before the date; a left-to-right embedding keeps a date and time in the order they were sent.
+QString keepDateTimeOrder(const QString &message)
+{
+    static const QRegularExpression dateTime(QStringLiteral(
+        R"([0-9\x{06F0}-\x{06F9}]+(?:[/:][0-9\x{06F0}-\x{06F9}]+)+)"
+        R"((?:[ _\-]+[0-9\x{06F0}-\x{06F9}]+(?:[/:][0-9\x{06F0}-\x{06F9}]+)+)+)"));
+    QString shown = message;
+    qsizetype from = 0;
+    QRegularExpressionMatch match;
+    while ((match = dateTime.match(shown, from)).hasMatch()) {
+        shown.insert(match.capturedEnd(), QChar(0x202C));
+        shown.insert(match.capturedStart(), QChar(0x202A));
+        from = match.capturedEnd() + 2;
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -234,7 +253,8 @@ void SmsImportWindow::readMessages()
         ListRow row;
         row.key = QString::number(skipped.size());
         // As much of the message as its cell can show: a skipped one may be any length.
-        row.cells = {ListCell{reading.message.left(SkippedMessageChars).replace(u'\n', u' '), QIcon()},
+        row.cells = {ListCell{keepDateTimeOrder(reading.message.left(SkippedMessageChars).replace(u'\n', u' ')),
+                              QIcon()},
                      ListCell{reading.skipReason, QIcon()}};
         skipped << row;
     }

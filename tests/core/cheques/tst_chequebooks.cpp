@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using ChequeBooks::BookInput;
 using ChequeBooks::BookNumbers;
 
@@ -28,6 +30,7 @@ private slots:
     void validationOrder();
     void writersStorePlainNumbersAndRefuseBadInput();
     void updateOfAVanishedBookFails();
+    void sameNumbersTwiceOnOneAccountRefused();
     void numberInBookComparesWholeNumbers_data();
     void numberInBookComparesWholeNumbers();
     void deletingABookKeepsItsCheques();
@@ -195,6 +198,34 @@ void TestChequeBooks::updateOfAVanishedBookFails()
                                          {QStringLiteral("1389/06/03"),
                                           {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}}));
     QCOMPARE(ChequeBooks::book(m_fixture->db, m_fixture->bookOfA).startNo, QStringLiteral("301"));
+}
+
+void TestChequeBooks::sameNumbersTwiceOnOneAccountRefused()
+{
+    Database &db = m_fixture->db;
+    const auto input = [](const QString &date, const QString &start, const QString &qty, const QString &end) {
+        return ChequeBooks::BookInput{date, {start, qty, end}};
+    };
+    const QString first = ChequeBooks::insertBook(db, ChequeFixture::AccountB,
+                                                  input(u"1389/06/02"_s, u"500"_s, u"21"_s, u"520"_s));
+    // Leading zeros and another date make no other book.
+    const ChequeBooks::BookInput again = input(u"1389/07/01"_s, u"0500"_s, u"21"_s, u"520"_s);
+    const ValidationResult refused = ChequeBooks::validate(db, ChequeFixture::AccountB, again, QString());
+    QCOMPARE(refused.field, ChequeBooks::StartNoField);
+    QCOMPARE(refused.message, ChequeBooks::DuplicateBookMessage);
+    QVERIFY_THROWS_EXCEPTION(WriteRefused, ChequeBooks::insertBook(db, ChequeFixture::AccountB, again));
+    QCOMPARE(ChequeBooks::listBooks(db, ChequeFixture::AccountB).size(), 1);
+
+    // The same leaves on another account, a book edited with its own numbers, and a book that
+    // shares only its first number are all accepted.
+    QVERIFY(ChequeBooks::validate(db, ChequeFixture::AccountA, again, QString()).ok());
+    QVERIFY(ChequeBooks::validate(db, ChequeFixture::AccountB, again, first).ok());
+    ChequeBooks::updateBook(db, first, ChequeFixture::AccountB, again);
+    const QString second = ChequeBooks::insertBook(db, ChequeFixture::AccountB,
+                                                   input(u"1389/07/01"_s, u"500"_s, u"25"_s, u"524"_s));
+    // Editing the second into a copy of the first is refused too.
+    QVERIFY_THROWS_EXCEPTION(WriteRefused, ChequeBooks::updateBook(db, second, ChequeFixture::AccountB, again));
+    QCOMPARE(ChequeBooks::book(db, second).endNo, u"524"_s);
 }
 
 void TestChequeBooks::numberInBookComparesWholeNumbers_data()

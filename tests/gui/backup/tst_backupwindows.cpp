@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QFileDialog>
 #include <QTest>
 
 // The backup window, the restore with its questions and progress window, the exit question and
@@ -49,6 +50,7 @@ private slots:
     void restoreAsksAboutTheStartupPassword_data();
     void restoreAsksAboutTheStartupPassword();
     void badArchiveIsNamedAndNothingAsked();
+    void restoreDialogWritesPathsLeftToRight();
     void ownPasswordIsAskedFor();
     void progressWindowCannotBeClosed();
     void exitQuestion_data();
@@ -272,6 +274,35 @@ void TestBackupWindows::restoreAsksAboutTheStartupPassword()
     QVERIFY(stored.next());
     QCOMPARE(stored.value(0).toString(), pass);
     QVERIFY(!stored.next());
+}
+
+// The file dialog of the restore: its filter in Persian, its folder and file name boxes left to
+// right in the right-to-left dialog; the archive chosen in it is restored.
+void TestBackupWindows::restoreDialogWritesPathsLeftToRight()
+{
+    const QString archive = makeArchive();
+    m_shell->db.exec(QStringLiteral("DELETE FROM Payees"));
+    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&archive](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("پرونده پشتیبان (*.zip)")});
+        QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+        for (const char *name : {"lookInCombo", "fileNameEdit"}) {
+            auto *box = dialog->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(box, name);
+            QCOMPARE(box->layoutDirection(), Qt::LeftToRight);
+        }
+        // Typed as a user would: the folder listing loads in the background, so a selection
+        // made in it before that would be lost.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(archive);
+        QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    QVERIFY(RestoreCommand::chooseAndRestore(m_shell->context, nullptr));
+    QVERIFY(watchdog.fired());
+    QVERIFY(count(QStringLiteral("Payees")) > 0);
 }
 
 void TestBackupWindows::badArchiveIsNamedAndNothingAsked()

@@ -38,6 +38,7 @@ private slots:
     void editorAmountTakesFifteenDigits();
     void failedSaveKeepsEditorOpenAndRowUnchanged();
     void columnsShareTheNewWidth();
+    void largeFiguresWidenTheirColumns();
 
 private:
     void openWindow();
@@ -345,6 +346,26 @@ void TestBudgetWindow::columnsShareTheNewWidth()
         }
     }
     QCOMPARE(m_window->grid()->width(), gridWidth + 81);
+}
+
+// Figures wider than their column would be drawn in a smaller font; the column grows instead, and
+// a column whose figures fit keeps its width.
+void TestBudgetWindow::largeFiguresWidenTheirColumns()
+{
+    // Monthly: the year's amount is twelve times it, 11,999,999,999,988.
+    BudgetLines::saveLine(m_fixture->db, m_fixture->yearId, QStringLiteral("20"), QStringLiteral("1"),
+                          999999999999);
+    openWindow();
+    const int clothes = rowOf(QStringLiteral("20"));
+    QCOMPARE(cell(clothes, BudgetModel::EstimateColumn), QStringLiteral("11,999,999,999,988"));
+    QHeaderView *header = m_window->grid()->horizontalHeader();
+    const QFontMetrics metrics = m_window->grid()->fontMetrics();
+    for (const int column : {int(BudgetModel::AmountColumn), int(BudgetModel::EstimateColumn),
+                             int(BudgetModel::RemainColumn)})
+        QVERIFY2(header->sectionSize(column) > metrics.horizontalAdvance(cell(clothes, column)),
+                 qPrintable(cell(clothes, column)));
+    QCOMPARE(header->sectionSize(BudgetModel::UsedPercentColumn),
+             BudgetModel::defaultColumnWidth(BudgetModel::UsedPercentColumn));
 }
 
 QTEST_MAIN(TestBudgetWindow)

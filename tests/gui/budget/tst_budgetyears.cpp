@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTest>
 
 // The budget years: the year box's reading of a typed year, the duplicate refused with the
@@ -31,6 +32,7 @@ private slots:
     void yearBoxReadsTypedYear_data();
     void yearBoxReadsTypedYear();
     void newYearIsListedAndDuplicateRefused();
+    void editorIsWideEnoughForItsTitle();
     void deleteYearAsksAndTakesItsLines();
     void submenuFollowsTheYears();
 
@@ -92,6 +94,19 @@ void TestBudgetYears::yearBoxReadsTypedYear()
     QVERIFY(!yearBox->hasFocus());
     QCOMPARE(yearBox->value(), year);
     QCOMPARE(yearBox->text(), QString::number(year));
+}
+
+// The editor's fields alone leave too little of the title bar for its caption once the window's
+// icon and its buttons, each about as wide as the bar is high, take their share.
+void TestBudgetYears::editorIsWideEnoughForItsTitle()
+{
+    BudgetYearEditor editor(m_fixture->context);
+    QVERIFY(showActive(&editor));
+    QFont bold = editor.font();
+    bold.setBold(true);
+    const int bar = editor.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &editor);
+    const int needed = QFontMetrics(bold).horizontalAdvance(editor.windowTitle()) + 4 * bar;
+    QVERIFY2(editor.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(editor.width()).arg(needed)));
 }
 
 void TestBudgetYears::newYearIsListedAndDuplicateRefused()

@@ -49,6 +49,7 @@ private slots:
     void saveCompletesThenChecks_data();
     void saveCompletesThenChecks();
     void failedSaveKeepsTheInput();
+    void copyOfAStoredBookRefused();
     void deleteAsksFirst();
 
 private:
@@ -236,6 +237,27 @@ void TestChequeBooksWindow::failedSaveKeepsTheInput()
     QVERIFY(editor.isVisible());
     QVERIFY(!editor.saved());
     QCOMPARE(controls.numbers(), (QStringList{"301", "25", "325"}));
+}
+
+// Account A already has the book 301-325: the same leaves typed again are refused on the first
+// number, and the editor stays open with what was typed.
+void TestChequeBooksWindow::copyOfAStoredBookRefused()
+{
+    ChequeBookEditor editor(m_fixture->context);
+    editor.setBankAccount(ChequeFixture::AccountA, QStringLiteral("بانک ملت"));
+    const EditorControls controls(&editor);
+    QVERIFY(showActive(&editor));
+    controls.date->setText(QStringLiteral("1389/07/01"));
+    controls.start->setText(QStringLiteral("301"));
+    controls.quantity->setText(QStringLiteral("25"));
+
+    MessageDlgRtlSeam::queueAnswer(mrOk);
+    editor.actionSave()->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{ChequeBooks::DuplicateBookMessage});
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtStartNo"));
+    QVERIFY(editor.isVisible());
+    QCOMPARE(controls.numbers(), (QStringList{"301", "25", "325"}));
+    QCOMPARE(ChequeBooks::listBooks(m_fixture->db, ChequeFixture::AccountA).size(), 1);
 }
 
 void TestChequeBooksWindow::deleteAsksFirst()

@@ -68,10 +68,13 @@ private slots:
     void editAndDeleteRefusedOutOfProgress();
     void deleteInProgressEmptiesTheButtons();
     void editorShowsAmountAndDateInWords();
+    void editorKeepsItsSizeForLongAmountWords();
     void editorChecksWithFocus_data();
     void editorChecksWithFocus();
     void duplicateMessageOnlyForADuplicate();
     void newChequeOnAnotherAccountMovesTheList();
+    void listKeepsItsAccountAndItsNewCheques();
+    void reversedRangeSaysSo();
 
 private:
     // Cheques of A: 310 in progress and 311 passed in Shahrivar, 312 returned in Mehr, 313 void
@@ -308,7 +311,8 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     QCOMPARE(amountWords->text(), QStringLiteral("صفر ریال"));
     amount->setFocus();
     typeText(amount, QStringLiteral("2500000"));
-    QCOMPARE(amountWords->text(), withNonJoiners(QStringLiteral("دوميليونZوپانصدهزار ریال")));
+    // A line may end after the "و" that follows a scale word.
+    QCOMPARE(amountWords->text(), withNonJoiners(QStringLiteral("دوميليونZو\u200Bپانصدهزار ریال")));
     amount->clear();
     QCOMPARE(amountWords->text(), QStringLiteral("صفر ریال"));
     // Fifteen digits, as in every amount box; a sixteenth is refused with a message, not cut off.
@@ -326,7 +330,7 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     namedChild<EntryEdit>(&editor, "edtChkNo")->setFocus();
     QCOMPARE(date->edit()->text(), QStringLiteral("1389/07/15"));
     QCOMPARE(dateWords->text(),
-             QStringLiteral("پانزدهم مهر ماه  ") + withNonJoiners(QStringLiteral("يكZهزاروسيصدوهشتادونهZ")));
+             QStringLiteral("پانزدهم مهر ماه  ") + withNonJoiners(QStringLiteral("يكZهزارو\u200BسيصدوهشتادونهZ")));
     date->setFocus();
     date->edit()->clear();
     namedChild<EntryEdit>(&editor, "edtChkNo")->setFocus();
@@ -340,6 +344,34 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     QVERIFY(!days->isEnabled());
     reminder->setChecked(true);
     QVERIFY(days->isEnabled());
+}
+
+// The words of any amount fit their box, and the window does not change size while they wrap.
+void TestChequesWindow::editorKeepsItsSizeForLongAmountWords()
+{
+    ChequeEditor editor(m_fixture->context);
+    QVERIFY(showActive(&editor));
+    const QSize size = editor.size();
+    auto *amount = namedChild<EntryEdit>(&editor, "edtChkAmount");
+    auto *words = namedChild<QLabel>(&editor, "lblAmount");
+    for (const QString &digits : {QStringLiteral("2500000"), QStringLiteral("123456789012345"),
+                                  QStringLiteral("777777777777777"), QStringLiteral("878878878878878"),
+                                  QStringLiteral("373373373373373")}) {
+        amount->setText(digits);
+        QCoreApplication::processEvents();
+        QCOMPARE(editor.size(), size);
+        // The longest line the words can be broken into, and all their lines, fit the box.
+        QVERIFY2(words->minimumSizeHint().width() <= words->width(), qPrintable(digits));
+        QVERIFY2(words->heightForWidth(words->width()) <= words->height(), qPrintable(digits));
+        QVERIFY2(editor.rect().contains(words->geometry()), qPrintable(digits));
+    }
+    // The longest date in words does not widen the window either.
+    auto *date = namedChild<SolarDateEdit>(&editor, "edtChkDate");
+    date->setText(QStringLiteral("1388/02/27"));
+    emit date->exited();
+    QCoreApplication::processEvents();
+    QVERIFY(!namedChild<QLabel>(&editor, "lblDateHorof")->text().isEmpty());
+    QCOMPARE(editor.size(), size);
 }
 
 void TestChequesWindow::editorChecksWithFocus_data()
@@ -449,6 +481,62 @@ void TestChequesWindow::newChequeOnAnotherAccountMovesTheList()
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->currentRow().cells.at(1).text, QStringLiteral("7"));
     QCOMPARE(list.view()->currentRow().cells.at(4).text, QStringLiteral("800,000"));
+}
+
+// The account chosen last opens the list the next time; a cheque saved with a date outside the
+// range widens the range and is the current row.
+void TestChequesWindow::listKeepsItsAccountAndItsNewCheques()
+{
+    addCheques();
+    {
+        ChequesWindow list(m_fixture->context);
+        QVERIFY(openOnAccountA(list));
+        QCOMPARE(shownNumbers(list), (QStringList{"310", "311", "313"}));
+    }
+    ChequesWindow list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.accountBox()->accountId(), ChequeFixture::AccountA);
+    QCOMPARE(list.accountBox()->button()->text(), QStringLiteral("بانک ملت"));
+    QCOMPARE(shownNumbers(list), (QStringList{"310", "311", "313"}));
+
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *editor = qobject_cast<ChequeEditor *>(modal);
+        QVERIFY(editor);
+        namedChild<SolarDateEdit>(editor, "edtChkDate")->setText(QStringLiteral("1389/08/10"));
+        namedChild<EntryEdit>(editor, "edtChkNo")->setText(QStringLiteral("315"));
+        namedChild<EntryEdit>(editor, "edtChkBabat")->setText(QStringLiteral("قسط"));
+        namedChild<EntryEdit>(editor, "edtChkDarVajh")->setText(QStringLiteral("فروشگاه"));
+        namedChild<EntryEdit>(editor, "edtChkAmount")->setText(QStringLiteral("800,000"));
+        editor->actionSave()->trigger();
+    });
+    list.actionNew()->trigger();
+    QVERIFY(watchdog.fired());
+    // 1389/07/15 (312, returned) now lies in the range too.
+    QCOMPARE(namedChild<SolarDateEdit>(&list, "edtDateFrom")->edit()->text(), QStringLiteral("1389/06/01"));
+    QCOMPARE(namedChild<SolarDateEdit>(&list, "edtDateTo")->edit()->text(), QStringLiteral("1389/08/10"));
+    QCOMPARE(shownNumbers(list), (QStringList{"310", "311", "313", "312", "315"}));
+    QCOMPARE(list.view()->currentRow().cells.at(1).text, QStringLiteral("315"));
+}
+
+void TestChequesWindow::reversedRangeSaysSo()
+{
+    addCheques();
+    ChequesWindow list(m_fixture->context);
+    QVERIFY(openOnAccountA(list));
+    auto *notice = namedChild<QLabel>(&list, "lblRangeNotice");
+    QVERIFY(!notice->isVisible());
+    auto *from = namedChild<SolarDateEdit>(&list, "edtDateFrom");
+    from->setText(QStringLiteral("1389/07/01"));
+    // What leaving the box sends.
+    emit from->exited();
+    QCOMPARE(list.view()->rowCount(), 0);
+    QVERIFY(notice->isVisible());
+    QVERIFY(!notice->text().isEmpty());
+    namedChild<QPushButton>(&list, "btnThisMonth")->click();
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(list.view()->rowCount(), 3);
 }
 
 QTEST_MAIN(TestChequesWindow)

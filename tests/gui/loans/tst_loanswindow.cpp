@@ -114,6 +114,11 @@ void TestLoansWindow::buttonsAndSummaryFollowTheCurrentRows()
         QVERIFY(!empty.actionEdit()->isEnabled());
         QVERIFY(!empty.actionDel()->isEnabled());
         QCOMPARE(enabling(empty), QStringLiteral("---"));
+        // No loan: nothing paid and nothing left, in figures.
+        QCOMPARE(label(empty, "lblPaidSum"), QStringLiteral("0 ریال"));
+        QCOMPARE(label(empty, "lblRemainSum"), QStringLiteral("0 ریال"));
+        QCOMPARE(label(empty, "lblPaidCount"), QStringLiteral("0"));
+        QCOMPARE(label(empty, "lblRemainCount"), QStringLiteral("0"));
     }
 
     const QString first = addLoan(QStringLiteral("وام مسکن"), 4);
@@ -146,11 +151,11 @@ void TestLoansWindow::buttonsAndSummaryFollowTheCurrentRows()
     QVERIFY(terms->moveNext());
     QCOMPARE(enabling(window), QStringLiteral("++-"));
 
-    // A loan without instalments: nothing to pay, a zero sum shows the suffix alone.
+    // A loan without instalments: nothing to pay, nothing paid.
     QVERIFY(window.view()->locate(second));
     QCOMPARE(terms->rowCount(), 0);
     QCOMPARE(enabling(window), QStringLiteral("---"));
-    QCOMPARE(label(window, "lblPaidSum"), QStringLiteral(" ریال"));
+    QCOMPARE(label(window, "lblPaidSum"), QStringLiteral("0 ریال"));
     QCOMPARE(label(window, "lblRemainCount"), QStringLiteral("0"));
 
     QVERIFY(window.view()->locate(first));

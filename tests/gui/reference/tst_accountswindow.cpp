@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 // The account editor's controls, found by their design names.
@@ -143,6 +144,12 @@ void TestAccountsWindow::editFillsTheFormAndFindsTheRowAgain()
         QCOMPARE(editor->windowTitle(), QStringLiteral("طرف حساب ها [ ويرايش ] "));
         QCOMPARE(controls.name->text(), QStringLiteral("بدهی"));
         QCOMPARE(controls.description->toPlainText(), QStringLiteral("وام"));
+        // Persian runs from the right edge of the box, as in the rest of the window.
+        QTextCursor start(controls.description->document());
+        QVERIFY(controls.description->cursorRect(start).x() > controls.description->viewport()->width() / 2);
+        controls.description->clear();
+        QVERIFY(controls.description->cursorRect().x() > controls.description->viewport()->width() / 2);
+        controls.description->setPlainText(QStringLiteral("وام"));
         QCOMPARE(controls.openingAmount->text(), QStringLiteral("1,500,000"));
         QCOMPARE(controls.openingSide->currentIndex(), 1);
         controls.name->setText(QStringLiteral("بدهی بانک"));

@@ -25,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -47,6 +48,7 @@ private slots:
     void storedPurchaseIsMarkedAndTicksRecheck();
     void savesTheTickedDraftsWithTheChoices();
     void refusesToReadWithoutAnAccount();
+    void marksAndSkippedDatesShowWhole();
     void menuItemOpensTheWindowOnTheLedgersAccount();
 
 private:
@@ -134,6 +136,42 @@ void TestSmsImportWindow::readsTheWeekWithMarksAndSkips()
     auto *tabs = window.findChild<QTabWidget *>(u"tabResults"_s);
     QCOMPARE(tabs->tabText(1), u"پیامک های کنار گذاشته (2)"_s);
     tabs->setCurrentIndex(1);
+}
+
+// Every mark at once, in bold, fits the mark column; a skipped message dated and timed in its
+// right-to-left text shows the date before the time, as it was written.
+void TestSmsImportWindow::marksAndSkippedDatesShowWhole()
+{
+    SmsImportWindow window(m_shell->context);
+    window.setAccountId(SmsFixture::Bank);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *grid = window.findChild<SmsDraftGrid *>(u"grdDrafts"_s);
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QString allMarks = SmsDraftGrid::StoredMark + u"، "_s + SmsDraftGrid::FirstDifferenceMark + u"، "_s +
+                             SmsDraftGrid::DateAssumedMark;
+    QVERIFY(grid->columnWidth(SmsDraftGrid::MarkColumn) > QFontMetrics(bold).horizontalAdvance(allMarks));
+
+    for (const QString &stamp : {u"1405/01/07-08:30"_s, u"1405/01/07 08:30"_s, u"05/01/07_08:30"_s}) {
+        window.findChild<QPlainTextEdit *>(u"edtMessages"_s)->setPlainText(u"رمز یکبار مصرف: 482913\n"_s + stamp);
+        window.findChild<QPushButton *>(u"btnRead"_s)->click();
+        auto *skipped = window.findChild<RowView *>(u"grdSkipped"_s);
+        QVERIFY(skipped->selectFirst());
+        const QString shown = skipped->currentRow().cells.at(0).text;
+        QTextLayout layout(shown, grid->font());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        // Places inside the date and the time: a place between two runs could belong to either.
+        const qsizetype date = shown.indexOf(stamp.left(2)) + 1;
+        const qsizetype time = shown.indexOf(u"08:30"_s) + 1;
+        QVERIFY2(date > 0 && time > date, qPrintable(shown));
+        QVERIFY2(layout.lineAt(0).cursorToX(int(date)) < layout.lineAt(0).cursorToX(int(time)), qPrintable(stamp));
+    }
 }
 
 void TestSmsImportWindow::storedPurchaseIsMarkedAndTicksRecheck()
