@@ -60,3 +60,11 @@ ListWindowBase::DeletePlan GroupsWindow::planDelete(const ListRow &row)
             QStringLiteral("خطا در انجام عمليات حذف!"),
             group.parent};
 }
+
+QString GroupsWindow::deleteRefusal(const ListRow &row)
+{
+    const QString code = m_groups.value(row.key).grpCode;
+    if (!Groups::inUse(m_context.db, code))
+        return {};
+    return References::refusalMessage(Groups::references(m_context.db, code));
+}

@@ -23,6 +23,7 @@ protected:
     QList<ListRow> loadRows() override;
     EditorOutcome runEditor(bool isEdit) override;
     DeletePlan planDelete(const ListRow &row) override;
+    QString deleteRefusal(const ListRow &row) override;
 
 private:
     QString m_groupType;

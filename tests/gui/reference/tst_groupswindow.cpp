@@ -206,13 +206,13 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+    // A group in use is refused before any question: the user is never asked for a delete
+    // that cannot be done.
     QVERIFY(window.view()->locate(QStringLiteral("2")));
-    MessageDlgRtlSeam::queueAnswer(mrYes);
     MessageDlgRtlSeam::queueAnswer(mrOk);
     window.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             (QStringList{QStringLiteral("آيا مي خواهيد \"سفر\" را حذف کنيد؟"),
-                          QStringLiteral(
+             (QStringList{QStringLiteral(
                               "به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
                               "هنوز 1 زیرگروه از آن استفاده می کند.")}));
     QCOMPARE(window.view()->rowCount(), 3);
