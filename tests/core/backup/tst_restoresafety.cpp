@@ -119,6 +119,9 @@ void TestRestoreSafety::refusedStatementsChangeNothing_data()
                                   << QStringLiteral("«name» دو بار");
     QTest::newRow("fewer values") << QByteArray("INSERT INTO Payees (PayeeID, Name) values (1);")
                                   << QStringLiteral("شمار ستون ها و مقادیر");
+    // Half a byte is a damaged value, not one to read as far as it goes.
+    QTest::newRow("odd blob") << good + "INSERT INTO Payees (PayeeID, Name) values (1, X'414');"
+                              << QStringLiteral("داده دودویی نادرست");
     QTest::newRow("function call") << QByteArray("INSERT INTO Payees (PayeeID, Name) values (1, lower('X'));")
                                    << QStringLiteral("فراخوانی تابع «lower»");
     QTest::newRow("function spaced") << QByteArray(

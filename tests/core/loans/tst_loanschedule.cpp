@@ -71,6 +71,10 @@ void TestLoanSchedule::dueDateOfOneInstalment_data()
 
     QTest::newRow("30th into month 12 of a common year") << "1402/11/30" << 1 << "1402/12/29";
     QTest::newRow("30th into month 12 of a leap year") << "1403/11/30" << 1 << "1403/12/30";
+    // Esfand's length is the due year's, not the loan's: a common year's loan falling due in a
+    // leap Esfand keeps its 30th, and a leap year's 30 Esfand falls due on 29 Esfand of a common year.
+    QTest::newRow("from a common year into a leap Esfand") << "1402/06/30" << 18 << "1403/12/30";
+    QTest::newRow("from a leap Esfand into a common one") << "1403/12/30" << 12 << "1404/12/29";
     QTest::newRow("31st, 19 months on: month 1 of the second year") << "1389/06/31" << 19 << "1391/01/31";
     QTest::newRow("a year on keeps the day") << "1389/01/31" << 12 << "1390/01/31";
 }
