@@ -4,7 +4,7 @@
 #
 # The help's layout is read as it is printed: the "Usage:" line, a heading line ending in ":",
 # two-column rows (left column and text parted by two or more spaces), paragraphs, and the
-# closing "Exit status:" paragraph.
+# "Exit status:" paragraph.
 foreach(required CLI VERSION GZIP OUTPUT)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "KvrManPage.cmake needs -D${required}=...")
@@ -83,8 +83,6 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 
-string(APPEND page ".SH ENVIRONMENT\n.TP\n.B KVR_DATA_DIR\n")
-string(APPEND page "The data folder to work on instead of the program's own.\n")
 string(APPEND page ".SH FILES\n.TP\n.I ~/.local/share/Norvale/KVR/KVDB.db\n")
 string(APPEND page "The database, shared with the Kelvaro window program.\n")
 string(APPEND page ".TP\n.I ~/.local/share/Norvale/KVR/ErrorLog.log\nThe error log.\n")

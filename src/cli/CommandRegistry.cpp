@@ -54,6 +54,11 @@ void CommandRegistry::printHelp(QTextStream &stream) const
         << "  --help" << QString().leftJustified(width - 6) << "  show this list\n"
         << "\nCommands taking [ARGUMENT...] answer each argument on its own line, or each line of standard\n"
            "input when there is none; a refused input gives an empty line.\n"
-        << "\nExit status: " << Success << " done, " << EmptyResult << " nothing to show (or declined), " << InvalidInput
-        << " bad input: unknown command, wrong arguments or invalid values (reported on standard error).\n";
+        << "\nExit status: " << Success << " done, " << EmptyResult << " nothing to show (or declined), "
+        << InvalidInput
+        << " bad input: unknown command, wrong arguments or invalid values (reported on standard error).\n"
+        << "\nEnvironment:\n"
+        << "  KVR_DATA_DIR  the data folder to work on instead of the program's own\n"
+        << "  KVR_TODAY     YYYY-MM-DD, the Gregorian date taken as today (the time of day stays the real "
+           "clock's)\n";
 }

@@ -8,6 +8,7 @@
 #include "cli/CliDatabase.h"
 #include "cli/CliIo.h"
 #include "cli/CommandRegistry.h"
+#include "cli/FixedToday.h"
 #include "cli/HafezCommands.h"
 #include "cli/LedgerCommands.h"
 #include "cli/LoanCommands.h"
@@ -32,6 +33,9 @@ int main(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> app = createCliApplication(argc, argv);
     setApplicationIdentity();
     keepDataFolderPrivate();
+    CliIo io;
+    if (!FixedToday::apply(io))
+        return CommandRegistry::InvalidInput;
 
     CommandRegistry registry;
     registerCalendarCommands(registry);
@@ -53,6 +57,5 @@ int main(int argc, char **argv)
         CliDatabase::setTakeOverForeignLock(true);
         arguments.removeFirst();
     }
-    CliIo io;
     return registry.run(arguments, io);
 }

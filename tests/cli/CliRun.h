@@ -18,13 +18,18 @@ struct Result
     QString err;
 };
 
+// The program's today in every test run (1405/10/15), so that no answer depends on the
+// machine's clock; a test of another day sets KVR_TODAY itself.
+inline constexpr char Today[] = "2027-01-05";
+
 // The caller's environment pointed at the test's data folder and settings store, so that the
-// program reads and writes the same data as the test and nothing of the user's.
+// program reads and writes the same data as the test and nothing of the user's, on Today.
 inline QProcessEnvironment environmentOf(const TestEnv &env)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KVR_DATA_DIR"), env.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.filePath(QStringLiteral("settings")));
+    environment.insert(QStringLiteral("KVR_TODAY"), QLatin1String(Today));
     return environment;
 }
 

@@ -22,16 +22,19 @@ private slots:
 namespace {
 using Run = CliRun::Result;
 
-// The date and word commands need no data folder.
+// The date and word commands need no data folder; a short year is completed against the
+// fixed today, 1405/10/15.
 Run runCli(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
-    return CliRun::run(arguments, QProcessEnvironment::systemEnvironment(), input);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KVR_TODAY"), QLatin1String(CliRun::Today));
+    return CliRun::run(arguments, environment, input);
 }
 } // namespace
 
 void tst_CliCalendar::dateBothWays()
 {
-    // "05/10/01" is 1405 (not 1305) for as long as the current year lies between 1385 and 1484;
+    // "05/10/01" is 1405 (not 1305) while the current year lies between 1385 and 1484, as 1405 does;
     // Persian and Arabic-Indic digits read as the date box reads them.
     const Run run =
         runCli({QStringLiteral("date"), QStringLiteral("2026-12-22"), QStringLiteral("89/1/5"),

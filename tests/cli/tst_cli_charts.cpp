@@ -78,7 +78,7 @@ void TestCliCharts::series_data()
     }
     QTest::newRow("income-expense 1403")
         << QStringList{"chart", "income-expense", "1403", "--tsv"} << 0 << year1403 << QString();
-    // Today is not fixed for a child process: the year is given, in Persian digits.
+    // The year given in Persian digits.
     QTest::newRow("a year with no data: nothing printed, exit 1")
         << QStringList{"chart", "income-expense", "۱۳۹۹", "--tsv"} << 1 << QString() << NothingToChart;
     QTest::newRow("monthly-expense") << QStringList{"chart", "monthly-expense", "--tsv"} << 0

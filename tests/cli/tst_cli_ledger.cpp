@@ -40,6 +40,8 @@ private slots:
     void counterpartyRangesMeet();
     void accountsWithTheirBalances_data();
     void accountsWithTheirBalances();
+    void todayFromTheEnvironment_data();
+    void todayFromTheEnvironment();
     void writesWaitForTheWindowReadsDoNot();
     void lockOfAnotherHostIsTakenOverOnRequest();
     void exportWritesIntoTheWorkingFolder();
@@ -267,6 +269,68 @@ void TestCliLedger::accountsWithTheirBalances()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, lines.join(u'\n') + u'\n');
     QCOMPARE(run.exitCode, 0);
+}
+
+void TestCliLedger::todayFromTheEnvironment_data()
+{
+    QTest::addColumn<QString>("today");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("exitCode");
+
+    // Shahrivar's payment of 100,000 from A to C is on 1403/06/02, that is 2024-08-23.
+    const QString mordad =
+        NameA + "\t2\t5050000\n2\t" + NameB + "\t1\t950000\n3\t" + NameC + "\t0\t1000000\n";
+    const QString shahrivar =
+        NameA + "\t2\t4950000\n2\t" + NameB + "\t1\t950000\n3\t" + NameC + "\t0\t1100000\n";
+    QTest::newRow("the day before the payment")
+        << "2024-08-22" << QStringList{"accounts"} << "1\t" + mordad << QString() << 0;
+    QTest::newRow("the day of the payment")
+        << "2024-08-23" << QStringList{"accounts"} << "1\t" + shahrivar << QString() << 0;
+    // A short year lies between 79 years before and 20 after today's: "30" is 1330 in 1405 and
+    // 1430 in 1431 (1430/01/01 is 2051-03-21, 1330/01/01 is 1951-03-22 by the 33-year rule).
+    QTest::newRow("short year in 1405") << "2027-01-05" << QStringList{"date", "30/1/1"} << "1951-03-22\n"
+                                        << QString() << 0;
+    QTest::newRow("short year in 1431") << "2052-06-01" << QStringList{"date", "30/1/1"} << "2051-03-21\n"
+                                        << QString() << 0;
+
+    // Set empty, it is not set: the machine's today, which a conversion does not need.
+    QTest::newRow("set empty") << QString() << QStringList{"date", "1405/01/02"} << "2026-03-22\n"
+                               << QString() << 0;
+
+    const auto refused = [](const QString &value) {
+        return QStringLiteral(
+                   "kelvaro-cli: مقدار KVR_TODAY («%1») تاریخ میلادی معتبری به شکل YYYY-MM-DD نیست\n")
+            .arg(value);
+    };
+    QTest::newRow("no such day") << "2026-02-30" << QStringList{"accounts"} << QString()
+                                 << refused("2026-02-30") << 2;
+    QTest::newRow("a Solar Hijri date")
+        << "1405/10/15" << QStringList{"accounts"} << QString() << refused("1405/10/15") << 2;
+    QTest::newRow("one-digit month") << "2026-3-22" << QStringList{"accounts"} << QString()
+                                     << refused("2026-3-22") << 2;
+    // Before the first day of Solar Hijri year 1 there is no date to show.
+    QTest::newRow("before the calendar")
+        << "0600-01-01" << QStringList{"date", "1405/01/02"} << QString() << refused("0600-01-01") << 2;
+}
+
+// KVR_TODAY is the day the program takes as today, for every command; a value that is not a
+// date stops it before any command runs.
+void TestCliLedger::todayFromTheEnvironment()
+{
+    QFETCH(QString, today);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, error);
+    QFETCH(int, exitCode);
+
+    QProcessEnvironment environment = CliRun::environmentOf(*m_env);
+    environment.insert(QStringLiteral("KVR_TODAY"), today);
+    const CliRun::Result run = CliRun::run(arguments, environment, {}, workFolder());
+    QCOMPARE(run.err, error);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
 }
 
 // While the window holds the data folder, commands that only read run beside it; creating the

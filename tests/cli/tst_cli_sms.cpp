@@ -1,6 +1,6 @@
 #include "../core/sms/SmsFixture.h"
+#include "CliRun.h"
 #include "TestEnv.h"
-#include "calendar/SolarHijriCalendar.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "core/sms/SmsParser.h"
@@ -37,12 +37,7 @@ private slots:
     void refusedWhileTheWindowIsOpen();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = CliRun::Result;
     Run runCli(const QStringList &arguments) const;
     QString writeFile(const QString &name, const QString &text) const;
     int transactionCount();
@@ -98,16 +93,7 @@ int TestCliSms::transactionCount()
 
 TestCliSms::Run TestCliSms::runCli(const QStringList &arguments) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"KVR_DATA_DIR"_s, m_env->path());
-    environment.insert(u"XDG_CONFIG_HOME"_s, m_env->filePath(u"settings"_s));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KVR_CLI_PATH), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return CliRun::run(arguments, CliRun::environmentOf(*m_env));
 }
 
 void TestCliSms::dryRunPrintsEachMessageAndStoresNothing()
@@ -159,14 +145,10 @@ void TestCliSms::importSavesWhatIsNotStoredYet()
 void TestCliSms::messageWithoutDateIsMarkedToday()
 {
     const QString file = writeFile(u"dateless.txt"_s, u"مبلغ 250,000 ریال به حساب شما واریز شد"_s);
-    // The program reads the real clock: its today is the date before the run, or the one after
-    // it should the run cross midnight.
-    const QString before = DateToSolarHijriText(QDate::currentDate());
+    // The run's today, 2027-01-05, is 1405/10/15.
     const Run run = runCli({u"import-sms"_s, u"1"_s, file, u"--dry-run"_s});
-    const QString after = DateToSolarHijriText(QDate::currentDate());
-    const auto line = [](const QString &today) { return u"ok\t"_s + today + u"\t\t1\t250000\t\ttoday\n"_s; };
-    QVERIFY2(run.out == line(before) || run.out == line(after), qPrintable(run.out));
     QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, u"ok\t1405/10/15\t\t1\t250000\t\ttoday\n"_s);
     QCOMPARE(run.exitCode, 0);
 }
 
@@ -174,7 +156,7 @@ void TestCliSms::secondWithdrawalOfTheDayIsSaved()
 {
     // The morning's withdrawal of 400,000 on 1405/10/10 is imported; then the day's messages
     // come again with three new ones, one of them a second 400,000 at 20:00 with its own balance.
-    // (Dated 1405/10/10, the messages read alike on the real clock from that day on.)
+    // (Dated 1405/10/10, five days before the run's today.)
     const QString morning = u"حساب1234567890\nبرداشت400,000\nمانده9,600,000\n05/10/10-09:00"_s;
     const QString evening = u"حساب1234567890\nبرداشت400,000\nمانده9,200,000\n05/10/10-20:00"_s;
     const QString receipt = u"حساب1234567890\nواریز1,000,000\nمانده10,200,000\n05/10/10-21:00"_s;

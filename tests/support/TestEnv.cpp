@@ -39,10 +39,9 @@ void TestEnv::clearSettings() const
 
 QString sharedDataPath(const QString &relative)
 {
-    // The shared test data sits beside the checkout; KVR_SHARED_DATA_DIR names it for a
-    // checkout kept elsewhere.
-    const QStringList folders = {qEnvironmentVariable("KVR_SHARED_DATA_DIR"), QStringLiteral(KVR_SHARED_DATA_DIR),
-                                 QStringLiteral("/work/shared/data")};
+    // The shared test data sits beside the checkout (the build names that folder);
+    // KVR_SHARED_DATA_DIR names it for a checkout kept elsewhere.
+    const QStringList folders = {qEnvironmentVariable("KVR_SHARED_DATA_DIR"), QStringLiteral(KVR_SHARED_DATA_DIR)};
     for (const QString &folder : folders) {
         if (!folder.isEmpty() && QFile::exists(QDir(folder).filePath(relative)))
             return QDir(folder).filePath(relative);
