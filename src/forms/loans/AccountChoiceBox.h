@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include "forms/loans/ChoiceBox.h"
 
-class QPushButton;
-class QToolButton;
-struct AppContext;
+#include <QString>
 
 // An optional account, chosen through the account picker: a button that shows the chosen
 // account's name ("از ليست انتخاب كنيد..." while there is none) and a small button beside it
 // that clears the choice. Choosing moves the focus on, as the windows' entry boxes do.
-class AccountChoiceBox : public QWidget
+class AccountChoiceBox : public ChoiceBox
 {
     Q_OBJECT
 
@@ -22,18 +19,13 @@ public:
     QString accountName() const { return m_accountName; }
     // Shows an account chosen earlier; an empty id clears the choice.
     void setAccount(const QString &accountId, const QString &accountName);
-    void clear();
-
-    QPushButton *chooseButton() const { return m_chooseButton; }
+    void clear() override;
 
     static QString noneCaption();
 
 private:
-    void choose();
+    void choose() override;
 
-    AppContext &m_context;
     QString m_accountId;
     QString m_accountName;
-    QPushButton *m_chooseButton;
-    QToolButton *m_clearButton;
 };

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include "forms/loans/ChoiceBox.h"
 
-class QPushButton;
-class QToolButton;
-struct AppContext;
+#include <QString>
 
 // An optional expense group, chosen through the group picker: a button that shows the group's
 // path ("از ليست انتخاب کنيد..." while there is none) and a small button beside it that clears
 // the choice. Choosing moves the focus on, as the windows' entry boxes do.
-class GroupChoiceBox : public QWidget
+class GroupChoiceBox : public ChoiceBox
 {
     Q_OBJECT
 
@@ -21,17 +18,12 @@ public:
     QString groupCode() const { return m_groupCode; }
     // Shows a group chosen earlier by its path; an empty code clears the choice.
     void setGroup(const QString &groupCode);
-    void clear();
-
-    QPushButton *chooseButton() const { return m_chooseButton; }
+    void clear() override;
 
     static QString noneCaption();
 
 private:
-    void choose();
+    void choose() override;
 
-    AppContext &m_context;
     QString m_groupCode;
-    QPushButton *m_chooseButton;
-    QToolButton *m_clearButton;
 };
