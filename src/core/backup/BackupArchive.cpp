@@ -428,9 +428,12 @@ BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, 
             return entry;
         }
         entry.data.clear();
-        // A checksum failure after a passed one-byte check is most likely the wrong password;
-        // without encryption it can only be damage.
-        if (!encrypted || (error != ZIP_ER_CRC && error != ZIP_ER_WRONGPASSWD)) {
+        // A wrong key that passes the one-byte check decrypts the entry to noise, which then fails
+        // its checksum or does not inflate: most likely the wrong password. Without encryption,
+        // or when the entry ends short of or past its stated size, it is damage.
+        const bool noise = error == ZIP_ER_CRC || error == ZIP_ER_WRONGPASSWD ||
+                           error == ZIP_ER_COMPRESSED_DATA || error == ZIP_ER_ZLIB;
+        if (!encrypted || !noise) {
             entry.status = Entry::Status::Corrupt;
             return entry;
         }

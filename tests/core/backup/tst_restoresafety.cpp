@@ -32,6 +32,7 @@ private slots:
     void refusedStatementsChangeNothing();
     void unreadableArchivesChangeNothing_data();
     void unreadableArchivesChangeNothing();
+    void wrongPasswordsNeverReadAsDamage();
     void entryPastTheSizeLimitIsRefused_data();
     void entryPastTheSizeLimitIsRefused();
     void misstatedSizeChangesNothing_data();
@@ -236,6 +237,17 @@ void TestRestoreSafety::unreadableArchivesChangeNothing()
     QCOMPARE(opened.problem(), BackupRestore::RefusedMessage + u'\n' +
                                    BackupArchive::statusMessage(BackupArchive::Entry::Status(shown)));
     QCOMPARE(BackupFixture::dump(*m_db), before);
+}
+
+// About one wrong password in 128 passes the traditional scheme's one-byte check and decrypts
+// the entry to noise, which then fails to inflate: still a wrong password, not a damaged file.
+void TestRestoreSafety::wrongPasswordsNeverReadAsDamage()
+{
+    const QString archive = archiveOf(manyStatements(), QStringLiteral("not the password"));
+    QStringList wrong;
+    for (int i = 0; i < 2000; ++i)
+        wrong << QStringLiteral("guess %1").arg(i);
+    QCOMPARE(BackupArchive::readBackupEntry(archive, wrong).status, BackupArchive::Entry::Status::WrongPassword);
 }
 
 void TestRestoreSafety::entryPastTheSizeLimitIsRefused_data()
