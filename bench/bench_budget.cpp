@@ -44,8 +44,9 @@ int main(int argc, char **argv)
 
     DbTransaction scratch(db, DbTransaction::Mode::Own);
     const QStringList years{QStringLiteral("1370"), QStringLiteral("1385"), QStringLiteral("1399")};
-    std::printf("bench_budget: BudgetSheet::load, %d transactions, years %d-%d\n", BenchDatabase::Transactions,
-                BenchDatabase::FirstYear, BenchDatabase::FirstYear + BenchDatabase::Years - 1);
+    std::printf("bench_budget: BudgetSheet::load, %d transactions, years %d-%d\n",
+                BenchDatabase::Transactions, BenchDatabase::FirstYear,
+                BenchDatabase::FirstYear + BenchDatabase::Years - 1);
     int mismatches = 0;
     std::vector<double> all;
     for (const QString &year : years) {
@@ -53,7 +54,8 @@ int main(int argc, char **argv)
         const QString id = BudgetYears::findYear(db, year);
         QSqlQuery groups = db.exec(QStringLiteral(R"(Select GrpCode From "Groups" Where GrpType = '0')"));
         while (groups.next())
-            db.exec(QStringLiteral("Insert Into Budget (bgyId, GrpId, BudgetType, BudgetValue) Values (?, ?, '1', ?)"),
+            db.exec(QStringLiteral(
+                        "Insert Into Budget (bgyId, GrpId, BudgetType, BudgetValue) Values (?, ?, '1', ?)"),
                     {id, groups.value(0), 1000000});
 
         const QList<BudgetRow> rows = BudgetSheet::load(db, id, year);
@@ -62,8 +64,9 @@ int main(int argc, char **argv)
             if (row.used.value_or(0) != separateSum(db, row.grpCode, year) || !row.hasLine())
                 ++mismatches;
         }
-        QSqlQuery inYear = db.exec(QStringLiteral("Select Count(*) From Transactions Where TransDate Between ? And ?"),
-                                   {BudgetSheet::firstDay(year), BudgetSheet::lastDay(year)});
+        QSqlQuery inYear =
+            db.exec(QStringLiteral("Select Count(*) From Transactions Where TransDate Between ? And ?"),
+                    {BudgetSheet::firstDay(year), BudgetSheet::lastDay(year)});
         if (inYear.next())
             counted = inYear.value(0).toLongLong();
 

@@ -5,11 +5,11 @@
 // 1 s. Row counts are checked against a plain count, so a fast wrong answer cannot pass.
 // Run: build/bench/bench_ledger
 #include "BenchDatabase.h"
-#include "forms/ledger/LedgerModel.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/ledger/Ledger.h"
 #include "export/LedgerCsvExport.h"
 #include "export/LedgerExport.h"
+#include "forms/ledger/LedgerModel.h"
 #include "ui/Preferences.h"
 
 #include <QCoreApplication>

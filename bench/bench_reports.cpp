@@ -45,12 +45,15 @@ double residentMiB()
 void fill(Database &db)
 {
     DbTransaction transaction(db);
-    const QStringList names{QStringLiteral("بانک ملت"), QStringLiteral("فروشگاه محله"), QStringLiteral("صندوق خانه"),
-                            QStringLiteral("شرکت پخش مواد غذایی"), QStringLiteral("داروخانه")};
+    const QStringList names{QStringLiteral("بانک ملت"), QStringLiteral("فروشگاه محله"),
+                            QStringLiteral("صندوق خانه"), QStringLiteral("شرکت پخش مواد غذایی"),
+                            QStringLiteral("داروخانه")};
     for (int i = 0; i < names.size(); ++i)
-        db.exec(QStringLiteral("Insert Into Payees (PayeeID, Name, AccType) Values (?, ?, '0')"), {i + 1, names.at(i)});
-    db.exec(QStringLiteral(R"(Insert Into "Groups" (GrpCode, GrpTitle, GrpType, Parent) Values (1, ?, '0', 0))"),
-            {QStringLiteral("خوراک و آشامیدنی")});
+        db.exec(QStringLiteral("Insert Into Payees (PayeeID, Name, AccType) Values (?, ?, '0')"),
+                {i + 1, names.at(i)});
+    db.exec(
+        QStringLiteral(R"(Insert Into "Groups" (GrpCode, GrpTitle, GrpType, Parent) Values (1, ?, '0', 0))"),
+        {QStringLiteral("خوراک و آشامیدنی")});
     const QString insert = QStringLiteral(
         "Insert Into Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, GrpCode, "
         "TransType, IsAuto) Values (?, ?, ?, ?, ?, ?, ?, ?, '0')");
@@ -61,10 +64,11 @@ void fill(Database &db)
                                  .arg(day % 360 / 30 + 1, 2, 10, QLatin1Char('0'))
                                  .arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
         const bool receipt = i % 5 == 0;
-        const QString title = i % 7 == 0 ? QStringLiteral("خرید ماهانه از فروشگاه محله برای خانه و مهمانی آخر هفته "
-                                                          "با دوستان قدیمی، شماره %1")
-                                               .arg(i)
-                                         : QStringLiteral("پرداخت شماره %1").arg(i);
+        const QString title = i % 7 == 0
+                                  ? QStringLiteral("خرید ماهانه از فروشگاه محله برای خانه و مهمانی آخر هفته "
+                                                   "با دوستان قدیمی، شماره %1")
+                                        .arg(i)
+                                  : QStringLiteral("پرداخت شماره %1").arg(i);
         db.exec(insert, {i, title, date, 10000.0 * (i % 97 + 1), receipt ? QVariant() : QVariant(1),
                          receipt ? 1 : 2 + i % 4, receipt ? QVariant() : QVariant(1),
                          receipt ? QStringLiteral("1") : QStringLiteral("0")});
@@ -89,7 +93,8 @@ int main(int argc, char **argv)
                                                         QStringLiteral("1403/12/30"));
     const double readMs = timer.nsecsElapsed() / 1e6;
     if (statement.rows.size() != Rows) {
-        std::fprintf(stderr, "expected %d rows, read %lld\n", Rows, static_cast<long long>(statement.rows.size()));
+        std::fprintf(stderr, "expected %d rows, read %lld\n", Rows,
+                     static_cast<long long>(statement.rows.size()));
         return 1;
     }
 
@@ -129,8 +134,8 @@ int main(int argc, char **argv)
     std::printf("statement of %d rows: %d landscape pages\n", Rows, pages.count());
     std::printf("  reading the rows            %8.1f ms\n", readMs);
     std::printf("  layout (two passes)         %8.1f ms   goal < 1000 ms\n", layoutMs);
-    std::printf("  first page on screen        %8.1f ms   goal < 300 ms (layout + paint: %.1f ms)\n", firstPageMs,
-                layoutMs + firstPageMs);
+    std::printf("  first page on screen        %8.1f ms   goal < 300 ms (layout + paint: %.1f ms)\n",
+                firstPageMs, layoutMs + firstPageMs);
     std::printf("  whole PDF                   %8.1f ms   goal < 10000 ms (%.1f MiB)\n", pdfMs,
                 QFileInfo(pdf).size() / 1048576.0);
     std::printf("  resident memory             %8.1f MiB before the layout, %.1f MiB after\n", memoryBefore,

@@ -5,9 +5,9 @@
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "db/Database.h"
-#include "ui/Preferences.h"
 #include "ui/AppServices.h"
 #include "ui/ErrorReporter.h"
+#include "ui/Preferences.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

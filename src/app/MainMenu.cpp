@@ -11,7 +11,7 @@ namespace {
 struct MenuEntry
 {
     const char *name;
-    QString caption;   // "-" is a separator
+    QString caption;    // "-" is a separator
     const char *parent; // "" for the menu bar
     bool submenu;
 };

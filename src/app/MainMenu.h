@@ -20,6 +20,6 @@ public:
     QMenu *submenu(const QString &name) const { return m_submenus.value(name); }
 
 private:
-    QHash<QString, QAction *> m_items;   // leaf items by name
-    QHash<QString, QMenu *> m_submenus;  // submenus by name
+    QHash<QString, QAction *> m_items;  // leaf items by name
+    QHash<QString, QMenu *> m_submenus; // submenus by name
 };

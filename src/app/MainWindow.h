@@ -21,7 +21,11 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    enum class StartResult { Ready, DatabaseUnavailable };
+    enum class StartResult
+    {
+        Ready,
+        DatabaseUnavailable
+    };
 
     MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -87,7 +91,12 @@ private:
     QLabel *m_timeLabel = nullptr;
     bool m_databaseAvailable = false;
     // Why the database is unavailable: the refusal names only the cause that applies.
-    enum class Unavailable { HeldByAnotherCopy, FolderNotWritable, FileNotWritable };
+    enum class Unavailable
+    {
+        HeldByAnotherCopy,
+        FolderNotWritable,
+        FileNotWritable
+    };
     Unavailable m_unavailable = Unavailable::FolderNotWritable;
     bool m_firstShowDone = false;
     bool m_mustEnd = false;

@@ -1,10 +1,10 @@
 #include "app/MainWindow.h"
 
-#include "forms/ledger/LedgerView.h"
 #include "core/reference/Groups.h"
+#include "forms/ledger/LedgerView.h"
+#include "forms/reference/AccountsWindow.h"
 #include "forms/reference/FamilyWindow.h"
 #include "forms/reference/GroupsWindow.h"
-#include "forms/reference/AccountsWindow.h"
 #include "forms/reference/TagsWindow.h"
 
 #include <QAction>

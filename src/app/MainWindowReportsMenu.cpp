@@ -11,8 +11,7 @@
 
 namespace {
 
-template <typename Window>
-void openReportWindow(AppContext &context, QWidget *parent)
+template <typename Window> void openReportWindow(AppContext &context, QWidget *parent)
 {
     Window window(context, parent);
     window.exec();
@@ -40,6 +39,8 @@ void MainWindow::connectReportsMenu()
     wire(QStringLiteral("N54"), [this] { openReportWindow<TagReportWindow>(m_context, this); });
     wire(QStringLiteral("N24"), [this] { openReportWindow<AccountStatementReportWindow>(m_context, this); });
     wire(QStringLiteral("N51"), [this] { openReportWindow<AccountBalancesReportWindow>(m_context, this); });
-    wire(QStringLiteral("N25"), [this] { openGroupReportWindow(m_context, this, GroupReport::Kind::Income); });
-    wire(QStringLiteral("N28"), [this] { openGroupReportWindow(m_context, this, GroupReport::Kind::Expense); });
+    wire(QStringLiteral("N25"),
+         [this] { openGroupReportWindow(m_context, this, GroupReport::Kind::Income); });
+    wire(QStringLiteral("N28"),
+         [this] { openGroupReportWindow(m_context, this, GroupReport::Kind::Expense); });
 }

@@ -20,7 +20,8 @@ ChartOverlay::ChartOverlay(QChart *chart) : QObject(chart), m_chart(chart)
     connect(chart, &QChart::plotAreaChanged, this, &ChartOverlay::place);
 }
 
-void ChartOverlay::addBarMark(const QString &text, const QPointF &value, double slotWidth, QAbstractSeries *series)
+void ChartOverlay::addBarMark(const QString &text, const QPointF &value, double slotWidth,
+                              QAbstractSeries *series)
 {
     add(Kind::BarMark, text, value, slotWidth, series);
 }
@@ -64,8 +65,10 @@ void ChartOverlay::place()
 void ChartOverlay::placeBarMark(const Entry &entry)
 {
     const QPointF top = m_chart->mapToPosition(entry.value, entry.series);
-    const double left = m_chart->mapToPosition(entry.value - QPointF(entry.slotWidth / 2, 0), entry.series).x();
-    const double right = m_chart->mapToPosition(entry.value + QPointF(entry.slotWidth / 2, 0), entry.series).x();
+    const double left =
+        m_chart->mapToPosition(entry.value - QPointF(entry.slotWidth / 2, 0), entry.series).x();
+    const double right =
+        m_chart->mapToPosition(entry.value + QPointF(entry.slotWidth / 2, 0), entry.series).x();
     const QRectF text = entry.item->boundingRect();
     if (text.width() <= std::abs(right - left) + 2 * Gap) {
         entry.item->setRotation(0);

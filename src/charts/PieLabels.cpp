@@ -108,17 +108,19 @@ void PieLabels::spread(QList<Place> &side) const
         return height - Spacing;
     };
     while (!side.isEmpty() && needed() > area.height()) {
-        const auto smallest = std::min_element(side.begin(), side.end(), [this](const Place &a, const Place &b) {
-            return m_entries.at(a.entry).slice->value() < m_entries.at(b.entry).slice->value();
-        });
+        const auto smallest =
+            std::min_element(side.begin(), side.end(), [this](const Place &a, const Place &b) {
+                return m_entries.at(a.entry).slice->value() < m_entries.at(b.entry).slice->value();
+            });
         side.erase(smallest);
     }
     // Down from the top, each label at its slice's height or just under the one before; then up
     // from the bottom, so that the last stays inside and each keeps its distance to the next.
     for (qsizetype i = 0; i < side.size(); ++i) {
         Place &place = side[i];
-        const double lowest = i == 0 ? area.top() + place.height / 2
-                                     : side.at(i - 1).y + (side.at(i - 1).height + place.height) / 2 + Spacing;
+        const double lowest = i == 0
+                                  ? area.top() + place.height / 2
+                                  : side.at(i - 1).y + (side.at(i - 1).height + place.height) / 2 + Spacing;
         place.y = std::max(place.wantedY, lowest);
     }
     for (qsizetype i = side.size() - 1; i >= 0; --i) {

@@ -110,8 +110,9 @@ int backup(const QStringList &arguments, CliIo &io)
     return CommandRegistry::InvalidInput;
 }
 
-const QString CurrentPasswordKept = QStringLiteral("رمز ورود کنونی نگه داشته می‌شود؛ برای گرفتن وضعیت رمز "
-                                                   "نسخه پشتیبان --archive-startup-password بدهید.");
+const QString CurrentPasswordKept = QStringLiteral(
+    "رمز ورود کنونی نگه داشته می‌شود؛ برای گرفتن وضعیت رمز "
+    "نسخه پشتیبان --archive-startup-password بدهید.");
 const QString ArchivePasswordTaken =
     QStringLiteral("وضعیت رمز ورود نسخه پشتیبان گرفته می‌شود.");
 

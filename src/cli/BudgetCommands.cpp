@@ -49,9 +49,10 @@ int printBudget(const QStringList &arguments, CliIo &io)
         const QList<BudgetRow> rows = BudgetSheet::load(database.db(), bgyId, yearText);
         for (const BudgetRow &row : rows) {
             io.out() << row.grpCode << '\t' << CliText::field(row.grpTitle) << '\t'
-                     << (row.hasLine() ? row.budgetType : QString()) << '\t' << CliText::plainAmount(row.amount)
-                     << '\t' << optionalAmount(row.estimate) << '\t' << CliText::plainAmount(row.usedWithSubgroups)
-                     << '\t' << CliText::plainAmount(row.remain()) << '\n';
+                     << (row.hasLine() ? row.budgetType : QString()) << '\t'
+                     << CliText::plainAmount(row.amount) << '\t' << optionalAmount(row.estimate) << '\t'
+                     << CliText::plainAmount(row.usedWithSubgroups) << '\t'
+                     << CliText::plainAmount(row.remain()) << '\n';
         }
         return rows.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
     } catch (const DbError &error) {
@@ -64,9 +65,10 @@ int printBudget(const QStringList &arguments, CliIo &io)
 
 void registerBudgetCommands(CommandRegistry &registry)
 {
-    registry.add({QStringLiteral("budget"), QStringLiteral("YEAR"),
-                  QStringLiteral("the budget of YEAR (Solar Hijri, \"05\" is 1405), one line per expense group in "
-                                 "code order, tab-separated: GrpCode, group path, BudgetType, Amount, Estimate, "
-                                 "Used and Remain (with sub-groups); exit 1 when the year has no expense group"),
-                  printBudget});
+    registry.add(
+        {QStringLiteral("budget"), QStringLiteral("YEAR"),
+         QStringLiteral("the budget of YEAR (Solar Hijri, \"05\" is 1405), one line per expense group in "
+                        "code order, tab-separated: GrpCode, group path, BudgetType, Amount, Estimate, "
+                        "Used and Remain (with sub-groups); exit 1 when the year has no expense group"),
+         printBudget});
 }

@@ -1,5 +1,6 @@
 #include "cli/ChartCommands.h"
 
+#include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "charts/AccountChart.h"
 #include "charts/ChartImage.h"
@@ -7,7 +8,6 @@
 #include "charts/GroupsChart.h"
 #include "charts/IncomeExpenseChart.h"
 #include "charts/MonthlyChart.h"
-#include "calendar/Clock.h"
 #include "cli/CliDatabase.h"
 #include "cli/CliIo.h"
 #include "cli/CliText.h"
@@ -69,11 +69,12 @@ bool takeOutput(QStringList &arguments, ChartOutput &output, CliIo &io)
             output.filePath = arguments.at(++i);
         } else if (argument == QLatin1String("--size") && i + 1 < arguments.size()) {
             const QRegularExpressionMatch match =
-                QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(asciiDigits(arguments.at(++i)));
+                QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"))
+                    .match(asciiDigits(arguments.at(++i)));
             const int width = match.captured(1).toInt();
             const int height = match.captured(2).toInt();
-            if (!match.hasMatch() || width < SmallestSide || height < SmallestSide || width > LargestSide
-                || height > LargestSide) {
+            if (!match.hasMatch() || width < SmallestSide || height < SmallestSide || width > LargestSide ||
+                height > LargestSide) {
                 io.err() << arguments.at(i) << ": "
                          << QStringLiteral("اندازه تصوير بايد به صورت پهنا x بلندا بين %1 و %2 نقطه باشد")
                                 .arg(SmallestSide)
@@ -127,9 +128,10 @@ bool readIncomeExpense(Database &db, const QStringList &conditions, ChartResult 
         }
     }
     const QList<IncomeExpenseMonth> months = ChartSeries::incomeExpenseByMonth(db, year);
-    result = {ChartTables::incomeExpense(months),
-              [months, year] { return buildIncomeExpenseChart(months, ChartCaptions::incomeExpenseTitle(year)); },
-              ChartSeries::isEmpty(months)};
+    result = {
+        ChartTables::incomeExpense(months),
+        [months, year] { return buildIncomeExpenseChart(months, ChartCaptions::incomeExpenseTitle(year)); },
+        ChartSeries::isEmpty(months)};
     return true;
 }
 
@@ -147,7 +149,8 @@ bool readGroups(Database &db, ChartKind kind, const QStringList &conditions, Cha
     if (!takeDates(conditions, from, to, io))
         return false;
     const QList<GroupSum> groups = ChartSeries::groupSums(db, kind, from, to);
-    result = {ChartTables::groups(groups), [groups] { return buildGroupsChart(groups, {}); }, groups.isEmpty()};
+    result = {ChartTables::groups(groups), [groups] { return buildGroupsChart(groups, {}); },
+              groups.isEmpty()};
     return true;
 }
 
@@ -155,8 +158,8 @@ bool readAccount(Database &db, const QStringList &conditions, ChartResult &resul
 {
     const QString accountId = asciiDigits(conditions.first());
     if (Accounts::account(db, accountId).payeeId.isEmpty()) {
-        io.err() << conditions.first() << ": " << QStringLiteral("طرف حسابی با کد %1 وجود ندارد").arg(accountId)
-                 << '\n';
+        io.err() << conditions.first() << ": "
+                 << QStringLiteral("طرف حسابی با کد %1 وجود ندارد").arg(accountId) << '\n';
         return false;
     }
     QString from;
@@ -215,7 +218,8 @@ bool drawPng(const ChartResult &result, const ChartOutput &output, CliIo &io)
         return false;
     }
     const std::unique_ptr<QChart> chart(result.build());
-    const QString failure = ChartImage::savePng(ChartImage::render(chart.get(), output.size), output.filePath);
+    const QString failure =
+        ChartImage::savePng(ChartImage::render(chart.get(), output.size), output.filePath);
     if (!failure.isEmpty()) {
         io.err() << CliText::fileNotWritten(output.filePath, failure) << '\n';
         return false;
@@ -269,14 +273,14 @@ int runChart(const QStringList &typed, CliIo &io)
 
 void registerChartCommands(CommandRegistry &registry)
 {
-    registry.add({QStringLiteral("chart"),
-                  QStringLiteral("NAME [CONDITION] [FROM TO] (--tsv | --png FILE [--size WxH])"),
-                  QStringLiteral(
-                      "a chart's series, tab-separated (--tsv), or its picture (--png, default 1000x560, the window's chart). NAME: "
-                      "income-expense [YEAR] (month, month name, expense, income; default this year), "
-                      "monthly-income, monthly-expense (month, month name, sum over all years), "
-                      "income-groups FROM TO, expense-groups FROM TO (GrpCode, GrpTitle, sum, largest first), "
-                      "account ACCOUNT_ID FROM TO (TransId, TransDate, paid, received). Exit 1: nothing to chart"),
-                  runChart});
+    registry.add(
+        {QStringLiteral("chart"),
+         QStringLiteral("NAME [CONDITION] [FROM TO] (--tsv | --png FILE [--size WxH])"),
+         QStringLiteral(
+             "a chart's series, tab-separated (--tsv), or its picture (--png, default 1000x560, the window's chart). NAME: "
+             "income-expense [YEAR] (month, month name, expense, income; default this year), "
+             "monthly-income, monthly-expense (month, month name, sum over all years), "
+             "income-groups FROM TO, expense-groups FROM TO (GrpCode, GrpTitle, sum, largest first), "
+             "account ACCOUNT_ID FROM TO (TransId, TransDate, paid, received). Exit 1: nothing to chart"),
+         runChart});
 }
-

@@ -28,7 +28,8 @@ int importHafez(const QStringList &arguments, CliIo &io)
         io.out() << parsed.poems.size() << '\n';
         return CommandRegistry::Success;
     } catch (const DbError &error) {
-        io.err() << QStringLiteral("بروز خطا!! با راهبر سيستم تماس بگيريد.") << '\n' << error.message() << '\n';
+        io.err() << QStringLiteral("بروز خطا!! با راهبر سيستم تماس بگيريد.") << '\n'
+                 << error.message() << '\n';
     }
     return CommandRegistry::InvalidInput;
 }
@@ -37,8 +38,9 @@ int importHafez(const QStringList &arguments, CliIo &io)
 
 void registerHafezCommands(CommandRegistry &registry)
 {
-    registry.add({QStringLiteral("import-hafez"), QStringLiteral("FILE"),
-                  QStringLiteral("replace the Hafez verses with a Divan text (UTF-8, a line \"### N\" before each "
-                                 "poem, one hemistich per line) and print how many poems were read"),
-                  importHafez});
+    registry.add(
+        {QStringLiteral("import-hafez"), QStringLiteral("FILE"),
+         QStringLiteral("replace the Hafez verses with a Divan text (UTF-8, a line \"### N\" before each "
+                        "poem, one hemistich per line) and print how many poems were read"),
+         importHafez});
 }

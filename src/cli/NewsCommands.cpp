@@ -45,10 +45,12 @@ int fetchNews(const QStringList &arguments, CliIo &io)
             [&db](const QString &name, const QByteArray &bytes) { Feeds::storeDownloaded(db, name, bytes); });
         if (outcome.tlsRefused) {
             io.out() << 0 << '\n';
-            io.err() << QStringLiteral("سرور خبرنامه (%1) ارتباط رمزگذاری‌شده ندارد؛ برای ورود بدون "
-                                       "رمزگذاری %2 را بدهید.")
-                            .arg(settings.host, AllowPlainLoginOption)
-                     << '\n';
+            io.err()
+                << QStringLiteral(
+                       "سرور خبرنامه (%1) ارتباط رمزگذاری‌شده ندارد؛ برای ورود بدون "
+                       "رمزگذاری %2 را بدهید.")
+                       .arg(settings.host, AllowPlainLoginOption)
+                << '\n';
             return CommandRegistry::InvalidInput;
         }
         NewsLog::append(outcome.notes);

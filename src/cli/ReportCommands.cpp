@@ -22,7 +22,6 @@
 
 namespace {
 
-
 const QString Arguments = QStringLiteral("NAME [CONDITION] FROM TO (--tsv | --pdf FILE)");
 
 struct ReportName
@@ -30,7 +29,12 @@ struct ReportName
     QString name;
     ReportKind kind;
     // How the condition argument is taken: none, required, or optional (the group code).
-    enum class Condition { None, Required, Optional } condition;
+    enum class Condition
+    {
+        None,
+        Required,
+        Optional
+    } condition;
 };
 
 const QList<ReportName> &reportNames()
@@ -116,9 +120,9 @@ bool printListRows(Database &db, const ReportRequest &request, QTextStream &out)
     if (result.rows.isEmpty())
         return false;
     for (const auto &row : result.rows)
-        out << row.transDate << '\t' << CliText::field(row.payerName) << '\t' << CliText::field(row.receiverName)
-            << '\t' << CliText::field(row.transTitle) << '\t' << CliText::field(row.groupTitle) << '\t'
-            << CliText::plainAmount(row.transAmount) << '\n';
+        out << row.transDate << '\t' << CliText::field(row.payerName) << '\t'
+            << CliText::field(row.receiverName) << '\t' << CliText::field(row.transTitle) << '\t'
+            << CliText::field(row.groupTitle) << '\t' << CliText::plainAmount(row.transAmount) << '\n';
     out << "total\t" << CliText::plainAmount(result.total) << '\n';
     return true;
 }
@@ -132,7 +136,8 @@ bool printBalances(Database &db, const ReportRequest &request, QTextStream &out)
     for (const auto &row : result.rows)
         out << ++number << '\t' << CliText::field(row.name) << '\t' << CliText::plainAmount(row.dbSum) << '\t'
             << CliText::plainAmount(row.crSum) << '\t' << CliText::plainAmount(row.remain) << '\n';
-    out << "total\t" << CliText::plainAmount(result.dbTotal) << '\t' << CliText::plainAmount(result.crTotal) << '\n';
+    out << "total\t" << CliText::plainAmount(result.dbTotal) << '\t' << CliText::plainAmount(result.crTotal)
+        << '\n';
     return true;
 }
 
@@ -143,15 +148,17 @@ bool printStatement(Database &db, const ReportRequest &request, QTextStream &out
         return false;
     for (const auto &row : result.rows) {
         if (row.opening) {
-            out << "\t\t\t" << CliText::field(row.transTitle) << "\t\t\t\t" << CliText::plainAmount(row.balance) << '\n';
+            out << "\t\t\t" << CliText::field(row.transTitle) << "\t\t\t\t"
+                << CliText::plainAmount(row.balance) << '\n';
             continue;
         }
-        out << row.transDate << '\t' << CliText::field(row.payerName) << '\t' << CliText::field(row.receiverName)
-            << '\t' << CliText::field(row.transTitle) << '\t' << CliText::field(row.groupTitle) << '\t'
-            << CliText::plainAmount(row.dbAmount) << '\t' << CliText::plainAmount(row.crAmount) << '\t'
-            << CliText::plainAmount(row.balance) << '\n';
+        out << row.transDate << '\t' << CliText::field(row.payerName) << '\t'
+            << CliText::field(row.receiverName) << '\t' << CliText::field(row.transTitle) << '\t'
+            << CliText::field(row.groupTitle) << '\t' << CliText::plainAmount(row.dbAmount) << '\t'
+            << CliText::plainAmount(row.crAmount) << '\t' << CliText::plainAmount(row.balance) << '\n';
     }
-    out << "total\t" << CliText::plainAmount(result.dbTotal) << '\t' << CliText::plainAmount(result.crTotal) << '\n';
+    out << "total\t" << CliText::plainAmount(result.dbTotal) << '\t' << CliText::plainAmount(result.crTotal)
+        << '\n';
     return true;
 }
 
@@ -193,7 +200,8 @@ bool printRows(Database &db, const ReportRequest &request, QTextStream &out)
 bool writePdf(const PreparedReport &report, const QString &filePath, CliIo &io)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        io.err() << CliText::fileNotWritten(filePath, QStringLiteral("صفحه بندی گزارش بدون قلم ها ممکن نیست")) << '\n';
+        io.err() << CliText::fileNotWritten(filePath, QStringLiteral("صفحه بندی گزارش بدون قلم ها ممکن نیست"))
+                 << '\n';
         return false;
     }
     const FontTextMeasurer measurer;
@@ -215,9 +223,10 @@ bool parseRequest(const QStringList &arguments, ReportRequest &request, CliIo &i
         return false;
     request.kind = known->kind;
     const qsizetype conditions = arguments.size() - 3;
-    const bool countFits = known->condition == ReportName::Condition::None       ? conditions == 0
-                           : known->condition == ReportName::Condition::Required ? conditions == 1
-                                                                                 : conditions == 0 || conditions == 1;
+    const bool countFits = known->condition == ReportName::Condition::None ? conditions == 0
+                           : known->condition == ReportName::Condition::Required
+                               ? conditions == 1
+                               : conditions == 0 || conditions == 1;
     if (!countFits)
         return false;
     if (conditions == 1)
@@ -263,9 +272,10 @@ int runReport(const QStringList &typed, CliIo &io)
         }
         bool shown = false;
         if (output.pdf) {
-            const PreparedReport report = prepareReport(
-                db, request,
-                ReportDefinitions::stampNow(settingOr(QStringLiteral("ReportTitle"), ReportTexts::DefaultTitle)));
+            const PreparedReport report =
+                prepareReport(db, request,
+                              ReportDefinitions::stampNow(
+                                  settingOr(QStringLiteral("ReportTitle"), ReportTexts::DefaultTitle)));
             if (!report.empty && !writePdf(report, output.filePath, io))
                 return CommandRegistry::InvalidInput;
             shown = !report.empty;
@@ -287,11 +297,12 @@ int runReport(const QStringList &typed, CliIo &io)
 
 void registerReportCommands(CommandRegistry &registry)
 {
-    registry.add({QStringLiteral("report"), Arguments,
-                  QStringLiteral(
-                      "a printable report's rows, tab-separated (--tsv, amounts plain, last line total), or its "
-                      "pages as PDF (--pdf). NAME: extra-expenses, necessary-expenses, family MEMBER_ID, "
-                      "tag TAG_ID, balances, statement ACCOUNT_ID, income-groups [GROUP_CODE], "
-                      "expense-groups [GROUP_CODE]. Exit 1: nothing to report"),
-                  runReport});
+    registry.add(
+        {QStringLiteral("report"), Arguments,
+         QStringLiteral(
+             "a printable report's rows, tab-separated (--tsv, amounts plain, last line total), or its "
+             "pages as PDF (--pdf). NAME: extra-expenses, necessary-expenses, family MEMBER_ID, "
+             "tag TAG_ID, balances, statement ACCOUNT_ID, income-groups [GROUP_CODE], "
+             "expense-groups [GROUP_CODE]. Exit 1: nothing to report"),
+         runReport});
 }

@@ -34,7 +34,8 @@ Contents read(const QString &path, qint64 maxBytes)
     // examined through the descriptor itself, so that the file checked is the file read.
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return refused(unreadable.arg(path, SystemErrorText::persian(QString::fromLocal8Bit(strerror(errno)))));
+        return refused(
+            unreadable.arg(path, SystemErrorText::persian(QString::fromLocal8Bit(strerror(errno)))));
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);

@@ -22,9 +22,9 @@ public:
     // says why. A script can wait longer.
     static constexpr int InterfaceBusyTimeoutMs = 250;
     static constexpr int ScriptBusyTimeoutMs = 5000;
-    static inline const QString BusyMessage =
-        QStringLiteral("اطلاعات هم‌اکنون در دست برنامهٔ دیگری است (برای نمونه دستوری از خط فرمان)؛ کمی بعد "
-                       "دوباره امتحان کنید.");
+    static inline const QString BusyMessage = QStringLiteral(
+        "اطلاعات هم‌اکنون در دست برنامهٔ دیگری است (برای نمونه دستوری از خط فرمان)؛ کمی بعد "
+        "دوباره امتحان کنید.");
     static inline const QString DiskFullMessage = QStringLiteral("فضای خالی دیسک کافی نیست.");
 
     // Opens the file, creating it and its tables when it is new. Throws DbError.

@@ -47,7 +47,8 @@ const QStringList &schemaVersion1()
             Parent INTEGER))"),
         QStringLiteral(R"(CREATE INDEX ixGroupsParent ON "Groups" (Parent))"),
         QStringLiteral("CREATE TABLE Tags (TagId INTEGER PRIMARY KEY, TagTitle TEXT, TagIcon INTEGER)"),
-        QStringLiteral("CREATE TABLE Family (FamilyId INTEGER PRIMARY KEY, FamilyName TEXT, FamilyIcon INTEGER)"),
+        QStringLiteral(
+            "CREATE TABLE Family (FamilyId INTEGER PRIMARY KEY, FamilyName TEXT, FamilyIcon INTEGER)"),
         QStringLiteral(R"(CREATE TABLE CheckBooks (
             ID INTEGER PRIMARY KEY,
             AccId TEXT,

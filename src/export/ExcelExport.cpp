@@ -83,7 +83,8 @@ void ExcelExport::execute(const QString &filePath)
     if (!file.begin())
         throw ExcelExportError(file.failure());
     WorkbookPtr workbook = createWorkbook(file.temporaryPath());
-    lxw_worksheet *sheet = addSheet(workbook.get(), worksheetName.isEmpty() ? dataset->name() : worksheetName);
+    lxw_worksheet *sheet =
+        addSheet(workbook.get(), worksheetName.isEmpty() ? dataset->name() : worksheetName);
     ExcelSheetWriter writer(*this, workbook.get(), sheet);
     writer.writeHeader();
     if (showTitles)

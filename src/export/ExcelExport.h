@@ -1,9 +1,9 @@
 #pragma once
 
-#include "export/ExcelExportTypes.h"
 #include "export/CellBorder.h"
-#include "export/GroupOptions.h"
+#include "export/ExcelExportTypes.h"
 #include "export/ExcelFont.h"
+#include "export/GroupOptions.h"
 
 #include <QString>
 #include <QStringList>

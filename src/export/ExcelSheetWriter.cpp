@@ -139,8 +139,8 @@ void ExcelSheetWriter::writeTitles()
         const int column = m_settings.beginColumnData + int(k);
         writeXlsxValue(m_sheet, m_settings.beginRowTitles, column, title, ExportFieldType::String, format);
         m_fitted.fit(column, title.size(), font.size);
-        const double width = fieldColumnWidth(m_settings.styleColumnWidth, m_exported.at(k).field, title.size(),
-                                              m_settings.fontData.size, font.size);
+        const double width = fieldColumnWidth(m_settings.styleColumnWidth, m_exported.at(k).field,
+                                              title.size(), m_settings.fontData.size, font.size);
         if (width >= 0)
             setColumnWidth(m_sheet, column, column, width);
     }
@@ -165,7 +165,8 @@ void ExcelSheetWriter::writeData()
         for (qsizetype k = 0; k < m_exported.size(); ++k) {
             const ExportedField &exported = m_exported.at(k);
             const int column = m_settings.beginColumnData + int(k);
-            const QVariant value = clearedColumns.contains(column) ? QVariant() : dataset.value(row, exported.index);
+            const QVariant value =
+                clearedColumns.contains(column) ? QVariant() : dataset.value(row, exported.index);
             writeXlsxValue(m_sheet, sheetRow, column, value, exported.field.type, formats.at(k));
             if (fitting)
                 m_fitted.fit(column, shownText(value, exported.field, exported.numberFormat).size(),
@@ -231,8 +232,8 @@ void ExcelSheetWriter::writeGroupRows()
             continue;
         lxw_row_col_options rowOptions{};
         rowOptions.level = uint8_t(qMin(levels.at(i), MaxOutlineLevel));
-        checkXlsx(worksheet_set_row_opt(m_sheet, xlsxRow(m_settings.beginRowData + int(i)), LXW_DEF_ROW_HEIGHT,
-                                        nullptr, &rowOptions));
+        checkXlsx(worksheet_set_row_opt(m_sheet, xlsxRow(m_settings.beginRowData + int(i)),
+                                        LXW_DEF_ROW_HEIGHT, nullptr, &rowOptions));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "export/LedgerExport.h"
 
-#include "export/LedgerExportDataSet.h"
 #include "export/ExcelExport.h"
+#include "export/LedgerExportDataSet.h"
 
 QStringList LedgerExportTitles()
 {

@@ -117,7 +117,8 @@ lxw_format *XlsxFormats::format(const ExcelFont &font, const CellBorder &border,
         format_set_border_color(created, lxwColor(border.borderColor));
     }
     if (font.orientation != 0)
-        format_set_rotation(created, int16_t(qBound(-MaxRotationDegrees, font.orientation, MaxRotationDegrees)));
+        format_set_rotation(created,
+                            int16_t(qBound(-MaxRotationDegrees, font.orientation, MaxRotationDegrees)));
     if (font.wrapText)
         format_set_text_wrap(created);
     if (const uint8_t align = alignment(font.alignment); align != LXW_ALIGN_NONE)

@@ -66,8 +66,9 @@ PrintStamp stampNow(const QString &title)
     return {title, DateToSolarHijriText(now.date()), now.time().toString(QStringLiteral("hh:mm:ss"))};
 }
 
-ReportDefinition transactionList(const PrintStamp &stamp, const QString &name, const QString &conditionCaption,
-                                 const QString &conditionValue, const TransactionListReport::Result &result)
+ReportDefinition transactionList(const PrintStamp &stamp, const QString &name,
+                                 const QString &conditionCaption, const QString &conditionValue,
+                                 const TransactionListReport::Result &result)
 {
     ReportDefinition definition;
     definition.orientation = PageOrientation::Landscape;
@@ -96,25 +97,27 @@ ReportDefinition accountBalances(const PrintStamp &stamp, const AccountBalancesR
     ReportDefinition definition;
     definition.orientation = PageOrientation::Portrait;
     definition.header = header(stamp, QStringLiteral("گزارش از تراز کل طرف حساب ها"));
-    definition.columns = {{QStringLiteral("ردیف"), 9.8, Number, Qt::AlignHCenter, TextRun::LeftToRight, false},
-                          textColumn(QStringLiteral("عنوان طرف حساب"), 93.9, Name),
-                          amountColumn(QStringLiteral("پرداختي"), 26.2),
-                          amountColumn(QStringLiteral("دريافتي"), 26.2),
-                          amountColumn(QStringLiteral("مانده"), 29.1)};
+    definition.columns = {
+        {QStringLiteral("ردیف"), 9.8, Number, Qt::AlignHCenter, TextRun::LeftToRight, false},
+        textColumn(QStringLiteral("عنوان طرف حساب"), 93.9, Name),
+        amountColumn(QStringLiteral("پرداختي"), 26.2),
+        amountColumn(QStringLiteral("دريافتي"), 26.2),
+        amountColumn(QStringLiteral("مانده"), 29.1)};
     ReportGroup rows;
     rows.rows.reserve(result.rows.size());
     int number = 0;
     for (const AccountBalancesReport::Row &row : result.rows)
-        rows.rows.append({QString::number(++number), row.name, FormatAmount(row.dbSum), FormatAmount(row.crSum),
-                          FormatAmount(row.remain)});
+        rows.rows.append({QString::number(++number), row.name, FormatAmount(row.dbSum),
+                          FormatAmount(row.crSum), FormatAmount(row.remain)});
     definition.groups = {rows};
     definition.summary = {totalCaption(1, TotalCaption, ColumnHead, TextRun::RightToLeft),
                           amountCell(2, result.dbTotal), amountCell(3, result.crTotal)};
     return definition;
 }
 
-ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accountName, const QString &dateFrom,
-                                  const QString &dateTo, const AccountStatementReport::Result &result)
+ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accountName,
+                                  const QString &dateFrom, const QString &dateTo,
+                                  const AccountStatementReport::Result &result)
 {
     ReportDefinition definition;
     definition.orientation = PageOrientation::Landscape;
@@ -149,8 +152,7 @@ ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, co
     definition.header = header(stamp, GroupReport::caption(kind));
     definition.header.heightMm = 20.9;
     definition.header.subtitleLines = {ReportTexts::rangeLine(dateFrom, dateTo)};
-    definition.columns = {dateColumn(19.1),
-                          textColumn(QStringLiteral("پرداخت کننده"), 33.3, Name),
+    definition.columns = {dateColumn(19.1), textColumn(QStringLiteral("پرداخت کننده"), 33.3, Name),
                           textColumn(QStringLiteral("دریافت کننده"), 33.3, Name),
                           textColumn(QStringLiteral("عنوان"), 69.1, Name),
                           amountColumn(QStringLiteral("مبلغ"), 26.2)};
@@ -162,8 +164,8 @@ ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, co
                         {1, 4, section.path, GroupCaption, Qt::AlignRight, TextRun::RightToLeft}};
         group.rows.reserve(section.rows.size());
         for (const GroupReport::Row &row : section.rows)
-            group.rows.append({row.transDate, row.payerName, row.receiverName, row.transTitle,
-                               FormatAmount(row.amount)});
+            group.rows.append(
+                {row.transDate, row.payerName, row.receiverName, row.transTitle, FormatAmount(row.amount)});
         group.footer = {captionCell(0, groupCaption, GroupCaption, TextRun::LeftToRight),
                         {1, 2, section.path, GroupCaption, Qt::AlignRight, TextRun::RightToLeft},
                         totalCaption(3, QStringLiteral(":جمع"), GroupCaption, TextRun::LeftToRight),

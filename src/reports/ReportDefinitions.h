@@ -23,15 +23,17 @@ PrintStamp stampNow(const QString &title);
 
 // The three list reports, A4 landscape. `conditionCaption` and `conditionValue` are the line
 // above the column heads (":افراد خانواده" and the member's name); empty for none.
-ReportDefinition transactionList(const PrintStamp &stamp, const QString &name, const QString &conditionCaption,
-                                 const QString &conditionValue, const TransactionListReport::Result &result);
+ReportDefinition transactionList(const PrintStamp &stamp, const QString &name,
+                                 const QString &conditionCaption, const QString &conditionValue,
+                                 const TransactionListReport::Result &result);
 
 // Every account's paid, received and remaining amounts, A4 portrait, numbered rows.
 ReportDefinition accountBalances(const PrintStamp &stamp, const AccountBalancesReport::Result &result);
 
 // The statement of one account, A4 landscape, with its running balance.
-ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accountName, const QString &dateFrom,
-                                  const QString &dateTo, const AccountStatementReport::Result &result);
+ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accountName,
+                                  const QString &dateFrom, const QString &dateTo,
+                                  const AccountStatementReport::Result &result);
 
 // The income or expense report by group, A4 portrait, one group after another.
 ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, const QString &dateFrom,

@@ -50,9 +50,15 @@ public:
     }
 
 private:
-    double columnLeft(int column) const { return m_columnRight.at(column) - m_def.columns.at(column).widthMm; }
+    double columnLeft(int column) const
+    {
+        return m_columnRight.at(column) - m_def.columns.at(column).widthMm;
+    }
 
-    double spanLeft(const ReportCell &cell) const { return columnLeft(std::min(cell.column + cell.span, int(m_def.columns.size())) - 1); }
+    double spanLeft(const ReportCell &cell) const
+    {
+        return columnLeft(std::min(cell.column + cell.span, int(m_def.columns.size())) - 1);
+    }
 
     double spanWidth(const ReportCell &cell) const { return m_columnRight.at(cell.column) - spanLeft(cell); }
 
@@ -61,7 +67,8 @@ private:
     // row as tall as its lines.
     double textHeight(const QString &text, const ReportFont &font, double width, bool wrap) const
     {
-        const qsizetype lines = wrap ? m_measurer.breakLines(text, font, width - 2 * CellPaddingMm).size() : 1;
+        const qsizetype lines =
+            wrap ? m_measurer.breakLines(text, font, width - 2 * CellPaddingMm).size() : 1;
         return lines < 2 ? 0 : double(lines) * m_measurer.lineHeightMm(font) + 2 * CellPaddingMm;
     }
 
@@ -264,7 +271,8 @@ private:
         const double top = MarginMm;
         const double right = m_size.width() - MarginMm;
         const auto centred = [&](double y, double height, const QString &text, const ReportFont &font) {
-            addText(QRectF(MarginMm, y, width, height), text, font, Qt::AlignHCenter, TextRun::RightToLeft, false);
+            addText(QRectF(MarginMm, y, width, height), text, font, Qt::AlignHCenter, TextRun::RightToLeft,
+                    false);
         };
         centred(top, HeaderLineMm, h.title, ReportFontRoles::Title);
         centred(top + HeaderLineMm, HeaderLineMm, h.name, ReportFontRoles::Title);
@@ -274,7 +282,8 @@ private:
         // The time above the date, at the top left; the page at the top right.
         addText(QRectF(MarginMm, top, StampWidthMm, SubtitleLineMm + 2 * CellPaddingMm), h.printTime,
                 ReportFontRoles::PrintDate, Qt::AlignLeft, TextRun::LeftToRight, false);
-        addText(QRectF(MarginMm, top + SubtitleLineMm + CellPaddingMm, StampWidthMm, SubtitleLineMm + 2 * CellPaddingMm),
+        addText(QRectF(MarginMm, top + SubtitleLineMm + CellPaddingMm, StampWidthMm,
+                       SubtitleLineMm + 2 * CellPaddingMm),
                 h.printDate, ReportFontRoles::PrintDate, Qt::AlignLeft, TextRun::LeftToRight, false);
         addText(QRectF(right - StampWidthMm, top, StampWidthMm, SubtitleLineMm + 2 * CellPaddingMm),
                 pageText(pageNumber, m_pages.count()), ReportFontRoles::PageNumber, Qt::AlignRight,
@@ -283,7 +292,8 @@ private:
         const bool headsHere = !m_def.columnHeadsInGroups && !m_def.columns.isEmpty();
         const double headsTop = top + h.heightMm - ColumnHeadsMm;
         if (!h.conditionCaption.isEmpty() || !h.conditionValue.isEmpty()) {
-            const double lineTop = (headsHere ? headsTop : top + h.heightMm) - HeaderLineMm - 2 * CellPaddingMm;
+            const double lineTop =
+                (headsHere ? headsTop : top + h.heightMm) - HeaderLineMm - 2 * CellPaddingMm;
             const double captionWidth =
                 m_measurer.advanceMm(h.conditionCaption, ReportFontRoles::Condition) + 2 * CellPaddingMm;
             const double lineHeight = HeaderLineMm + 2 * CellPaddingMm;

@@ -6,7 +6,8 @@
 
 namespace {
 
-PreparedReport listReport(Database &db, const ReportRequest &request, const ReportDefinitions::PrintStamp &stamp)
+PreparedReport listReport(Database &db, const ReportRequest &request,
+                          const ReportDefinitions::PrintStamp &stamp)
 {
     using Filter = TransactionListReport::Filter;
     Filter filter = Filter::ExtraExpenses;
@@ -34,12 +35,14 @@ PreparedReport listReport(Database &db, const ReportRequest &request, const Repo
     }
     const TransactionListReport::Result result =
         TransactionListReport::load(db, filter, request.id, request.dateFrom, request.dateTo);
-    return {result.rows.isEmpty(), name, ReportDefinitions::transactionList(stamp, name, caption, value, result)};
+    return {result.rows.isEmpty(), name,
+            ReportDefinitions::transactionList(stamp, name, caption, value, result)};
 }
 
 } // namespace
 
-PreparedReport prepareReport(Database &db, const ReportRequest &request, const ReportDefinitions::PrintStamp &stamp)
+PreparedReport prepareReport(Database &db, const ReportRequest &request,
+                             const ReportDefinitions::PrintStamp &stamp)
 {
     switch (request.kind) {
     case ReportKind::ExtraExpenses:

@@ -40,4 +40,5 @@ struct PreparedReport
 
 // Reads the rows and builds the definition; the names shown in the condition line (member, tag,
 // account) are read by id. The caller has validated the request. Throws DbError.
-PreparedReport prepareReport(Database &db, const ReportRequest &request, const ReportDefinitions::PrintStamp &stamp);
+PreparedReport prepareReport(Database &db, const ReportRequest &request,
+                             const ReportDefinitions::PrintStamp &stamp);

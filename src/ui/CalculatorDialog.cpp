@@ -1,7 +1,7 @@
 #include "ui/CalculatorDialog.h"
 
-#include "ui/AppContext.h"
 #include "core/AsciiDigits.h"
+#include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/WindowActions.h"
 
@@ -45,8 +45,9 @@ CalculatorDialog::CalculatorDialog(AppContext &context, QWidget *parent)
         keys->addWidget(digitButton(digit), 3 - (digit - 1) / 3, (digit - 1) % 3);
     keys->addWidget(operationButton(QStringLiteral("btnSubtract"), QStringLiteral("−"), Op::Subtract), 1, 3);
     keys->addWidget(operationButton(QStringLiteral("btnAdd"), QStringLiteral("+"), Op::Add), 2, 3);
-    keys->addWidget(keyButton(QStringLiteral("btnEquals"), QStringLiteral("="), &CalculatorDialog::pressEquals),
-                    3, 3, 2, 1);
+    keys->addWidget(
+        keyButton(QStringLiteral("btnEquals"), QStringLiteral("="), &CalculatorDialog::pressEquals), 3, 3, 2,
+        1);
     keys->addWidget(digitButton(0), 4, 0, 1, 2);
     keys->addWidget(keyButton(QStringLiteral("btnPoint"), QStringLiteral("."), &CalculatorDialog::pressPoint),
                     4, 2);
@@ -73,7 +74,7 @@ CalculatorDialog::CalculatorDialog(AppContext &context, QWidget *parent)
 }
 
 QPushButton *CalculatorDialog::keyButton(const QString &name, const QString &caption,
-                                       void (CalculatorDialog::*press)())
+                                         void (CalculatorDialog::*press)())
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(name);
@@ -97,7 +98,7 @@ QPushButton *CalculatorDialog::digitButton(int digit)
 }
 
 QPushButton *CalculatorDialog::operationButton(const QString &name, const QString &caption,
-                                             CalculatorEngine::Operation operation)
+                                               CalculatorEngine::Operation operation)
 {
     QPushButton *button = keyButton(name, caption, nullptr);
     connect(button, &QPushButton::clicked, this, [this, operation] {

@@ -29,7 +29,8 @@ void CellTextDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
         option->textElideMode = Qt::ElideNone;
 }
 
-void CellTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void CellTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);

@@ -26,7 +26,8 @@ public:
     // painting keeps: a column at least this wide draws an amount at its full size.
     static int fittingWidth(const QWidget *view, const QString &text);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;

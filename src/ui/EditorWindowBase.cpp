@@ -2,9 +2,9 @@
 
 #include "core/WriteRefused.h"
 #include "ui/AppContext.h"
-#include "ui/MessageDlgRtl.h"
 #include "ui/AppServices.h"
 #include "ui/ErrorReporter.h"
+#include "ui/MessageDlgRtl.h"
 #include "ui/TitleBarWidth.h"
 #include "ui/WindowActions.h"
 
@@ -46,7 +46,7 @@ void EditorWindowBase::registerField(const QString &field, QWidget *control)
 }
 
 void EditorWindowBase::setModeCaption(const QString &caption, const QString &newSuffix,
-                                       const QString &editSuffix)
+                                      const QString &editSuffix)
 {
     setWindowTitle(caption + (m_editMode ? editSuffix : newSuffix));
 }

@@ -1,11 +1,11 @@
 #include "ui/EntryEdit.h"
 
 #include "core/AmountFormat.h"
+#include "core/AsciiDigits.h"
 #include "core/TextHelpers.h"
 #include "core/WriteChecks.h"
 #include "ui/DigitsValidator.h"
 #include "ui/MessageDlgRtl.h"
-#include "core/AsciiDigits.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -60,7 +60,6 @@ public:
     // (what Enter does).
     void postFocusNext();
 
-
 signals:
     // The focus came into the box (after the box's own handling).
     void entered();

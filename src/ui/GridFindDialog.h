@@ -18,7 +18,6 @@ public:
     // find looks for the text from the grid's current row on and answers whether it found one.
     GridFindDialog(QWidget *grid, std::function<bool(const QString &text)> find);
 
-
 private:
     // Looks for the typed text and says so when no row holds it.
     void findNext();

@@ -2,8 +2,9 @@
 
 #include <QPainter>
 
-void LeftToRightTextStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
-                                        bool enabled, const QString &text, QPalette::ColorRole textRole) const
+void LeftToRightTextStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
+                                        const QPalette &palette, bool enabled, const QString &text,
+                                        QPalette::ColorRole textRole) const
 {
     const Qt::LayoutDirection direction = painter->layoutDirection();
     painter->setLayoutDirection(Qt::LeftToRight);

@@ -104,12 +104,12 @@ protected:
     // What a window says about deleting one row; the base does the rest (see above).
     struct DeletePlan
     {
-        QString question;        // asked with Yes and No
+        QString question; // asked with Yes and No
         // The engine's delete: returns the empty text when the row was deleted, else the refusal
         // to show (nothing was deleted). Throws on failure.
         std::function<QString()> remove;
-        QString failureMessage;  // shown through the exception handler when remove throws
-        QString locateKey;       // the row selected after the delete; empty: the first
+        QString failureMessage; // shown through the exception handler when remove throws
+        QString locateKey;      // the row selected after the delete; empty: the first
     };
 
     ListWindowBase(AppContext &context, QWidget *parent);

@@ -252,7 +252,8 @@ QHash<int, QPushButton *> addButtons(MessageDlgRtlDialog *dialog, const QList<co
             });
         } else {
             const int result = entry->result;
-            QObject::connect(button, &QPushButton::clicked, dialog, [dialog, result] { dialog->done(result); });
+            QObject::connect(button, &QPushButton::clicked, dialog,
+                             [dialog, result] { dialog->done(result); });
         }
     }
     return byBit;
@@ -302,7 +303,8 @@ QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int hel
     const bool hasIcon = iconOf(kind, iconKind);
     QSize iconText = textSize;
     if (hasIcon)
-        iconText = QSize(iconText.width() + box.horzSpacing + IconSize, std::max(iconText.height(), IconSize));
+        iconText =
+            QSize(iconText.width() + box.horzSpacing + IconSize, std::max(iconText.height(), IconSize));
 
     const int n = int(chosen.size());
     const int groupWidth = n * box.buttonWidth + std::max(n - 1, 0) * box.buttonSpacing;

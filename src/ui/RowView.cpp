@@ -195,7 +195,8 @@ ListRow RowView::currentRow() const
 QStringList RowView::selectedKeys() const
 {
     QStringList keys;
-    for (QTreeWidgetItemIterator it(const_cast<RowView *>(this), QTreeWidgetItemIterator::Selected); *it; ++it)
+    for (QTreeWidgetItemIterator it(const_cast<RowView *>(this), QTreeWidgetItemIterator::Selected); *it;
+         ++it)
         keys << (*it)->data(0, KeyRole).toString();
     return keys;
 }

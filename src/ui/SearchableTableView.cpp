@@ -37,8 +37,7 @@ void SearchableTableView::keyboardSearch(const QString &search)
     if (!model() || model()->rowCount() == 0 || search.isEmpty())
         return;
     // Keys typed in quick succession extend one search text; a pause starts a new one.
-    const bool extending =
-        m_typedTimer.isValid() && m_typedTimer.elapsed() <= m_typeAheadInterval;
+    const bool extending = m_typedTimer.isValid() && m_typedTimer.elapsed() <= m_typeAheadInterval;
     m_typed = extending ? m_typed + search : search;
     m_typedTimer.start();
 

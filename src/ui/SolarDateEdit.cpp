@@ -3,10 +3,10 @@
 #include "calendar/Clock.h"
 #include "calendar/ShortYear.h"
 #include "calendar/SolarHijriCalendar.h"
-#include "ui/DigitsValidator.h"
-#include "ui/MessageDlgRtl.h"
-#include "ui/EntryEdit.h"
 #include "ui/CalendarDialog.h"
+#include "ui/DigitsValidator.h"
+#include "ui/EntryEdit.h"
+#include "ui/MessageDlgRtl.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

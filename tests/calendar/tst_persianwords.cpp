@@ -1,5 +1,5 @@
-#include "calendar/PersianWords.h"
 #include "PersianText.h"
+#include "calendar/PersianWords.h"
 
 #include <QTest>
 
@@ -93,8 +93,7 @@ void tst_PersianWords::everyWordOfTheTables_data()
     const QStringList tenPlus{"ده",     "يازده",  "دوازده", "سيزده", "چهارده",
                               "پانزده", "شانزده", "هفده",   "هجده",  "نوزده"};
     const QStringList tens{"بيستZ", "سىZ", "چهلZ", "پنجاهZ", "شصتZ", "هفتاد", "هشتاد", "نود"};
-    const QStringList hundreds{"صد",    "دويستZ", "سيصد",  "چهارصد", "پانصد",
-                               "ششصد", "هفتصد",  "هشتصد", "نهصد"};
+    const QStringList hundreds{"صد", "دويستZ", "سيصد", "چهارصد", "پانصد", "ششصد", "هفتصد", "هشتصد", "نهصد"};
     for (int i = 0; i < units.size(); ++i)
         QTest::addRow("%d", i + 1) << QString::number(i + 1) << units.at(i);
     for (int i = 0; i < tenPlus.size(); ++i)

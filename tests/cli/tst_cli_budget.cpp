@@ -58,8 +58,8 @@ void TestCliBudget::printsEveryExpenseGroup()
     {
         Database db;
         m_env->openDatabase(db);
-        const QString insertGroup =
-            QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, ?, ?))");
+        const QString insertGroup = QStringLiteral(
+            R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, ?, ?))");
         db.exec(insertGroup, {7, QStringLiteral("پوشاک"), QStringLiteral("0"), 0});
         db.exec(insertGroup, {3, QStringLiteral("خوراک"), QStringLiteral("0"), 0});
         db.exec(insertGroup, {5, QStringLiteral("نان"), QStringLiteral("0"), 3});
@@ -91,13 +91,14 @@ void TestCliBudget::refusals_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("year without a budget") << QStringList{"budget", "1402"} << 2
-                                           << QStringLiteral("براي سال 1402 بودجه اي ايجاد نشده است\n");
+    QTest::newRow("year without a budget")
+        << QStringList{"budget", "1402"} << 2 << QStringLiteral("براي سال 1402 بودجه اي ايجاد نشده است\n");
     QTest::newRow("not a year") << QStringList{"budget", "14x3"} << 2
                                 << QStringLiteral("14x3: سال وارد شده معتبر نمي باشد\n");
     QTest::newRow("letters only") << QStringList{"budget", "abc"} << 2
                                   << QStringLiteral("abc: سال وارد شده معتبر نمي باشد\n");
-    QTest::newRow("no year") << QStringList{"budget"} << 2 << QStringLiteral("طرز استفاده: kelvaro-cli budget YEAR\n");
+    QTest::newRow("no year") << QStringList{"budget"} << 2
+                             << QStringLiteral("طرز استفاده: kelvaro-cli budget YEAR\n");
 }
 
 void TestCliBudget::refusals()

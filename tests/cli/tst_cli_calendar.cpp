@@ -58,8 +58,9 @@ void tst_CliCalendar::standardInputWithABadLine()
 
 void tst_CliCalendar::words()
 {
-    const Run run = runCli({QStringLiteral("words"), QStringLiteral("1389"), QStringLiteral("0"),
-                            QStringLiteral("999999999999999"), QStringLiteral("۲۵۰۰۰۰"), QStringLiteral("0001")});
+    const Run run =
+        runCli({QStringLiteral("words"), QStringLiteral("1389"), QStringLiteral("0"),
+                QStringLiteral("999999999999999"), QStringLiteral("۲۵۰۰۰۰"), QStringLiteral("0001")});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, withNonJoiners(QStringLiteral("يكZهزاروسيصدوهشتادونهZ\nصفر\n"
                                                     "نهصدونودونهZتريليونZونهصدونودونهZميلياردونهصدونودونهZ"

@@ -70,11 +70,12 @@ void TestCliCharts::series_data()
     QTest::addColumn<QString>("err");
     QString year1403;
     const QStringList names{"فروردين", "ارديبهشت", "خرداد", "تير", "مرداد", "شهريور",
-                            "مهر", "آبان", "آذر", "دي", "بهمن", "اسفند"};
+                            "مهر",     "آبان",     "آذر",   "دي",  "بهمن",  "اسفند"};
     const QStringList sums1403{"2300000\t8000000", "0\t0", "0\t0", "0\t0", "0\t0", "0\t0",
-                               "700000\t0", "0\t0", "0\t0", "0\t0", "0\t0", "400000\t0"};
+                               "700000\t0",        "0\t0", "0\t0", "0\t0", "0\t0", "400000\t0"};
     for (int month = 1; month <= 12; ++month) {
-        year1403 += QStringLiteral("%1\t%2\t%3\n").arg(month).arg(names.at(month - 1), sums1403.at(month - 1));
+        year1403 +=
+            QStringLiteral("%1\t%2\t%3\n").arg(month).arg(names.at(month - 1), sums1403.at(month - 1));
     }
     QTest::newRow("income-expense 1403")
         << QStringList{"chart", "income-expense", "1403", "--tsv"} << 0 << year1403 << QString();
@@ -82,20 +83,26 @@ void TestCliCharts::series_data()
     QTest::newRow("a year with no data: nothing printed, exit 1")
         << QStringList{"chart", "income-expense", "۱۳۹۹", "--tsv"} << 1 << QString() << NothingToChart;
     QTest::newRow("monthly-expense") << QStringList{"chart", "monthly-expense", "--tsv"} << 0
-                                     << "1\tفروردين\t2350000\n7\tمهر\t1900000\n12\tاسفند\t400000\n" << QString();
+                                     << "1\tفروردين\t2350000\n7\tمهر\t1900000\n12\tاسفند\t400000\n"
+                                     << QString();
     QTest::newRow("monthly-income") << QStringList{"chart", "monthly-income", "--tsv"} << 0
-                                    << "1\tفروردين\t13000000\n" << QString();
+                                    << "1\tفروردين\t13000000\n"
+                                    << QString();
     QTest::newRow("expense-groups, largest first")
         << QStringList{"chart", "expense-groups", "1403/01/01", "1403/06/31", "--tsv"} << 0
-        << "10\tخوراک\t2000000\n11\tمیوه\t300000\n" << QString();
+        << "10\tخوراک\t2000000\n11\tمیوه\t300000\n"
+        << QString();
     QTest::newRow("income-groups, nothing in the range")
-        << QStringList{"chart", "--tsv", "income-groups", "1403/02/01", "1403/12/30"} << 1 << "" << NothingToChart;
+        << QStringList{"chart", "--tsv", "income-groups", "1403/02/01", "1403/12/30"} << 1 << ""
+        << NothingToChart;
     QTest::newRow("account of the counterparty, by side")
         << QStringList{"chart", "account", "3", "1403/01/01", "1403/03/31", "--tsv"} << 0
-        << "4\t1403/01/10\t0\t2000000\n5\t1403/01/20\t0\t300000\n6\t1403/01/25\t0\t999000\n" << QString();
+        << "4\t1403/01/10\t0\t2000000\n5\t1403/01/20\t0\t300000\n6\t1403/01/25\t0\t999000\n"
+        << QString();
     QTest::newRow("account with a short date")
         << QStringList{"chart", "account", "2", "03/1/1", "1403/12/30", "--tsv"} << 0
-        << "5\t1403/01/20\t300000\t0\n7\t1403/02/01\t0\t1000000\n" << QString();
+        << "5\t1403/01/20\t300000\t0\n7\t1403/02/01\t0\t1000000\n"
+        << QString();
 }
 
 void TestCliCharts::series()
@@ -121,7 +128,8 @@ void TestCliCharts::refusals_data()
     QTest::newRow("groups without dates") << QStringList{"chart", "expense-groups", "--tsv"} << "طرز استفاده";
     QTest::newRow("not a date") << QStringList{"chart", "expense-groups", "1403/13/01", "1403/12/30", "--tsv"}
                                 << "تاريخ وارد شده معتبر نمي باشد";
-    QTest::newRow("unknown account") << QStringList{"chart", "account", "99", "1403/01/01", "1403/12/30", "--tsv"}
+    QTest::newRow("unknown account") << QStringList{"chart",      "account",    "99",
+                                                    "1403/01/01", "1403/12/30", "--tsv"}
                                      << "طرف حسابی با کد 99 وجود ندارد";
     QTest::newRow("not a year") << QStringList{"chart", "income-expense", "next", "--tsv"}
                                 << "سال وارد شده معتبر نمي باشد";
@@ -146,9 +154,9 @@ void TestCliCharts::pictureWithoutDisplay_data()
     QTest::addColumn<int>("exitCode");
     QTest::newRow("income-expense at the window's size")
         << QStringList{"chart", "income-expense", "1403"} << QSize(1000, 560) << 0;
-    QTest::newRow("groups at a given size") << QStringList{"chart", "expense-groups", "1403/01/01", "1403/12/30",
-                                                           "--size", "640x480"}
-                                            << QSize(640, 480) << 0;
+    QTest::newRow("groups at a given size")
+        << QStringList{"chart", "expense-groups", "1403/01/01", "1403/12/30", "--size", "640x480"}
+        << QSize(640, 480) << 0;
     QTest::newRow("empty account chart is still drawn")
         << QStringList{"chart", "account", "2", "1403/03/01", "1403/12/30"} << QSize(1000, 560) << 1;
 }

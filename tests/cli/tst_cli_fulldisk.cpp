@@ -1,8 +1,8 @@
-#include "core/SystemErrorText.h"
 #include "../core/LedgerFixture.h"
 #include "CliRun.h"
 #include "FullDisk.h"
 #include "TestEnv.h"
+#include "core/SystemErrorText.h"
 #include "db/Database.h"
 
 #include <QDir>

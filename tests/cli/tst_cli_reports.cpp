@@ -68,26 +68,28 @@ void TestCliReports::rows_data()
 
     const QString t = QStringLiteral("\t");
     QTest::newRow("extra-expenses") << QStringList{"extra-expenses"}
-                                    << QStringList{"1403/05/10\t" + Bank + t + Shop + "\tتراکنش 5\tمیوه\t250000",
-                                                   "1403/05/15\t" + Bank + t + Shop + "\tتراکنش 7\tمیوه\t120000",
-                                                   // payer and group deleted
-                                                   "1403/05/16\t\t" + Shop + "\tتراکنش 8\t\t80000",
-                                                   "total\t450000"};
-    QTest::newRow("necessary-expenses") << QStringList{"necessary-expenses"}
-                                        << QStringList{"1403/05/12\t" + Cash + t + Shop + "\tتراکنش 6\tنان\t50000",
-                                                       "1403/05/20\t" + Bank + t + Shop + "\tتراکنش 10\tبهداشت\t70000",
-                                                       "total\t120000"};
+                                    << QStringList{
+                                           "1403/05/10\t" + Bank + t + Shop + "\tتراکنش 5\tمیوه\t250000",
+                                           "1403/05/15\t" + Bank + t + Shop + "\tتراکنش 7\tمیوه\t120000",
+                                           // payer and group deleted
+                                           "1403/05/16\t\t" + Shop + "\tتراکنش 8\t\t80000", "total\t450000"};
+    QTest::newRow("necessary-expenses")
+        << QStringList{"necessary-expenses"}
+        << QStringList{"1403/05/12\t" + Cash + t + Shop + "\tتراکنش 6\tنان\t50000",
+                       "1403/05/20\t" + Bank + t + Shop + "\tتراکنش 10\tبهداشت\t70000", "total\t120000"};
     // The member's income is listed with her payment.
     QTest::newRow("family") << QStringList{"family", "1"}
                             << QStringList{"1403/05/03\t\t" + Bank + "\tتراکنش 3\tحقوق\t2000000",
                                            "1403/05/10\t" + Bank + t + Shop + "\tتراکنش 5\tمیوه\t250000",
                                            "total\t2250000"};
-    QTest::newRow("tag, Persian digits") << QStringList{"tag", "۲"}
-                                         << QStringList{"1403/05/16\t\t" + Shop + "\tتراکنش 8\t\t80000", "total\t80000"};
+    QTest::newRow("tag, Persian digits")
+        << QStringList{"tag", "۲"}
+        << QStringList{"1403/05/16\t\t" + Shop + "\tتراکنش 8\t\t80000", "total\t80000"};
     QTest::newRow("balances") << QStringList{"balances"}
-                              << QStringList{"1\t" + Ahmad + "\t30000\t0\t-30000", "2\t" + Bank + "\t1440000\t2600000\t1160000",
-                                             "3\t" + Cash + "\t90000\t1000000\t910000", "4\t" + Shop + "\t0\t600000\t600000",
-                                             "total\t1560000\t4200000"};
+                              << QStringList{"1\t" + Ahmad + "\t30000\t0\t-30000",
+                                             "2\t" + Bank + "\t1440000\t2600000\t1160000",
+                                             "3\t" + Cash + "\t90000\t1000000\t910000",
+                                             "4\t" + Shop + "\t0\t600000\t600000", "total\t1560000\t4200000"};
     QTest::newRow("statement")
         << QStringList{"statement", "1"}
         << QStringList{"\t\t\tمانده حساب تا تاريخ: 1403/05/01\t\t\t\t4700000",
@@ -99,13 +101,15 @@ void TestCliReports::rows_data()
                        "1403/05/18\t\t" + Bank + "\tتراکنش 9\tپاداش\t0\t500000\t5830000",
                        "1403/05/20\t" + Bank + t + Shop + "\tتراکنش 10\tبهداشت\t70000\t0\t5760000",
                        "1403/05/22\t" + Cash + t + Bank + "\tتراکنش 13\tخوراک\t0\t40000\t5800000",
-                       "1403/05/26\t\t" + Bank + "\tتراکنش 15\tنان\t0\t60000\t5860000", "total\t1440000\t2600000"};
+                       "1403/05/26\t\t" + Bank + "\tتراکنش 15\tنان\t0\t60000\t5860000",
+                       "total\t1440000\t2600000"};
     // No balance before the range: no opening row.
     QTest::newRow("statement without opening row")
         << QStringList{"statement", "2"}
         << QStringList{"1403/05/10\t" + Bank + t + Cash + "\tتراکنش 4\t\t0\t1000000\t1000000",
                        "1403/05/12\t" + Cash + t + Shop + "\tتراکنش 6\tنان\t50000\t0\t950000",
-                       "1403/05/22\t" + Cash + t + Bank + "\tتراکنش 13\tخوراک\t40000\t0\t910000", "total\t90000\t1000000"};
+                       "1403/05/22\t" + Cash + t + Bank + "\tتراکنش 13\tخوراک\t40000\t0\t910000",
+                       "total\t90000\t1000000"};
     QTest::newRow("income-groups") << QStringList{"income-groups"}
                                    << QStringList{"حقوق\t1403/05/03\t\t" + Bank + "\tتراکنش 3\t2000000",
                                                   "group-total\tحقوق\t2000000",
@@ -113,10 +117,12 @@ void TestCliReports::rows_data()
                                                   "group-total\tحقوق/پاداش\t500000", "total\t2500000"};
     QTest::newRow("expense-groups of one top group")
         << QStringList{"expense-groups", "10"}
-        << QStringList{"خوراک\t1403/05/22\t" + Cash + t + Bank + "\tتراکنش 13\t40000", "group-total\tخوراک\t40000",
+        << QStringList{"خوراک\t1403/05/22\t" + Cash + t + Bank + "\tتراکنش 13\t40000",
+                       "group-total\tخوراک\t40000",
                        "خوراک/میوه\t1403/05/10\t" + Bank + t + Shop + "\tتراکنش 5\t250000",
                        "group-total\tخوراک/میوه\t250000",
-                       "خوراک/نان\t1403/05/12\t" + Cash + t + Shop + "\tتراکنش 6\t50000", "group-total\tخوراک/نان\t50000",
+                       "خوراک/نان\t1403/05/12\t" + Cash + t + Shop + "\tتراکنش 6\t50000",
+                       "group-total\tخوراک/نان\t50000",
                        "total\t340000"};
 }
 
@@ -125,7 +131,8 @@ void TestCliReports::rows()
     QFETCH(QStringList, name);
     QFETCH(QStringList, lines);
 
-    const Run run = runCli(QStringList{QStringLiteral("report")} + name + QStringList{MonthFrom, MonthTo, "--tsv"});
+    const Run run =
+        runCli(QStringList{QStringLiteral("report")} + name + QStringList{MonthFrom, MonthTo, "--tsv"});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, lines.join(u'\n') + u'\n');
     QCOMPARE(run.exitCode, 0);
@@ -155,8 +162,8 @@ void TestCliReports::refusals_data()
     QTest::newRow("unknown report") << QStringList{"report", "weekly", MonthFrom, MonthTo, "--tsv"} << usage;
     QTest::newRow("no output") << QStringList{"report", "balances", MonthFrom, MonthTo} << usage;
     QTest::newRow("member missing") << QStringList{"report", "family", MonthFrom, MonthTo, "--tsv"} << usage;
-    QTest::newRow("condition too many") << QStringList{"report", "balances", "1", MonthFrom, MonthTo, "--tsv"}
-                                        << usage;
+    QTest::newRow("condition too many")
+        << QStringList{"report", "balances", "1", MonthFrom, MonthTo, "--tsv"} << usage;
     QTest::newRow("bad date") << QStringList{"report", "balances", "1403/13/01", MonthTo, "--tsv"}
                               << QStringLiteral("1403/13/01: ");
     QTest::newRow("unknown account") << QStringList{"report", "statement", "77", MonthFrom, MonthTo, "--tsv"}
@@ -189,8 +196,10 @@ void TestCliReports::pdfOfTheStatement()
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(30000));
-    QString content = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    content.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}\\s]")));
+    QString content =
+        QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    content.remove(
+        QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}\\s]")));
     QVERIFY(content.contains(QStringLiteral("صفحه1از1")));
     QVERIFY(content.contains(QStringLiteral("گزارشازپرداختيودريافتيحسابها")));
     QVERIFY(content.contains(QStringLiteral("5,860,000")));

@@ -1,7 +1,7 @@
-#include "core/SystemErrorText.h"
 #include "FullDisk.h"
 #include "TestEnv.h"
 #include "charts/ChartImage.h"
+#include "core/SystemErrorText.h"
 #include "core/hafez/HafezPoemFile.h"
 #include "export/ExcelExportError.h"
 #include "export/LedgerCsvExport.h"

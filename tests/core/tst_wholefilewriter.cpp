@@ -1,6 +1,6 @@
-#include "core/SystemErrorText.h"
 #include "FullDisk.h"
 #include "TestEnv.h"
+#include "core/SystemErrorText.h"
 #include "core/WholeFileWriter.h"
 
 #include <QDir>

@@ -46,39 +46,46 @@ void tst_Schema::firstStartCreatesEveryTable_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("columns");
     QTest::newRow("Transactions") << u"Transactions"_s
-        << QStringList{u"TransId"_s, u"TransTitle"_s, u"TransDate"_s, u"TransAmount"_s, u"AccIDPayer"_s,
-                       u"AccIdReceiver"_s, u"GrpCode"_s, u"BudgetID"_s, u"TransType"_s, u"FamilyId"_s,
-                       u"TagId"_s, u"KharjType"_s, u"IsAuto"_s};
+                                  << QStringList{u"TransId"_s,     u"TransTitle"_s, u"TransDate"_s,
+                                                 u"TransAmount"_s, u"AccIDPayer"_s, u"AccIdReceiver"_s,
+                                                 u"GrpCode"_s,     u"BudgetID"_s,   u"TransType"_s,
+                                                 u"FamilyId"_s,    u"TagId"_s,      u"KharjType"_s,
+                                                 u"IsAuto"_s};
     QTest::newRow("PayeeTrans") << u"PayeeTrans"_s << QStringList{u"TransId"_s, u"PayeeId"_s};
     QTest::newRow("Payees") << u"Payees"_s << QStringList{u"PayeeID"_s, u"Name"_s, u"Desc"_s, u"AccType"_s};
     QTest::newRow("Groups") << u"Groups"_s
                             << QStringList{u"GrpCode"_s, u"GrpTitle"_s, u"GrpType"_s, u"Parent"_s};
     QTest::newRow("Tags") << u"Tags"_s << QStringList{u"TagId"_s, u"TagTitle"_s, u"TagIcon"_s};
     QTest::newRow("Family") << u"Family"_s << QStringList{u"FamilyId"_s, u"FamilyName"_s, u"FamilyIcon"_s};
-    QTest::newRow("CheckBooks") << u"CheckBooks"_s
-        << QStringList{u"ID"_s, u"AccId"_s, u"CreateDate"_s, u"StartNo"_s, u"Qty"_s, u"EndNo"_s};
+    QTest::newRow("CheckBooks") << u"CheckBooks"_s << QStringList{u"ID"_s,      u"AccId"_s, u"CreateDate"_s,
+                                                                  u"StartNo"_s, u"Qty"_s,   u"EndNo"_s};
     QTest::newRow("Checks") << u"Checks"_s
-        << QStringList{u"ChkID"_s, u"ChkDate"_s, u"ChkNo"_s, u"ChkAccId"_s, u"ChkBabat"_s, u"ChkDarVajh"_s,
-                       u"ChkAmount"_s, u"ChkTransId"_s, u"ChkReceiverID"_s, u"ChkStatus"_s,
-                       u"ChkIsReminder"_s, u"ChkRemiderDay"_s, u"ChkGrpCode"_s};
+                            << QStringList{u"ChkID"_s,     u"ChkDate"_s,       u"ChkNo"_s,
+                                           u"ChkAccId"_s,  u"ChkBabat"_s,      u"ChkDarVajh"_s,
+                                           u"ChkAmount"_s, u"ChkTransId"_s,    u"ChkReceiverID"_s,
+                                           u"ChkStatus"_s, u"ChkIsReminder"_s, u"ChkRemiderDay"_s,
+                                           u"ChkGrpCode"_s};
     QTest::newRow("Loans") << u"Loans"_s
-        << QStringList{u"LoanId"_s, u"Title"_s, u"LoanDate"_s, u"TotalValue"_s, u"InterestRate"_s, u"Term"_s,
-                       u"AccID"_s, u"DownPayment"_s, u"TotalPayBack"_s, u"TransId"_s, u"FirstTerm"_s,
-                       u"ReminderDay"_s, u"IsReminder"_s};
+                           << QStringList{u"LoanId"_s,       u"Title"_s,   u"LoanDate"_s,  u"TotalValue"_s,
+                                          u"InterestRate"_s, u"Term"_s,    u"AccID"_s,     u"DownPayment"_s,
+                                          u"TotalPayBack"_s, u"TransId"_s, u"FirstTerm"_s, u"ReminderDay"_s,
+                                          u"IsReminder"_s};
     QTest::newRow("LoanTerms") << u"LoanTerms"_s
-        << QStringList{u"LoanId"_s, u"TermNo"_s, u"DueDate"_s, u"TermValue"_s, u"PayDate"_s, u"AccId"_s,
-                       u"TransId"_s};
+                               << QStringList{u"LoanId"_s,  u"TermNo"_s, u"DueDate"_s, u"TermValue"_s,
+                                              u"PayDate"_s, u"AccId"_s,  u"TransId"_s};
     QTest::newRow("Reminders") << u"Reminders"_s
-        << QStringList{u"RemId"_s, u"RemTitle"_s, u"RemType"_s, u"RemRefrence"_s, u"RemDate"_s, u"RemTime"_s,
-                       u"RemDueDate"_s};
+                               << QStringList{u"RemId"_s,   u"RemTitle"_s, u"RemType"_s,   u"RemRefrence"_s,
+                                              u"RemDate"_s, u"RemTime"_s,  u"RemDueDate"_s};
     QTest::newRow("BudgetYears") << u"BudgetYears"_s << QStringList{u"bgyId"_s, u"bgyYear"_s};
     QTest::newRow("Budget") << u"Budget"_s
-        << QStringList{u"bgID"_s, u"bgyId"_s, u"GrpId"_s, u"BudgetType"_s, u"BudgetValue"_s};
+                            << QStringList{u"bgID"_s, u"bgyId"_s, u"GrpId"_s, u"BudgetType"_s,
+                                           u"BudgetValue"_s};
     QTest::newRow("Feeds") << u"Feeds"_s << QStringList{u"FileName"_s, u"Text"_s, u"UserRead"_s};
     QTest::newRow("Hafez") << u"Hafez"_s << QStringList{u"IndexId"_s, u"Title"_s, u"FullText"_s};
     QTest::newRow("UserPrivate") << u"UserPrivate"_s << QStringList{u"IsPasswordCheck"_s, u"Pass"_s};
     QTest::newRow("SmsMessages") << u"SmsMessages"_s
-        << QStringList{u"TransId"_s, u"SmsDate"_s, u"SmsTime"_s, u"SmsAmount"_s, u"SmsBalance"_s};
+                                 << QStringList{u"TransId"_s, u"SmsDate"_s, u"SmsTime"_s, u"SmsAmount"_s,
+                                                u"SmsBalance"_s};
 }
 
 void tst_Schema::firstStartCreatesEveryTable()
@@ -138,9 +145,10 @@ void tst_Schema::persianTextAndNullIdsRoundTrip()
     Database db;
     env.openDatabase(db);
     const QString title = u"خريد نان و شیر ‌ای 'قدیمی'; -- \"ك/ک ي/ی\""_s;
-    db.exec(u"INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, TransType)"
-            " VALUES (?, ?, ?, ?, ?, ?)"_s,
-            {title, u"1405/10/01"_s, 1250000.0, 3, QVariant(), u"0"_s});
+    db.exec(
+        u"INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, AccIdReceiver, TransType)"
+        " VALUES (?, ?, ?, ?, ?, ?)"_s,
+        {title, u"1405/10/01"_s, 1250000.0, 3, QVariant(), u"0"_s});
     QSqlQuery row = db.exec(u"SELECT TransTitle, AccIdReceiver IS NULL, TransAmount FROM Transactions"_s);
     QVERIFY(row.next());
     QCOMPARE(row.value(0).toString(), title);
@@ -254,7 +262,8 @@ void tst_Schema::upgradeGivesKindToAccountsWithout()
     TestEnv env;
     Database db;
     env.openDatabase(db);
-    db.exec(u"INSERT INTO Payees (PayeeID, Name, AccType) VALUES (1, 'a', NULL), (2, 'b', '2'), (3, 'c', NULL)"_s);
+    db.exec(
+        u"INSERT INTO Payees (PayeeID, Name, AccType) VALUES (1, 'a', NULL), (2, 'b', '2'), (3, 'c', NULL)"_s);
     postRestoreUpgrade(db);
     QSqlQuery kinds = db.exec(u"SELECT AccType FROM Payees ORDER BY PayeeID"_s);
     QStringList values;

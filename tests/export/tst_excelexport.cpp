@@ -1,11 +1,11 @@
 #include "TestEnv.h"
 #include "core/ledger/Ledger.h"
 #include "export/ExcelColumnLetters.h"
+#include "export/ExcelExport.h"
 #include "export/ExcelExportError.h"
 #include "export/ExportDataSet.h"
 #include "export/ExportGroupLayout.h"
 #include "export/LedgerExport.h"
-#include "export/ExcelExport.h"
 
 #include <QDate>
 #include <QJsonArray>

@@ -2,8 +2,8 @@
 
 #include "core/Settings.h"
 #include "ui/ActionButton.h"
-#include "ui/ColorText.h"
 #include "ui/AppServices.h"
+#include "ui/ColorText.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -30,7 +30,12 @@ public:
     }
 
     QString confirmation;
-    enum class Outcome { Saves, Refused, Fails } outcome = Outcome::Saves;
+    enum class Outcome
+    {
+        Saves,
+        Refused,
+        Fails
+    } outcome = Outcome::Saves;
     int saves = 0;
 
     QLineEdit *second() const { return m_second; }

@@ -52,8 +52,7 @@ protected:
                     }
                     return deleteAnswer;
                 },
-                u"خطا در حذف"_s,
-                u"3"_s};
+                u"خطا در حذف"_s, u"3"_s};
     }
 };
 
@@ -198,8 +197,8 @@ void tst_ListWindowBase::deleteAsksRunsAndReopens_data()
     QTest::newRow("refused") << mrYes << u"در حال استفاده"_s << QStringList{question, u"در حال استفاده"_s}
                              << QStringList{} << u"2"_s;
     // A failure names its cause under the window's own words.
-    QTest::newRow("failed") << mrYes << u"throw"_s << QStringList{question, u"خطا در حذف\ndatabase is locked"_s}
-                            << QStringList{}
+    QTest::newRow("failed") << mrYes << u"throw"_s
+                            << QStringList{question, u"خطا در حذف\ndatabase is locked"_s} << QStringList{}
                             << u"2"_s;
 }
 

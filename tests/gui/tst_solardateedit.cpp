@@ -2,11 +2,11 @@
 #include "TestShell.h"
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
-#include "ui/MessageDlgRtl.h"
-#include "ui/SolarDateEdit.h"
-#include "ui/EntryEdit.h"
-#include "ui/SolarCalendarWidget.h"
 #include "ui/CalendarDialog.h"
+#include "ui/EntryEdit.h"
+#include "ui/MessageDlgRtl.h"
+#include "ui/SolarCalendarWidget.h"
+#include "ui/SolarDateEdit.h"
 
 #include <QDialog>
 #include <QImage>

@@ -70,7 +70,8 @@ ReportDefinition listDefinition(int rowCount, bool withSummary)
                           column(QStringLiteral("عنوان"), 74.3, true), column(QStringLiteral("مبلغ"), 30.4)};
     ReportGroup group;
     for (int i = 1; i <= rowCount; ++i)
-        group.rows.append({QStringLiteral("d%1").arg(i), QStringLiteral("n"), QStringLiteral("t"), QStringLiteral("1")});
+        group.rows.append(
+            {QStringLiteral("d%1").arg(i), QStringLiteral("n"), QStringLiteral("t"), QStringLiteral("1")});
     definition.groups = {group};
     if (withSummary)
         definition.summary = {{2, 1, QStringLiteral("جمع کل"), ReportFontRoles::ColumnHead, Qt::AlignLeft,
@@ -289,13 +290,13 @@ void TestReportLayout::amountsPrintGroupedAndZeroAsNothing()
     row.balance = 0;
     statement.rows = {row};
     statement.crTotal = 1250000;
-    const ReportDefinition definition =
-        ReportDefinitions::accountStatement({}, QStringLiteral("بانک"), QStringLiteral("1403/05/01"),
-                                            QStringLiteral("1403/05/31"), statement);
+    const ReportDefinition definition = ReportDefinitions::accountStatement(
+        {}, QStringLiteral("بانک"), QStringLiteral("1403/05/01"), QStringLiteral("1403/05/31"), statement);
     const QStringList cells = definition.groups.first().rows.first();
     // paid, received, balance
     QCOMPARE(cells.mid(5), (QStringList{QString(), QStringLiteral("1,250,000"), QString()}));
-    QCOMPARE(definition.header.subtitleLines, QStringList{QStringLiteral("از تاريخ 1403/05/01 تا تاريخ 1403/05/31")});
+    QCOMPARE(definition.header.subtitleLines,
+             QStringList{QStringLiteral("از تاريخ 1403/05/01 تا تاريخ 1403/05/31")});
 }
 
 void TestReportLayout::realFontsWrapALongTitle()
@@ -303,7 +304,8 @@ void TestReportLayout::realFontsWrapALongTitle()
     // The installed fonts: a title far longer than its 46.3 mm cell takes several lines, and the
     // row grows by whole lines over its one-line height.
     FontTextMeasurer measurer;
-    const QString title = QStringLiteral("خرید ماهانه از فروشگاه محله برای خانه و مهمانی آخر هفته با دوستان قدیمی");
+    const QString title =
+        QStringLiteral("خرید ماهانه از فروشگاه محله برای خانه و مهمانی آخر هفته با دوستان قدیمی");
     const double width = 46.3 - 2 * ReportLayout::CellPaddingMm;
     const QStringList lines = measurer.breakLines(title, ReportFontRoles::SmallText, width);
     QVERIFY2(lines.size() >= 2, qPrintable(lines.join(u'|')));
@@ -375,8 +377,9 @@ void TestReportLayout::largeAmountsPrintWholeOnOneLine_data()
     sale.transAmount = OtherLargeTotal;
     list.rows = {sale};
     list.total = LargeTotal;
-    QTest::newRow("transaction list") << ReportDefinitions::transactionList({}, QStringLiteral("گزارش"), {}, {}, list)
-                                      << QStringList{other, large};
+    QTest::newRow("transaction list")
+        << ReportDefinitions::transactionList({}, QStringLiteral("گزارش"), {}, {}, list)
+        << QStringList{other, large};
 }
 
 void TestReportLayout::largeAmountsPrintWholeOnOneLine()

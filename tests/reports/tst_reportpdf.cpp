@@ -49,12 +49,15 @@ void TestReportPdf::cleanupTestCase()
 QString TestReportPdf::pageText(const QString &pdf, int page)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                QString::number(page), pdf, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                   pdf, QStringLiteral("-")});
     if (!process.waitForFinished(30000))
         return {};
-    QString text = QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}\\s]")));
+    QString text =
+        QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    text.remove(
+        QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}\\s]")));
     return text;
 }
 
@@ -64,8 +67,8 @@ int TestReportPdf::pageCount(const QString &pdf)
     process.start(QStringLiteral("pdfinfo"), {pdf});
     if (!process.waitForFinished(30000))
         return -1;
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(process.readAllStandardOutput()));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(QString::fromUtf8(process.readAllStandardOutput()));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -118,7 +121,8 @@ void TestReportPdf::textOfEveryPage()
 void TestReportPdf::unwritableFileGivesTheReason()
 {
     const ReportPages pages = ReportLayout::layout(ReportDefinition(), FontTextMeasurer());
-    QVERIFY(!ReportPdfWriter::write(pages, QStringLiteral("/nonexistent-folder/report.pdf"), QString()).isEmpty());
+    QVERIFY(!ReportPdfWriter::write(pages, QStringLiteral("/nonexistent-folder/report.pdf"), QString())
+                 .isEmpty());
 }
 
 QTEST_MAIN(TestReportPdf)

@@ -44,7 +44,8 @@ void ModalWatchdog::onDeadline()
     m_action = nullptr;
     bool leftOpen = false;
     while (QWidget *modal = QApplication::activeModalWidget()) {
-        qWarning("ModalWatchdog: closing a modal window left open: %s", qPrintable(modal->metaObject()->className()));
+        qWarning("ModalWatchdog: closing a modal window left open: %s",
+                 qPrintable(modal->metaObject()->className()));
         modal->close();
         leftOpen = true;
     }

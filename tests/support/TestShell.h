@@ -2,11 +2,11 @@
 
 #include "TestEnv.h"
 #include "db/Database.h"
-#include "ui/CashSound.h"
 #include "ui/AppContext.h"
-#include "ui/Preferences.h"
 #include "ui/AppServices.h"
+#include "ui/CashSound.h"
 #include "ui/ErrorReporter.h"
+#include "ui/Preferences.h"
 
 #include <QString>
 
@@ -25,7 +25,11 @@ private:
 
 // Whether the shell opens the database itself or leaves that to the window under test (the
 // main window opens it in its own start-up).
-enum class OpenDatabase { Yes, No };
+enum class OpenDatabase
+{
+    Yes,
+    No
+};
 
 // The pieces main() owns around the windows, over a fresh data folder. The folder comes first
 // so that KVR_DATA_DIR and the settings store are in place before anything reads them.

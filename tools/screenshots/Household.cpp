@@ -140,18 +140,41 @@ Household Household::fill(Database &db)
 
     using T = TransactionType;
     const QList<Entry> month = {
-        {T::Payment, u"1403/05/01"_s, 18000000, u"اجاره مرداد"_s, home.bankId, landlord, rent, needed, father, u"T"_s},
+        {T::Payment, u"1403/05/01"_s, 18000000, u"اجاره مرداد"_s, home.bankId, landlord, rent, needed, father,
+         u"T"_s},
         {T::Receipt, u"1403/05/01"_s, 42000000, u"حقوق تیر ماه"_s, {}, home.bankId, salary, {}, father},
         {T::Transfer, u"1403/05/02"_s, 5000000, u"برداشت از خودپرداز"_s, home.bankId, home.cashId, {}},
-        {T::Payment, u"1403/05/02"_s, 120000, u"نان سنگک"_s, home.cashId, bakery, bread, needed, mother, u"T"_s},
-        {T::Payment, u"1403/05/03"_s, 2350000, u"خرید هفتگی"_s, home.bankId, shop, food, needed, mother, u"T"_s},
+        {T::Payment, u"1403/05/02"_s, 120000, u"نان سنگک"_s, home.cashId, bakery, bread, needed, mother,
+         u"T"_s},
+        {T::Payment, u"1403/05/03"_s, 2350000, u"خرید هفتگی"_s, home.bankId, shop, food, needed, mother,
+         u"T"_s},
         {T::Payment, u"1403/05/04"_s, 680000, u"میوه و سبزی"_s, home.cashId, shop, fruit, {}, mother},
-        {T::Payment, u"1403/05/06"_s, 1450000, u"قبض برق و گاز"_s, home.bankId, utilities, bills, needed, father},
+        {T::Payment, u"1403/05/06"_s, 1450000, u"قبض برق و گاز"_s, home.bankId, utilities, bills, needed,
+         father},
         {T::Payment, u"1403/05/07"_s, 450000, u"کرایه تاکسی"_s, home.cashId, {}, transport, {}, daughter},
-        {T::Payment, u"1403/05/08"_s, 3200000, u"سینما و شام بیرون"_s, home.bankId, {}, leisure, fun, daughter, u"F"_s},
+        {T::Payment,
+         u"1403/05/08"_s,
+         3200000,
+         u"سینما و شام بیرون"_s,
+         home.bankId,
+         {},
+         leisure,
+         fun,
+         daughter,
+         u"F"_s},
         {T::Payment, u"1403/05/09"_s, 150000, u"نان و پنیر"_s, home.cashId, bakery, bread, needed, mother},
-        {T::Payment, u"1403/05/10"_s, 2780000, u"خرید هفتگی"_s, home.bankId, shop, food, needed, mother, u"T"_s},
-        {T::Payment, u"1403/05/11"_s, 900000, u"بنزین و کارواش"_s, home.bankId, {}, transport, {}, father, u"F"_s},
+        {T::Payment, u"1403/05/10"_s, 2780000, u"خرید هفتگی"_s, home.bankId, shop, food, needed, mother,
+         u"T"_s},
+        {T::Payment,
+         u"1403/05/11"_s,
+         900000,
+         u"بنزین و کارواش"_s,
+         home.bankId,
+         {},
+         transport,
+         {},
+         father,
+         u"F"_s},
         {T::Receipt, u"1403/05/12"_s, 1275000, u"سود سپرده کوتاه مدت"_s, {}, home.bankId, interest},
         {T::Payment, u"1403/05/13"_s, 390000, u"میوه"_s, home.cashId, shop, fruit, {}, mother},
         {T::Payment, u"1403/05/14"_s, 260000, u"شیر و ماست"_s, home.cashId, shop, bread, needed, daughter},
@@ -173,8 +196,8 @@ Household Household::fill(Database &db)
     ChequeMoves::apply(db, returned, ChequeMoves::Move::Return);
     addCheque(db, home.bankId, u"1403/05/20"_s, u"402112"_s, u"اجاره شهریور"_s, u"آقای احمدی"_s, 18000000,
               landlord, rent, true);
-    addCheque(db, home.bankId, u"1403/05/28"_s, u"402113"_s, u"قسط لوازم خانگی"_s, u"فروشگاه رفاه"_s,
-              3000000, shop, {}, false);
+    addCheque(db, home.bankId, u"1403/05/28"_s, u"402113"_s, u"قسط لوازم خانگی"_s, u"فروشگاه رفاه"_s, 3000000,
+              shop, {}, false);
 
     LoanInput loan;
     loan.title = u"وام خرید خودرو"_s;
@@ -210,11 +233,11 @@ QString Household::bankMessages(Database &db) const
 {
     const double balance = AccountBalanceAtEndOf(db, bankId, LastLedgerDay);
     const QStringList messages = {
-        u"حساب0112233445\nبرداشت%1\nمانده%2\n%3-10:24"_s.arg(FormatAmount(MessageWithdrawal),
-                                                           FormatAmount(balance - MessageWithdrawal),
-                                                           MessagesDay),
+        u"حساب0112233445\nبرداشت%1\nمانده%2\n%3-10:24"_s.arg(
+            FormatAmount(MessageWithdrawal), FormatAmount(balance - MessageWithdrawal), MessagesDay),
         u"حساب0112233445\nواریز%1\nمانده%2\n%3-16:05"_s.arg(
-            FormatAmount(MessageDeposit), FormatAmount(balance - MessageWithdrawal + MessageDeposit), MessagesDay),
+            FormatAmount(MessageDeposit), FormatAmount(balance - MessageWithdrawal + MessageDeposit),
+            MessagesDay),
     };
     return messages.join(u"\n\n"_s);
 }

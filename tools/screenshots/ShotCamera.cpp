@@ -32,7 +32,8 @@ bool ShotCamera::grab(QWidget *window, const QString &name)
     }
     // A part is cut out of its window's picture, so that it keeps the background it is seen on.
     QWidget *whole = window->window();
-    const QRect area = window == whole ? whole->rect() : QRect(window->mapTo(whole, QPoint(0, 0)), window->size());
+    const QRect area =
+        window == whole ? whole->rect() : QRect(window->mapTo(whole, QPoint(0, 0)), window->size());
     if (whole->grab(area).save(path)) {
         m_written << path;
         return true;

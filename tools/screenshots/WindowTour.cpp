@@ -52,8 +52,7 @@ const QString MonthFrom = u"1403/05/01"_s;
 const QString MonthTo = u"1403/05/31"_s;
 
 // Each window lives only for its picture, as it would for one exec() from the menu.
-template <typename Window, typename... Args>
-std::unique_ptr<Window> open(Args &&...args)
+template <typename Window, typename... Args> std::unique_ptr<Window> open(Args &&...args)
 {
     return std::make_unique<Window>(std::forward<Args>(args)...);
 }

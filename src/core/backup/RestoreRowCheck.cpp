@@ -248,10 +248,12 @@ QStringList RestoreRowCheck::notes() const
     }
     const QList<Rule> &all = RestoreRowRules::rules();
     for (auto named = m_namingDeleted.cbegin(); named != m_namingDeleted.cend(); ++named)
-        notes << QStringLiteral("دریافت اطلاعات: در جدول %1 ستون %2، %3 ردیف به شماره‌ای از جدول %4 اشاره "
-                                "می‌کند که در نسخه پشتیبان نیست (حذف‌شده در نسخه‌های پیشین)؛ نگه داشته شد.")
-                     .arg(all.at(named.key()).table, all.at(named.key()).column)
-                     .arg(named.value())
-                     .arg(all.at(named.key()).target);
+        notes
+            << QStringLiteral(
+                   "دریافت اطلاعات: در جدول %1 ستون %2، %3 ردیف به شماره‌ای از جدول %4 اشاره "
+                   "می‌کند که در نسخه پشتیبان نیست (حذف‌شده در نسخه‌های پیشین)؛ نگه داشته شد.")
+                   .arg(all.at(named.key()).table, all.at(named.key()).column)
+                   .arg(named.value())
+                   .arg(all.at(named.key()).target);
     return notes;
 }

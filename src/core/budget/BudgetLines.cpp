@@ -16,11 +16,13 @@ ValidationResult validateLine(const QString &budgetType, double amount)
     return WriteChecks::checkAmount(amount, AmountField);
 }
 
-void saveLine(Database &db, const QString &bgyId, const QString &grpCode, const QString &budgetType, double amount)
+void saveLine(Database &db, const QString &bgyId, const QString &grpCode, const QString &budgetType,
+              double amount)
 {
     WriteChecks::enforce(validateLine(budgetType, amount));
     DbTransaction transaction(db);
-    const QVariantMap key{{QStringLiteral(":Year"), sqlId(bgyId)}, {QStringLiteral(":Group"), sqlId(grpCode)}};
+    const QVariantMap key{{QStringLiteral(":Year"), sqlId(bgyId)},
+                          {QStringLiteral(":Group"), sqlId(grpCode)}};
     db.exec(QStringLiteral("Delete From Budget Where bgyId = :Year And GrpId = :Group"), key);
     QVariantMap values = key;
     values.insert(QStringLiteral(":Type"), budgetType);
@@ -34,7 +36,8 @@ void saveLine(Database &db, const QString &bgyId, const QString &grpCode, const 
 void deleteLine(Database &db, const QString &bgyId, const QString &grpCode)
 {
     DbTransaction transaction(db);
-    db.exec(QStringLiteral("Delete From Budget Where bgyId = ? And GrpId = ?"), {sqlId(bgyId), sqlId(grpCode)});
+    db.exec(QStringLiteral("Delete From Budget Where bgyId = ? And GrpId = ?"),
+            {sqlId(bgyId), sqlId(grpCode)});
     transaction.commit();
 }
 

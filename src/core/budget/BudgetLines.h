@@ -23,7 +23,8 @@ ValidationResult validateLine(const QString &budgetType, double amount);
 // Writers, one database transaction each; a refused input throws WriteRefused, a failed statement
 // DbError. saveLine replaces the group's line of that year (delete, then insert); deleteLine
 // leaves the group without one.
-void saveLine(Database &db, const QString &bgyId, const QString &grpCode, const QString &budgetType, double amount);
+void saveLine(Database &db, const QString &bgyId, const QString &grpCode, const QString &budgetType,
+              double amount);
 void deleteLine(Database &db, const QString &bgyId, const QString &grpCode);
 
 } // namespace BudgetLines

@@ -17,10 +17,10 @@ struct BudgetRow
     bool isSubgroup = false;
     bool hasSubgroups = false;
     QString budgetType = BudgetPeriod::NoLine;
-    double amount = 0;                // per period; 0 without a line
-    std::optional<double> estimate;   // for the whole year; none without a line
-    std::optional<double> used;       // the group's own transactions; none when there are none
-    double usedWithSubgroups = 0;     // the group's and its sub-groups' transactions
+    double amount = 0;              // per period; 0 without a line
+    std::optional<double> estimate; // for the whole year; none without a line
+    std::optional<double> used;     // the group's own transactions; none when there are none
+    double usedWithSubgroups = 0;   // the group's and its sub-groups' transactions
 
     bool hasLine() const { return BudgetPeriod::isPeriod(budgetType); }
     // What is left of the year's amount; a missing value counts as 0.

@@ -21,8 +21,8 @@ struct Line
 QHash<QString, Line> linesOf(Database &db, const QString &bgyId)
 {
     QHash<QString, Line> lines;
-    QSqlQuery query =
-        db.exec(QStringLiteral("Select GrpId, BudgetType, BudgetValue From Budget Where bgyId = ?"), {sqlId(bgyId)});
+    QSqlQuery query = db.exec(
+        QStringLiteral("Select GrpId, BudgetType, BudgetValue From Budget Where bgyId = ?"), {sqlId(bgyId)});
     while (query.next())
         lines.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toDouble()});
     return lines;

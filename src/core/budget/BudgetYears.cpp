@@ -53,7 +53,8 @@ std::optional<int> yearFromTyped(const QString &typed, int currentYear)
 QList<YearRow> listYears(Database &db)
 {
     QList<YearRow> rows;
-    QSqlQuery query = db.exec(QStringLiteral("Select bgyId, bgyYear From BudgetYears Order By bgyYear, bgyId"));
+    QSqlQuery query =
+        db.exec(QStringLiteral("Select bgyId, bgyYear From BudgetYears Order By bgyYear, bgyId"));
     while (query.next())
         rows << YearRow{query.value(0).toString(), query.value(1).toString()};
     return rows;
@@ -61,8 +62,8 @@ QList<YearRow> listYears(Database &db)
 
 QString findYear(Database &db, const QString &year)
 {
-    return SelectScalar(db, QStringLiteral("BudgetYears"), QStringLiteral("bgyId"), QStringLiteral("bgyYear = ?"),
-                        {year});
+    return SelectScalar(db, QStringLiteral("BudgetYears"), QStringLiteral("bgyId"),
+                        QStringLiteral("bgyYear = ?"), {year});
 }
 
 ValidationResult validateNewYear(Database &db, int year, int currentYear)

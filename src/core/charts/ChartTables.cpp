@@ -18,11 +18,12 @@ QString plain(double amount)
 
 ChartTable incomeExpense(const QList<IncomeExpenseMonth> &months)
 {
-    ChartTable table{{QStringLiteral("ماه"), QStringLiteral("نام ماه"), QStringLiteral("هزينه"),
-                      QStringLiteral("درآمد")},
-                     {}};
+    ChartTable table{
+        {QStringLiteral("ماه"), QStringLiteral("نام ماه"), QStringLiteral("هزينه"), QStringLiteral("درآمد")},
+        {}};
     for (const IncomeExpenseMonth &month : months)
-        table.rows.append({QString::number(month.monthNo), month.monthName, plain(month.expense), plain(month.income)});
+        table.rows.append(
+            {QString::number(month.monthNo), month.monthName, plain(month.expense), plain(month.income)});
     return table;
 }
 
@@ -50,7 +51,8 @@ ChartTable account(const QList<AccountPoint> &points, bool withBalance)
     if (withBalance)
         table.heads.append(QStringLiteral("مانده"));
     for (const AccountPoint &point : points) {
-        QStringList row{QString::number(point.transId), point.transDate, plain(point.paid), plain(point.received)};
+        QStringList row{QString::number(point.transId), point.transDate, plain(point.paid),
+                        plain(point.received)};
         if (withBalance)
             row.append(plain(point.balance));
         table.rows.append(row);

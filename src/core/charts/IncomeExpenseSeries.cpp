@@ -39,12 +39,13 @@ QList<IncomeExpenseMonth> incomeExpenseByMonth(Database &db, int year)
         months.append({month, SolarHijriMonthName(month), 0, 0});
 
     const QString dateFrom = yearText(year) + QStringLiteral("/01/01");
-    const QString dateTo = yearText(year) + QStringLiteral("/12/") + QString::number(DaysInMonth(year, 12, true));
-    QSqlQuery query = db.exec(monthSumsSql(),
-                              QVariantMap{{QStringLiteral(":Expense"), chartKindCode(ChartKind::Expense)},
-                                          {QStringLiteral(":Income"), chartKindCode(ChartKind::Income)},
-                                          {QStringLiteral(":DateFrom"), dateFrom},
-                                          {QStringLiteral(":DateTo"), dateTo}});
+    const QString dateTo =
+        yearText(year) + QStringLiteral("/12/") + QString::number(DaysInMonth(year, 12, true));
+    QSqlQuery query =
+        db.exec(monthSumsSql(), QVariantMap{{QStringLiteral(":Expense"), chartKindCode(ChartKind::Expense)},
+                                            {QStringLiteral(":Income"), chartKindCode(ChartKind::Income)},
+                                            {QStringLiteral(":DateFrom"), dateFrom},
+                                            {QStringLiteral(":DateTo"), dateTo}});
     while (query.next()) {
         const int month = query.value(1).toString().toInt();
         if (month < 1 || month > 12)

@@ -50,7 +50,8 @@ QString endTooLongMessage(const QString &endNo)
 {
     return QStringLiteral("با این شماره اولین برگ و این تعداد، شماره آخرین برگ ") + endNo +
            QStringLiteral(" می‌شود که بیش از ") + QString::number(NumberMaxDigits) +
-           QStringLiteral(" رقم است؛ شماره اولین برگ یا تعداد برگ‌ها را اصلاح کنید");
+           QStringLiteral(
+               " رقم است؛ شماره اولین برگ یا تعداد برگ‌ها را اصلاح کنید");
 }
 
 void completeAfterStartOrQuantity(BookNumbers &numbers)
@@ -119,9 +120,10 @@ ValidationResult validate(Database &db, const QString &accountId, const BookInpu
     if (const ValidationResult own = validate(input); !own.ok())
         return own;
     const QVariantList values = storedValues(input);
-    QSqlQuery same = db.exec(QStringLiteral("SELECT 1 FROM CheckBooks WHERE AccId = ? AND StartNo = ? AND EndNo = ? "
-                                            "AND ID IS NOT ?"),
-                             {sqlId(accountId), values.at(1), values.at(3), sqlId(exceptBookId)});
+    QSqlQuery same =
+        db.exec(QStringLiteral("SELECT 1 FROM CheckBooks WHERE AccId = ? AND StartNo = ? AND EndNo = ? "
+                               "AND ID IS NOT ?"),
+                {sqlId(accountId), values.at(1), values.at(3), sqlId(exceptBookId)});
     if (same.next())
         return ValidationResult::failure(StartNoField, DuplicateBookMessage);
     return ValidationResult::success();

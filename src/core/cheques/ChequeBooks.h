@@ -36,7 +36,8 @@ inline const QString NumberNotDigitsMessage =
 // ("9999999990" and 25 leaves end at "10000000014"): named, where cutting it would silently give
 // another number.
 QString endTooLongMessage(const QString &endNo);
-inline const QString DuplicateBookMessage = QStringLiteral("این دسته چک با همین شماره‌ها قبلاً برای این حساب ثبت شده است");
+inline const QString DuplicateBookMessage = QStringLiteral(
+    "این دسته چک با همین شماره‌ها قبلاً برای این حساب ثبت شده است");
 inline const QString QuantityMismatchMessage =
     QStringLiteral("تعداد برگ هاي دسته چك با شماره اولين و آخرين برگ آن نمي خواند");
 
@@ -89,8 +90,8 @@ QList<BookRow> listBooks(Database &db, const QString &accountId);
 // One book; ID stays empty when there is none with that key.
 BookRow book(Database &db, const QString &bookId);
 
-// Writers: one database transaction each; input the validate() with the database refuses throws WriteRefused, a failed
-// statement DbError, and nothing is written. The numbers are stored without leading zeros.
+// Writers: one database transaction each; input the validate() with the database refuses throws WriteRefused,
+// a failed statement DbError, and nothing is written. The numbers are stored without leading zeros.
 // insertBook returns the new ID.
 QString insertBook(Database &db, const QString &accountId, const BookInput &input);
 // Rewrites the book with that ID of that account; a book no longer there throws DbError.

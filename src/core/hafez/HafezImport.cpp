@@ -59,7 +59,8 @@ HafezImport::Parsed HafezImport::parse(const QByteArray &bytes)
                 return refused(QStringLiteral("غزل %1 کمتر از دو مصراع دارد.").arg(poem.number));
             const int number = match.captured(1).toInt();
             if (number != poems.size() + 1)
-                return refused(QStringLiteral("پس از غزل %1 شماره %2 آمده است.").arg(poems.size()).arg(number));
+                return refused(
+                    QStringLiteral("پس از غزل %1 شماره %2 آمده است.").arg(poems.size()).arg(number));
             poem = Poem{number, {}, {}};
             continue;
         }

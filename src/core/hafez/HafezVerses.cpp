@@ -16,8 +16,8 @@ HafezVerses::Verse HafezVerses::pick(Database &db, const std::function<qint64(qi
     if (total == 0)
         return {};
     const qint64 place = draw(total);
-    QSqlQuery query =
-        db.exec(QStringLiteral("SELECT IndexId, Title FROM Hafez ORDER BY IndexId LIMIT 1 OFFSET ?"), {place - 1});
+    QSqlQuery query = db.exec(
+        QStringLiteral("SELECT IndexId, Title FROM Hafez ORDER BY IndexId LIMIT 1 OFFSET ?"), {place - 1});
     if (!query.next())
         return {};
     return {query.value(0).toInt(), query.value(1).toString()};
@@ -30,5 +30,6 @@ qint64 HafezVerses::randomPlace(qint64 count)
 
 QString HafezVerses::fullText(Database &db, int number)
 {
-    return LookupField(db, QStringLiteral("Hafez"), QStringLiteral("IndexId"), QStringLiteral("FullText"), number);
+    return LookupField(db, QStringLiteral("Hafez"), QStringLiteral("IndexId"), QStringLiteral("FullText"),
+                       number);
 }

@@ -48,9 +48,9 @@ inline const QString TermValueZeroMessage = QStringLiteral("مبلغ قسط با
 inline const QString RateRangeMessage = QStringLiteral("درصد سود وام باید عددی از 0 تا 999 باشد");
 inline const QString TermRangeMessage = QStringLiteral("تعداد اقساط وام باید عددی از 0 تا 999 باشد");
 // A payment without a payer writes no expense, so there is nothing a group could be given to.
-inline const QString GroupWithoutPayerMessage =
-    QStringLiteral("گروه هزینه فقط همراه با پرداخت کننده ثبت می‌شود؛ "
-                   "پرداخت کننده را انتخاب کنید یا گروه هزینه را پاک کنید");
+inline const QString GroupWithoutPayerMessage = QStringLiteral(
+    "گروه هزینه فقط همراه با پرداخت کننده ثبت می‌شود؛ "
+    "پرداخت کننده را انتخاب کنید یا گروه هزینه را پاک کنید");
 inline const QString ReminderDayRangeMessage =
     QStringLiteral("تعداد روزهای یادآوری پیش از سررسید باید از 1 تا 30 باشد");
 

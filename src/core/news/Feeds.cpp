@@ -6,10 +6,12 @@
 
 QList<Feeds::Message> Feeds::messages(Database &db)
 {
-    QSqlQuery query = db.exec(QStringLiteral(R"(SELECT FileName, "Text", UserRead FROM Feeds ORDER BY FileName DESC)"));
+    QSqlQuery query =
+        db.exec(QStringLiteral(R"(SELECT FileName, "Text", UserRead FROM Feeds ORDER BY FileName DESC)"));
     QList<Message> rows;
     while (query.next())
-        rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString() == u'1'});
+        rows.append(
+            {query.value(0).toString(), query.value(1).toString(), query.value(2).toString() == u'1'});
     return rows;
 }
 
@@ -25,8 +27,8 @@ QSet<QString> Feeds::storedNames(Database &db)
 bool Feeds::store(Database &db, const QString &fileName, const QString &text)
 {
     DbTransaction transaction(db);
-    const QString existing =
-        SelectScalar(db, QStringLiteral("Feeds"), QStringLiteral("Count(*)"), QStringLiteral("FileName = ?"), {fileName});
+    const QString existing = SelectScalar(db, QStringLiteral("Feeds"), QStringLiteral("Count(*)"),
+                                          QStringLiteral("FileName = ?"), {fileName});
     if (existing != QLatin1String("0"))
         return false;
     ExecSql(db, QStringLiteral(R"(INSERT INTO Feeds (FileName, "Text", UserRead) VALUES (?, ?, '0'))"),
@@ -47,7 +49,8 @@ void Feeds::markRead(Database &db, const QString &fileName)
 
 qint64 Feeds::unreadCount(Database &db)
 {
-    return SelectScalar(db, QStringLiteral("Feeds"), QStringLiteral("Count(*)"), QStringLiteral("UserRead = '0'"))
+    return SelectScalar(db, QStringLiteral("Feeds"), QStringLiteral("Count(*)"),
+                        QStringLiteral("UserRead = '0'"))
         .toLongLong();
 }
 

@@ -62,17 +62,19 @@ QString NewsFetch::summary(const Outcome &outcome, int stored)
 
 QString NewsFetch::plainLoginQuestion(const QString &host)
 {
-    return QStringLiteral("سرور خبرنامه (%1) ارتباط رمزگذاری‌شده ندارد و رمز عبور بی‌رمزگذاری فرستاده "
-                          "می‌شود.\n"
-                          "ورود بدون رمزگذاری به این سرور مجاز باشد؟")
+    return QStringLiteral(
+               "سرور خبرنامه (%1) ارتباط رمزگذاری‌شده ندارد و رمز عبور بی‌رمزگذاری فرستاده "
+               "می‌شود.\n"
+               "ورود بدون رمزگذاری به این سرور مجاز باشد؟")
         .arg(host);
 }
 
 QString NewsFetch::plainLoginRefusedText(const QString &host)
 {
-    return QStringLiteral("سرور خبرنامه (%1) ارتباط رمزگذاری‌شده ندارد و ورود بدون رمزگذاری به آن مجاز "
-                          "نیست.\n"
-                          "در تنظیمات برنامه (زبانه «خبرنامه») می‌توانید آن را مجاز "
-                          "کنید.")
+    return QStringLiteral(
+               "سرور خبرنامه (%1) ارتباط رمزگذاری‌شده ندارد و ورود بدون رمزگذاری به آن مجاز "
+               "نیست.\n"
+               "در تنظیمات برنامه (زبانه «خبرنامه») می‌توانید آن را مجاز "
+               "کنید.")
         .arg(host);
 }

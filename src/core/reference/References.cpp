@@ -29,7 +29,8 @@ const QList<Rule> &rules()
         {Subject::Account, QStringLiteral("Loans"), QStringLiteral("AccID = :Id"), QStringLiteral("وام")},
         {Subject::Account, QStringLiteral("LoanTerms"), QStringLiteral("AccId = :Id"),
          QStringLiteral("قسط پرداخت شده")},
-        {Subject::Account, QStringLiteral("CheckBooks"), QStringLiteral("AccId = :Id"), QStringLiteral("دسته چک")},
+        {Subject::Account, QStringLiteral("CheckBooks"), QStringLiteral("AccId = :Id"),
+         QStringLiteral("دسته چک")},
         {Subject::Account, QStringLiteral("Checks"), QStringLiteral("ChkAccId = :Id"), QStringLiteral("چک")},
         {Subject::Account, QStringLiteral("Checks"), QStringLiteral("ChkReceiverID = :Id"),
          QStringLiteral("چک در وجه این طرف حساب")},
@@ -39,7 +40,8 @@ const QList<Rule> &rules()
          QStringLiteral("تراکنش")},
         {Subject::Group, QStringLiteral("Transactions"), QStringLiteral("BudgetID = :Id"),
          QStringLiteral("تراکنش با این بودجه")},
-        {Subject::Group, QStringLiteral("Budget"), QStringLiteral("GrpId = :Id"), QStringLiteral("ردیف بودجه")},
+        {Subject::Group, QStringLiteral("Budget"), QStringLiteral("GrpId = :Id"),
+         QStringLiteral("ردیف بودجه")},
         {Subject::Group, QStringLiteral("Checks"), QStringLiteral("ChkGrpCode = :Id"), QStringLiteral("چک")},
     };
     return list;
@@ -70,8 +72,8 @@ Report whatRefersTo(Database &db, Subject subject, const QString &id)
     for (const Rule &rule : rules()) {
         if (rule.subject != subject)
             continue;
-        QSqlQuery query =
-            db.exec(QStringLiteral("Select Count(*) From %1 Where %2").arg(rule.table, rule.condition), params);
+        QSqlQuery query = db.exec(
+            QStringLiteral("Select Count(*) From %1 Where %2").arg(rule.table, rule.condition), params);
         const qint64 count = query.next() ? query.value(0).toLongLong() : 0;
         if (count > 0)
             report.references.append({rule.table, rule.what, count});

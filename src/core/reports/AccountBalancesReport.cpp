@@ -24,10 +24,10 @@ Select P.PayeeID, P.Name, Sum(T.DbSum), Sum(T.CrSum)
          Where %2 <> '' And TransDate Between :DateFrom And :DateTo) T
   Join Payees P On P.PayeeID = T.AccID
  Group By P.PayeeID, P.Name)")
-                                  .arg(BalanceRule::accountColumn(BalanceRule::Side::Payer),
-                                       BalanceRule::accountColumn(BalanceRule::Side::Receiver));
-    QSqlQuery query = db.exec(sql, QVariantMap{{QStringLiteral(":DateFrom"), dateFrom},
-                                               {QStringLiteral(":DateTo"), dateTo}});
+                                   .arg(BalanceRule::accountColumn(BalanceRule::Side::Payer),
+                                        BalanceRule::accountColumn(BalanceRule::Side::Receiver));
+    QSqlQuery query = db.exec(
+        sql, QVariantMap{{QStringLiteral(":DateFrom"), dateFrom}, {QStringLiteral(":DateTo"), dateTo}});
     Result result;
     while (query.next()) {
         Row row;
@@ -41,8 +41,8 @@ Select P.PayeeID, P.Name, Sum(T.DbSum), Sum(T.CrSum)
         result.crTotal += row.crSum;
         result.rows.append(row);
     }
-    sortByPersianName(result.rows, [](const Row &row) { return row.name; },
-                      [](const Row &row) { return row.accId; });
+    sortByPersianName(
+        result.rows, [](const Row &row) { return row.name; }, [](const Row &row) { return row.accId; });
     return result;
 }
 

@@ -48,7 +48,8 @@ Select T.TransId, T.TransDate, P1.Name, P2.Name, T.TransTitle, T.TransAmount, G.
 
 } // namespace
 
-Result load(Database &db, Kind kind, const QString &chosenCode, const QString &dateFrom, const QString &dateTo)
+Result load(Database &db, Kind kind, const QString &chosenCode, const QString &dateFrom,
+            const QString &dateTo)
 {
     const bool chosen = !chosenCode.trimmed().isEmpty();
     QVariantMap params{{QStringLiteral(":GrpType"), groupType(kind)},

@@ -40,7 +40,7 @@ struct Row
 struct Section
 {
     QString grpCode;
-    QString path; // GroupPath of the code: "parent/sub"
+    QString path;    // GroupPath of the code: "parent/sub"
     QList<Row> rows; // date order, ties by TransId
     double total = 0;
 };
@@ -55,6 +55,7 @@ struct Result
 
 // With a chosen group (its code), that group and its direct sub-groups; with none, every group
 // of the kind. Throws DbError.
-Result load(Database &db, Kind kind, const QString &chosenCode, const QString &dateFrom, const QString &dateTo);
+Result load(Database &db, Kind kind, const QString &chosenCode, const QString &dateFrom,
+            const QString &dateTo);
 
 } // namespace GroupReport

@@ -45,7 +45,7 @@ Select T.TransId, T.TransDate, P1.Name, P2.Name, T.TransTitle, G.GrpTitle, T.Tra
  Where T.%1 = :Value
    And T.TransDate Between :DateFrom And :DateTo
  Order By T.TransDate, T.TransId)")
-                              .arg(condition.column);
+                            .arg(condition.column);
     QSqlQuery query = db.exec(sql, QVariantMap{{QStringLiteral(":Value"), condition.value},
                                                {QStringLiteral(":DateFrom"), dateFrom},
                                                {QStringLiteral(":DateTo"), dateTo}});

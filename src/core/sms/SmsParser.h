@@ -31,8 +31,9 @@ inline const QString NoAmountReason = QStringLiteral("مبلغی در پیامک
 inline const QString NoKindReason = QStringLiteral("برداشت یا واریز بودن آن معلوم نیست");
 inline const QString AmountTooLongReason = QStringLiteral("مبلغ بیش از 15 رقم است");
 // %1: the number as the message has it (ASCII digits).
-inline const QString AmountGroupingReason = QStringLiteral("ارقام «%1» به شکلی که بانک‌ها مبلغ را "
-                                                           "می‌نویسند جدا نشده است");
+inline const QString AmountGroupingReason =
+    QStringLiteral("ارقام «%1» به شکلی که بانک‌ها مبلغ را "
+                   "می‌نویسند جدا نشده است");
 inline const QString InvalidDateReason = QStringLiteral("تاریخ پیامک معتبر نیست");
 inline const QString FutureDateReason = QStringLiteral("تاریخ پیامک بعد از امروز است");
 

@@ -83,7 +83,8 @@ BudgetWindow::BudgetWindow(AppContext &context, QWidget *parent)
     connect(m_actionClose, &QAction::triggered, this, &QDialog::close);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &BudgetWindow::onRowDoubleClicked);
     connect(m_viewBox, &QComboBox::currentIndexChanged, this, &BudgetWindow::applyViewFilter);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &BudgetWindow::updateActions);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &BudgetWindow::updateActions);
     updateActions();
 }
 
@@ -123,8 +124,9 @@ void BudgetWindow::fitAmountColumns()
     for (int column = BudgetModel::AmountColumn; column <= BudgetModel::UsedPercentColumn; ++column) {
         int widest = 0;
         for (int row = 0; row < m_model->rowCount(); ++row)
-            widest = qMax(widest, CellTextDelegate::fittingWidth(
-                                      m_grid, m_model->index(row, column).data().toString()));
+            widest =
+                qMax(widest,
+                     CellTextDelegate::fittingWidth(m_grid, m_model->index(row, column).data().toString()));
         if (widest > header->sectionSize(column))
             header->resizeSection(column, widest);
     }
@@ -214,8 +216,8 @@ void BudgetWindow::onDelete()
         m_grid->setFocus();
         return;
     }
-    if (MessageDlgRtl(QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟"), mtConfirmation, mbYesNo) !=
-        mrYes)
+    if (MessageDlgRtl(QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟"), mtConfirmation,
+                      mbYesNo) != mrYes)
         return;
     BudgetRow row = m_model->row(index);
     try {

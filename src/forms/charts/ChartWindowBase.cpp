@@ -29,7 +29,8 @@ const QString ImageNotSavedMessage = QStringLiteral("ذخيره تصوير نم�
 constexpr int FrameHeight = 130;
 constexpr int FrameWidth = 24;
 
-QAction *commandAction(QWidget *window, const QString &name, const QString &caption, const QKeySequence &shortcut)
+QAction *commandAction(QWidget *window, const QString &name, const QString &caption,
+                       const QKeySequence &shortcut)
 {
     auto *action = new QAction(caption, window);
     action->setObjectName(name);
@@ -45,9 +46,9 @@ ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
     : QDialog(parent), m_actionClose(addStandardAction(this, QStringLiteral("ActionClose"))),
       m_actionPrint(addStandardAction(this, QStringLiteral("ActionPrint"))),
       m_actionSaveImage(commandAction(this, QStringLiteral("ActionSaveImage"), QStringLiteral("ذخيره تصوير"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_S))),
-      m_actionCopyNumbers(commandAction(this, QStringLiteral("ActionCopyNumbers"), QStringLiteral("كپي اعداد"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_C))),
+                                      QKeySequence(Qt::CTRL | Qt::Key_S))),
+      m_actionCopyNumbers(commandAction(this, QStringLiteral("ActionCopyNumbers"),
+                                        QStringLiteral("كپي اعداد"), QKeySequence(Qt::CTRL | Qt::Key_C))),
       m_context(context), m_conditions(new QHBoxLayout), m_view(new QChartView(this))
 {
     setSizeGripEnabled(true);

@@ -65,10 +65,11 @@ void IncomeExpenseChartWindow::reloadChart()
     const int shownYear = year();
     try {
         const QList<IncomeExpenseMonth> months = ChartSeries::incomeExpenseByMonth(m_context.db, shownYear);
-        showChart([months, shownYear] {
-            return buildIncomeExpenseChart(months, ChartCaptions::incomeExpenseTitle(shownYear));
-        },
-                  ChartTables::incomeExpense(months));
+        showChart(
+            [months, shownYear] {
+                return buildIncomeExpenseChart(months, ChartCaptions::incomeExpenseTitle(shownYear));
+            },
+            ChartTables::incomeExpense(months));
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
     }

@@ -7,7 +7,8 @@
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
 
-MonthlyChartWindow::MonthlyChartWindow(AppContext &context, QWidget *parent) : ChartWindowBase(context, parent)
+MonthlyChartWindow::MonthlyChartWindow(AppContext &context, QWidget *parent)
+    : ChartWindowBase(context, parent)
 {
     setObjectName(QStringLiteral("frmChartMonthIncExp"));
     setKind(ChartKind::Expense);
@@ -24,7 +25,8 @@ void MonthlyChartWindow::prepareToShow()
     try {
         const QList<MonthSum> months = ChartSeries::monthlySums(m_context.db, m_kind);
         const ChartKind kind = m_kind;
-        showChart([months, kind] { return buildMonthlyChart(months, kind, {}); }, ChartTables::monthly(months));
+        showChart([months, kind] { return buildMonthlyChart(months, kind, {}); },
+                  ChartTables::monthly(months));
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
     }

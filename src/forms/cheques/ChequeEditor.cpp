@@ -61,7 +61,8 @@ QToolButton *clearButton(QWidget *parent, const QString &name)
 // follows each scale word lets a line end between groups of three digits, where one reads a pause.
 QString withBreaksAfterScales(QString words)
 {
-    static const QRegularExpression afterScale(QStringLiteral(R"((تريليون|ميليارد|ميليون|هزار)(\x{200C}?و))"));
+    static const QRegularExpression afterScale(
+        QStringLiteral(R"((تريليون|ميليارد|ميليون|هزار)(\x{200C}?و))"));
     words.replace(afterScale, QStringLiteral("\\1\\2\u200B"));
     return words;
 }
@@ -104,7 +105,10 @@ QString longestDateWords(const QFontMetrics &metrics)
     QStringList days;
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day)
-            days << QStringLiteral("%1/%2/%3").arg(year).arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
+            days << QStringLiteral("%1/%2/%3")
+                        .arg(year)
+                        .arg(month, 2, 10, QChar(u'0'))
+                        .arg(day, 2, 10, QChar(u'0'));
     return dateWords(widestOf(days));
 }
 
@@ -287,8 +291,7 @@ void ChequeEditor::loadCheque()
     m_darVajhEdit->setText(cheque->chkDarVajh);
     m_amountEdit->setText(FormatAmount(cheque->chkAmount));
     if (!cheque->chkReceiverId.isEmpty())
-        showReceiver(cheque->chkReceiverId,
-                     Accounts::account(m_context.db, cheque->chkReceiverId).name);
+        showReceiver(cheque->chkReceiverId, Accounts::account(m_context.db, cheque->chkReceiverId).name);
     m_reminderBox->setChecked(TextIsTrue(cheque->chkIsReminder));
     bool daysRead = false;
     const int days = cheque->chkReminderDay.toInt(&daysRead);

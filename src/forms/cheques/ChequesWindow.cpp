@@ -32,7 +32,8 @@ namespace {
 
 // The bank account the list last showed, for the next time it opens.
 const QString LastAccountValue = QStringLiteral("ChequesAccount");
-const QString ReversedRangeMessage = QStringLiteral("تاریخ شروع بعد از تاریخ پایان است؛ تاریخ‌ها را جابه‌جا کنید.");
+const QString ReversedRangeMessage = QStringLiteral(
+    "تاریخ شروع بعد از تاریخ پایان است؛ تاریخ‌ها را جابه‌جا کنید.");
 
 QPushButton *smallButton(QWidget *parent, const QString &name, const QString &caption)
 {

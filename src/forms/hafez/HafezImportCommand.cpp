@@ -11,8 +11,8 @@
 
 bool HafezImportCommand::chooseAndImport(AppContext &context, QWidget *parent)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("بارگذاری دیوان حافظ"), QDir::homePath(),
-                                                      QStringLiteral("Text File (*.txt)"));
+    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("بارگذاری دیوان حافظ"),
+                                                      QDir::homePath(), QStringLiteral("Text File (*.txt)"));
     return !path.isEmpty() && importFrom(context, path);
 }
 

@@ -94,8 +94,8 @@ void HafezWindow::loadPoem()
 
 void HafezWindow::chooseFileAndSave()
 {
-    const QString path = QFileDialog::getSaveFileName(this, windowTitle(), QDir::home().filePath(proposedFileName()),
-                                                      QStringLiteral("Text File (*.txt)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, windowTitle(), QDir::home().filePath(proposedFileName()), QStringLiteral("Text File (*.txt)"));
     if (!path.isEmpty())
         saveTo(path);
 }

@@ -1,7 +1,7 @@
 #include "forms/help/HelpWindow.h"
 
-#include <QTextBrowser>
 #include <QTextBlockFormat>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -34,7 +34,8 @@ HelpWindow::HelpWindow(QWidget *parent, const QString &page)
     m_browser->setLayoutDirection(Qt::RightToLeft);
     // Qt's HTML reader keeps the page's "dir" from only some blocks: headings and numbered lists
     // would start at the left. Every page shown is set right to left throughout.
-    connect(m_browser, &QTextBrowser::sourceChanged, m_browser, [this] { setRightToLeft(m_browser->document()); });
+    connect(m_browser, &QTextBrowser::sourceChanged, m_browser,
+            [this] { setRightToLeft(m_browser->document()); });
     QUrl source(u"qrc:/help/index.html"_s);
     if (!page.isEmpty())
         source.setFragment(page);

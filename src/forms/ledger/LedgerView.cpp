@@ -679,7 +679,8 @@ void LedgerView::exportLedger(const QString &filePath)
         return;
     }
     if (!csv && !m_openDocument(QUrl::fromLocalFile(filePath)))
-        MessageDlgRtl(SavedNotOpenedMessage + u'\n' + QDir::toNativeSeparators(filePath), mtInformation, mbOK);
+        MessageDlgRtl(SavedNotOpenedMessage + u'\n' + QDir::toNativeSeparators(filePath), mtInformation,
+                      mbOK);
 }
 
 void LedgerView::gridResized(int width)

@@ -20,8 +20,8 @@ struct AppContext;
 
 // The body of the main window: the ledger of one account. Above the grid the user picks the
 // account and the range (a month of the current Solar Hijri year, whose year the month choice
-// names, typed dates or one of four quick ranges); the grid lists the account's transactions of the range with their running
-// balance from the balance before it; below it are the commands to add, edit and delete a
+// names, typed dates or one of four quick ranges); the grid lists the account's transactions of the range
+// with their running balance from the balance before it; below it are the commands to add, edit and delete a
 // transaction and to send the rows to a spreadsheet.
 //
 // The main window embeds it, runs loadAccounts from its show routine after

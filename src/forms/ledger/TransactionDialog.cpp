@@ -3,24 +3,24 @@
 #include "calendar/Clock.h"
 #include "calendar/PersianWords.h"
 #include "core/AmountFormat.h"
-#include "core/WriteChecks.h"
 #include "core/GroupPath.h"
+#include "core/WriteChecks.h"
+#include "core/reference/Accounts.h"
 #include "core/reference/Family.h"
 #include "core/reference/Tags.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
-#include "core/reference/Accounts.h"
 #include "forms/reference/AccountPicker.h"
 #include "forms/reference/GroupPicker.h"
 #include "ui/AppContext.h"
-#include "ui/EnterMovesFocus.h"
-#include "ui/ReferencePictures.h"
 #include "ui/CalculatorDialog.h"
-#include "ui/SolarDateEdit.h"
+#include "ui/EnterMovesFocus.h"
 #include "ui/EntryEdit.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/NamedWidget.h"
 #include "ui/ReadableColor.h"
+#include "ui/ReferencePictures.h"
+#include "ui/SolarDateEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,12 +149,14 @@ TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent)
     whatColumn->addStretch(1);
     whoColumn->addWidget(buildAccountsBox());
 
-    auto *tagGroup = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox3"), QStringLiteral("  برچسب گذاری  "));
+    auto *tagGroup =
+        namedWidget<QGroupBox>(this, QStringLiteral("GroupBox3"), QStringLiteral("  برچسب گذاری  "));
     m_tagBox = new QComboBox(tagGroup);
     m_tagBox->setObjectName(QStringLiteral("cbTag"));
     m_tagBox->setIconSize(QSize(16, 16));
     (new QHBoxLayout(tagGroup))->addWidget(m_tagBox);
-    auto *familyGroup = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox5"), QStringLiteral("  افراد خانواده  "));
+    auto *familyGroup =
+        namedWidget<QGroupBox>(this, QStringLiteral("GroupBox5"), QStringLiteral("  افراد خانواده  "));
     m_familyBox = new QComboBox(familyGroup);
     m_familyBox->setObjectName(QStringLiteral("cbFamily"));
     m_familyBox->setIconSize(QSize(16, 16));
@@ -218,7 +220,8 @@ QGroupBox *TransactionDialog::buildGroupBox()
 
 QGroupBox *TransactionDialog::buildOperationBox()
 {
-    auto *box = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox4"), QStringLiteral("  اطلاعات عمليات  "));
+    auto *box =
+        namedWidget<QGroupBox>(this, QStringLiteral("GroupBox4"), QStringLiteral("  اطلاعات عمليات  "));
     m_dateEdit = new SolarDateEdit(box);
     m_dateEdit->setObjectName(QStringLiteral("edtTransDate"));
     m_amountEdit = new EntryEdit(box);
@@ -253,7 +256,8 @@ QGroupBox *TransactionDialog::buildOperationBox()
     layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label3"), QStringLiteral("مبلغ:")), 1, 0);
     layout->addLayout(amount, 1, 1);
     layout->addWidget(m_amountWordsLabel, 2, 1);
-    layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label5"), QStringLiteral("شرح:")), 3, 0, Qt::AlignTop);
+    layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label5"), QStringLiteral("شرح:")), 3, 0,
+                      Qt::AlignTop);
     layout->addWidget(m_titleEdit, 3, 1);
     layout->setColumnStretch(1, 1);
 
@@ -265,13 +269,14 @@ QGroupBox *TransactionDialog::buildOperationBox()
 
 QGroupBox *TransactionDialog::buildAccountsBox()
 {
-    auto *box =
-        namedWidget<QGroupBox>(this, QStringLiteral("GroupBox2"), QStringLiteral("  دریافت کننده و پرداخت کننده  "));
+    auto *box = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox2"),
+                                       QStringLiteral("  دریافت کننده و پرداخت کننده  "));
     m_payerLabel = namedWidget<QLabel>(box, QStringLiteral("lblSender"), QStringLiteral("پرداخت كننده:"));
     m_payerButton = chooseButton(box, QStringLiteral("btnAccounts"));
     auto *clearPayerButton = flatButton(box, QStringLiteral("SpeedButton3"),
                                         style()->standardIcon(QStyle::SP_LineEditClearButton));
-    m_receiverLabel = namedWidget<QLabel>(box, QStringLiteral("lblReceiver"), QStringLiteral("دريافت كننده:"));
+    m_receiverLabel =
+        namedWidget<QLabel>(box, QStringLiteral("lblReceiver"), QStringLiteral("دريافت كننده:"));
     m_receiverButton = chooseButton(box, QStringLiteral("btnToAccount"));
     auto *clearReceiverButton = flatButton(box, QStringLiteral("SpeedButton4"),
                                            style()->standardIcon(QStyle::SP_LineEditClearButton));
@@ -296,7 +301,8 @@ QGroupBox *TransactionDialog::buildAccountsBox()
 
 QGroupBox *TransactionDialog::buildJudgementBox()
 {
-    auto *box = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox6"), QStringLiteral("  خرج اضافی/خرج صحیح"));
+    auto *box =
+        namedWidget<QGroupBox>(this, QStringLiteral("GroupBox6"), QStringLiteral("  خرج اضافی/خرج صحیح"));
     m_extraButton =
         flatButton(box, QStringLiteral("sbFalse"), dotIcon(judgementColor(QStringLiteral("F"), palette())),
                    QStringLiteral("علامت گذاری به عنوان خرچ اضافی"));
@@ -340,7 +346,7 @@ void TransactionDialog::setTypeIndex(int index)
 }
 
 void TransactionDialog::fillPictureList(QComboBox *combo, const QList<PictureListRow> &rows,
-                                       QIcon (*picture)(int))
+                                        QIcon (*picture)(int))
 {
     combo->clear();
     combo->addItem(NoneItem);

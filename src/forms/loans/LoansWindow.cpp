@@ -10,11 +10,11 @@
 #include "ui/AppContext.h"
 #include "ui/RowView.h"
 
+#include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QAbstractItemModel>
 #include <QLabel>
 #include <QPushButton>
 

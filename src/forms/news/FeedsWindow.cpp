@@ -8,8 +8,8 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTreeWidgetItem>
 #include <QTextEdit>
+#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
 FeedsWindow::FeedsWindow(AppContext &context, QWidget *parent)

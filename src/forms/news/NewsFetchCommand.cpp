@@ -85,7 +85,8 @@ NewsFetchCommand::Result NewsFetchCommand::fetchFrom(AppContext &context, QWidge
     NewsFetch::Outcome outcome;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         outcome = NewsFetch::run(source, storedNames, [&](const QString &name, const QByteArray &bytes) {
-            QMetaObject::invokeMethod(&progress, [&keep, name, bytes] { keep(name, bytes); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &progress, [&keep, name, bytes] { keep(name, bytes); }, Qt::QueuedConnection);
         });
     }));
     QEventLoop loop;

@@ -1,8 +1,8 @@
 #include "forms/reports/AccountBalancesReportWindow.h"
 
 AccountBalancesReportWindow::AccountBalancesReportWindow(AppContext &context, QWidget *parent)
-    : ReportWindowBase(context, QStringLiteral("frmRptAccBlnc"), QStringLiteral("گزارش از تراز کل طرف حساب ها"),
-                       OpeningRange::ThisMonth, parent)
+    : ReportWindowBase(context, QStringLiteral("frmRptAccBlnc"),
+                       QStringLiteral("گزارش از تراز کل طرف حساب ها"), OpeningRange::ThisMonth, parent)
 {
 }
 

@@ -9,11 +9,13 @@
 #include <QToolButton>
 
 AccountStatementReportWindow::AccountStatementReportWindow(AppContext &context, QWidget *parent)
-    : ReportWindowBase(context, QStringLiteral("frmRptAccounts"), QStringLiteral("گزارش از پرداخي و دريافتي حساب ها"),
-                       OpeningRange::DateCondition, parent)
+    : ReportWindowBase(context, QStringLiteral("frmRptAccounts"),
+                       QStringLiteral("گزارش از پرداخي و دريافتي حساب ها"), OpeningRange::DateCondition,
+                       parent)
 {
-    const ChooserRow row = addChooserRow(this, conditionsLayout(), 0, QStringLiteral("حساب:"),
-                                         QStringLiteral("btnAccounts"), QStringLiteral("SpeedButton3"), ChooseCaption);
+    const ChooserRow row =
+        addChooserRow(this, conditionsLayout(), 0, QStringLiteral("حساب:"), QStringLiteral("btnAccounts"),
+                      QStringLiteral("SpeedButton3"), ChooseCaption);
     m_accountButton = row.chooseButton;
     m_clearButton = row.clearButton;
     registerField(AccountStatementReport::AccountField, m_accountButton);

@@ -18,5 +18,6 @@ ExpenseKindReportWindow::ExpenseKindReportWindow(AppContext &context, QWidget *p
 
 ReportRequest ExpenseKindReportWindow::request(const QString &from, const QString &to) const
 {
-    return {m_extraButton->isChecked() ? ReportKind::ExtraExpenses : ReportKind::NecessaryExpenses, {}, from, to};
+    return {
+        m_extraButton->isChecked() ? ReportKind::ExtraExpenses : ReportKind::NecessaryExpenses, {}, from, to};
 }

@@ -6,7 +6,8 @@
 
 FamilyReportWindow::FamilyReportWindow(AppContext &context, QWidget *parent)
     : PictureListReportWindow(context,
-                              {QStringLiteral("frmRptFamily"), QStringLiteral("گزارش از تراکنش های افراد خانواده"),
+                              {QStringLiteral("frmRptFamily"),
+                               QStringLiteral("گزارش از تراکنش های افراد خانواده"),
                                QStringLiteral("cbFamily"), QStringLiteral("افراد خانواده:"),
                                ReportTexts::ChooseFamilyMemberMessage, ReportKind::FamilyMember},
                               parent)

@@ -10,11 +10,12 @@
 #include <QToolButton>
 
 GroupReportWindow::GroupReportWindow(AppContext &context, QWidget *parent)
-    : ReportWindowBase(context, QStringLiteral("frmRptIncomeGrp"), GroupReport::caption(GroupReport::Kind::Expense),
-                       OpeningRange::DateCondition, parent)
+    : ReportWindowBase(context, QStringLiteral("frmRptIncomeGrp"),
+                       GroupReport::caption(GroupReport::Kind::Expense), OpeningRange::DateCondition, parent)
 {
-    const ChooserRow row = addChooserRow(this, conditionsLayout(), 0, QStringLiteral("گروه:"),
-                                         QStringLiteral("btnGroups"), QStringLiteral("SpeedButton1"), ChooseCaption);
+    const ChooserRow row =
+        addChooserRow(this, conditionsLayout(), 0, QStringLiteral("گروه:"), QStringLiteral("btnGroups"),
+                      QStringLiteral("SpeedButton1"), ChooseCaption);
     m_groupButton = row.chooseButton;
     m_clearButton = row.clearButton;
     connect(m_groupButton, &QPushButton::clicked, this, &GroupReportWindow::chooseGroup);
@@ -50,6 +51,6 @@ void GroupReportWindow::chooseGroup()
 
 ReportRequest GroupReportWindow::request(const QString &from, const QString &to) const
 {
-    return {m_kind == GroupReport::Kind::Income ? ReportKind::IncomeGroups : ReportKind::ExpenseGroups, m_groupCode,
-            from, to};
+    return {m_kind == GroupReport::Kind::Income ? ReportKind::IncomeGroups : ReportKind::ExpenseGroups,
+            m_groupCode, from, to};
 }

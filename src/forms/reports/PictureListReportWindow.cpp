@@ -11,7 +11,8 @@ const QString ChoiceField = QStringLiteral("Choice");
 } // namespace
 
 PictureListReportWindow::PictureListReportWindow(AppContext &context, const Setup &setup, QWidget *parent)
-    : ReportWindowBase(context, setup.objectName, setup.caption, OpeningRange::ThisMonth, parent), m_setup(setup)
+    : ReportWindowBase(context, setup.objectName, setup.caption, OpeningRange::ThisMonth, parent),
+      m_setup(setup)
 {
     m_choice = new QComboBox(this);
     m_choice->setObjectName(setup.choiceName);

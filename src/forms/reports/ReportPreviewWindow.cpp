@@ -32,7 +32,7 @@
 namespace {
 
 constexpr double ZoomStep = 1.25;
-constexpr double MinimumZoom = 0.5;  // pixels per millimetre
+constexpr double MinimumZoom = 0.5; // pixels per millimetre
 constexpr double MaximumZoom = 16.0;
 // The grey margin the page view keeps around a page, as ReportPageView draws it.
 constexpr int PageGapPixels = 12;
@@ -50,7 +50,8 @@ QAction *commandAction(QWidget *window, const QString &name, const QString &capt
 QPageLayout a4Layout(PageOrientation orientation)
 {
     return QPageLayout(QPageSize(QPageSize::A4),
-                       orientation == PageOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                       orientation == PageOrientation::Portrait ? QPageLayout::Portrait
+                                                                : QPageLayout::Landscape,
                        QMarginsF(0, 0, 0, 0));
 }
 
@@ -69,33 +70,33 @@ ReportPreviewWindow::ReportPreviewWindow(AppContext &context, ReportPages pages,
     // Home and End turn to the first and last page, as in any page viewer; the find box keeps
     // them for its text, since a focused line edit takes its editing keys before any shortcut.
     m_actionFirstPage = commandAction(this, QStringLiteral("actionFirstPage"), QStringLiteral("صفحه اول"),
-                                    QKeySequence(Qt::Key_Home));
+                                      QKeySequence(Qt::Key_Home));
     m_actionFirstPage->setShortcuts({QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)});
     m_actionPriorPage = commandAction(this, QStringLiteral("actionPriorPage"), QStringLiteral("صفحه قبل"),
-                                    QKeySequence(Qt::Key_PageUp));
+                                      QKeySequence(Qt::Key_PageUp));
     m_actionNextPage = commandAction(this, QStringLiteral("actionNextPage"), QStringLiteral("صفحه بعد"),
-                                   QKeySequence(Qt::Key_PageDown));
+                                     QKeySequence(Qt::Key_PageDown));
     m_actionLastPage = commandAction(this, QStringLiteral("actionLastPage"), QStringLiteral("صفحه آخر"),
-                                   QKeySequence(Qt::Key_End));
+                                     QKeySequence(Qt::Key_End));
     m_actionLastPage->setShortcuts({QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)});
     m_actionZoomIn = commandAction(this, QStringLiteral("actionZoomIn"), QStringLiteral("بزرگ نمایی"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_Equal));
+                                   QKeySequence(Qt::CTRL | Qt::Key_Equal));
     m_actionZoomOut = commandAction(this, QStringLiteral("actionZoomOut"), QStringLiteral("کوچک نمایی"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_Minus));
+                                    QKeySequence(Qt::CTRL | Qt::Key_Minus));
     m_actionPageWidth = commandAction(this, QStringLiteral("actionPageWidth"), QStringLiteral("عرض صفحه"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_1));
+                                      QKeySequence(Qt::CTRL | Qt::Key_1));
     m_actionWholePage = commandAction(this, QStringLiteral("actionWholePage"), QStringLiteral("کل صفحه"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_2));
+                                      QKeySequence(Qt::CTRL | Qt::Key_2));
     // Find, print and close are standard actions: setupFormActions gives them their captions
     // and keys (Ctrl+F, Ctrl+P).
     m_actionFind = addStandardAction(this, QStringLiteral("ActionFind"));
     m_actionFindNext = commandAction(this, QStringLiteral("actionFindNext"), QStringLiteral("بعدی"),
-                                   QKeySequence(Qt::Key_F3));
+                                     QKeySequence(Qt::Key_F3));
     m_actionFindPrior = commandAction(this, QStringLiteral("actionFindPrior"), QStringLiteral("قبلی"),
-                                    QKeySequence(Qt::SHIFT | Qt::Key_F3));
+                                      QKeySequence(Qt::SHIFT | Qt::Key_F3));
     m_actionPrint = addStandardAction(this, QStringLiteral("ActionPrint"));
     m_actionSavePdf = commandAction(this, QStringLiteral("actionSavePdf"), QStringLiteral("ذخیره PDF"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_S));
+                                    QKeySequence(Qt::CTRL | Qt::Key_S));
     m_actionClose = addStandardAction(this, QStringLiteral("ActionClose"));
 
     m_scrollArea = new QScrollArea(this);
@@ -135,7 +136,8 @@ ReportPreviewWindow::ReportPreviewWindow(AppContext &context, ReportPages pages,
     connect(m_actionPrint, &QAction::triggered, this, &ReportPreviewWindow::onPrint);
     connect(m_actionSavePdf, &QAction::triggered, this, &ReportPreviewWindow::onSavePdf);
     connect(m_actionClose, &QAction::triggered, this, &QDialog::reject);
-    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &ReportPreviewWindow::onScrolled);
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ReportPreviewWindow::onScrolled);
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) {
         if (!m_updatingPageBox)
             showPage(page - 1);
@@ -308,7 +310,8 @@ bool ReportPreviewWindow::find(const QString &text, bool forward)
         return false;
     }
     // From the hit shown, or from the page on view when there is none yet.
-    const std::pair<int, int> from = m_hitPage >= 0 ? std::pair(m_hitPage, m_hitItem) : std::pair(m_currentPage, -1);
+    const std::pair<int, int> from =
+        m_hitPage >= 0 ? std::pair(m_hitPage, m_hitItem) : std::pair(m_currentPage, -1);
     qsizetype index = -1;
     if (forward) {
         const auto next = std::upper_bound(hits.begin(), hits.end(), from);
@@ -367,8 +370,9 @@ bool ReportPreviewWindow::saveAsPdf(const QString &filePath)
     const QString failure = ReportPdfWriter::write(m_pages, filePath, m_reportName);
     if (failure.isEmpty())
         return true;
-    MessageDlgRtl(QStringLiteral("فایل «%1» نوشته نشد (%2).").arg(QDir::toNativeSeparators(filePath), failure),
-                  mtError, mbOK);
+    MessageDlgRtl(
+        QStringLiteral("فایل «%1» نوشته نشد (%2).").arg(QDir::toNativeSeparators(filePath), failure), mtError,
+        mbOK);
     return false;
 }
 

@@ -7,8 +7,8 @@
 TagReportWindow::TagReportWindow(AppContext &context, QWidget *parent)
     : PictureListReportWindow(context,
                               {QStringLiteral("frmRptTags"), QStringLiteral("گزارش از برچسب ها"),
-                               QStringLiteral("cbTag"), QStringLiteral("برچسب:"), ReportTexts::ChooseTagMessage,
-                               ReportKind::Tag},
+                               QStringLiteral("cbTag"), QStringLiteral("برچسب:"),
+                               ReportTexts::ChooseTagMessage, ReportKind::Tag},
                               parent)
 {
 }

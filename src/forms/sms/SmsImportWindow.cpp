@@ -51,9 +51,9 @@ constexpr qsizetype SkippedMessageChars = 300;
 // before the date; a left-to-right embedding keeps a date and time in the order they were sent.
 QString keepDateTimeOrder(const QString &message)
 {
-    static const QRegularExpression dateTime(QStringLiteral(
-        R"([0-9\x{06F0}-\x{06F9}]+(?:[/:][0-9\x{06F0}-\x{06F9}]+)+)"
-        R"((?:[ _\-]+[0-9\x{06F0}-\x{06F9}]+(?:[/:][0-9\x{06F0}-\x{06F9}]+)+)+)"));
+    static const QRegularExpression dateTime(
+        QStringLiteral(R"([0-9\x{06F0}-\x{06F9}]+(?:[/:][0-9\x{06F0}-\x{06F9}]+)+)"
+                       R"((?:[ _\-]+[0-9\x{06F0}-\x{06F9}]+(?:[/:][0-9\x{06F0}-\x{06F9}]+)+)+)"));
     QString shown = message;
     qsizetype from = 0;
     QRegularExpressionMatch match;
@@ -253,9 +253,10 @@ void SmsImportWindow::readMessages()
         ListRow row;
         row.key = QString::number(skipped.size());
         // As much of the message as its cell can show: a skipped one may be any length.
-        row.cells = {ListCell{keepDateTimeOrder(reading.message.left(SkippedMessageChars).replace(u'\n', u' ')),
-                              QIcon()},
-                     ListCell{reading.skipReason, QIcon()}};
+        row.cells = {
+            ListCell{keepDateTimeOrder(reading.message.left(SkippedMessageChars).replace(u'\n', u' ')),
+                     QIcon()},
+            ListCell{reading.skipReason, QIcon()}};
         skipped << row;
     }
     const QList<SmsDraft> &drafts = batch.drafts;

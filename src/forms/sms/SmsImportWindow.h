@@ -35,8 +35,8 @@ public:
     static inline const QString NothingTickedMessage =
         QStringLiteral("هیچ پیامکی برای ذخیره علامت نخورده است.");
     static inline const QString SaveFailureMessage = QStringLiteral("تراکنش های پیامک ها ذخیره نشد.");
-    static inline const QString DiscardEditsQuestion =
-        QStringLiteral("تغییرات پیش‌نویس‌ها ذخیره نشده است؛ پنجره بدون ذخیره بسته شود؟");
+    static inline const QString DiscardEditsQuestion = QStringLiteral(
+        "تغییرات پیش‌نویس‌ها ذخیره نشده است؛ پنجره بدون ذخیره بسته شود؟");
 
     explicit SmsImportWindow(AppContext &context, QWidget *parent = nullptr);
 

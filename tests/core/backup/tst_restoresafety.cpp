@@ -247,7 +247,8 @@ void TestRestoreSafety::wrongPasswordsNeverReadAsDamage()
     QStringList wrong;
     for (int i = 0; i < 2000; ++i)
         wrong << QStringLiteral("guess %1").arg(i);
-    QCOMPARE(BackupArchive::readBackupEntry(archive, wrong).status, BackupArchive::Entry::Status::WrongPassword);
+    QCOMPARE(BackupArchive::readBackupEntry(archive, wrong).status,
+             BackupArchive::Entry::Status::WrongPassword);
 }
 
 void TestRestoreSafety::entryPastTheSizeLimitIsRefused_data()

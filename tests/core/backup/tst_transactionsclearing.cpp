@@ -232,7 +232,7 @@ void TestTransactionsClearing::restoreKeepsNewNumbersAboveNamedOnes()
 
     // With nothing named above its rows, the numbers given before the restore still count.
     const QByteArray plain = "INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount) values "
-                           "(5, 'a', '1389/01/01', 1);\r\n\r\n";
+                             "(5, 'a', '1389/01/01', 1);\r\n\r\n";
     DatabaseRestore::replay(*m_db, plain, 1);
     m_db->exec(u"INSERT INTO Transactions (TransTitle) VALUES ('new')"_s);
     QCOMPARE(scalar(u"SELECT TransId FROM Transactions WHERE TransTitle = 'new'"_s), u"42"_s);

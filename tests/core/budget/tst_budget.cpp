@@ -80,11 +80,13 @@ void TestBudget::addGroup(int code, const QString &title, int parent, const QStr
         {code, title, type, parent});
 }
 
-void TestBudget::addTransaction(const QString &date, double amount, const QVariant &group, const QString &type)
+void TestBudget::addTransaction(const QString &date, double amount, const QVariant &group,
+                                const QString &type)
 {
-    m_db->exec(QStringLiteral("INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
-                              "AccIdReceiver, GrpCode, TransType, IsAuto) VALUES ('x', ?, ?, 1, 2, ?, ?, '0')"),
-               {date, amount, group, type});
+    m_db->exec(
+        QStringLiteral("INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
+                       "AccIdReceiver, GrpCode, TransType, IsAuto) VALUES ('x', ?, ?, 1, 2, ?, ?, '0')"),
+        {date, amount, group, type});
 }
 
 BudgetRow TestBudget::rowOf(const QList<BudgetRow> &rows, const QString &code)
@@ -127,7 +129,8 @@ void TestBudget::estimateOfEachPeriod()
     const QString year = BudgetYears::insertYear(*m_db, ThisYear, ThisYear);
     if (BudgetPeriod::isPeriod(budgetType))
         BudgetLines::saveLine(*m_db, year, QStringLiteral("10"), budgetType, 1000);
-    const BudgetRow row = rowOf(BudgetSheet::load(*m_db, year, QString::number(ThisYear)), QStringLiteral("10"));
+    const BudgetRow row =
+        rowOf(BudgetSheet::load(*m_db, year, QString::number(ThisYear)), QStringLiteral("10"));
     QCOMPARE(BudgetPeriod::caption(row.budgetType), caption);
     QCOMPARE(row.estimate, estimate);
     QCOMPARE(row.amount, estimate ? 1000.0 : 0.0);
@@ -227,11 +230,14 @@ void TestBudget::spendingRollsUpEveryLevel_data()
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("withSubgroups");
 
-    QTest::newRow("three levels, only the leaf spends") << "10:0:0 11:10:0 12:11:500" << "10:500 11:500 12:500";
-    QTest::newRow("three levels, each spends") << "10:0:1 11:10:2 12:11:4" << "10:7 11:6 12:4";
-    QTest::newRow("four levels, each spends") << "10:0:1 11:10:2 12:11:4 13:12:8" << "10:15 11:14 12:12 13:8";
-    QTest::newRow("four levels, two branches")
-        << "10:0:0 11:10:1 12:11:2 13:12:4 14:10:8 15:14:16 20:0:32" << "10:31 11:7 12:6 13:4 14:24 15:16 20:32";
+    QTest::newRow("three levels, only the leaf spends") << "10:0:0 11:10:0 12:11:500"
+                                                        << "10:500 11:500 12:500";
+    QTest::newRow("three levels, each spends") << "10:0:1 11:10:2 12:11:4"
+                                               << "10:7 11:6 12:4";
+    QTest::newRow("four levels, each spends") << "10:0:1 11:10:2 12:11:4 13:12:8"
+                                              << "10:15 11:14 12:12 13:8";
+    QTest::newRow("four levels, two branches") << "10:0:0 11:10:1 12:11:2 13:12:4 14:10:8 15:14:16 20:0:32"
+                                               << "10:31 11:7 12:6 13:4 14:24 15:16 20:32";
     // Codes below their parents' codes: the sheet's order is not the tree's.
     QTest::newRow("four levels, codes falling") << "40:0:0 30:40:0 20:30:100 10:20:1000"
                                                 << "40:1100 30:1100 20:1100 10:1000";
@@ -318,7 +324,8 @@ void TestBudget::saveReplacesTheLineAndDeleteRemovesIt()
     QVERIFY(!food.overspent());
     // The other group's line and the other year's line of the same group stay.
     QCOMPARE(rowOf(rows, QStringLiteral("20")).estimate, std::optional<double>(4000));
-    QCOMPARE(rowOf(BudgetSheet::load(*m_db, otherYear, QStringLiteral("1404")), QStringLiteral("10")).amount, 9000.0);
+    QCOMPARE(rowOf(BudgetSheet::load(*m_db, otherYear, QStringLiteral("1404")), QStringLiteral("10")).amount,
+             9000.0);
 }
 
 void TestBudget::lineValidation_data()
@@ -333,7 +340,8 @@ void TestBudget::lineValidation_data()
     QTest::newRow("zero amount") << "1" << 0.0 << "BudgetValue" << QStringLiteral("مبلغ وارد نشده است.");
     QTest::newRow("sixteen digits") << "1" << 1e15 << "BudgetValue"
                                     << QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.");
-    QTest::newRow("no period") << "99" << 1000.0 << "BudgetType" << QStringLiteral("تناوب بودجه انتخاب نشده است.");
+    QTest::newRow("no period") << "99" << 1000.0 << "BudgetType"
+                               << QStringLiteral("تناوب بودجه انتخاب نشده است.");
     QTest::newRow("unknown period") << "5" << 1000.0 << "BudgetType"
                                     << QStringLiteral("تناوب بودجه انتخاب نشده است.");
 }
@@ -355,8 +363,9 @@ void TestBudget::lineValidation()
         BudgetLines::saveLine(*m_db, QStringLiteral("1"), QStringLiteral("10"), budgetType, amount);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Budget")), 1);
     } else {
-        QVERIFY_THROWS_EXCEPTION(WriteRefused, BudgetLines::saveLine(*m_db, QStringLiteral("1"),
-                                                                     QStringLiteral("10"), budgetType, amount));
+        QVERIFY_THROWS_EXCEPTION(
+            WriteRefused,
+            BudgetLines::saveLine(*m_db, QStringLiteral("1"), QStringLiteral("10"), budgetType, amount));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Budget")), 0);
     }
 }

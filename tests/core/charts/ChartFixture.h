@@ -35,7 +35,8 @@ inline QDateTime today()
 inline void fill(Database &db)
 {
     DbTransaction transaction(db);
-    const QString insertPayee = QStringLiteral("INSERT INTO Payees (PayeeID, Name, AccType) VALUES (?, ?, ?)");
+    const QString insertPayee =
+        QStringLiteral("INSERT INTO Payees (PayeeID, Name, AccType) VALUES (?, ?, ?)");
     db.exec(insertPayee, {1, QStringLiteral("بانک ملت"), QStringLiteral("2")});
     db.exec(insertPayee, {2, QStringLiteral("صندوق خانه"), QStringLiteral("1")});
     db.exec(insertPayee, {3, QStringLiteral("فروشگاه"), QStringLiteral("0")});
@@ -57,9 +58,12 @@ inline void fill(Database &db)
     db.exec(insert, {3, QStringLiteral("حقوق"), QStringLiteral("1403/01/01"), 8000000, none, 1, 20, income});
     db.exec(insert, {4, QStringLiteral("خرید"), QStringLiteral("1403/01/10"), 2000000, 1, 3, 10, expense});
     db.exec(insert, {5, QStringLiteral("میوه"), QStringLiteral("1403/01/20"), 300000, 2, 3, 11, expense});
-    db.exec(insert, {6, QStringLiteral("بدون گروه"), QStringLiteral("1403/01/25"), 999000, 1, 3, none, expense});
-    db.exec(insert, {7, QStringLiteral("برداشت"), QStringLiteral("1403/02/01"), 1000000, 1, 2, none, transfer});
-    db.exec(insert, {8, QStringLiteral("جابجایی"), QStringLiteral("1403/03/05"), 500000, 1, 1, none, transfer});
+    db.exec(insert,
+            {6, QStringLiteral("بدون گروه"), QStringLiteral("1403/01/25"), 999000, 1, 3, none, expense});
+    db.exec(insert,
+            {7, QStringLiteral("برداشت"), QStringLiteral("1403/02/01"), 1000000, 1, 2, none, transfer});
+    db.exec(insert,
+            {8, QStringLiteral("جابجایی"), QStringLiteral("1403/03/05"), 500000, 1, 1, none, transfer});
     db.exec(insert, {9, QStringLiteral("خرید"), QStringLiteral("1403/07/30"), 700000, 1, 3, 10, expense});
     db.exec(insert, {10, QStringLiteral("خرید"), QStringLiteral("1403/12/30"), 400000, 1, 3, 10, expense});
     db.exec(insert, {11, QStringLiteral("خرید"), QStringLiteral("1404/01/01"), 50000, 1, 3, 10, expense});

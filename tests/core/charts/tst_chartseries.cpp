@@ -59,8 +59,7 @@ void TestChartSeries::incomeExpenseByMonth_data()
     QTest::addColumn<QStringList>("months");
     // Month 1 leaves out the expense without a group (999,000) and the transfers; 12/30 of the
     // leap year counts.
-    QTest::newRow("1403") << 1403
-                          << QStringList{"1 2300000 8000000", "7 700000 0", "12 400000 0"};
+    QTest::newRow("1403") << 1403 << QStringList{"1 2300000 8000000", "7 700000 0", "12 400000 0"};
     QTest::newRow("1402") << 1402 << QStringList{"1 0 5000000", "7 1200000 0"};
     QTest::newRow("1404, the day after 1403/12/30") << 1404 << QStringList{"1 50000 0"};
     QTest::newRow("a year with no data") << 1399 << QStringList{};
@@ -104,7 +103,10 @@ void TestChartSeries::monthlySumsOverAllYears()
     QFETCH(QStringList, months);
     QStringList actual;
     for (const MonthSum &month : ChartSeries::monthlySums(*m_db, ChartKind(kind)))
-        actual << QStringLiteral("%1 %2 %3").arg(month.monthNo).arg(month.monthName).arg(qint64(month.transAmount));
+        actual << QStringLiteral("%1 %2 %3")
+                      .arg(month.monthNo)
+                      .arg(month.monthName)
+                      .arg(qint64(month.transAmount));
     QCOMPARE(actual, months);
 }
 
@@ -115,17 +117,18 @@ void TestChartSeries::groupSums_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QStringList>("groups");
     // The subgroup "میوه" is a slice of its own, not part of "خوراک".
-    QTest::newRow("first half of 1403") << int(ChartKind::Expense) << "1403/01/01" << "1403/06/31"
-                                        << QStringList{"10 خوراک 2000000", "11 میوه 300000"};
-    QTest::newRow("subgroup's rows outside the range") << int(ChartKind::Expense) << "1403/07/01" << "1403/12/30"
-                                                       << QStringList{"10 خوراک 1100000"};
-    QTest::newRow("both ends included") << int(ChartKind::Expense) << "1403/01/10" << "1404/01/01"
-                                        << QStringList{"10 خوراک 3150000", "11 میوه 300000"};
-    QTest::newRow("incomes") << int(ChartKind::Income) << "1402/01/01" << "1403/12/30"
-                             << QStringList{"20 حقوق 13000000"};
-    QTest::newRow("nothing in the range") << int(ChartKind::Income) << "1403/02/01" << "1403/12/30"
-                                          << QStringList{};
-    QTest::newRow("empty dates match nothing") << int(ChartKind::Expense) << "" << "" << QStringList{};
+    QTest::newRow("first half of 1403") << int(ChartKind::Expense) << "1403/01/01"
+                                        << "1403/06/31" << QStringList{"10 خوراک 2000000", "11 میوه 300000"};
+    QTest::newRow("subgroup's rows outside the range") << int(ChartKind::Expense) << "1403/07/01"
+                                                       << "1403/12/30" << QStringList{"10 خوراک 1100000"};
+    QTest::newRow("both ends included") << int(ChartKind::Expense) << "1403/01/10"
+                                        << "1404/01/01" << QStringList{"10 خوراک 3150000", "11 میوه 300000"};
+    QTest::newRow("incomes") << int(ChartKind::Income) << "1402/01/01"
+                             << "1403/12/30" << QStringList{"20 حقوق 13000000"};
+    QTest::newRow("nothing in the range") << int(ChartKind::Income) << "1403/02/01"
+                                          << "1403/12/30" << QStringList{};
+    QTest::newRow("empty dates match nothing") << int(ChartKind::Expense) << ""
+                                               << "" << QStringList{};
 }
 
 void TestChartSeries::groupSums()
@@ -136,7 +139,8 @@ void TestChartSeries::groupSums()
     QFETCH(QStringList, groups);
     QStringList actual;
     for (const GroupSum &group : ChartSeries::groupSums(*m_db, ChartKind(kind), from, to))
-        actual << QStringLiteral("%1 %2 %3").arg(group.grpCode, group.grpTitle).arg(qint64(group.transAmount));
+        actual
+            << QStringLiteral("%1 %2 %3").arg(group.grpCode, group.grpTitle).arg(qint64(group.transAmount));
     QCOMPARE(actual, groups);
 }
 
@@ -149,24 +153,25 @@ void TestChartSeries::accountPointsBySide_data()
     QTest::addColumn<QStringList>("points");
     // From the balance before the range: 5,000,000 - 1,200,000. The expense without a group
     // counts here; the transfer to itself is one point on both sides.
-    QTest::newRow("bank with transfers") << AccountA << "1403/01/01" << "1403/03/31"
-                                         << QStringList{"3 1403/01/01 0 8000000 11800000",
-                                                        "4 1403/01/10 2000000 0 9800000",
-                                                        "6 1403/01/25 999000 0 8801000",
-                                                        "7 1403/02/01 1000000 0 7801000",
-                                                        "8 1403/03/05 500000 500000 7801000"};
+    QTest::newRow("bank with transfers")
+        << AccountA << "1403/01/01"
+        << "1403/03/31"
+        << QStringList{"3 1403/01/01 0 8000000 11800000", "4 1403/01/10 2000000 0 9800000",
+                       "6 1403/01/25 999000 0 8801000", "7 1403/02/01 1000000 0 7801000",
+                       "8 1403/03/05 500000 500000 7801000"};
     // The counterparty receives every expense paid to it: receipts, as its statement shows them,
     // not payments because the type is an expense.
-    QTest::newRow("counterparty") << ShopC << "1403/01/01" << "1403/12/30"
-                                  << QStringList{"4 1403/01/10 0 2000000 3200000",
-                                                 "5 1403/01/20 0 300000 3500000",
-                                                 "6 1403/01/25 0 999000 4499000",
-                                                 "9 1403/07/30 0 700000 5199000",
-                                                 "10 1403/12/30 0 400000 5599000"};
-    QTest::newRow("transfer received") << AccountB << "1403/01/01" << "1403/12/30"
-                                       << QStringList{"5 1403/01/20 300000 0 -300000",
-                                                      "7 1403/02/01 0 1000000 700000"};
-    QTest::newRow("nothing in the range") << AccountB << "1403/03/01" << "1403/12/30" << QStringList{};
+    QTest::newRow("counterparty") << ShopC << "1403/01/01"
+                                  << "1403/12/30"
+                                  << QStringList{
+                                         "4 1403/01/10 0 2000000 3200000", "5 1403/01/20 0 300000 3500000",
+                                         "6 1403/01/25 0 999000 4499000", "9 1403/07/30 0 700000 5199000",
+                                         "10 1403/12/30 0 400000 5599000"};
+    QTest::newRow("transfer received")
+        << AccountB << "1403/01/01"
+        << "1403/12/30" << QStringList{"5 1403/01/20 300000 0 -300000", "7 1403/02/01 0 1000000 700000"};
+    QTest::newRow("nothing in the range") << AccountB << "1403/03/01"
+                                          << "1403/12/30" << QStringList{};
 }
 
 void TestChartSeries::accountPointsBySide()
@@ -193,10 +198,23 @@ void TestChartSeries::accountChecksInOrder_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("message");
-    QTest::newRow("nothing chosen: the account first") << "" << "" << "" << "btnAccounts" << ChartSeries::NoAccountMessage;
-    QTest::newRow("no start") << "1" << "" << "1403/01/31" << "edtDateFrom" << ChartSeries::NoDateRangeMessage;
-    QTest::newRow("no end") << "1" << "1403/01/01" << "" << "edtDateTo" << ChartSeries::NoDateRangeMessage;
-    QTest::newRow("all there") << "1" << "1403/01/01" << "1403/01/31" << "" << "";
+    QTest::newRow("nothing chosen: the account first") << ""
+                                                       << ""
+                                                       << ""
+                                                       << "btnAccounts" << ChartSeries::NoAccountMessage;
+    QTest::newRow("no start") << "1"
+                              << ""
+                              << "1403/01/31"
+                              << "edtDateFrom" << ChartSeries::NoDateRangeMessage;
+    QTest::newRow("no end") << "1"
+                            << "1403/01/01"
+                            << ""
+                            << "edtDateTo" << ChartSeries::NoDateRangeMessage;
+    QTest::newRow("all there") << "1"
+                               << "1403/01/01"
+                               << "1403/01/31"
+                               << ""
+                               << "";
 }
 
 void TestChartSeries::accountChecksInOrder()

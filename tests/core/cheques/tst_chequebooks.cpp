@@ -142,9 +142,10 @@ void TestChequeBooks::validationOrder_data()
     // the quantity, with the number they give.
     QTest::newRow("completed last past ten digits")
         << date << QStringList{"9999999990", "25", "10000000014"} << ChequeBooks::QtyField
-        << QStringLiteral("با این شماره اولین برگ و این تعداد، شماره آخرین برگ 10000000014 "
-                          "می‌شود که بیش از 10 رقم است؛ شماره اولین برگ یا تعداد برگ‌ها را "
-                          "اصلاح کنید");
+        << QStringLiteral(
+               "با این شماره اولین برگ و این تعداد، شماره آخرین برگ 10000000014 "
+               "می‌شود که بیش از 10 رقم است؛ شماره اولین برگ یا تعداد برگ‌ها را "
+               "اصلاح کنید");
     QTest::newRow("quantity out of step") << date << QStringList{"301", "24", "325"} << ChequeBooks::QtyField
                                           << ChequeBooks::QuantityMismatchMessage;
 }
@@ -224,7 +225,8 @@ void TestChequeBooks::sameNumbersTwiceOnOneAccountRefused()
     const QString second = ChequeBooks::insertBook(db, ChequeFixture::AccountB,
                                                    input(u"1389/07/01"_s, u"500"_s, u"25"_s, u"524"_s));
     // Editing the second into a copy of the first is refused too.
-    QVERIFY_THROWS_EXCEPTION(WriteRefused, ChequeBooks::updateBook(db, second, ChequeFixture::AccountB, again));
+    QVERIFY_THROWS_EXCEPTION(WriteRefused,
+                             ChequeBooks::updateBook(db, second, ChequeFixture::AccountB, again));
     QCOMPARE(ChequeBooks::book(db, second).endNo, u"524"_s);
 }
 

@@ -73,10 +73,12 @@ void TestHafez::importsTheDivan()
     QCOMPARE(parsed.poems.size(), 495);
     HafezImport::replaceAll(*m_db, parsed.poems);
     QCOMPARE(HafezVerses::count(*m_db), 495);
-    QCOMPARE(LookupField(*m_db, u"Hafez"_s, u"IndexId"_s, u"Title"_s, 1),
-             u"الا یا ایها الساقی ادر کأسا و ناولها / که عشق آسان نمود اول ولی افتاد مشکل‌ها"_s);
+    QCOMPARE(
+        LookupField(*m_db, u"Hafez"_s, u"IndexId"_s, u"Title"_s, 1),
+        u"الا یا ایها الساقی ادر کأسا و ناولها / که عشق آسان نمود اول ولی افتاد مشکل‌ها"_s);
     QVERIFY(HafezVerses::fullText(*m_db, 1).startsWith(u"الا یا ایها الساقی ادر کأسا و ناولها\nکه عشق"_s));
-    QVERIFY(HafezVerses::fullText(*m_db, 495).endsWith(u"\nبلبل به نواسازی، حافظ به غزل‌گویی"_s));
+    QVERIFY(HafezVerses::fullText(*m_db, 495)
+                .endsWith(u"\nبلبل به نواسازی، حافظ به غزل‌گویی"_s));
     QCOMPARE(HafezImport::doneMessage(495), u"495 غزل از دیوان حافظ بارگذاری شد."_s);
 }
 
@@ -157,9 +159,8 @@ void TestHafez::drawStaysWithinThePoemsThereAre()
     importSmallDivan();
     // Every place the draw may give maps to a poem; the generator's own range is 1..count.
     for (qint64 place = 1; place <= 3; ++place) {
-        const HafezVerses::Verse verse = HafezVerses::pick(*m_db, [place](qint64 count) {
-            return count == 3 ? place : 0;
-        });
+        const HafezVerses::Verse verse =
+            HafezVerses::pick(*m_db, [place](qint64 count) { return count == 3 ? place : 0; });
         QCOMPARE(verse.number, int(place));
     }
     QCOMPARE(HafezVerses::pick(*m_db, [](qint64) { return 2; }).title, u"دو الف / دو ب"_s);

@@ -16,17 +16,26 @@
 class FeedServer
 {
 public:
-    enum class Mode { Serving, Silent };
+    enum class Mode
+    {
+        Serving,
+        Silent
+    };
 
     // The message folder exists unless the test asks for a server without it.
-    enum class Folder { Present, Missing };
+    enum class Folder
+    {
+        Present,
+        Missing
+    };
 
     explicit FeedServer(Mode mode = Mode::Serving, Folder folder = Folder::Present)
     {
         if (folder == Folder::Present)
             QDir(m_root.path()).mkpath(QStringLiteral("httpdocs/kvr/feed"));
-        QStringList arguments{QStringLiteral(KVR_SOURCE_DIR "/tests/core/news/feed_ftp_server.py"), m_root.path(),
-                              QStringLiteral("--extra-names"), m_root.filePath(QStringLiteral(".extra-names"))};
+        QStringList arguments{QStringLiteral(KVR_SOURCE_DIR "/tests/core/news/feed_ftp_server.py"),
+                              m_root.path(), QStringLiteral("--extra-names"),
+                              m_root.filePath(QStringLiteral(".extra-names"))};
         if (mode == Mode::Silent)
             arguments << QStringLiteral("--silent");
         QFile(m_root.filePath(QStringLiteral(".extra-names"))).open(QIODevice::WriteOnly);

@@ -67,9 +67,9 @@ NewsFetch::Outcome TestNewsFetch::fetch(const FeedServer &server, const QString 
 {
     // The test server has no TLS.
     FtpFeedSource source({server.host(), u"kvr"_s, password, NewsSettings::PlainLogin::Allowed});
-    return NewsFetch::run(source, Feeds::storedNames(*m_db), [this](const QString &name, const QByteArray &bytes) {
-        Feeds::storeDownloaded(*m_db, name, bytes);
-    });
+    return NewsFetch::run(
+        source, Feeds::storedNames(*m_db),
+        [this](const QString &name, const QByteArray &bytes) { Feeds::storeDownloaded(*m_db, name, bytes); });
 }
 
 void TestNewsFetch::namesFromTheServerAreCheckedBeforeUse_data()
@@ -139,7 +139,7 @@ void TestNewsFetch::onlyNewNamesAndNothingTheSecondTime()
     QCOMPARE(messages.size(), 3);
     QCOMPARE(messages.at(0).fileName, u"1402-03-01.txt"_s);
     QCOMPARE(messages.at(0).text, u"سلام"_s);
-    QCOMPARE(messages.at(1).text, u"it's new"_s); // the quote kept, no mark
+    QCOMPARE(messages.at(1).text, u"it's new"_s);      // the quote kept, no mark
     QCOMPARE(messages.at(2).text, u"stored before"_s); // not fetched again
 
     const NewsFetch::Outcome second = fetch(server);
@@ -203,7 +203,8 @@ void TestNewsFetch::failuresEndTheFetchWithTheirReason()
     QFETCH(bool, folderPresent);
     QFETCH(QString, password);
     QFETCH(QString, reason);
-    FeedServer server(FeedServer::Mode::Serving, folderPresent ? FeedServer::Folder::Present : FeedServer::Folder::Missing);
+    FeedServer server(FeedServer::Mode::Serving,
+                      folderPresent ? FeedServer::Folder::Present : FeedServer::Folder::Missing);
     if (!server.isRunning())
         QSKIP("python3 with pyftpdlib is not installed");
     Feeds::store(*m_db, u"1402-01-01.txt"_s, u"stays"_s);

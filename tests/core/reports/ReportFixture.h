@@ -48,11 +48,12 @@ inline void addTransaction(Database &db, qint64 id, const QString &date, const Q
                            const QVariant &payer, const QVariant &receiver, const QVariant &group,
                            const QVariant &kharj = {}, const QVariant &family = {}, const QVariant &tag = {})
 {
-    db.exec(QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
-                           "AccIdReceiver, GrpCode, TransType, KharjType, FamilyId, TagId, IsAuto) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0')"),
-            {id, QStringLiteral("تراکنش %1").arg(id), date, amount, payer, receiver, group, type, kharj, family,
-             tag});
+    db.exec(
+        QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
+                       "AccIdReceiver, GrpCode, TransType, KharjType, FamilyId, TagId, IsAuto) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0')"),
+        {id, QStringLiteral("تراکنش %1").arg(id), date, amount, payer, receiver, group, type, kharj, family,
+         tag});
 }
 
 inline void fill(Database &db)
@@ -64,7 +65,8 @@ inline void fill(Database &db)
     db.exec(payee, {3, Shop, QStringLiteral("0")});
     db.exec(payee, {4, Arash, QStringLiteral("0")});
     db.exec(payee, {5, Ahmad, QStringLiteral("0")});
-    const QString group = QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, ?, ?))");
+    const QString group =
+        QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, ?, ?))");
     const QString expense = QStringLiteral("0");
     const QString income = QStringLiteral("1");
     db.exec(group, {9, QStringLiteral("بهداشت"), expense, 0});
@@ -75,8 +77,9 @@ inline void fill(Database &db)
     db.exec(group, {21, QStringLiteral("میوه"), expense, 20});
     db.exec(group, {30, QStringLiteral("حقوق"), income, 0});
     db.exec(group, {31, QStringLiteral("پاداش"), income, 30});
-    db.exec(QStringLiteral("INSERT INTO Family (FamilyId, FamilyName, FamilyIcon) VALUES (1, ?, 0), (2, ?, 1)"),
-            {Maryam, QStringLiteral("علی")});
+    db.exec(
+        QStringLiteral("INSERT INTO Family (FamilyId, FamilyName, FamilyIcon) VALUES (1, ?, 0), (2, ?, 1)"),
+        {Maryam, QStringLiteral("علی")});
 
     const QVariant none;
     const QString pay = QStringLiteral("0");
@@ -86,14 +89,15 @@ inline void fill(Database &db)
     const QString necessary = QStringLiteral("T");
     addTransaction(db, 1, QStringLiteral("1403/01/01"), receive, 5000000, none, 1, none);
     addTransaction(db, 2, QStringLiteral("1403/04/20"), pay, 300000, 1, 3, 11, extra);
-    addTransaction(db, 3, QStringLiteral("1403/05/03"), receive, 2000000, none, 1, 30, none, QStringLiteral("1"),
-                   QStringLiteral("1"));
+    addTransaction(db, 3, QStringLiteral("1403/05/03"), receive, 2000000, none, 1, 30, none,
+                   QStringLiteral("1"), QStringLiteral("1"));
     addTransaction(db, 4, QStringLiteral("1403/05/10"), transfer, 1000000, 1, 2, none);
     addTransaction(db, 5, QStringLiteral("1403/05/10"), pay, 250000, 1, 3, 11, extra, QStringLiteral("1"),
                    QStringLiteral("1"));
     addTransaction(db, 6, QStringLiteral("1403/05/12"), pay, 50000, 2, 3, 12, necessary, QStringLiteral("2"));
     addTransaction(db, 7, QStringLiteral("1403/05/15"), pay, 120000, 1, 3, 21, extra);
-    addTransaction(db, 8, QStringLiteral("1403/05/16"), pay, 80000, 99, 3, 77, extra, none, QStringLiteral("2"));
+    addTransaction(db, 8, QStringLiteral("1403/05/16"), pay, 80000, 99, 3, 77, extra, none,
+                   QStringLiteral("2"));
     addTransaction(db, 9, QStringLiteral("1403/05/18"), receive, 500000, none, 1, 31);
     addTransaction(db, 10, QStringLiteral("1403/05/20"), pay, 70000, 1, 3, 9, necessary);
     addTransaction(db, 11, QStringLiteral("1403/06/02"), pay, 100000, 1, 3, 11, extra);

@@ -65,8 +65,10 @@ void TestReportRows::transactionLists_data()
 
     using F = TransactionListReport::Filter;
     // Date order; the payment and the transfer of 1403/05/10 by TransId.
-    QTest::newRow("extra expenses") << int(F::ExtraExpenses) << QString() << QList<qint64>{5, 7, 8} << 450000.0;
-    QTest::newRow("necessary expenses") << int(F::NecessaryExpenses) << QString() << QList<qint64>{6, 10} << 120000.0;
+    QTest::newRow("extra expenses") << int(F::ExtraExpenses) << QString() << QList<qint64>{5, 7, 8}
+                                    << 450000.0;
+    QTest::newRow("necessary expenses")
+        << int(F::NecessaryExpenses) << QString() << QList<qint64>{6, 10} << 120000.0;
     // The income of the member is listed too.
     QTest::newRow("family member") << int(F::FamilyMember) << "1" << QList<qint64>{3, 5} << 2250000.0;
     QTest::newRow("other member") << int(F::FamilyMember) << "2" << QList<qint64>{6} << 50000.0;
@@ -153,9 +155,9 @@ void TestReportRows::statementOpensWithTheBalanceBefore()
         double paid, received, balance;
     };
     // The transfer to صندوق خانه is paid money and lowers the balance.
-    const QList<Expected> expected{{3, 0, 2000000, 6700000},  {4, 1000000, 0, 5700000}, {5, 250000, 0, 5450000},
-                                   {7, 120000, 0, 5330000},   {9, 0, 500000, 5830000},  {10, 70000, 0, 5760000},
-                                   {13, 0, 40000, 5800000},   {15, 0, 60000, 5860000}};
+    const QList<Expected> expected{
+        {3, 0, 2000000, 6700000}, {4, 1000000, 0, 5700000}, {5, 250000, 0, 5450000}, {7, 120000, 0, 5330000},
+        {9, 0, 500000, 5830000},  {10, 70000, 0, 5760000},  {13, 0, 40000, 5800000}, {15, 0, 60000, 5860000}};
     for (int i = 0; i < expected.size(); ++i) {
         const auto &row = result.rows.at(i + 1);
         QCOMPARE(row.transId, expected.at(i).id);
@@ -244,16 +246,16 @@ void TestReportRows::groupReports_data()
     QTest::newRow("every expense group")
         << int(K::Expense) << QString()
         << QStringList{"بهداشت", "خوراک", "خوراک/میوه", "خوراک/نان", "پوشاک/میوه"}
-        << QList<QList<qint64>>{{10}, {13}, {5}, {6}, {7}} << QList<double>{70000, 40000, 250000, 50000, 120000}
-        << 530000.0;
+        << QList<QList<qint64>>{{10}, {13}, {5}, {6}, {7}}
+        << QList<double>{70000, 40000, 250000, 50000, 120000} << 530000.0;
     QTest::newRow("a top group and its sub-groups")
         << int(K::Expense) << "10" << QStringList{"خوراک", "خوراک/میوه", "خوراک/نان"}
         << QList<QList<qint64>>{{13}, {5}, {6}} << QList<double>{40000, 250000, 50000} << 340000.0;
     QTest::newRow("a sub-group alone") << int(K::Expense) << "21" << QStringList{"پوشاک/میوه"}
                                        << QList<QList<qint64>>{{7}} << QList<double>{120000} << 120000.0;
-    QTest::newRow("every income group") << int(K::Income) << QString() << QStringList{"حقوق", "حقوق/پاداش"}
-                                        << QList<QList<qint64>>{{3}, {9}} << QList<double>{2000000, 500000}
-                                        << 2500000.0;
+    QTest::newRow("every income group")
+        << int(K::Income) << QString() << QStringList{"حقوق", "حقوق/پاداش"} << QList<QList<qint64>>{{3}, {9}}
+        << QList<double>{2000000, 500000} << 2500000.0;
 }
 
 void TestReportRows::groupReports()

@@ -352,7 +352,8 @@ void TestSmsImport::savedMessagesComeBackWithARestore()
     BackupRestore::run(*m_db, opened);
     // The evening's withdrawal is still told apart from the morning's.
     const SmsDraft evening = draftOf(withdrawal(u"20:00"_s, u"9,200,000"_s));
-    QCOMPARE(SmsDuplicates::match(*m_db, SmsFixture::Bank, {evening, morning}), (QStringList{QString(), u"2"_s}));
+    QCOMPARE(SmsDuplicates::match(*m_db, SmsFixture::Bank, {evening, morning}),
+             (QStringList{QString(), u"2"_s}));
 }
 
 void TestSmsImport::saveWritesTheDraftsOnTheAccountsSide()

@@ -92,11 +92,10 @@ void TestSmsParser::readsEveryShape_data()
         << u"برداشت 50,000 تومان\nمانده 1,000,000 تومان\n1405/01/02"_s << "1405/01/02" << NoTime << Payment
         << 500000.0 << 10000000.0;
     QTest::newRow("tomans on the amount only: the balance stays in rials")
-        << u"برداشت از کارت\nمبلغ (تومان): 45,000\nمانده 1,000,000 ریال\n1405/01/02"_s << "1405/01/02" << NoTime << Payment
-        << 450000.0 << 1000000.0;
-    QTest::newRow("tomans on the balance only")
-        << u"برداشت 45,000 ریال\nمانده 100,000 تومان\n1405/01/02"_s << "1405/01/02" << NoTime << Payment
-        << 45000.0 << 1000000.0;
+        << u"برداشت از کارت\nمبلغ (تومان): 45,000\nمانده 1,000,000 ریال\n1405/01/02"_s << "1405/01/02"
+        << NoTime << Payment << 450000.0 << 1000000.0;
+    QTest::newRow("tomans on the balance only") << u"برداشت 45,000 ریال\nمانده 100,000 تومان\n1405/01/02"_s
+                                                << "1405/01/02" << NoTime << Payment << 45000.0 << 1000000.0;
     QTest::newRow("the verb says which way: a transfer received")
         << u"انتقال وجه\nمبلغ 2,000,000 ریال به حساب شما واریز شد\n1405/01/06"_s << "1405/01/06" << NoTime
         << Receipt << 2000000.0 << NoBalance;

@@ -23,8 +23,8 @@ struct BudgetGuiFixture : TestShell
     {
         MessageDlgRtlSeam::reset();
         Clock::setFixedNow(QDateTime(QDate(2026, 12, 22), QTime(10, 0)));
-        const QString insertGroup =
-            QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, ?, ?))");
+        const QString insertGroup = QStringLiteral(
+            R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, ?, ?))");
         db.exec(insertGroup, {10, QStringLiteral("خوراک"), QStringLiteral("0"), 0});
         db.exec(insertGroup, {11, QStringLiteral("نان"), QStringLiteral("0"), 10});
         db.exec(insertGroup, {20, QStringLiteral("پوشاک"), QStringLiteral("0"), 0});
@@ -47,8 +47,9 @@ struct BudgetGuiFixture : TestShell
 
     void spend(const QString &date, double amount, int group)
     {
-        db.exec(QStringLiteral("INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
-                               "AccIdReceiver, GrpCode, TransType, IsAuto) VALUES ('x', ?, ?, 1, 2, ?, '0', '0')"),
+        db.exec(QStringLiteral(
+                    "INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
+                    "AccIdReceiver, GrpCode, TransType, IsAuto) VALUES ('x', ?, ?, 1, 2, ?, '0', '0')"),
                 {date, amount, group});
     }
 

@@ -112,8 +112,8 @@ void TestBudgetWindow::rowsShowLinesAndSpending()
     // Group, period, amount, year's amount, used, used with sub-groups, remain, share. The parent's
     // used, remain and share count its sub-group: 500,000 + 3,000,000 of 12,000,000 is 29 %.
     const QList<Expected> expected{
-        {{QStringLiteral("خوراک"), QStringLiteral("ماهانه"), "1,000,000", "12,000,000", "3,500,000", "3,500,000",
-          "8,500,000", "29%"},
+        {{QStringLiteral("خوراک"), QStringLiteral("ماهانه"), "1,000,000", "12,000,000", "3,500,000",
+          "3,500,000", "8,500,000", "29%"},
          false},
         {{QStringLiteral("     خوراک/نان"), QStringLiteral("هفتگي"), "50,000", "2,600,000", "3,000,000", "",
           "-400,000", "115%"},
@@ -125,7 +125,8 @@ void TestBudgetWindow::rowsShowLinesAndSpending()
         for (int column = 0; column < BudgetModel::ColumnCount; ++column)
             cells << cell(row, column);
         QCOMPARE(cells, expected.at(row).cells);
-        const QVariant color = m_window->model()->index(row, BudgetModel::UsedColumn).data(Qt::ForegroundRole);
+        const QVariant color =
+            m_window->model()->index(row, BudgetModel::UsedColumn).data(Qt::ForegroundRole);
         QCOMPARE(color.isValid(), expected.at(row).red);
     }
     QCOMPARE(m_window->model()->headerData(BudgetModel::RemainColumn, Qt::Horizontal).toString(),
@@ -153,14 +154,16 @@ void TestBudgetWindow::filterHidesGroupsWithoutLine()
     m_window->grid()->goToRow(bread);
     MessageDlgRtlSeam::queueAnswer(mrYes);
     m_window->actionDel()->trigger();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟")});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+             QStringList{QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟")});
     QVERIFY(m_window->grid()->isRowHidden(bread));
     QCOMPARE(cell(bread, BudgetModel::FrequenceColumn), QStringLiteral("نا مشخص"));
     QCOMPARE(cell(bread, BudgetModel::AmountColumn), QString());
     QCOMPARE(cell(bread, BudgetModel::EstimateColumn), QString());
     QCOMPARE(cell(bread, BudgetModel::RemainColumn), QStringLiteral("-3,000,000"));
     QVERIFY(!m_window->model()->index(bread, 0).data(Qt::ForegroundRole).isValid());
-    const QList<BudgetRow> stored = BudgetSheet::load(m_fixture->db, m_fixture->yearId, QStringLiteral("1405"));
+    const QList<BudgetRow> stored =
+        BudgetSheet::load(m_fixture->db, m_fixture->yearId, QStringLiteral("1405"));
     QVERIFY(!stored.at(bread).hasLine());
 
     viewBox->setCurrentIndex(0);
@@ -360,8 +363,8 @@ void TestBudgetWindow::largeFiguresWidenTheirColumns()
     QCOMPARE(cell(clothes, BudgetModel::EstimateColumn), QStringLiteral("11,999,999,999,988"));
     QHeaderView *header = m_window->grid()->horizontalHeader();
     const QFontMetrics metrics = m_window->grid()->fontMetrics();
-    for (const int column : {int(BudgetModel::AmountColumn), int(BudgetModel::EstimateColumn),
-                             int(BudgetModel::RemainColumn)})
+    for (const int column :
+         {int(BudgetModel::AmountColumn), int(BudgetModel::EstimateColumn), int(BudgetModel::RemainColumn)})
         QVERIFY2(header->sectionSize(column) > metrics.horizontalAdvance(cell(clothes, column)),
                  qPrintable(cell(clothes, column)));
     QCOMPARE(header->sectionSize(BudgetModel::UsedPercentColumn),

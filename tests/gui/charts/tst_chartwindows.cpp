@@ -89,7 +89,8 @@ QGraphicsItem *textItem(const QChartView *view, const QString &text)
     for (QGraphicsItem *item : view->scene()->items()) {
         auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item);
         auto *rich = dynamic_cast<QGraphicsTextItem *>(item);
-        if (item->isVisible() && ((simple && simple->text() == text) || (rich && rich->toPlainText() == text)))
+        if (item->isVisible() &&
+            ((simple && simple->text() == text) || (rich && rich->toPlainText() == text)))
             return item;
     }
     return nullptr;
@@ -101,8 +102,10 @@ bool crosses(const QPointF &a, const QPointF &b, const QRectF &rect)
     if (rect.contains(a) || rect.contains(b))
         return true;
     const QLineF line(a, b);
-    const QLineF edges[] = {{rect.topLeft(), rect.topRight()}, {rect.topRight(), rect.bottomRight()},
-                            {rect.bottomRight(), rect.bottomLeft()}, {rect.bottomLeft(), rect.topLeft()}};
+    const QLineF edges[] = {{rect.topLeft(), rect.topRight()},
+                            {rect.topRight(), rect.bottomRight()},
+                            {rect.bottomRight(), rect.bottomLeft()},
+                            {rect.bottomLeft(), rect.topLeft()}};
     for (const QLineF &edge : edges) {
         if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
             return true;
@@ -146,7 +149,8 @@ void checkSquaresRightOfCaptions(const QChartView *view, const QStringList &capt
         const auto [text, square] = legendEntry(view, caption);
         QVERIFY2(text && square, qPrintable(caption));
         // Qt's caption box has a margin of a few pixels around the letters.
-        QVERIFY2(square->sceneBoundingRect().left() >= text->sceneBoundingRect().right() - 4, qPrintable(caption));
+        QVERIFY2(square->sceneBoundingRect().left() >= text->sceneBoundingRect().right() - 4,
+                 qPrintable(caption));
     }
 }
 
@@ -251,7 +255,8 @@ void TestChartWindows::incomeExpenseByYearRightToLeft()
             QCOMPARE(set->at(month), 0.0);
     }
     QCOMPARE(window.table().rows.size(), 12);
-    QCOMPARE(window.chartView()->chart()->title(), QStringLiteral("نمودار مقايسه اي هزينه ها و درآمد ها 1399"));
+    QCOMPARE(window.chartView()->chart()->title(),
+             QStringLiteral("نمودار مقايسه اي هزينه ها و درآمد ها 1399"));
 }
 
 void TestChartWindows::yearDrawnWhenCommitted()
@@ -288,7 +293,8 @@ void TestChartWindows::monthlyOfEachKind_data()
     QTest::addColumn<QStringList>("months");
     QTest::newRow("incomes") << int(ChartKind::Income) << QStringLiteral("نمودار مقايسه اي درآمد هاي ماهانه")
                              << ChartLook::IncomeColor << QStringList{"فروردين"};
-    QTest::newRow("expenses") << int(ChartKind::Expense) << QStringLiteral("نمودار مقايسه اي هزينه هاي ماهانه")
+    QTest::newRow("expenses") << int(ChartKind::Expense)
+                              << QStringLiteral("نمودار مقايسه اي هزينه هاي ماهانه")
                               << ChartLook::ExpenseColor << QStringList{"اسفند", "مهر", "فروردين"};
 }
 
@@ -313,11 +319,16 @@ void TestChartWindows::groupsOpenOnTheDefaultRange_data()
     QTest::addColumn<int>("condition");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("none") << 0 << "" << "";
-    QTest::newRow("today") << 1 << "1403/05/15" << "1403/05/15";
-    QTest::newRow("this week, Saturday to Friday") << 2 << "1403/05/13" << "1403/05/19";
-    QTest::newRow("this month") << 3 << "1403/05/01" << "1403/05/31";
-    QTest::newRow("this leap year") << 4 << "1403/01/01" << "1403/12/30";
+    QTest::newRow("none") << 0 << ""
+                          << "";
+    QTest::newRow("today") << 1 << "1403/05/15"
+                           << "1403/05/15";
+    QTest::newRow("this week, Saturday to Friday") << 2 << "1403/05/13"
+                                                   << "1403/05/19";
+    QTest::newRow("this month") << 3 << "1403/05/01"
+                                << "1403/05/31";
+    QTest::newRow("this leap year") << 4 << "1403/01/01"
+                                    << "1403/12/30";
 }
 
 void TestChartWindows::groupsOpenOnTheDefaultRange()
@@ -372,12 +383,15 @@ void TestChartWindows::groupLabelsOfNarrowSlicesApart()
         DbTransaction transaction(m_shell->db);
         int code = 30;
         for (const auto &[title, amount] : groups) {
-            m_shell->db.exec(QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, '0', 0))"),
-                             {code, title});
-            m_shell->db.exec(QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, "
-                                            "AccIDPayer, AccIdReceiver, GrpCode, TransType, IsAuto) "
-                                            "VALUES (?, ?, '1403/05/10', ?, 1, 3, ?, '0', '0')"),
-                             {code + 100, title, amount, code});
+            m_shell->db.exec(
+                QStringLiteral(
+                    R"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, '0', 0))"),
+                {code, title});
+            m_shell->db.exec(
+                QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, "
+                               "AccIDPayer, AccIdReceiver, GrpCode, TransType, IsAuto) "
+                               "VALUES (?, ?, '1403/05/10', ?, 1, 3, ?, '0', '0')"),
+                {code + 100, title, amount, code});
             ++code;
         }
         transaction.commit();
@@ -423,7 +437,8 @@ void TestChartWindows::groupLabelsOfNarrowSlicesApart()
         }
     }
     QCOMPARE(leaders, 7);
-    checkSquaresRightOfCaptions(view, {QStringLiteral("اجاره خانه 48.3%"), QStringLiteral("نان و لبنیات 1.4%")});
+    checkSquaresRightOfCaptions(view,
+                                {QStringLiteral("اجاره خانه 48.3%"), QStringLiteral("نان و لبنیات 1.4%")});
 }
 
 void TestChartWindows::manyGroupsInColoursOfTheirOwn_data()

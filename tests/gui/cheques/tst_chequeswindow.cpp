@@ -321,7 +321,8 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     MessageDlgRtlSeam::queueAnswer(mrOk);
     typeText(amount, QStringLiteral("6"));
     QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
-    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.")});
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
+                 QStringList{QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.")});
     MessageDlgRtlSeam::reset();
 
     auto *dateWords = namedChild<QLabel>(&editor, "lblDateHorof");
@@ -329,8 +330,8 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     typeText(date->edit(), QStringLiteral("89/7/15"));
     namedChild<EntryEdit>(&editor, "edtChkNo")->setFocus();
     QCOMPARE(date->edit()->text(), QStringLiteral("1389/07/15"));
-    QCOMPARE(dateWords->text(),
-             QStringLiteral("پانزدهم مهر ماه  ") + withNonJoiners(QStringLiteral("يكZهزارو\u200BسيصدوهشتادونهZ")));
+    QCOMPARE(dateWords->text(), QStringLiteral("پانزدهم مهر ماه  ") +
+                                    withNonJoiners(QStringLiteral("يكZهزارو\u200BسيصدوهشتادونهZ")));
     date->setFocus();
     date->edit()->clear();
     namedChild<EntryEdit>(&editor, "edtChkNo")->setFocus();
@@ -354,9 +355,9 @@ void TestChequesWindow::editorKeepsItsSizeForLongAmountWords()
     const QSize size = editor.size();
     auto *amount = namedChild<EntryEdit>(&editor, "edtChkAmount");
     auto *words = namedChild<QLabel>(&editor, "lblAmount");
-    for (const QString &digits : {QStringLiteral("2500000"), QStringLiteral("123456789012345"),
-                                  QStringLiteral("777777777777777"), QStringLiteral("878878878878878"),
-                                  QStringLiteral("373373373373373")}) {
+    for (const QString &digits :
+         {QStringLiteral("2500000"), QStringLiteral("123456789012345"), QStringLiteral("777777777777777"),
+          QStringLiteral("878878878878878"), QStringLiteral("373373373373373")}) {
         amount->setText(digits);
         QCoreApplication::processEvents();
         QCOMPARE(editor.size(), size);

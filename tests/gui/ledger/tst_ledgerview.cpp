@@ -497,8 +497,8 @@ void TestLedgerView::deleteAsksThenReloads()
     MessageDlgRtlSeam::queueAnswer(mrYes);
     m_panel->actionDel()->trigger();
     QCOMPARE(transIds(), (QStringList{"5", "4", "6"}));
-    QSqlQuery gone =
-        m_shell->db.exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"), {PaymentSameDay});
+    QSqlQuery gone = m_shell->db.exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"),
+                                      {PaymentSameDay});
     QVERIFY(gone.next());
     QCOMPARE(gone.value(0).toInt(), 0);
     // The later balances follow at once; the row that moved up is selected.
@@ -511,7 +511,7 @@ void TestLedgerView::deleteAsksThenReloads()
     // Deleting the last row keeps the selection on the new last row.
     QTest::keyClick(m_ui.grid, Qt::Key_End);
     m_shell->db.exec(QStringLiteral("UPDATE Transactions SET IsAuto = ? WHERE TransId = ?"),
-               {QStringLiteral("0"), AutomaticInstalment});
+                     {QStringLiteral("0"), AutomaticInstalment});
     m_panel->reloadLedger();
     m_ui.grid->goToRow(2);
     MessageDlgRtlSeam::queueAnswer(mrYes);
@@ -632,7 +632,7 @@ void TestLedgerView::accountPicker()
         auto *picker = qobject_cast<AccountPicker *>(modal);
         QVERIFY(picker);
         m_shell->db.exec(QStringLiteral("INSERT INTO Payees (PayeeID, Name, AccType) VALUES (?, ?, ?)"),
-                   {4, QStringLiteral("الف"), QStringLiteral("1")});
+                         {4, QStringLiteral("الف"), QStringLiteral("1")});
         // The search re-reads the list, so the account just added is there to choose.
         auto *search = picker->findChild<EntryEdit *>(QStringLiteral("edtSearch"));
         QVERIFY(search);
@@ -890,7 +890,8 @@ void TestLedgerView::exportThroughTheFileDialog()
     const QString written = folder + u'/' + file;
     QVERIFY2(QFile::exists(written), qPrintable(written));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{file});
-    QCOMPARE(m_opened.urls, file.endsWith(u".csv"_s) ? QList<QUrl>{} : QList<QUrl>{QUrl::fromLocalFile(written)});
+    QCOMPARE(m_opened.urls,
+             file.endsWith(u".csv"_s) ? QList<QUrl>{} : QList<QUrl>{QUrl::fromLocalFile(written)});
     QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")), folder);
 }
 
@@ -922,7 +923,8 @@ void TestLedgerView::exportDialogFallsBackToHome()
     QCOMPARE(offeredName, u"لیست تراکنش ها 1403-05-01 1403-05-31.xlsx"_s);
     // Cancelled: nothing written, nothing remembered.
     QVERIFY(QDir(home).entryList(QDir::Files).isEmpty());
-    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")), m_shell->env.filePath(QStringLiteral("gone")));
+    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")),
+             m_shell->env.filePath(QStringLiteral("gone")));
 }
 
 QTEST_MAIN(TestLedgerView)

@@ -1,5 +1,6 @@
 #include "ModalWatchdog.h"
 #include "ReferenceGuiFixture.h"
+#include "calendar/Clock.h"
 #include "core/DataFolder.h"
 #include "core/reference/Accounts.h"
 #include "forms/reference/AccountEditor.h"
@@ -7,7 +8,6 @@
 #include "ui/EntryEdit.h"
 #include "ui/RowView.h"
 #include "ui/SolarDateEdit.h"
-#include "calendar/Clock.h"
 
 #include <QPushButton>
 #include <QSqlQuery>
@@ -264,9 +264,10 @@ void TestAccountsWindow::deleteRefusesInUseWithoutAsking()
     Database &db = m_fixture->db;
     const QString used = Accounts::insertAccount(db, {QStringLiteral("صندوق"), {}, 1, 100, false});
     // Besides its opening balance, one transaction names it: that one keeps it in use.
-    db.exec(QStringLiteral("INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, TransType) "
-                           "VALUES ('x', '1403/01/01', 5, :id, '0')"),
-            QVariantMap{{QStringLiteral(":id"), used.toInt()}});
+    db.exec(
+        QStringLiteral("INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, TransType) "
+                       "VALUES ('x', '1403/01/01', 5, :id, '0')"),
+        QVariantMap{{QStringLiteral(":id"), used.toInt()}});
     // Only its own opening balance: it goes with the account.
     const QString unused = Accounts::insertAccount(db, {QStringLiteral("فروشگاه"), {}, 0, 700, false});
     const QString openingOfUnused = Accounts::openingBalance(db, unused).transId;

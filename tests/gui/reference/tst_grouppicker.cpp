@@ -106,8 +106,9 @@ void TestGroupPicker::searchNarrowsTreeAndStepsThroughHits()
     addGroup(4, QStringLiteral("0"), QStringLiteral("كرايه پارکینگ"), 3);
     addGroup(5, QStringLiteral("1"), QStringLiteral("کرایه مغازه"), 0);
     addGroup(6, QStringLiteral("0"), QStringLiteral("کرایه تاکسی"), 3);
-    const QStringList wholeTree{QStringLiteral("خوراک"), QStringLiteral("کرایه خانه"), QStringLiteral("ماشین"),
-                                QStringLiteral("ماشین/كرايه پارکینگ"), QStringLiteral("ماشین/کرایه تاکسی")};
+    const QStringList wholeTree{QStringLiteral("خوراک"), QStringLiteral("کرایه خانه"),
+                                QStringLiteral("ماشین"), QStringLiteral("ماشین/كرايه پارکینگ"),
+                                QStringLiteral("ماشین/کرایه تاکسی")};
 
     GroupPicker picker(m_fixture->context);
     picker.setGroupType(QStringLiteral("0"));
@@ -119,9 +120,9 @@ void TestGroupPicker::searchNarrowsTreeAndStepsThroughHits()
     // Typed with the Persian letters, it also finds the title written with the Arabic ones; the
     // income group is not of this tree, and "ماشین" stays as the parent of its matching groups.
     retype(picker, QStringLiteral("کرایه"));
-    QCOMPARE(shownTree(picker), (QStringList{QStringLiteral("کرایه خانه"), QStringLiteral("ماشین"),
-                                             QStringLiteral("ماشین/كرايه پارکینگ"),
-                                             QStringLiteral("ماشین/کرایه تاکسی")}));
+    QCOMPARE(shownTree(picker),
+             (QStringList{QStringLiteral("کرایه خانه"), QStringLiteral("ماشین"),
+                          QStringLiteral("ماشین/كرايه پارکینگ"), QStringLiteral("ماشین/کرایه تاکسی")}));
     QVERIFY(searchBox(picker)->hasFocus());
     QCOMPARE(tree(picker)->currentKey(), QStringLiteral("2"));
     QVERIFY(!button(picker, "btnPrior")->isEnabled());
@@ -150,7 +151,8 @@ void TestGroupPicker::searchNarrowsTreeAndStepsThroughHits()
 
     // Typing on narrows further; a single hit leaves both buttons disabled.
     typeText(searchBox(picker), QStringLiteral(" پ"));
-    QCOMPARE(shownTree(picker), (QStringList{QStringLiteral("ماشین"), QStringLiteral("ماشین/كرايه پارکینگ")}));
+    QCOMPARE(shownTree(picker),
+             (QStringList{QStringLiteral("ماشین"), QStringLiteral("ماشین/كرايه پارکینگ")}));
     QCOMPARE(tree(picker)->currentKey(), QStringLiteral("4"));
     QVERIFY(!button(picker, "btnPrior")->isEnabled());
     QVERIFY(!button(picker, "btnNext")->isEnabled());

@@ -212,9 +212,9 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
     MessageDlgRtlSeam::queueAnswer(mrOk);
     window.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             (QStringList{QStringLiteral(
-                              "به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
-                              "هنوز 1 زیرگروه از آن استفاده می کند.")}));
+             (QStringList{
+                 QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
+                                "هنوز 1 زیرگروه از آن استفاده می کند.")}));
     QCOMPARE(window.view()->rowCount(), 3);
 
     QVERIFY(window.view()->locate(QStringLiteral("3")));

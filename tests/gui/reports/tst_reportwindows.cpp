@@ -61,7 +61,6 @@ private slots:
     void previewMovesPageByPageAndPaintsLazily();
     void previewPrintsAPageRange();
 
-
 private:
     // Runs the window's report, hands the preview to `inspect` and closes it. False when no
     // preview opened.
@@ -142,14 +141,21 @@ void TestReportWindows::openingRanges_data()
     QTest::addColumn<QString>("to");
 
     // The list and balance reports open on the current month whatever the preference says.
-    QTest::newRow("expense kind") << "kharj" << 1 << "1403/05/01" << "1403/05/31";
-    QTest::newRow("balances") << "balances" << 4 << "1403/05/01" << "1403/05/31";
-    QTest::newRow("family") << "family" << 0 << "1403/05/01" << "1403/05/31";
+    QTest::newRow("expense kind") << "kharj" << 1 << "1403/05/01"
+                                  << "1403/05/31";
+    QTest::newRow("balances") << "balances" << 4 << "1403/05/01"
+                              << "1403/05/31";
+    QTest::newRow("family") << "family" << 0 << "1403/05/01"
+                            << "1403/05/31";
     // The statement and the group report follow it: 0 leaves the dates empty.
-    QTest::newRow("statement, none") << "statement" << 0 << "" << "";
-    QTest::newRow("statement, today") << "statement" << 1 << "1403/05/15" << "1403/05/15";
-    QTest::newRow("groups, this week") << "groups" << 2 << "1403/05/13" << "1403/05/19";
-    QTest::newRow("groups, this year") << "groups" << 4 << "1403/01/01" << "1403/12/30";
+    QTest::newRow("statement, none") << "statement" << 0 << ""
+                                     << "";
+    QTest::newRow("statement, today") << "statement" << 1 << "1403/05/15"
+                                      << "1403/05/15";
+    QTest::newRow("groups, this week") << "groups" << 2 << "1403/05/13"
+                                       << "1403/05/19";
+    QTest::newRow("groups, this year") << "groups" << 4 << "1403/01/01"
+                                       << "1403/12/30";
 }
 
 void TestReportWindows::openingRanges()
@@ -182,12 +188,20 @@ void TestReportWindows::periodButtons_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
 
-    QTest::newRow("today") << "BitBtn6" << "1403/05/15" << "1403/05/15";
+    QTest::newRow("today") << "BitBtn6"
+                           << "1403/05/15"
+                           << "1403/05/15";
     // Saturday to Friday around Monday the 15th.
-    QTest::newRow("this week") << "BitBtn4" << "1403/05/13" << "1403/05/19";
-    QTest::newRow("this month") << "BitBtn5" << "1403/05/01" << "1403/05/31";
+    QTest::newRow("this week") << "BitBtn4"
+                               << "1403/05/13"
+                               << "1403/05/19";
+    QTest::newRow("this month") << "BitBtn5"
+                                << "1403/05/01"
+                                << "1403/05/31";
     // 1403 is a leap year: Esfand has 30 days.
-    QTest::newRow("this year") << "BitBtn8" << "1403/01/01" << "1403/12/30";
+    QTest::newRow("this year") << "BitBtn8"
+                               << "1403/01/01"
+                               << "1403/12/30";
 }
 
 void TestReportWindows::periodButtons()
@@ -388,7 +402,8 @@ void TestReportWindows::previewPrintsAPageRange()
     info.start(QStringLiteral("pdfinfo"), {file});
     QVERIFY(info.waitForFinished(30000));
     // Pages 2 and 3, twice over.
-    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b"))));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b"))));
 }
 
 QTEST_MAIN(TestReportWindows)

@@ -149,12 +149,13 @@ void TestSmsImportWindow::marksAndSkippedDatesShowWhole()
     auto *grid = window.findChild<SmsDraftGrid *>(u"grdDrafts"_s);
     QFont bold = grid->font();
     bold.setBold(true);
-    const QString allMarks = SmsDraftGrid::StoredMark + u"، "_s + SmsDraftGrid::FirstDifferenceMark + u"، "_s +
-                             SmsDraftGrid::DateAssumedMark;
+    const QString allMarks = SmsDraftGrid::StoredMark + u"، "_s + SmsDraftGrid::FirstDifferenceMark +
+                             u"، "_s + SmsDraftGrid::DateAssumedMark;
     QVERIFY(grid->columnWidth(SmsDraftGrid::MarkColumn) > QFontMetrics(bold).horizontalAdvance(allMarks));
 
     for (const QString &stamp : {u"1405/01/07-08:30"_s, u"1405/01/07 08:30"_s, u"05/01/07_08:30"_s}) {
-        window.findChild<QPlainTextEdit *>(u"edtMessages"_s)->setPlainText(u"رمز یکبار مصرف: 482913\n"_s + stamp);
+        window.findChild<QPlainTextEdit *>(u"edtMessages"_s)
+            ->setPlainText(u"رمز یکبار مصرف: 482913\n"_s + stamp);
         window.findChild<QPushButton *>(u"btnRead"_s)->click();
         auto *skipped = window.findChild<RowView *>(u"grdSkipped"_s);
         QVERIFY(skipped->selectFirst());
@@ -170,7 +171,8 @@ void TestSmsImportWindow::marksAndSkippedDatesShowWhole()
         const qsizetype date = shown.indexOf(stamp.left(2)) + 1;
         const qsizetype time = shown.indexOf(u"08:30"_s) + 1;
         QVERIFY2(date > 0 && time > date, qPrintable(shown));
-        QVERIFY2(layout.lineAt(0).cursorToX(int(date)) < layout.lineAt(0).cursorToX(int(time)), qPrintable(stamp));
+        QVERIFY2(layout.lineAt(0).cursorToX(int(date)) < layout.lineAt(0).cursorToX(int(time)),
+                 qPrintable(stamp));
     }
 }
 
