@@ -9,7 +9,7 @@ namespace {
 
 bool isAutomatic(const LedgerRow &row)
 {
-    return row.isAuto == QStringLiteral("1");
+    return row.origin == TransactionOrigin::Automatic;
 }
 
 } // namespace
