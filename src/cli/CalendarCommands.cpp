@@ -20,7 +20,7 @@ CliAnswer refuse(const QString &message)
     return {QString(), message};
 }
 
-CliAnswer gregorianToSolarHijri(const QString &input)
+CliAnswer fromGregorian(const QString &input)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4})-(\\d{1,2})-(\\d{1,2})$"));
     const QRegularExpressionMatch match = pattern.match(input);
@@ -37,7 +37,7 @@ CliAnswer gregorianToSolarHijri(const QString &input)
     return text.isEmpty() ? refuse(error) : CliAnswer{text, QString()};
 }
 
-CliAnswer solarHijriToGregorian(const QString &input)
+CliAnswer fromSolarHijri(const QString &input)
 {
     QString normalized;
     QString error;
@@ -62,7 +62,7 @@ CliAnswer solarHijriToGregorian(const QString &input)
 CliAnswer convertDate(const QString &typed)
 {
     const QString input = asciiDigits(typed);
-    return input.contains(u'-') ? gregorianToSolarHijri(input) : solarHijriToGregorian(input);
+    return input.contains(u'-') ? fromGregorian(input) : fromSolarHijri(input);
 }
 
 CliAnswer numberInWords(const QString &typed)

@@ -99,7 +99,7 @@ QVariant LedgerExportDataSet::value(int row, int field) const
     case BudgetNameField:
         return line.budgetName;
     case TransTypeField:
-        return line.transType;
+        return TransactionTypeCode::stored(line.type);
     case accIdPayerField:
         return idValue(line.accIdPayer);
     case AccIdReceiverField:
@@ -107,7 +107,7 @@ QVariant LedgerExportDataSet::value(int row, int field) const
     case Remain1Field:
         return line.runningBalance;
     case IsAutoField:
-        return line.isAuto;
+        return TransactionOriginCode::stored(line.origin).toString();
     default:
         return QVariant();
     }

@@ -12,8 +12,8 @@ private slots:
     void cleanup();
     void ranges_data();
     void ranges();
-    void monthRange_data();
-    void monthRange();
+    void monthRanges_data();
+    void monthRanges();
 };
 
 namespace {
@@ -106,7 +106,7 @@ void tst_PeriodRanges::ranges()
     QCOMPARE(year.to, yearTo);
 }
 
-void tst_PeriodRanges::monthRange_data()
+void tst_PeriodRanges::monthRanges_data()
 {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<int>("month");
@@ -132,7 +132,7 @@ void tst_PeriodRanges::monthRange_data()
                               << "";
 }
 
-void tst_PeriodRanges::monthRange()
+void tst_PeriodRanges::monthRanges()
 {
     QFETCH(QDate, today);
     QFETCH(int, month);

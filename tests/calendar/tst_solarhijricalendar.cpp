@@ -39,11 +39,11 @@ private slots:
     void storedDateTexts();
     void textToDate_data();
     void textToDate();
-    void addOneMonth_data();
-    void addOneMonth();
+    void oneMonthLater_data();
+    void oneMonthLater();
     void names();
-    void formatCalendarDate_data();
-    void formatCalendarDate();
+    void calendarDateFormats_data();
+    void calendarDateFormats();
 };
 
 void tst_SolarHijriCalendar::leapYears_data()
@@ -462,7 +462,7 @@ void tst_SolarHijriCalendar::textToDate()
     QCOMPARE(SolarHijriTextToDate(text), expected);
 }
 
-void tst_SolarHijriCalendar::addOneMonth_data()
+void tst_SolarHijriCalendar::oneMonthLater_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -480,7 +480,7 @@ void tst_SolarHijriCalendar::addOneMonth_data()
                                 << "";
 }
 
-void tst_SolarHijriCalendar::addOneMonth()
+void tst_SolarHijriCalendar::oneMonthLater()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
@@ -516,7 +516,7 @@ void tst_SolarHijriCalendar::names()
     }
 }
 
-void tst_SolarHijriCalendar::formatCalendarDate_data()
+void tst_SolarHijriCalendar::calendarDateFormats_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QDate>("date");
@@ -532,7 +532,7 @@ void tst_SolarHijriCalendar::formatCalendarDate_data()
     QTest::newRow("quoted text") << "'yyyy' \"d\" yyyy" << nowruz << true << "yyyy d 1389";
 }
 
-void tst_SolarHijriCalendar::formatCalendarDate()
+void tst_SolarHijriCalendar::calendarDateFormats()
 {
     QFETCH(QString, pattern);
     QFETCH(QDate, date);

@@ -131,7 +131,7 @@ void TestLedger::rowsCarryNamesAndGroups()
     QCOMPARE(salary.accIdPayer, QString());
     QCOMPARE(salary.receiverName, NameA);
     QCOMPARE(salary.grpTitle, QStringLiteral("حقوق"));
-    QCOMPARE(salary.transType, QStringLiteral("1"));
+    QCOMPARE(salary.type, TransactionType::Receipt);
     QCOMPARE(salary.remain, 2000000.0);
 
     const LedgerRow &payment = rows.at(1);
@@ -142,14 +142,14 @@ void TestLedger::rowsCarryNamesAndGroups()
     QCOMPARE(payment.grpTitle, QStringLiteral("خوراک"));
     QCOMPARE(payment.budgetName, QStringLiteral("بودجه خانه"));
     QCOMPARE(payment.remain, -250000.0);
-    QCOMPARE(payment.isAuto, QStringLiteral("0"));
+    QCOMPARE(payment.origin, TransactionOrigin::Ordinary);
 
     const LedgerRow &transfer = rows.at(2);
-    QCOMPARE(transfer.transType, TransferTransType);
+    QCOMPARE(transfer.type, TransactionType::Transfer);
     QCOMPARE(transfer.receiverName, NameB);
     QCOMPARE(transfer.grpTitle, QString());
 
-    QCOMPARE(rows.at(3).isAuto, QStringLiteral("1"));
+    QCOMPARE(rows.at(3).origin, TransactionOrigin::Automatic);
 }
 
 void TestLedger::accountOnBothSides_data()
@@ -179,6 +179,7 @@ void TestLedger::readsThroughTheSideIndexes()
     // A month of one account must not scan every transaction.
     QSqlQuery plan = m_db->exec(QStringLiteral("EXPLAIN QUERY PLAN ") + ledgerSql(),
                                 QVariantMap{{QStringLiteral(":AccID"), 1},
+                                            {QStringLiteral(":Transfer"), QStringLiteral("2")},
                                             {QStringLiteral(":DateFrom"), MonthFrom},
                                             {QStringLiteral(":DateTo"), MonthTo}});
     QStringList details;
@@ -220,40 +221,45 @@ void TestLedger::accountsInNameOrderWithDefault()
 
 void TestLedger::rowColour_data()
 {
-    QTest::addColumn<QString>("type");
+    QTest::addColumn<TransactionType>("type");
     QTest::addColumn<double>("paid");
     QTest::addColumn<double>("received");
     QTest::addColumn<double>("payeeMore");
     QTest::addColumn<double>("receiveMore");
     QTest::addColumn<LedgerRowColor>("color");
 
-    QTest::newRow("payment") << "0" << 100.0 << 0.0 << 0.0 << 0.0 << LedgerRowColor::Payee;
-    QTest::newRow("receipt") << "1" << 0.0 << 100.0 << 0.0 << 0.0 << LedgerRowColor::Receive;
+    QTest::newRow("payment") << TransactionType::Payment << 100.0 << 0.0 << 0.0 << 0.0
+                             << LedgerRowColor::Payee;
+    QTest::newRow("receipt") << TransactionType::Receipt << 0.0 << 100.0 << 0.0 << 0.0
+                             << LedgerRowColor::Receive;
     QTest::newRow("transfer out is never coloured")
-        << "2" << 100.0 << 0.0 << 50.0 << 0.0 << LedgerRowColor::Normal;
+        << TransactionType::Transfer << 100.0 << 0.0 << 50.0 << 0.0 << LedgerRowColor::Normal;
     QTest::newRow("transfer in is never coloured")
-        << "2" << 0.0 << 100.0 << 0.0 << 50.0 << LedgerRowColor::Normal;
+        << TransactionType::Transfer << 0.0 << 100.0 << 0.0 << 50.0 << LedgerRowColor::Normal;
     QTest::newRow("paid more than the threshold")
-        << "0" << 101.0 << 0.0 << 100.0 << 0.0 << LedgerRowColor::PayeeMore;
+        << TransactionType::Payment << 101.0 << 0.0 << 100.0 << 0.0 << LedgerRowColor::PayeeMore;
     QTest::newRow("paid exactly the threshold")
-        << "0" << 100.0 << 0.0 << 100.0 << 0.0 << LedgerRowColor::Payee;
+        << TransactionType::Payment << 100.0 << 0.0 << 100.0 << 0.0 << LedgerRowColor::Payee;
     QTest::newRow("received more than the threshold")
-        << "1" << 0.0 << 101.0 << 0.0 << 100.0 << LedgerRowColor::ReceiveMore;
+        << TransactionType::Receipt << 0.0 << 101.0 << 0.0 << 100.0 << LedgerRowColor::ReceiveMore;
     QTest::newRow("received exactly the threshold")
-        << "1" << 0.0 << 100.0 << 0.0 << 100.0 << LedgerRowColor::Receive;
-    QTest::newRow("a zero threshold is off") << "0" << 100.0 << 0.0 << 0.0 << 0.0 << LedgerRowColor::Payee;
+        << TransactionType::Receipt << 0.0 << 100.0 << 0.0 << 100.0 << LedgerRowColor::Receive;
+    QTest::newRow("a zero threshold is off")
+        << TransactionType::Payment << 100.0 << 0.0 << 0.0 << 0.0 << LedgerRowColor::Payee;
     // On both sides the later rules win: received over paid, received-more over paid-more.
-    QTest::newRow("both sides") << "0" << 100.0 << 100.0 << 0.0 << 0.0 << LedgerRowColor::Receive;
+    QTest::newRow("both sides") << TransactionType::Payment << 100.0 << 100.0 << 0.0 << 0.0
+                                << LedgerRowColor::Receive;
     QTest::newRow("both sides, both thresholds")
-        << "0" << 100.0 << 100.0 << 50.0 << 50.0 << LedgerRowColor::ReceiveMore;
+        << TransactionType::Payment << 100.0 << 100.0 << 50.0 << 50.0 << LedgerRowColor::ReceiveMore;
     QTest::newRow("both sides, paid more")
-        << "0" << 100.0 << 100.0 << 50.0 << 0.0 << LedgerRowColor::PayeeMore;
-    QTest::newRow("nothing paid or received") << "0" << 0.0 << 0.0 << 0.0 << 0.0 << LedgerRowColor::Normal;
+        << TransactionType::Payment << 100.0 << 100.0 << 50.0 << 0.0 << LedgerRowColor::PayeeMore;
+    QTest::newRow("nothing paid or received")
+        << TransactionType::Payment << 0.0 << 0.0 << 0.0 << 0.0 << LedgerRowColor::Normal;
 }
 
 void TestLedger::rowColour()
 {
-    QFETCH(QString, type);
+    QFETCH(TransactionType, type);
     QFETCH(double, paid);
     QFETCH(double, received);
     QFETCH(double, payeeMore);
@@ -261,7 +267,7 @@ void TestLedger::rowColour()
     QFETCH(LedgerRowColor, color);
 
     LedgerRow row;
-    row.transType = type;
+    row.type = type;
     row.dbAmount = paid;
     row.crAmount = received;
     QCOMPARE(ledgerRowColor(row, {payeeMore, receiveMore}), color);

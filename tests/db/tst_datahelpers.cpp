@@ -21,16 +21,16 @@ private slots:
     void init();
     void cleanup();
 
-    void nextId_data();
-    void nextId();
+    void nextIds_data();
+    void nextIds();
     void selectScalarOverEmptyTable();
     void selectScalarBindsConditionValues();
-    void lookupField();
+    void fieldLookup();
     void hostileTextRoundTrip_data();
     void hostileTextRoundTrip();
     void addReminderStoresEmptyAsNull();
-    void groupPath_data();
-    void groupPath();
+    void groupPaths_data();
+    void groupPaths();
     void groupPathStopsOnALoop();
     void balance_data();
     void balance();
@@ -88,7 +88,7 @@ void tst_DataHelpers::addGroup(int code, const QString &title, int parent)
         {code, title, parent});
 }
 
-void tst_DataHelpers::nextId_data()
+void tst_DataHelpers::nextIds_data()
 {
     QTest::addColumn<QList<int>>("existing");
     QTest::addColumn<int>("increment");
@@ -100,7 +100,7 @@ void tst_DataHelpers::nextId_data()
     QTest::newRow("increment 0 returns the largest") << QList<int>{3, 9} << 0 << "9";
 }
 
-void tst_DataHelpers::nextId()
+void tst_DataHelpers::nextIds()
 {
     QFETCH(QList<int>, existing);
     QFETCH(int, increment);
@@ -143,7 +143,7 @@ void tst_DataHelpers::selectScalarBindsConditionValues()
                              SelectScalar(*m_db, QStringLiteral("NoSuchTable"), QStringLiteral("1")));
 }
 
-void tst_DataHelpers::lookupField()
+void tst_DataHelpers::fieldLookup()
 {
     ExecSql(*m_db, QStringLiteral("Insert Into Payees (PayeeID, Name, AccType) Values (4, ?, '1')"),
             {QStringLiteral("بانك ملت")});
@@ -202,7 +202,7 @@ void tst_DataHelpers::addReminderStoresEmptyAsNull()
     QCOMPARE(query.value(5).toString(), QStringLiteral("1389/01/05"));
 }
 
-void tst_DataHelpers::groupPath_data()
+void tst_DataHelpers::groupPaths_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
@@ -214,7 +214,7 @@ void tst_DataHelpers::groupPath_data()
     QTest::newRow("missing parent keeps the path so far") << "21" << QStringLiteral("يتيم");
 }
 
-void tst_DataHelpers::groupPath()
+void tst_DataHelpers::groupPaths()
 {
     QFETCH(QString, code);
     QFETCH(QString, expected);

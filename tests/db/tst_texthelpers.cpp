@@ -10,12 +10,12 @@ class tst_TextHelpers : public QObject
 private slots:
     void flags_data();
     void flags();
-    void leftPad_data();
-    void leftPad();
-    void replaceAll_data();
-    void replaceAll();
-    void formatAmount_data();
-    void formatAmount();
+    void leftPadding_data();
+    void leftPadding();
+    void replacements_data();
+    void replacements();
+    void amountFormats_data();
+    void amountFormats();
 };
 
 void tst_TextHelpers::flags_data()
@@ -40,7 +40,7 @@ void tst_TextHelpers::flags()
     QVERIFY(TextIsTrue(BoolToText(true)));
 }
 
-void tst_TextHelpers::leftPad_data()
+void tst_TextHelpers::leftPadding_data()
 {
     QTest::addColumn<QChar>("fill");
     QTest::addColumn<QString>("text");
@@ -53,7 +53,7 @@ void tst_TextHelpers::leftPad_data()
     QTest::newRow("zero length") << QChar(u'0') << "7" << 0 << "7";
 }
 
-void tst_TextHelpers::leftPad()
+void tst_TextHelpers::leftPadding()
 {
     QFETCH(QChar, fill);
     QFETCH(QString, text);
@@ -62,7 +62,7 @@ void tst_TextHelpers::leftPad()
     QCOMPARE(LeftPad(fill, text, length), expected);
 }
 
-void tst_TextHelpers::replaceAll_data()
+void tst_TextHelpers::replacements_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("find");
@@ -98,7 +98,7 @@ void tst_TextHelpers::replaceAll_data()
                                   << "aba";
 }
 
-void tst_TextHelpers::replaceAll()
+void tst_TextHelpers::replacements()
 {
     QFETCH(QString, text);
     QFETCH(QString, find);
@@ -107,7 +107,7 @@ void tst_TextHelpers::replaceAll()
     QCOMPARE(ReplaceAll(text, find, replacement), expected);
 }
 
-void tst_TextHelpers::formatAmount_data()
+void tst_TextHelpers::amountFormats_data()
 {
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("expected");
@@ -123,7 +123,7 @@ void tst_TextHelpers::formatAmount_data()
     QTest::newRow("largest exact integer") << 9007199254740992.0 << "9,007,199,254,740,992";
 }
 
-void tst_TextHelpers::formatAmount()
+void tst_TextHelpers::amountFormats()
 {
     QFETCH(double, amount);
     QFETCH(QString, expected);

@@ -203,7 +203,9 @@ void TestSkinContrast::judgementReadable()
     input.payerId = u"1"_s;
     input.receiverId = u"3"_s;
     input.groupCode = u"10"_s;
-    input.kharjType = kind == u"none"_s ? QString() : kind;
+    input.judgement = kind == u"F"_s   ? Judgement::Extra
+                      : kind == u"T"_s ? Judgement::Necessary
+                                       : Judgement::Unjudged;
     const QString transId = TransactionStore::insert(db, input);
 
     TransactionDialog dialog(m_shell->context);
@@ -212,7 +214,7 @@ void TestSkinContrast::judgementReadable()
     QVERIFY(showActive(&dialog));
     const TransactionDialogControls ui(dialog);
     QVERIFY(ui.complete());
-    QCOMPARE(dialog.judgement(), input.kharjType);
+    QCOMPARE(dialog.judgement(), input.judgement);
 
     const QColor window = dialog.palette().color(QPalette::Window);
     const QImage word = ui.judgementLabel->grab().toImage();

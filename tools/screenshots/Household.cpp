@@ -52,7 +52,7 @@ struct Entry
     QString group;
     QString tag = {};
     QString family = {};
-    QString judgement = {};
+    Judgement judgement = Judgement::Unjudged;
 };
 
 QString addTransaction(Database &db, const Entry &entry)
@@ -67,7 +67,7 @@ QString addTransaction(Database &db, const Entry &entry)
     input.groupCode = entry.group;
     input.tagId = entry.tag;
     input.familyId = entry.family;
-    input.kharjType = entry.judgement;
+    input.judgement = entry.judgement;
     return TransactionStore::insert(db, input);
 }
 
@@ -141,13 +141,13 @@ Household Household::fill(Database &db)
     using T = TransactionType;
     const QList<Entry> month = {
         {T::Payment, u"1403/05/01"_s, 18000000, u"اجاره مرداد"_s, home.bankId, landlord, rent, needed, father,
-         u"T"_s},
+         Judgement::Necessary},
         {T::Receipt, u"1403/05/01"_s, 42000000, u"حقوق تیر ماه"_s, {}, home.bankId, salary, {}, father},
         {T::Transfer, u"1403/05/02"_s, 5000000, u"برداشت از خودپرداز"_s, home.bankId, home.cashId, {}},
         {T::Payment, u"1403/05/02"_s, 120000, u"نان سنگک"_s, home.cashId, bakery, bread, needed, mother,
-         u"T"_s},
+         Judgement::Necessary},
         {T::Payment, u"1403/05/03"_s, 2350000, u"خرید هفتگی"_s, home.bankId, shop, food, needed, mother,
-         u"T"_s},
+         Judgement::Necessary},
         {T::Payment, u"1403/05/04"_s, 680000, u"میوه و سبزی"_s, home.cashId, shop, fruit, {}, mother},
         {T::Payment, u"1403/05/06"_s, 1450000, u"قبض برق و گاز"_s, home.bankId, utilities, bills, needed,
          father},
@@ -161,10 +161,10 @@ Household Household::fill(Database &db)
          leisure,
          fun,
          daughter,
-         u"F"_s},
+         Judgement::Extra},
         {T::Payment, u"1403/05/09"_s, 150000, u"نان و پنیر"_s, home.cashId, bakery, bread, needed, mother},
         {T::Payment, u"1403/05/10"_s, 2780000, u"خرید هفتگی"_s, home.bankId, shop, food, needed, mother,
-         u"T"_s},
+         Judgement::Necessary},
         {T::Payment,
          u"1403/05/11"_s,
          900000,
@@ -174,7 +174,7 @@ Household Household::fill(Database &db)
          transport,
          {},
          father,
-         u"F"_s},
+         Judgement::Extra},
         {T::Receipt, u"1403/05/12"_s, 1275000, u"سود سپرده کوتاه مدت"_s, {}, home.bankId, interest},
         {T::Payment, u"1403/05/13"_s, 390000, u"میوه"_s, home.cashId, shop, fruit, {}, mother},
         {T::Payment, u"1403/05/14"_s, 260000, u"شیر و ماست"_s, home.cashId, shop, bread, needed, daughter},

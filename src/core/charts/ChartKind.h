@@ -1,16 +1,22 @@
 #pragma once
 
+#include "core/transactions/TransactionType.h"
+
 #include <QString>
 
-// Which money a chart of one kind shows. The numbers are those of TransType and GrpType, so the
-// kind is bound into the statements as its code.
+// Which money a chart of one kind shows: the transactions of one type, the groups of one type.
 enum class ChartKind
 {
     Expense = 0,
     Income = 1,
 };
 
-// "0" for expenses, "1" for incomes: the texts TransType and GrpType hold.
+inline TransactionType chartTransactionType(ChartKind kind)
+{
+    return kind == ChartKind::Income ? TransactionType::Receipt : TransactionType::Payment;
+}
+
+// "0" for expenses, "1" for incomes: the texts GrpType holds.
 inline QString chartKindCode(ChartKind kind)
 {
     return QString::number(static_cast<int>(kind));

@@ -1,7 +1,7 @@
 #include "core/charts/IncomeExpenseSeries.h"
 
 #include "calendar/SolarHijriCalendar.h"
-#include "core/charts/ChartKind.h"
+#include "core/transactions/TransactionType.h"
 #include "db/Database.h"
 
 #include <QSqlQuery>
@@ -41,18 +41,19 @@ QList<IncomeExpenseMonth> incomeExpenseByMonth(Database &db, int year)
     const QString dateFrom = yearText(year) + QStringLiteral("/01/01");
     const QString dateTo =
         yearText(year) + QStringLiteral("/12/") + QString::number(DaysInMonth(year, 12, true));
-    QSqlQuery query =
-        db.exec(monthSumsSql(), QVariantMap{{QStringLiteral(":Expense"), chartKindCode(ChartKind::Expense)},
-                                            {QStringLiteral(":Income"), chartKindCode(ChartKind::Income)},
-                                            {QStringLiteral(":DateFrom"), dateFrom},
-                                            {QStringLiteral(":DateTo"), dateTo}});
+    QSqlQuery query = db.exec(
+        monthSumsSql(),
+        QVariantMap{{QStringLiteral(":Expense"), TransactionTypeCode::stored(TransactionType::Payment)},
+                    {QStringLiteral(":Income"), TransactionTypeCode::stored(TransactionType::Receipt)},
+                    {QStringLiteral(":DateFrom"), dateFrom},
+                    {QStringLiteral(":DateTo"), dateTo}});
     while (query.next()) {
         const int month = query.value(1).toString().toInt();
         if (month < 1 || month > 12)
             continue; // a stored text that is no date belongs to no month
         IncomeExpenseMonth &row = months[month - 1];
         const double sum = query.value(2).toDouble();
-        if (query.value(0).toString() == chartKindCode(ChartKind::Expense))
+        if (TransactionTypeCode::read(query.value(0)) == TransactionType::Payment)
             row.expense = sum;
         else
             row.income = sum;

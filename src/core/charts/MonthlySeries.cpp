@@ -17,7 +17,8 @@ Select substr(TransDate, 6, 2) As MonthText, Sum(TransAmount)
    And GrpCode <> ''
  Group By MonthText
  Order By MonthText)");
-    QSqlQuery query = db.exec(sql, QVariantMap{{QStringLiteral(":TransType"), chartKindCode(kind)}});
+    QSqlQuery query = db.exec(sql, QVariantMap{{QStringLiteral(":TransType"),
+                                                TransactionTypeCode::stored(chartTransactionType(kind))}});
     QList<MonthSum> months;
     while (query.next()) {
         const int month = query.value(0).toString().toInt();

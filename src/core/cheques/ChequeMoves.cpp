@@ -2,6 +2,7 @@
 
 #include "core/cheques/ChequeReminders.h"
 #include "core/cheques/Cheques.h"
+#include "core/transactions/TransactionOrigin.h"
 #include "core/transactions/TransactionStore.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -101,7 +102,7 @@ Outcome apply(Database &db, const QString &chequeId, Move move)
         // Only the automatic row the pass wrote goes; a hand-written row is never touched.
         if (!cheque->chkTransId.isEmpty())
             db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = ? AND IsAuto = ?"),
-                    {sqlId(cheque->chkTransId), TransactionStore::AutomaticFlag});
+                    {sqlId(cheque->chkTransId), TransactionOriginCode::stored(TransactionOrigin::Automatic)});
         setStatus(db, chequeId, ChequeStatus::InProgress, QVariant());
         // In progress again, so due again: the reminder that leaving progress removed comes back.
         if (cheque->chkIsReminder == QLatin1String("1")) {

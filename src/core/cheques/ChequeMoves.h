@@ -15,7 +15,7 @@ struct ChequeRow;
 // going back writes it again when the cheque asks for one (from the time of the move, as a save
 // does); passing writes the pass transaction (an automatic expense through the transaction
 // writer: dated on the cheque's date, its amount, paid by the bank account to the cheque's
-// receiver in the cheque's group, titled passTitle, IsAuto "1") and keeps its TransId in
+// receiver in the cheque's group, titled passTitle, automatic) and keeps its TransId in
 // ChkTransId; going back from passed deletes that transaction and clears ChkTransId.
 namespace ChequeMoves {
 

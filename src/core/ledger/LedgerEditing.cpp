@@ -2,31 +2,28 @@
 
 #include "core/WriteRefused.h"
 #include "core/ledger/LedgerRow.h"
-#include "db/DataHelpers.h"
 #include "db/Database.h"
 
 namespace {
 
 bool isAutomatic(const LedgerRow &row)
 {
-    return row.isAuto == QStringLiteral("1");
+    return row.origin == TransactionOrigin::Automatic;
 }
 
 } // namespace
 
-bool IsOpeningBalanceTransaction(Database &db, qint64 transId)
-{
-    return !SelectScalar(db, QStringLiteral("PayeeTrans"), QStringLiteral("TransId"),
-                         QStringLiteral("TransId = ?"), {transId})
-                .isEmpty();
-}
-
 LedgerEditRefusal ledgerEditRefusal(Database &db, const LedgerRow &row)
 {
-    if (IsOpeningBalanceTransaction(db, row.transId))
+    // The writer's own rule, so that the window refuses exactly what the writer would.
+    switch (KeptTransactions::keeperOf(db, QString::number(row.transId))) {
+    case KeptTransactions::Keeper::OpeningBalance:
         return LedgerEditRefusal::OpeningBalance;
-    if (isAutomatic(row))
+    case KeptTransactions::Keeper::Automatic:
         return LedgerEditRefusal::Automatic;
+    case KeptTransactions::Keeper::None:
+        break;
+    }
     return LedgerEditRefusal::None;
 }
 

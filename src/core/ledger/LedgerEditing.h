@@ -20,10 +20,7 @@ enum class LedgerEditRefusal
     Automatic,      // written and kept by the cheque and loan windows
 };
 
-// The transaction is an account's opening balance: a PayeeTrans row links it. Throws DbError.
-bool IsOpeningBalanceTransaction(Database &db, qint64 transId);
-
-// An opening balance first, then an automatic row. Throws DbError.
+// An opening balance first (a PayeeTrans row links it), then an automatic row. Throws DbError.
 LedgerEditRefusal ledgerEditRefusal(Database &db, const LedgerRow &row);
 QString ledgerEditRefusalMessage(LedgerEditRefusal refusal);
 

@@ -1,6 +1,7 @@
 #include "core/ledger/LedgerQuery.h"
 
 #include "core/BalanceRule.h"
+#include "core/transactions/TransactionOrigin.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -25,25 +26,25 @@ Select T1.TransId, T1.TransTitle, T1.TransDate, T1.crAmount, T1.DbAmount, T1.Rem
                %1 + Case AccIdReceiver When :AccID Then %2 Else 0 End As Remain,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0 As Side
           From Transactions
-         Where AccIDPayer = :AccID And TransType <> '2'
+         Where AccIDPayer = :AccID And TransType <> :Transfer
            And TransDate Between :DateFrom And :DateTo
         Union All
         Select TransId, TransTitle, TransDate, IsAuto, 0, TransAmount, %2,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0
           From Transactions
-         Where AccIdReceiver = :AccID And AccIDPayer Is Not :AccID And TransType <> '2'
+         Where AccIdReceiver = :AccID And AccIDPayer Is Not :AccID And TransType <> :Transfer
            And TransDate Between :DateFrom And :DateTo
         Union All
         Select TransId, TransTitle, TransDate, IsAuto, TransAmount, 0, %1,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0
           From Transactions
-         Where AccIDPayer = :AccID And TransType = '2'
+         Where AccIDPayer = :AccID And TransType = :Transfer
            And TransDate Between :DateFrom And :DateTo
         Union All
         Select TransId, TransTitle, TransDate, IsAuto, 0, TransAmount, %2,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 1
           From Transactions
-         Where AccIdReceiver = :AccID And TransType = '2'
+         Where AccIdReceiver = :AccID And TransType = :Transfer
            And TransDate Between :DateFrom And :DateTo) T1
   Left Outer Join Payees P2 On P2.PayeeID = T1.AccIDPayer
   Left Outer Join Payees P3 On P3.PayeeID = T1.AccIdReceiver
@@ -71,9 +72,12 @@ QVariant accountValue(const QString &accountId)
 QList<LedgerRow> QueryLedgerRows(Database &db, const QString &accountId, const QString &dateFrom,
                                  const QString &dateTo)
 {
-    QSqlQuery query = db.exec(ledgerSql(), QVariantMap{{QStringLiteral(":AccID"), accountValue(accountId)},
-                                                       {QStringLiteral(":DateFrom"), dateFrom},
-                                                       {QStringLiteral(":DateTo"), dateTo}});
+    QSqlQuery query = db.exec(
+        ledgerSql(),
+        QVariantMap{{QStringLiteral(":AccID"), accountValue(accountId)},
+                    {QStringLiteral(":Transfer"), TransactionTypeCode::stored(TransactionType::Transfer)},
+                    {QStringLiteral(":DateFrom"), dateFrom},
+                    {QStringLiteral(":DateTo"), dateTo}});
     QList<LedgerRow> rows;
     while (query.next()) {
         LedgerRow row;
@@ -87,10 +91,10 @@ QList<LedgerRow> QueryLedgerRows(Database &db, const QString &accountId, const Q
         row.receiverName = query.value(7).toString();
         row.grpTitle = query.value(8).toString();
         row.budgetName = query.value(9).toString();
-        row.transType = query.value(10).toString();
+        row.type = TransactionTypeCode::read(query.value(10));
         row.accIdPayer = sqlValueText(query.value(11));
         row.accIdReceiver = sqlValueText(query.value(12));
-        row.isAuto = query.value(13).toString();
+        row.origin = TransactionOriginCode::read(query.value(13));
         rows.append(row);
     }
     return rows;

@@ -15,6 +15,7 @@ class Database;
 QList<LedgerRow> QueryLedgerRows(Database &db, const QString &accountId, const QString &dateFrom,
                                  const QString &dateTo);
 
-// The statement behind it (named parameters :AccID, :DateFrom and :DateTo), so that its query
+// The statement behind it (named parameters :AccID, :DateFrom, :DateTo and :Transfer, the stored
+// code of a transfer), so that its query
 // plan can be checked against the indexes it relies on.
 const QString &ledgerSql();

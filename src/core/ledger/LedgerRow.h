@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/transactions/TransactionOrigin.h"
+#include "core/transactions/TransactionType.h"
+
 #include <QString>
 
 // One line of an account's ledger: a transaction seen from the side on which the account takes
@@ -17,12 +20,9 @@ struct LedgerRow
     double crAmount = 0;
     double remain = 0;
     QString budgetName;
-    QString transType;
+    TransactionType type = TransactionType::Payment;
     QString accIdPayer;
     QString accIdReceiver;
     double runningBalance = 0;
-    QString isAuto;
+    TransactionOrigin origin = TransactionOrigin::Ordinary;
 };
-
-// The type code of a transfer between two accounts.
-inline const QString TransferTransType = QStringLiteral("2");

@@ -4,7 +4,7 @@
 
 LedgerRowColor ledgerRowColor(const LedgerRow &row, const LedgerColorThresholds &thresholds)
 {
-    if (row.transType == TransferTransType)
+    if (row.type == TransactionType::Transfer)
         return LedgerRowColor::Normal;
     LedgerRowColor color = LedgerRowColor::Normal;
     if (row.dbAmount != 0)

@@ -5,6 +5,7 @@
 #include "core/NameOrder.h"
 #include "core/SearchKey.h"
 #include "core/WriteChecks.h"
+#include "core/transactions/TransactionType.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -13,9 +14,6 @@
 namespace Accounts {
 
 namespace {
-
-const QString IncomeType = QStringLiteral("1");
-const QString ExpenseType = QStringLiteral("0");
 
 AccountRow readRow(const QSqlQuery &query)
 {
@@ -28,14 +26,14 @@ struct OpeningSides
 {
     QVariant payer;
     QVariant receiver;
-    QString transType;
+    TransactionType type;
 };
 
 OpeningSides sidesFor(const QString &payeeId, bool negative)
 {
     if (negative)
-        return {sqlId(payeeId), QVariant(), ExpenseType};
-    return {QVariant(), sqlId(payeeId), IncomeType};
+        return {sqlId(payeeId), QVariant(), TransactionType::Payment};
+    return {QVariant(), sqlId(payeeId), TransactionType::Receipt};
 }
 
 void insertOpeningBalance(Database &db, const QString &payeeId, const AccountInput &input,
@@ -49,7 +47,7 @@ void insertOpeningBalance(Database &db, const QString &payeeId, const AccountInp
                                "AccIdReceiver, TransType) VALUES (?, ?, ?, ?, ?, ?)"),
                 {OpeningBalanceTitle,
                  openingDate.isEmpty() ? DateToSolarHijriText(Clock::today()) : openingDate,
-                 input.openingAmount, sides.payer, sides.receiver, sides.transType})
+                 input.openingAmount, sides.payer, sides.receiver, TransactionTypeCode::stored(sides.type)})
             .lastInsertId();
     db.exec(QStringLiteral("INSERT INTO PayeeTrans (TransId, PayeeId) VALUES (?, ?)"),
             {transId, sqlId(payeeId)});
@@ -72,7 +70,7 @@ void updateOpeningBalance(Database &db, const QString &transId, const QString &p
     // Without a date given the balance keeps the date it was first written with.
     db.exec(QStringLiteral("UPDATE Transactions SET TransAmount = ?, AccIDPayer = ?, AccIdReceiver = ?, "
                            "TransType = ?, TransDate = Coalesce(?, TransDate) WHERE TransId = ?"),
-            {input.openingAmount, sides.payer, sides.receiver, sides.transType,
+            {input.openingAmount, sides.payer, sides.receiver, TransactionTypeCode::stored(sides.type),
              openingDate.isEmpty() ? QVariant() : QVariant(openingDate), sqlId(transId)});
 }
 
@@ -154,7 +152,7 @@ OpeningBalance openingBalance(Database &db, const QString &payeeId)
     if (query.next()) {
         balance.exists = true;
         balance.amount = query.value(0).toDouble();
-        balance.negative = query.value(1).toString() != IncomeType;
+        balance.negative = TransactionTypeCode::read(query.value(1)) != TransactionType::Receipt;
         balance.date = query.value(2).toString();
     }
     return balance;

@@ -1,8 +1,8 @@
 #include "core/reports/GroupReport.h"
 
 #include "core/GroupPath.h"
-#include "core/ledger/LedgerRow.h"
 #include "core/reference/Groups.h"
+#include "core/transactions/TransactionType.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -52,13 +52,15 @@ Result load(Database &db, Kind kind, const QString &chosenCode, const QString &d
             const QString &dateTo)
 {
     const bool chosen = !chosenCode.trimmed().isEmpty();
-    QVariantMap params{{QStringLiteral(":GrpType"), groupType(kind)},
-                       // A payment carries an expense group, a receipt an income group: the
-                       // type number of each is the group type of its kind.
-                       {QStringLiteral(":OwnType"), groupType(kind)},
-                       {QStringLiteral(":TransferType"), TransferTransType},
-                       {QStringLiteral(":DateFrom"), dateFrom},
-                       {QStringLiteral(":DateTo"), dateTo}};
+    QVariantMap params{
+        {QStringLiteral(":GrpType"), groupType(kind)},
+        // A payment carries an expense group, a receipt an income group.
+        {QStringLiteral(":OwnType"),
+         TransactionTypeCode::stored(kind == Kind::Income ? TransactionType::Receipt
+                                                          : TransactionType::Payment)},
+        {QStringLiteral(":TransferType"), TransactionTypeCode::stored(TransactionType::Transfer)},
+        {QStringLiteral(":DateFrom"), dateFrom},
+        {QStringLiteral(":DateTo"), dateTo}};
     if (chosen)
         params.insert(QStringLiteral(":Chosen"), sqlId(chosenCode));
     QSqlQuery query = db.exec(groupReportSql(chosen), params);

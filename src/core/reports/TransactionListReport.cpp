@@ -1,5 +1,6 @@
 #include "core/reports/TransactionListReport.h"
 
+#include "core/transactions/Judgement.h"
 #include "db/Database.h"
 
 #include <QSqlQuery>
@@ -12,16 +13,16 @@ namespace {
 struct Condition
 {
     QString column;
-    QString value;
+    QVariant value;
 };
 
 Condition conditionOf(Filter filter, const QString &id)
 {
     switch (filter) {
     case Filter::ExtraExpenses:
-        return {QStringLiteral("KharjType"), QStringLiteral("F")};
+        return {QStringLiteral("KharjType"), JudgementCode::stored(Judgement::Extra)};
     case Filter::NecessaryExpenses:
-        return {QStringLiteral("KharjType"), QStringLiteral("T")};
+        return {QStringLiteral("KharjType"), JudgementCode::stored(Judgement::Necessary)};
     case Filter::FamilyMember:
         return {QStringLiteral("FamilyId"), id};
     case Filter::Tag:

@@ -12,8 +12,8 @@ namespace TransactionListReport {
 
 enum class Filter
 {
-    ExtraExpenses,     // KharjType "F", "خرج های اضافه"
-    NecessaryExpenses, // KharjType "T", "خرج های صحیح"
+    ExtraExpenses,     // Judgement::Extra, "خرج های اضافه"
+    NecessaryExpenses, // Judgement::Necessary, "خرج های صحیح"
     FamilyMember,      // FamilyId = the chosen member
     Tag,               // TagId = the chosen tag
 };

@@ -1,6 +1,6 @@
 #include "core/transactions/AutomaticTransactions.h"
 
-#include "core/transactions/TransactionStore.h"
+#include "core/transactions/TransactionOrigin.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -25,8 +25,9 @@ QString whereExpected(TransactionType type)
 
 QVariantList expectedValues(const Expected &row)
 {
-    return {sqlId(row.transId), TransactionStore::AutomaticFlag, QString::number(static_cast<int>(row.type)),
-            sqlId(row.accountId), row.date.isEmpty() ? QVariant() : QVariant(row.date)};
+    return {sqlId(row.transId), TransactionOriginCode::stored(TransactionOrigin::Automatic),
+            TransactionTypeCode::stored(row.type), sqlId(row.accountId),
+            row.date.isEmpty() ? QVariant() : QVariant(row.date)};
 }
 
 } // namespace

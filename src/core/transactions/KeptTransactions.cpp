@@ -1,6 +1,6 @@
 #include "core/transactions/KeptTransactions.h"
 
-#include "core/transactions/TransactionStore.h"
+#include "core/transactions/TransactionOrigin.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -12,7 +12,7 @@ KeptTransactions::Keeper KeptTransactions::keeperOf(Database &db, const QString 
     QSqlQuery query =
         db.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM PayeeTrans WHERE TransId = ?), "
                                "EXISTS (SELECT 1 FROM Transactions WHERE TransId = ? AND IsAuto = ?)"),
-                {id, id, TransactionStore::AutomaticFlag});
+                {id, id, TransactionOriginCode::stored(TransactionOrigin::Automatic)});
     if (!query.next())
         return Keeper::None;
     if (query.value(0).toBool())

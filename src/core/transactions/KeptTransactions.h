@@ -6,9 +6,9 @@ class Database;
 
 // Transactions that another writer keeps, so that the ledger may not change them: an account's
 // opening balance (the account editor keeps it, through its PayeeTrans link) and the automatic
-// rows of cheques and loans (IsAuto "1"). Neither is edited by hand, and an automatic row is not
-// deleted by hand; the transaction writer and the ledger's delete refuse them themselves, not
-// only the ledger window.
+// rows of cheques and loans (TransactionOrigin::Automatic). Neither is edited by hand, and an automatic row
+// is not deleted by hand; the transaction writer and the ledger's delete refuse them themselves, not only the
+// ledger window.
 
 inline const QString OpeningBalanceEditRefusalMessage =
     QStringLiteral("این تراکنش مربوط به مانده از قبل طرف حساب می باشد. شما نمی توانید آن را ویرایش کنید. ") +

@@ -3,6 +3,7 @@
 #include "core/WriteChecks.h"
 #include "core/WriteRefused.h"
 #include "core/transactions/KeptTransactions.h"
+#include "core/transactions/TransactionOrigin.h"
 #include "core/transactions/TransactionValidation.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -25,20 +26,10 @@ QVariantList columnValues(const TransactionInput &input)
             sqlId(input.payerId),
             sqlId(input.receiverId),
             sqlId(input.groupCode),
-            QString::number(static_cast<int>(input.type)),
+            TransactionTypeCode::stored(input.type),
             sqlId(input.tagId),
             sqlId(input.familyId),
-            judged ? sqlId(input.kharjType) : QVariant()};
-}
-
-TransactionType typeOf(const QString &text)
-{
-    const int type = text.toInt();
-    if (type == static_cast<int>(TransactionType::Receipt))
-        return TransactionType::Receipt;
-    if (type == static_cast<int>(TransactionType::Transfer))
-        return TransactionType::Transfer;
-    return TransactionType::Payment;
+            judged ? JudgementCode::stored(input.judgement) : QVariant()};
 }
 
 } // namespace
@@ -59,23 +50,24 @@ std::optional<TransactionInput> load(Database &db, const QString &transId)
     input.payerId = sqlValueText(query.value(3));
     input.receiverId = sqlValueText(query.value(4));
     input.groupCode = sqlValueText(query.value(5));
-    input.type = typeOf(query.value(6).toString());
+    input.type = TransactionTypeCode::read(query.value(6));
     input.tagId = sqlValueText(query.value(7));
     input.familyId = sqlValueText(query.value(8));
-    input.kharjType = query.value(9).toString();
+    input.judgement = JudgementCode::read(query.value(9));
     return input;
 }
 
 namespace {
 
 // Inserts one row after the checks every transaction passes. With an empty transId the
-// database numbers the row; IsAuto is "1" for an automatic row and stays empty otherwise.
-QString insertRow(Database &db, const TransactionInput &input, const QString &transId, bool automatic)
+// database numbers the row.
+QString insertRow(Database &db, const TransactionInput &input, const QString &transId,
+                  TransactionOrigin origin)
 {
     WriteChecks::enforce(TransactionValidation::validate(input));
     QVariantList values = columnValues(input);
     values.prepend(sqlId(transId));
-    values << (automatic ? QVariant(AutomaticFlag) : QVariant());
+    values << TransactionOriginCode::stored(origin);
     DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
     db.exec(
         QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
@@ -94,12 +86,12 @@ QString insertRow(Database &db, const TransactionInput &input, const QString &tr
 
 QString insert(Database &db, const TransactionInput &input)
 {
-    return insertRow(db, input, QString(), false);
+    return insertRow(db, input, QString(), TransactionOrigin::Ordinary);
 }
 
 QString insertAutomatic(Database &db, const TransactionInput &input, const QString &transId)
 {
-    return insertRow(db, input, transId, true);
+    return insertRow(db, input, transId, TransactionOrigin::Automatic);
 }
 
 void update(Database &db, const QString &transId, const TransactionInput &input)

@@ -19,9 +19,6 @@ namespace TransactionStore {
 // The longest description the dialog accepts.
 inline constexpr int TitleMaxLength = TransactionTitleMaxLength;
 
-// IsAuto of a row that the cheque and loan windows write and keep; the ledger refuses to edit it.
-inline const QString AutomaticFlag = QStringLiteral("1");
-
 inline const QString MissingTransactionMessage =
     QStringLiteral("اين تراكنش ديگر وجود ندارد و ذخيره نشد؛ شايد در اين فاصله حذف شده است.");
 
@@ -29,11 +26,11 @@ inline const QString MissingTransactionMessage =
 std::optional<TransactionInput> load(Database &db, const QString &transId);
 
 // Inserts the transaction, numbered by the database, and returns its TransId: the largest one
-// right after the insert. The row is not automatic (IsAuto stays empty) and has no budget.
+// right after the insert. The row is ordinary (TransactionOrigin) and has no budget.
 QString insert(Database &db, const TransactionInput &input);
 
-// Inserts an automatic transaction (IsAuto "1") under the key given, or numbered by the database
-// when transId is empty, and returns its TransId. A key already taken throws DbError.
+// Inserts an automatic transaction (TransactionOrigin::Automatic) under the key given, or numbered by the
+// database when transId is empty, and returns its TransId. A key already taken throws DbError.
 QString insertAutomatic(Database &db, const TransactionInput &input, const QString &transId = {});
 
 // Rewrites the ten columns the dialog edits; IsAuto and BudgetID stay as they were. An opening

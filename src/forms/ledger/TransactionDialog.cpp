@@ -55,13 +55,17 @@ const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
 
 // The colour of a judgement, readable on the window: the red and green of a light window are
 // brightened on a dark one, and "not judged" is in the window's own text colour.
-QColor judgementColor(const QString &choice, const QPalette &palette)
+QColor judgementColor(Judgement judgement, const QPalette &palette)
 {
     const QColor window = palette.color(QPalette::Window);
-    if (choice == QLatin1String("F"))
+    switch (judgement) {
+    case Judgement::Extra:
         return readableColor(Qt::red, window);
-    if (choice == QLatin1String("T"))
+    case Judgement::Necessary:
         return readableColor(QColor(0x00, 0x80, 0x00), window);
+    case Judgement::Unjudged:
+        break;
+    }
     return palette.color(QPalette::WindowText);
 }
 
@@ -304,13 +308,14 @@ QGroupBox *TransactionDialog::buildJudgementBox()
     auto *box =
         namedWidget<QGroupBox>(this, QStringLiteral("GroupBox6"), QStringLiteral("  خرج اضافی/خرج صحیح"));
     m_extraButton =
-        flatButton(box, QStringLiteral("sbFalse"), dotIcon(judgementColor(QStringLiteral("F"), palette())),
+        flatButton(box, QStringLiteral("sbFalse"), dotIcon(judgementColor(Judgement::Extra, palette())),
                    QStringLiteral("علامت گذاری به عنوان خرچ اضافی"));
     m_rightButton =
-        flatButton(box, QStringLiteral("sbTrue"), dotIcon(judgementColor(QStringLiteral("T"), palette())),
+        flatButton(box, QStringLiteral("sbTrue"), dotIcon(judgementColor(Judgement::Necessary, palette())),
                    QStringLiteral("علامت گذاری به عنوان خرچ صحیح"));
-    m_unjudgedButton = flatButton(box, QStringLiteral("sbNo"), dotIcon(judgementColor(QString(), palette())),
-                                  QStringLiteral("علامت گذاری به عنوان نا مشخص"));
+    m_unjudgedButton =
+        flatButton(box, QStringLiteral("sbNo"), dotIcon(judgementColor(Judgement::Unjudged, palette())),
+                   QStringLiteral("علامت گذاری به عنوان نا مشخص"));
     m_judgementLabel = namedWidget<QLabel>(box, QStringLiteral("lblKharjType"), QString());
     setBold(m_judgementLabel, true);
 
@@ -321,11 +326,11 @@ QGroupBox *TransactionDialog::buildJudgementBox()
     layout->addSpacing(12);
     layout->addWidget(m_judgementLabel, 1);
 
-    connect(m_extraButton, &QToolButton::clicked, this, [this] { setJudgement(QStringLiteral("F")); });
-    connect(m_rightButton, &QToolButton::clicked, this, [this] { setJudgement(QStringLiteral("T")); });
-    connect(m_unjudgedButton, &QToolButton::clicked, this, [this] { setJudgement(QString()); });
+    connect(m_extraButton, &QToolButton::clicked, this, [this] { setJudgement(Judgement::Extra); });
+    connect(m_rightButton, &QToolButton::clicked, this, [this] { setJudgement(Judgement::Necessary); });
+    connect(m_unjudgedButton, &QToolButton::clicked, this, [this] { setJudgement(Judgement::Unjudged); });
     setJudgementEnabled(false);
-    setJudgement(QString());
+    setJudgement(Judgement::Unjudged);
     return box;
 }
 
@@ -416,9 +421,7 @@ void TransactionDialog::loadTransaction()
     m_amountEdit->setText(FormatAmount(input.amount));
     m_dateEdit->setText(input.date);
     m_titleEdit->setPlainText(input.title);
-    setJudgement(input.kharjType == QLatin1String("T") || input.kharjType == QLatin1String("F")
-                     ? input.kharjType
-                     : QString());
+    setJudgement(input.judgement);
 }
 
 void TransactionDialog::setJudgementEnabled(bool enabled)
@@ -428,17 +431,22 @@ void TransactionDialog::setJudgementEnabled(bool enabled)
     m_unjudgedButton->setEnabled(enabled);
 }
 
-void TransactionDialog::setJudgement(const QString &choice)
+void TransactionDialog::setJudgement(Judgement judgement)
 {
-    m_judgement = choice;
-    if (choice == QLatin1String("F"))
+    m_judgement = judgement;
+    switch (judgement) {
+    case Judgement::Extra:
         m_judgementLabel->setText(QStringLiteral("خرج اضافی"));
-    else if (choice == QLatin1String("T"))
+        break;
+    case Judgement::Necessary:
         m_judgementLabel->setText(QStringLiteral("خرج صحیح"));
-    else
+        break;
+    case Judgement::Unjudged:
         m_judgementLabel->setText(QStringLiteral("نا مشخص"));
+        break;
+    }
     QPalette colors = m_judgementLabel->palette();
-    colors.setColor(QPalette::WindowText, judgementColor(choice, palette()));
+    colors.setColor(QPalette::WindowText, judgementColor(judgement, palette()));
     m_judgementLabel->setPalette(colors);
 }
 
@@ -448,7 +456,7 @@ void TransactionDialog::clearGroup()
     m_groupPathText.clear();
     m_groupButton->setText(ChooseGroupCaption);
     setJudgementEnabled(false);
-    setJudgement(QString());
+    setJudgement(Judgement::Unjudged);
 }
 
 void TransactionDialog::onTypeChanged()
@@ -589,7 +597,7 @@ TransactionInput TransactionDialog::readInput()
     input.tagId = tag > 0 ? m_tags.at(tag - 1).id : QString();
     const int family = m_familyBox->currentIndex();
     input.familyId = family > 0 ? m_families.at(family - 1).id : QString();
-    input.kharjType = m_judgement;
+    input.judgement = m_judgement;
     return input;
 }
 

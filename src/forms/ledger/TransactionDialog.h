@@ -39,8 +39,7 @@ public:
     QString receiverName() const { return m_receiverName; }
     QString groupCode() const { return m_groupCode; }
     QString groupPathText() const { return m_groupPathText; }
-    // The judgement of an expense: "T" right, "F" extra, empty not judged.
-    QString judgement() const { return m_judgement; }
+    Judgement judgement() const { return m_judgement; }
     // The date in the date box as Solar Hijri text; throws when the box holds no date.
     QString transactionDate() const;
 
@@ -74,7 +73,7 @@ private:
     void loadTransaction();
     TransactionInput readInput();
     void setJudgementEnabled(bool enabled);
-    void setJudgement(const QString &choice);
+    void setJudgement(Judgement judgement);
     void clearGroup();
 
     void onTypeChanged();
@@ -94,7 +93,7 @@ private:
     QString m_receiverName;
     QString m_groupCode;
     QString m_groupPathText;
-    QString m_judgement;
+    Judgement m_judgement = Judgement::Unjudged;
 
     QGroupBox *m_typeBox;
     QButtonGroup *m_typeButtons;

@@ -183,7 +183,7 @@ void TestTransactionStore::textAndAmountRoundTrip()
     input.groupCode = QStringLiteral("12");
     input.tagId = QStringLiteral("3");
     input.familyId = QStringLiteral("4");
-    input.kharjType = QStringLiteral("T");
+    input.judgement = Judgement::Necessary;
 
     const QString transId = TransactionStore::insert(*m_db, input);
     QCOMPARE(row(transId, QStringLiteral("TransAmount, typeof(TransAmount)")),
@@ -200,7 +200,8 @@ void TestTransactionStore::textAndAmountRoundTrip()
     QCOMPARE(loaded->groupCode, QStringLiteral("12"));
     QCOMPARE(loaded->tagId, QStringLiteral("3"));
     QCOMPARE(loaded->familyId, QStringLiteral("4"));
-    QCOMPARE(loaded->kharjType, QStringLiteral("T"));
+    QCOMPARE(loaded->judgement, Judgement::Necessary);
+    QCOMPARE(row(transId, QStringLiteral("KharjType")), QVariantList{QStringLiteral("T")});
 }
 
 void TestTransactionStore::updateRewritesTheEditedColumnsOnly()
@@ -254,7 +255,7 @@ void TestTransactionStore::judgementKeptOnlyForAPaymentWithAGroup()
     input.type = type;
     input.receiverId = QStringLiteral("2");
     input.groupCode = group;
-    input.kharjType = QStringLiteral("F");
+    input.judgement = Judgement::Extra;
     const QString transId = TransactionStore::insert(*m_db, input);
     QCOMPARE(row(transId, QStringLiteral("KharjType")), QVariantList{stored});
 }

@@ -294,13 +294,13 @@ void TestTransactionDialog::typeSwitchClearsGroupAndJudgementKeepsAccounts()
     for (QToolButton *button : {ui.extraButton, ui.rightButton, ui.unjudgedButton})
         QVERIFY(button->isEnabled());
     QTest::mouseClick(ui.extraButton, Qt::LeftButton);
-    QCOMPARE(dialog->judgement(), u"F"_s);
+    QCOMPARE(dialog->judgement(), Judgement::Extra);
     QCOMPARE(ui.judgementLabel->text(), u"خرج اضافی"_s);
     // Red, as dark as the window needs for reading.
     const QColor extra = ui.judgementLabel->palette().color(QPalette::WindowText);
     QVERIFY(extra.red() > 0 && extra.green() == 0 && extra.blue() == 0);
     QTest::mouseClick(ui.rightButton, Qt::LeftButton);
-    QCOMPARE(dialog->judgement(), u"T"_s);
+    QCOMPARE(dialog->judgement(), Judgement::Necessary);
     QCOMPARE(ui.judgementLabel->text(), u"خرج صحیح"_s);
     QCOMPARE(ui.judgementLabel->palette().color(QPalette::WindowText).green() > 0, true);
     QCOMPARE(ui.judgementLabel->palette().color(QPalette::WindowText).red(), 0);
@@ -311,7 +311,7 @@ void TestTransactionDialog::typeSwitchClearsGroupAndJudgementKeepsAccounts()
     QVERIFY(dialog->groupCode().isEmpty());
     QVERIFY(dialog->groupPathText().isEmpty());
     QCOMPARE(ui.groupButton->text(), ChooseGroupCaption);
-    QVERIFY(dialog->judgement().isEmpty());
+    QCOMPARE(dialog->judgement(), Judgement::Unjudged);
     QCOMPARE(ui.judgementLabel->text(), u"نا مشخص"_s);
     QCOMPARE(ui.judgementLabel->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(!ui.rightButton->isEnabled());
@@ -340,7 +340,7 @@ void TestTransactionDialog::typeSwitchClearsGroupAndJudgementKeepsAccounts()
     QVERIFY(dialog->groupCode().isEmpty());
     QCOMPARE(ui.groupButton->text(), ChooseGroupCaption);
     QVERIFY(!ui.extraButton->isEnabled());
-    QVERIFY(dialog->judgement().isEmpty());
+    QCOMPARE(dialog->judgement(), Judgement::Unjudged);
     QCOMPARE(ui.judgementLabel->text(), u"نا مشخص"_s);
 
     // Clearing a side restores its caption.
@@ -487,7 +487,7 @@ void TestTransactionDialog::editFillsEveryFieldAndUpdatesTheRow()
     input.groupCode = u"11"_s;
     input.tagId = u"3"_s;
     input.familyId = u"4"_s;
-    input.kharjType = u"F"_s;
+    input.judgement = Judgement::Extra;
     const QString transId = TransactionStore::insert(m_shell->db, input);
     m_shell->db.exec(u"UPDATE Transactions SET BudgetID = 99 WHERE TransId = ?"_s, {transId});
 
