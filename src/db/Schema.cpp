@@ -179,7 +179,7 @@ int readUserVersion(Database &db)
 
 int currentSchemaVersion()
 {
-    return 5;
+    return 6;
 }
 
 void applySchema(Database &db)
@@ -209,6 +209,10 @@ void applySchema(Database &db)
         createSmsMessagesTable(db);
     if (version < 5)
         numberTransactionsOnce(db);
+    // Version 6: a search by an amount or a range of amounts reads this index instead of every row.
+    if (version < 6)
+        db.exec(QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS ixTransactionsAmount ON Transactions (TransAmount, TransDate)"));
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
     // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.
