@@ -1,9 +1,9 @@
 #include "core/search/TransactionSearch.h"
 
 #include "core/SearchKey.h"
-#include "core/search/FoldedTextSql.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
+#include "db/DerivedTables.h"
 
 #include <QSqlQuery>
 
@@ -40,17 +40,20 @@ QString whereClause(Database &db, const TransactionSearchCriteria &criteria, QVa
     QStringList conditions;
     const QString pattern = searchKey(criteria.text);
     if (!pattern.isEmpty()) {
-        QString condition = QStringLiteral("instr(%1, ?) > 0")
-                                .arg(FoldedTextSql::foldedColumn(QStringLiteral("T.TransTitle"), pattern));
+        // One set of row numbers: the folded titles that hold the text, and the rows of the
+        // accounts named by it, each read through its own table or index.
+        QString rows = QStringLiteral("SELECT TransId FROM %1 WHERE instr(TitleKey, ?) > 0")
+                           .arg(DerivedTables::TransactionTitleKeys);
         values.append(pattern);
         const QVariantList named = accountsNamed(db, criteria.text);
         if (!named.isEmpty()) {
-            condition += QStringLiteral(" OR T.AccIDPayer IN (%1) OR T.AccIdReceiver IN (%1)")
-                             .arg(placeholders(named.size()));
+            rows += QStringLiteral(" UNION SELECT TransId FROM Transactions WHERE AccIDPayer IN (%1)"
+                                   " UNION SELECT TransId FROM Transactions WHERE AccIdReceiver IN (%1)")
+                        .arg(placeholders(named.size()));
             values += named;
             values += named;
         }
-        conditions << u'(' + condition + u')';
+        conditions << QStringLiteral("T.TransId IN (%1)").arg(rows);
     }
     if (criteria.minAmount) {
         conditions << QStringLiteral("T.TransAmount >= ?");

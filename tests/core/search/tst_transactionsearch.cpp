@@ -1,7 +1,7 @@
 #include "SearchFixture.h"
 #include "core/SearchKey.h"
-#include "core/search/FoldedTextSql.h"
 #include "core/search/TransactionSearch.h"
+#include "db/DerivedTables.h"
 
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -17,7 +17,8 @@ private slots:
     void findsWhatEveryCriterionAsks_data();
     void findsWhatEveryCriterionAsks();
     void sumsByType();
-    void sqlFoldingAgreesWithTheSearchKey();
+    void storedKeysFollowTheSearchKey();
+    void olderFileGetsTheKeysOfItsRows();
 };
 
 namespace {
@@ -120,29 +121,61 @@ void TestTransactionSearch::sumsByType()
     QCOMPARE(first.receiverName, QStringLiteral("صندوق خانه"));
 }
 
-// The SQL that folds a stored title must find a pattern exactly where searchKeyContains() does,
-// over texts of every character the key folds and of some it leaves alone.
-void TestTransactionSearch::sqlFoldingAgreesWithTheSearchKey()
+// The key the database stores for a title must be the key the engine folds a typed pattern to,
+// over texts of every character the key folds and of some it leaves alone; and it must follow
+// every write of the title: an insert, an edit of the title or of the number, a delete.
+void TestTransactionSearch::storedKeysFollowTheSearchKey()
 {
     SearchFixture fixture;
+    Database &db = fixture.db;
     const QString alphabet = QStringLiteral("يیىكک۱١1۷٧7\u200c aAبzZ");
     QRandomGenerator random(20270102);
-    const auto randomText = [&](int length) {
-        QString text;
-        for (int i = 0; i < length; ++i)
-            text += alphabet.at(random.bounded(alphabet.size()));
-        return text;
+    const auto storedKey = [&](qint64 id) {
+        QSqlQuery query = db.exec(QStringLiteral("SELECT TitleKey FROM %1 WHERE TransId = ?")
+                                      .arg(DerivedTables::TransactionTitleKeys),
+                                  {id});
+        return query.next() ? query.value(0) : QVariant();
     };
-    for (int round = 0; round < 400; ++round) {
-        const QString text = randomText(random.bounded(0, 7));
-        const QString pattern = searchKey(randomText(random.bounded(1, 3)));
-        QSqlQuery query = fixture.db.exec(QStringLiteral("SELECT instr(%1, ?) > 0")
-                                              .arg(FoldedTextSql::foldedColumn(QStringLiteral("?"), pattern)),
-                                          {text, pattern});
-        QVERIFY(query.next());
-        QVERIFY2(query.value(0).toBool() == searchKeyContains(text, pattern),
-                 qPrintable(QStringLiteral("«%1» in «%2»").arg(pattern, text)));
+    for (int round = 0; round < 300; ++round) {
+        QString text;
+        for (int i = random.bounded(0, 8); i > 0; --i)
+            text += alphabet.at(random.bounded(alphabet.size()));
+        fixture.add(100 + round, text, QStringLiteral("1403/10/01"), 1, 1, 2, {}, QStringLiteral("0"));
+        QCOMPARE(storedKey(100 + round).toString(), searchKey(text));
     }
+    db.exec(QStringLiteral("UPDATE Transactions SET TransTitle = ? WHERE TransId = 2"),
+            {QStringLiteral("KALA ي")});
+    QCOMPARE(storedKey(2).toString(), QStringLiteral("kala ی"));
+    db.exec(QStringLiteral("UPDATE Transactions SET TransId = 99 WHERE TransId = 2"));
+    QVERIFY(storedKey(2).isNull());
+    QCOMPARE(storedKey(99).toString(), QStringLiteral("kala ی"));
+    db.exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = 99"));
+    QVERIFY(storedKey(99).isNull());
+    QSqlQuery count =
+        db.exec(QStringLiteral("SELECT (SELECT count(*) FROM Transactions) = (SELECT count(*) FROM %1)")
+                    .arg(DerivedTables::TransactionTitleKeys));
+    QVERIFY(count.next() && count.value(0).toBool());
+}
+
+// A file of the version before the keys: the upgrade folds the titles already there.
+void TestTransactionSearch::olderFileGetsTheKeysOfItsRows()
+{
+    SearchFixture fixture;
+    Database &db = fixture.db;
+    for (const char *name : {"kvrTitleKeyInsert", "kvrTitleKeyUpdate", "kvrTitleKeyDelete"})
+        db.exec(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(name)));
+    db.exec(QStringLiteral("DROP TABLE %1").arg(DerivedTables::TransactionTitleKeys));
+    db.exec(QStringLiteral("DROP INDEX ixTransactionsAmount"));
+    db.exec(QStringLiteral("PRAGMA user_version = 5"));
+    const QString path = db.filePath();
+    db.close();
+    db.open(path);
+    TransactionSearchCriteria criteria;
+    criteria.text = QStringLiteral("خرید");
+    QCOMPARE(TransactionSearch::run(db, criteria).rows.size(), 2);
+    fixture.add(50, QStringLiteral("خريد نو"), QStringLiteral("1403/10/01"), 1, 1, 2, {},
+                QStringLiteral("0"));
+    QCOMPARE(TransactionSearch::run(db, criteria).rows.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestTransactionSearch)
