@@ -15,6 +15,7 @@
 #include "cli/NewsCommands.h"
 #include "cli/ReminderCommands.h"
 #include "cli/ReportCommands.h"
+#include "cli/SearchCommands.h"
 #include "cli/SmsCommands.h"
 #include "core/DataFolder.h"
 #include "core/security/PrivateDataFolder.h"
@@ -51,6 +52,7 @@ int main(int argc, char **argv)
     registerNewsCommands(registry);
     registerHafezCommands(registry);
     registerSmsCommands(registry);
+    registerSearchCommands(registry);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!arguments.isEmpty() && arguments.first() == CliDatabase::TakeOverLockOption) {

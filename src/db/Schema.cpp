@@ -2,7 +2,9 @@
 
 #include "core/cheques/ChequeNumberIndex.h"
 #include "db/Database.h"
+#include "db/DerivedTables.h"
 #include "db/PostRestoreUpgrade.h"
+#include "db/SearchKeySql.h"
 #include "db/TransactionIdSequence.h"
 
 #include <QStringList>
@@ -169,6 +171,35 @@ void numberTransactionsOnce(Database &db)
     TransactionIdSequence::keepAboveEveryNamedId(db);
 }
 
+// Version 6: a search by an amount or a range of amounts reads an index instead of every row,
+// and a text search reads the folded titles (DerivedTables.h), kept by triggers in the same
+// transaction as every write of a title, instead of folding a million titles on each search.
+void createSearchKeys(Database &db)
+{
+    db.exec(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS ixTransactionsAmount ON Transactions (TransAmount, TransDate)"));
+    const QString table = DerivedTables::TransactionTitleKeys;
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (TransId INTEGER PRIMARY KEY, TitleKey TEXT)")
+                .arg(table));
+    const QString store =
+        QStringLiteral("INSERT OR REPLACE INTO %1 (TransId, TitleKey) VALUES (NEW.TransId, %2);\n")
+            .arg(table, SearchKeySql::foldedColumn(QStringLiteral("NEW.TransTitle")));
+    const QString forget = QStringLiteral("DELETE FROM %1 WHERE TransId = OLD.TransId;\n").arg(table);
+    db.exec(QStringLiteral(
+                "CREATE TRIGGER IF NOT EXISTS kvrTitleKeyInsert AFTER INSERT ON Transactions BEGIN\n%1END")
+                .arg(store));
+    db.exec(QStringLiteral(
+                "CREATE TRIGGER IF NOT EXISTS kvrTitleKeyUpdate AFTER UPDATE OF TransId, TransTitle ON "
+                "Transactions BEGIN\n%1%2END")
+                .arg(forget, store));
+    db.exec(QStringLiteral(
+                "CREATE TRIGGER IF NOT EXISTS kvrTitleKeyDelete AFTER DELETE ON Transactions BEGIN\n%1END")
+                .arg(forget));
+    db.exec(
+        QStringLiteral("INSERT OR REPLACE INTO %1 (TransId, TitleKey) SELECT TransId, %2 FROM Transactions")
+            .arg(table, SearchKeySql::foldedColumn(QStringLiteral("TransTitle"))));
+}
+
 int readUserVersion(Database &db)
 {
     QSqlQuery query = db.exec(QStringLiteral("PRAGMA user_version"));
@@ -179,7 +210,7 @@ int readUserVersion(Database &db)
 
 int currentSchemaVersion()
 {
-    return 5;
+    return 6;
 }
 
 void applySchema(Database &db)
@@ -209,6 +240,8 @@ void applySchema(Database &db)
         createSmsMessagesTable(db);
     if (version < 5)
         numberTransactionsOnce(db);
+    if (version < 6)
+        createSearchKeys(db);
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
     // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.

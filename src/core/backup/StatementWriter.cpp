@@ -3,6 +3,7 @@
 #include "core/SystemErrorText.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/DerivedTables.h"
 
 #include <QIODevice>
 #include <QLocale>
@@ -103,10 +104,15 @@ void writeOrThrow(QIODevice &out, const QByteArray &bytes)
 
 } // namespace
 
+bool StatementWriter::isBackedUp(const QString &table)
+{
+    return table.compare(HafezTable, Qt::CaseInsensitive) != 0 && !DerivedTables::isDerived(table);
+}
+
 QStringList StatementWriter::backedUpTables(Database &db)
 {
     QStringList tables = db.tableNames();
-    tables.removeIf([](const QString &table) { return table.compare(HafezTable, Qt::CaseInsensitive) == 0; });
+    tables.removeIf([](const QString &table) { return !isBackedUp(table); });
     return tables;
 }
 
@@ -131,7 +137,7 @@ bool StatementWriter::Stream::startTable()
 {
     while (m_next < m_tables.size()) {
         const QString &table = m_tables.at(m_next);
-        if (table.compare(HafezTable, Qt::CaseInsensitive) != 0) {
+        if (isBackedUp(table)) {
             m_rows =
                 std::make_unique<QSqlQuery>(m_db.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)));
             const QSqlRecord record = m_rows->record();

@@ -28,8 +28,10 @@ using Progress = std::function<void(int done, int total)>;
 
 // The tables a backup holds and a restore empties, in the database's order.
 QStringList backedUpTables(Database &db);
-// The one table a backup skips.
+// The one table of data a backup skips: the text comes with the program.
 inline const QString HafezTable = QStringLiteral("Hafez");
+// False for the Hafez text and for the tables the database derives itself (DerivedTables.h).
+bool isBackedUp(const QString &table);
 
 // The file in pieces of about a megabyte, read from the database as they are asked for, so that
 // the archive can take the file as it is made and the whole file never lies anywhere in plain

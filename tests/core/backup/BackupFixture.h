@@ -2,6 +2,7 @@
 
 #include "core/backup/RestoreRowRules.h"
 #include "db/Database.h"
+#include "db/DerivedTables.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -121,7 +122,8 @@ inline void fillEveryTable(Database &db, int rowsPerTable = 6)
 {
     DbTransaction transaction(db);
     for (const QString &table : db.tableNames()) {
-        if (table == QStringLiteral("Hafez"))
+        // The derived tables fill themselves from the rows written here.
+        if (table == QStringLiteral("Hafez") || DerivedTables::isDerived(table))
             continue;
         db.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
         const QList<Column> columns = columnsOf(db, table);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One transaction a search found, with the names a results grid shows beside the ids.
+struct FoundTransaction
+{
+    qint64 transId = 0;
+    QString date;
+    QString payerId;
+    QString receiverId;
+    QString payerName;
+    QString receiverName;
+    QString groupCode;
+    QString groupTitle;
+    double amount = 0;
+    QString title;
+    QString transType;
+};
+
+// The rows in date and id order, and their sums: payments and receipts by the type of the row
+// (a transfer moves money inside the household and counts in neither), net = receipts - payments.
+struct TransactionSearchResult
+{
+    QList<FoundTransaction> rows;
+    double payments = 0;
+    double receipts = 0;
+
+    double net() const { return receipts - payments; }
+};
