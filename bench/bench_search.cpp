@@ -62,14 +62,25 @@ int main(int argc, char **argv)
     TransactionSearchCriteria month;
     month.fromDate = QStringLiteral("1390/07/01");
     month.toDate = QStringLiteral("1390/07/30");
-    const QString count = QStringLiteral("SELECT TransId, TransDate, TransAmount, TransTitle FROM Transactions WHERE ");
+    const QString count =
+        QStringLiteral("SELECT TransId, TransDate, TransAmount, TransTitle FROM Transactions WHERE ");
     const std::vector<Case> cases{
-        {"text in every title", text, count + QStringLiteral("instr(TransTitle, ?) > 0"),
-         {QStringLiteral("ردیف 12345")}, 300},
+        {"text in every title",
+         text,
+         count + QStringLiteral("instr(TransTitle, ?) > 0"),
+         {QStringLiteral("ردیف 12345")},
+         300},
         {"exact amount", exact, count + QStringLiteral("TransAmount = ?"), {1234000}, 50},
-        {"range of amounts", range, count + QStringLiteral("TransAmount BETWEEN ? AND ?"), {4990000, 5000000}, 50},
-        {"one month", month, count + QStringLiteral("TransDate BETWEEN ? AND ?"),
-         {QStringLiteral("1390/07/01"), QStringLiteral("1390/07/30")}, 50},
+        {"range of amounts",
+         range,
+         count + QStringLiteral("TransAmount BETWEEN ? AND ?"),
+         {4990000, 5000000},
+         50},
+        {"one month",
+         month,
+         count + QStringLiteral("TransDate BETWEEN ? AND ?"),
+         {QStringLiteral("1390/07/01"), QStringLiteral("1390/07/30")},
+         50},
     };
 
     std::printf("bench_search: %d transactions, median of 5 runs\n", BenchDatabase::Transactions);
@@ -78,7 +89,8 @@ int main(int argc, char **argv)
     for (const Case &each : cases) {
         qsizetype found = 0;
         qsizetype raw = 0;
-        const double searchMs = medianMs([&] { found = TransactionSearch::run(db, each.criteria).rows.size(); });
+        const double searchMs =
+            medianMs([&] { found = TransactionSearch::run(db, each.criteria).rows.size(); });
         const double rawMs = medianMs([&] {
             raw = 0;
             QSqlQuery query = db.exec(each.rawSql, each.rawValues);
@@ -87,9 +99,9 @@ int main(int argc, char **argv)
         });
         const bool met = searchMs < each.goalMs && found == raw;
         failures += met ? 0 : 1;
-        std::printf("  %-22s %8lld %10.1f %8.1f %7.2f < %.0f ms %s%s\n", each.name, static_cast<long long>(found),
-                    searchMs, rawMs, searchMs / rawMs, each.goalMs, met ? "met" : "MISSED",
-                    found == raw ? "" : " (row counts differ)");
+        std::printf("  %-22s %8lld %10.1f %8.1f %7.2f < %.0f ms %s%s\n", each.name,
+                    static_cast<long long>(found), searchMs, rawMs, searchMs / rawMs, each.goalMs,
+                    met ? "met" : "MISSED", found == raw ? "" : " (row counts differ)");
     }
     return failures == 0 ? 0 : 1;
 }

@@ -94,9 +94,17 @@ bool parseCriteria(const QStringList &arguments, TransactionSearchCriteria &crit
         else if (option == QLatin1String("--family"))
             criteria.familyId = id(value);
         else if (option == QLatin1String("--type")) {
-            criteria.transType = asciiDigits(value);
-            if (criteria.transType != QLatin1String("0") && criteria.transType != QLatin1String("1") &&
-                criteria.transType != QLatin1String("2"))
+            const QString number = asciiDigits(value);
+            const QList<TransactionType> types{TransactionType::Payment, TransactionType::Receipt,
+                                               TransactionType::Transfer};
+            bool known = false;
+            for (TransactionType type : types) {
+                if (TransactionTypeCode::stored(type) == number) {
+                    criteria.type = type;
+                    known = true;
+                }
+            }
+            if (!known)
                 refuse(invalidTypeMessage(value));
         } else {
             io.err() << CliText::usage(QStringLiteral("search ") + Synopsis) << '\n';

@@ -9,9 +9,6 @@
 
 namespace {
 
-const QString PaymentType = QStringLiteral("0");
-const QString ReceiptType = QStringLiteral("1");
-
 // "?, ?, ?" for n values.
 QString placeholders(qsizetype count)
 {
@@ -89,16 +86,26 @@ QString whereClause(Database &db, const TransactionSearchCriteria &criteria, QVa
         }
         values.append(sqlId(criteria.groupCode));
     }
-    // Tags, family members, types and judgements are stored as text.
+    // Tags and family members are stored as text.
     const QList<QPair<QString, QString>> textColumns = {{QStringLiteral("T.TagId"), criteria.tagId},
-                                                        {QStringLiteral("T.FamilyId"), criteria.familyId},
-                                                        {QStringLiteral("T.TransType"), criteria.transType},
-                                                        {QStringLiteral("T.KharjType"), criteria.kharjType}};
+                                                        {QStringLiteral("T.FamilyId"), criteria.familyId}};
     for (const auto &[column, value] : textColumns) {
         if (value.isEmpty())
             continue;
         conditions << column + QStringLiteral(" = ?");
         values.append(value);
+    }
+    if (criteria.type) {
+        conditions << QStringLiteral("T.TransType = ?");
+        values.append(TransactionTypeCode::stored(*criteria.type));
+    }
+    if (criteria.judgement == Judgement::Unjudged) {
+        // Whatever does not read as a judgement (JudgementCode) is none.
+        conditions << QStringLiteral("coalesce(T.KharjType, '') NOT IN (?, ?)");
+        values << JudgementCode::stored(Judgement::Necessary) << JudgementCode::stored(Judgement::Extra);
+    } else if (criteria.judgement) {
+        conditions << QStringLiteral("T.KharjType = ?");
+        values.append(JudgementCode::stored(*criteria.judgement));
     }
     return conditions.isEmpty() ? QString()
                                 : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
@@ -132,10 +139,10 @@ TransactionSearchResult TransactionSearch::run(Database &db, const TransactionSe
         row.groupTitle = query.value(7).toString();
         row.amount = query.value(8).toDouble();
         row.title = query.value(9).toString();
-        row.transType = query.value(10).toString();
-        if (row.transType == PaymentType)
+        row.type = TransactionTypeCode::read(query.value(10));
+        if (row.type == TransactionType::Payment)
             result.payments += row.amount;
-        else if (row.transType == ReceiptType)
+        else if (row.type == TransactionType::Receipt)
             result.receipts += row.amount;
         result.rows.append(row);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/transactions/Judgement.h"
+#include "core/transactions/TransactionType.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +27,7 @@ struct TransactionSearchCriteria
     bool withSubGroups = false;
     QString tagId;
     QString familyId;
-    // The stored type ("0" payment, "1" receipt, "2" transfer) and judgement ("T" right, "F" extra).
-    QString transType;
-    QString kharjType;
+    std::optional<TransactionType> type;
+    // Unjudged finds the expenses without a judgement.
+    std::optional<Judgement> judgement;
 };

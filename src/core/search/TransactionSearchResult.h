@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/transactions/TransactionType.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,7 +18,7 @@ struct FoundTransaction
     QString groupTitle;
     double amount = 0;
     QString title;
-    QString transType;
+    TransactionType type = TransactionType::Payment;
 };
 
 // The rows in date and id order, and their sums: payments and receipts by the type of the row

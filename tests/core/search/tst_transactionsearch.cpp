@@ -41,8 +41,10 @@ TransactionSearchCriteria criteriaOf(const QVariantMap &map)
     criteria.withSubGroups = map.value(QStringLiteral("withSub")).toBool();
     criteria.tagId = map.value(QStringLiteral("tag")).toString();
     criteria.familyId = map.value(QStringLiteral("family")).toString();
-    criteria.transType = map.value(QStringLiteral("type")).toString();
-    criteria.kharjType = map.value(QStringLiteral("judgement")).toString();
+    if (map.contains(QStringLiteral("type")))
+        criteria.type = TransactionType(map.value(QStringLiteral("type")).toInt());
+    if (map.contains(QStringLiteral("judgement")))
+        criteria.judgement = map.value(QStringLiteral("judgement")).value<Judgement>();
     return criteria;
 }
 
@@ -80,14 +82,19 @@ void TestTransactionSearch::findsWhatEveryCriterionAsks_data()
         << QVariantMap{{"group", "11"}, {"withSub", true}} << Ids{2, 3};
     QTest::newRow("tag") << QVariantMap{{"tag", "1"}} << Ids{2};
     QTest::newRow("family member") << QVariantMap{{"family", "2"}} << Ids{2, 6};
-    QTest::newRow("payments") << QVariantMap{{"type", "0"}} << Ids{2, 3, 5, 6};
-    QTest::newRow("transfers") << QVariantMap{{"type", "2"}} << Ids{4};
-    QTest::newRow("extra") << QVariantMap{{"judgement", "F"}} << Ids{3};
+    QTest::newRow("payments") << QVariantMap{{"type", 0}} << Ids{2, 3, 5, 6};
+    QTest::newRow("transfers") << QVariantMap{{"type", 2}} << Ids{4};
+    QTest::newRow("extra") << QVariantMap{{"judgement", QVariant::fromValue(Judgement::Extra)}} << Ids{3};
+    QTest::newRow("necessary") << QVariantMap{{"judgement", QVariant::fromValue(Judgement::Necessary)}}
+                               << Ids{2};
+    // Receipts and transfers are never judged; nor are the expenses 5 and 6.
+    QTest::newRow("not judged") << QVariantMap{{"judgement", QVariant::fromValue(Judgement::Unjudged)}}
+                                << Ids{7, 1, 4, 5, 6};
     QTest::newRow("text and account")
         << QVariantMap{{"text", "خريد"}, {"accounts", QStringList{"2"}}} << Ids{3};
     QTest::newRow("type, amount and date")
-        << QVariantMap{{"type", "0"}, {"min", 1000000}, {"from", "1403/09/01"}} << Ids{5, 6};
-    QTest::newRow("criteria that exclude each other") << QVariantMap{{"tag", "1"}, {"type", "2"}} << Ids{};
+        << QVariantMap{{"type", 0}, {"min", 1000000}, {"from", "1403/09/01"}} << Ids{5, 6};
+    QTest::newRow("criteria that exclude each other") << QVariantMap{{"tag", "1"}, {"type", 2}} << Ids{};
 }
 
 void TestTransactionSearch::findsWhatEveryCriterionAsks()
