@@ -6,7 +6,7 @@
 #include "core/charts/ChartTables.h"
 #include "db/DbError.h"
 #include "forms/charts/ChartDateRangeBox.h"
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountPicker.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"

@@ -1,7 +1,7 @@
 #include "forms/cheques/BankAccountBox.h"
 
 #include "forms/cheques/ChequeCaptions.h"
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountPicker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

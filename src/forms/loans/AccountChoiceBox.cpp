@@ -1,6 +1,6 @@
 #include "forms/loans/AccountChoiceBox.h"
 
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountPicker.h"
 
 #include <QPushButton>
 

@@ -2,8 +2,8 @@
 
 #include "core/GroupPath.h"
 #include "core/reference/Groups.h"
-#include "forms/reference/GroupPicker.h"
 #include "ui/AppContext.h"
+#include "ui/GroupPicker.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #include "forms/reports/AccountStatementReportWindow.h"
 
 #include "core/reports/AccountStatementReport.h"
-#include "forms/reference/AccountPicker.h"
 #include "forms/reports/ChooserRow.h"
+#include "ui/AccountPicker.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "forms/reports/GroupReportWindow.h"
 
 #include "core/GroupPath.h"
-#include "forms/reference/GroupPicker.h"
 #include "forms/reports/ChooserRow.h"
 #include "ui/AppContext.h"
+#include "ui/GroupPicker.h"
 
 #include <QGridLayout>
 #include <QPushButton>

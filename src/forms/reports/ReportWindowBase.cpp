@@ -4,7 +4,6 @@
 #include "core/reports/AccountStatementReport.h"
 #include "core/reports/ReportTexts.h"
 #include "db/DbError.h"
-#include "forms/reports/ReportDateRange.h"
 #include "forms/reports/ReportPreviewWindow.h"
 #include "reports/FontTextMeasurer.h"
 #include "reports/ReportLayout.h"
@@ -13,6 +12,7 @@
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/Preferences.h"
+#include "ui/ReportDateRange.h"
 #include "ui/SolarDateEdit.h"
 #include "ui/WindowActions.h"
 

@@ -3,7 +3,7 @@
 #include "../../core/cheques/ChequeFixture.h"
 #include "../reference/ReferenceGuiFixture.h"
 #include "ModalWatchdog.h"
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountPicker.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 
