@@ -10,7 +10,6 @@
 #include "core/cheques/Cheques.h"
 #include "forms/budget/BudgetModel.h"
 #include "forms/budget/BudgetWindow.h"
-#include "forms/cheques/BankAccountBox.h"
 #include "forms/cheques/ChequesWindow.h"
 #include "forms/help/HelpWindow.h"
 #include "forms/reference/AccountsWindow.h"
