@@ -21,8 +21,8 @@ bool KvrApplication::notify(QObject *receiver, QEvent *event)
         const std::exception_ptr error = std::current_exception();
         // Reporting may fail in turn (the log cannot be written); that must not escape either.
         try {
-            if (m_handler)
-                m_handler->handleApplicationException(error);
+            if (ErrorReporter *handler = ErrorReporter::installed())
+                handler->handleApplicationException(error);
             else
                 qWarning("Unhandled exception: %s", qPrintable(ErrorReporter::exceptionMessage(error)));
         } catch (...) {
@@ -31,9 +31,4 @@ bool KvrApplication::notify(QObject *receiver, QEvent *event)
         }
     }
     return false;
-}
-
-KvrApplication *KvrApplication::instance()
-{
-    return qobject_cast<KvrApplication *>(QCoreApplication::instance());
 }

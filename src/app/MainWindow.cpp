@@ -17,6 +17,7 @@
 #include "ui/AppServices.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/Preferences.h"
+#include "ui/ProductTitle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -83,11 +84,6 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-QString MainWindow::productTitle()
-{
-    return u"كنترل و مديريت پول Kelvaro"_s;
-}
 
 QString MainWindow::captionText()
 {

@@ -52,7 +52,6 @@ public:
     LedgerView *ledger() const { return m_ledger; }
     AppContext &context() { return m_context; }
 
-    static QString productTitle();
     static QString captionText();
 
 protected:

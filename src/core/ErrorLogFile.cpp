@@ -2,6 +2,7 @@
 
 #include "core/DataFolder.h"
 #include "core/LogLines.h"
+#include "db/SchemaFaultLog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,4 +14,9 @@ QString ErrorLogFile::path()
 void ErrorLogFile::append(const QStringList &messages, const QString &caption)
 {
     LogLines::append(path(), messages, caption);
+}
+
+void logSchemaFaults(const QStringList &messages)
+{
+    ErrorLogFile::append(messages, QString());
 }

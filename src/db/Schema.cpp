@@ -1,6 +1,6 @@
 #include "db/Schema.h"
 
-#include "core/cheques/ChequeNumberIndex.h"
+#include "db/ChequeNumberIndex.h"
 #include "db/Database.h"
 #include "db/DerivedTables.h"
 #include "db/PostRestoreUpgrade.h"

@@ -1,6 +1,5 @@
 #include "ui/ErrorReporter.h"
 
-#include "app/KvrApplication.h"
 #include "core/ErrorLogFile.h"
 #include "core/WriteRefused.h"
 #include "db/DbError.h"
@@ -12,6 +11,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+ErrorReporter *s_installed = nullptr;
+
 QString activeWindowCaption()
 {
     QWidget *window = QApplication::activeWindow();
@@ -44,15 +45,18 @@ void showRefusal(const QString &message)
 
 ErrorReporter::ErrorReporter()
 {
-    if (KvrApplication *app = KvrApplication::instance())
-        app->setExceptionHandler(this);
+    s_installed = this;
 }
 
 ErrorReporter::~ErrorReporter()
 {
-    KvrApplication *app = KvrApplication::instance();
-    if (app && app->errorReporter() == this)
-        app->setExceptionHandler(nullptr);
+    if (s_installed == this)
+        s_installed = nullptr;
+}
+
+ErrorReporter *ErrorReporter::installed()
+{
+    return s_installed;
 }
 
 void ErrorReporter::reportException(const QString &text, bool appendMessage)

@@ -8,7 +8,8 @@
 // (message; Solar Hijri date; hh:mm:ss; caption of the active window, in UTF-8), then the error
 // shown through MessageDlgRtl. A log that cannot be written never hides an error: the record goes
 // to standard error instead. Creating it installs it as the handler of exceptions that no
-// window caught (see KvrApplication); the main window owns the single instance.
+// window caught, which the application object asks for through installed(); the main window owns
+// the single instance.
 class ErrorReporter
 {
 public:
@@ -46,6 +47,10 @@ public:
 
     // Full path of the log file.
     static QString logFilePath();
+
+    // The reporter created last and not yet destroyed, or nullptr: the handler of the exceptions
+    // that no window caught.
+    static ErrorReporter *installed();
 
 private:
     void beepIfWanted() const;

@@ -281,7 +281,7 @@ void tst_ErrorLog::unwritableLogStillShowsTheErrorAndWritesStderr()
 void tst_ErrorLog::withoutHandlerTheExceptionIsStillStopped()
 {
     m_handler.reset();
-    QVERIFY(!KvrApplication::instance()->errorReporter());
+    QVERIFY(!ErrorReporter::installed());
     QTest::ignoreMessage(QtWarningMsg, "Unhandled exception: disk I/O error");
     bool thrown = false;
     QTimer::singleShot(0, this, [&thrown] {

@@ -11,7 +11,6 @@
 #include "forms/charts/ChartDateRangeBox.h"
 #include "forms/charts/GroupsChartWindow.h"
 #include "forms/charts/IncomeExpenseChartWindow.h"
-#include "forms/cheques/BankAccountBox.h"
 #include "forms/cheques/ChequeBooksWindow.h"
 #include "forms/cheques/ChequesWindow.h"
 #include "forms/hafez/HafezStrip.h"
@@ -34,6 +33,7 @@
 #include "reports/ReportDefinitions.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportRequest.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/Preferences.h"
 
@@ -97,10 +97,10 @@ void shootTransactionDialogs(ShotCamera &camera, AppContext &context, MainWindow
 }
 
 // The lists open with no account chosen; the choice is handed over as the picker hands it.
-void chooseBank(BankAccountBox *box, AppContext &context, const Household &home)
+void chooseBank(AccountChooser *box, AppContext &context, const Household &home)
 {
     box->setAccount(home.bankId, Accounts::account(context.db, home.bankId).name);
-    emit box->chosen();
+    emit box->choiceChanged();
 }
 
 void shootChequeWindows(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)

@@ -6,7 +6,7 @@
 #include "core/charts/ChartTables.h"
 #include "db/DbError.h"
 #include "forms/charts/ChartDateRangeBox.h"
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
@@ -18,50 +18,44 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
-
-namespace {
-
-const QString ChooseCaption = QStringLiteral("از ليست انتخاب كنيد...");
-
-} // namespace
 
 AccountChartWindow::AccountChartWindow(AppContext &context, QWidget *parent)
     : ChartWindowBase(context, parent), m_actionRun(addStandardAction(this, QStringLiteral("ActionRun"))),
-      m_accountButton(new QPushButton(ChooseCaption, this)), m_clearButton(new QToolButton(this)),
+      m_accountChooser(
+          new AccountChooser(context, QStringLiteral("btnAccounts"), QStringLiteral("SpeedButton3"), this)),
       m_dateRange(new ChartDateRangeBox(this))
 {
     setObjectName(QStringLiteral("frmChatAccounts"));
     setWindowTitle(ChartCaptions::Account);
 
-    m_accountButton->setObjectName(QStringLiteral("btnAccounts"));
-    m_accountButton->setAutoDefault(false);
-    m_accountButton->setMinimumWidth(160);
-    m_clearButton->setObjectName(QStringLiteral("SpeedButton3"));
-    m_clearButton->setText(QStringLiteral("X"));
-    m_clearButton->setToolTip(QStringLiteral("پاك كردن"));
+    m_accountChooser->chooseButton()->setMinimumWidth(160);
     auto *accountBox = new QGroupBox(QStringLiteral("  حساب  "), this);
     auto *accountLayout = new QHBoxLayout(accountBox);
     auto *label = new QLabel(QStringLiteral("حساب:"), accountBox);
-    label->setBuddy(m_accountButton);
+    label->setBuddy(m_accountChooser->chooseButton());
     accountLayout->addWidget(label);
-    accountLayout->addWidget(m_accountButton, 1);
-    accountLayout->addWidget(m_clearButton);
+    accountLayout->addWidget(m_accountChooser, 1);
 
     conditionsLayout()->addWidget(accountBox);
     conditionsLayout()->addWidget(m_dateRange, 1);
     conditionsLayout()->addWidget(addActionButton(this, QStringLiteral("BitBtn1"), m_actionRun));
 
-    connect(m_accountButton, &QPushButton::clicked, this, &AccountChartWindow::onChooseAccount);
-    connect(m_clearButton, &QToolButton::clicked, this, [this] { setAccount({}, {}); });
     connect(m_actionRun, &QAction::triggered, this, &AccountChartWindow::onRun);
+}
+
+QString AccountChartWindow::accountId() const
+{
+    return m_accountChooser->accountId();
+}
+
+QString AccountChartWindow::accountName() const
+{
+    return m_accountChooser->accountName();
 }
 
 void AccountChartWindow::setAccount(const QString &accountId, const QString &name)
 {
-    m_accountId = accountId;
-    m_accountName = accountId.isEmpty() ? QString() : name;
-    m_accountButton->setText(accountId.isEmpty() ? ChooseCaption : name);
+    m_accountChooser->setAccount(accountId, name);
 }
 
 void AccountChartWindow::prepareToShow()
@@ -69,22 +63,12 @@ void AccountChartWindow::prepareToShow()
     m_dateRange->applyDateCondition(m_context.preferences.dateCondition);
 }
 
-void AccountChartWindow::onChooseAccount()
-{
-    AccountPicker picker(m_context, this);
-    picker.exec();
-    if (picker.approved()) {
-        setAccount(picker.selectedAccountId(), picker.selectedName());
-        focusNextChild();
-    }
-}
-
 void AccountChartWindow::onRun()
 {
     const std::optional<DateTextRange> range = m_dateRange->typedRange();
     if (!range)
         return; // the date box has said why and holds the focus
-    const ValidationResult check = ChartSeries::checkAccountChart(m_accountId, range->from, range->to);
+    const ValidationResult check = ChartSeries::checkAccountChart(accountId(), range->from, range->to);
     if (!check.ok()) {
         if (QWidget *field = findChild<QWidget *>(check.field))
             field->setFocus();
@@ -93,7 +77,7 @@ void AccountChartWindow::onRun()
     }
     try {
         const QList<AccountPoint> points =
-            ChartSeries::accountPoints(m_context.db, m_accountId, range->from, range->to);
+            ChartSeries::accountPoints(m_context.db, accountId(), range->from, range->to);
         showChart([points] { return buildAccountChart(points, {}); }, ChartTables::account(points, true));
     } catch (const DbError &) {
         m_context.errorReporter.reportError();

@@ -2,9 +2,8 @@
 
 #include "forms/charts/ChartWindowBase.h"
 
+class AccountChooser;
 class ChartDateRangeBox;
-class QPushButton;
-class QToolButton;
 
 // The payments, receipts and running balance of one account over a date range,
 // drawn anew on every run (actionRun) after the checks of an account statement: an account
@@ -17,8 +16,8 @@ class AccountChartWindow : public ChartWindowBase
 public:
     explicit AccountChartWindow(AppContext &context, QWidget *parent = nullptr);
 
-    QString accountId() const { return m_accountId; }
-    QString accountName() const { return m_accountName; }
+    QString accountId() const;
+    QString accountName() const;
     // Chooses the account as the picker would; an empty id forgets the choice.
     void setAccount(const QString &accountId, const QString &name);
 
@@ -33,12 +32,8 @@ protected:
     void prepareToShow() override;
 
 private:
-    void onChooseAccount();
     void onRun();
 
-    QString m_accountId;
-    QString m_accountName;
-    QPushButton *m_accountButton;
-    QToolButton *m_clearButton;
+    AccountChooser *m_accountChooser;
     ChartDateRangeBox *m_dateRange;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/reports/ReportDateRange.h"
+#include "ui/ReportDateRange.h"
 
 #include <QGroupBox>
 

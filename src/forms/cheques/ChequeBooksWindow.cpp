@@ -1,16 +1,19 @@
 #include "forms/cheques/ChequeBooksWindow.h"
 
 #include "core/cheques/ChequeBooks.h"
-#include "forms/cheques/BankAccountBox.h"
+#include "forms/cheques/BankAccountFrame.h"
 #include "forms/cheques/ChequeBookEditor.h"
 #include "forms/cheques/ChequeCaptions.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/RowView.h"
+#include <QGroupBox>
 
 #include <QVBoxLayout>
 
 ChequeBooksWindow::ChequeBooksWindow(AppContext &context, QWidget *parent)
-    : ListWindowBase(context, parent), m_accountBox(new BankAccountBox(context, this))
+    : ListWindowBase(context, parent),
+      m_accountBox(new AccountChooser(context, QStringLiteral("btnAccounts"), QString(), this))
 {
     setObjectName(QStringLiteral("frmCheckBooks"));
     setWindowTitle(QStringLiteral("دسته چک ها"));
@@ -21,8 +24,8 @@ ChequeBooksWindow::ChequeBooksWindow(AppContext &context, QWidget *parent)
                 {QStringLiteral("تعداد"), 44},
                 {QStringLiteral("شماره آخرین برگ"), 120}});
     // The account comes first, above the books.
-    static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_accountBox);
-    connect(m_accountBox, &BankAccountBox::chosen, this, &ChequeBooksWindow::onAccountChosen);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, bankAccountFrame(m_accountBox, this));
+    connect(m_accountBox, &AccountChooser::choiceChanged, this, &ChequeBooksWindow::onAccountChosen);
     refreshActions();
     resize(440, 380);
 }

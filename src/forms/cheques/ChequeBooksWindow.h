@@ -2,7 +2,7 @@
 
 #include "ui/ListWindowBase.h"
 
-class BankAccountBox;
+class AccountChooser;
 
 // The cheque books of one bank account, chosen at the top: the grid stays empty and New disabled
 // until an account is chosen. Books are added, edited and deleted through ChequeBookEditor.
@@ -13,7 +13,7 @@ class ChequeBooksWindow : public ListWindowBase
 public:
     explicit ChequeBooksWindow(AppContext &context, QWidget *parent = nullptr);
 
-    BankAccountBox *accountBox() const { return m_accountBox; }
+    AccountChooser *accountBox() const { return m_accountBox; }
 
 protected:
     QList<ListRow> loadRows() override;
@@ -24,5 +24,5 @@ protected:
 private:
     void onAccountChosen();
 
-    BankAccountBox *m_accountBox;
+    AccountChooser *m_accountBox;
 };

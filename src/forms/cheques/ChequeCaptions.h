@@ -5,11 +5,6 @@
 // Captions and sizes the cheque windows share.
 namespace ChequeCaptions {
 
-// A picker button with nothing chosen (accounts); the group picker's button spells it with the
-// Persian ک.
-inline const QString ChooseFromList = QStringLiteral("از ليست انتخاب كنيد...");
-inline const QString ChooseGroupFromList = QStringLiteral("از ليست انتخاب کنيد...");
-
 // A date column wide enough for "1389/06/15" in the program's font, where the 68 pixels of the
 // smaller original font would cut it.
 inline constexpr int DateColumnWidth = 84;

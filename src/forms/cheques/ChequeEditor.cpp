@@ -3,15 +3,12 @@
 #include "calendar/PersianWords.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/AmountFormat.h"
-#include "core/GroupPath.h"
 #include "core/TextHelpers.h"
 #include "core/reference/Accounts.h"
-#include "core/reference/Groups.h"
-#include "forms/cheques/ChequeCaptions.h"
-#include "forms/reference/AccountPicker.h"
-#include "forms/reference/GroupPicker.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
+#include "ui/GroupChooser.h"
 #include "ui/LatinDigits.h"
 #include "ui/NamedWidget.h"
 #include "ui/SolarDateEdit.h"
@@ -23,8 +20,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QStyle>
-#include <QToolButton>
 
 #include <exception>
 
@@ -37,23 +32,13 @@ const QString RialSuffix = QStringLiteral(" ریال");
 constexpr int AmountWordsWidth = 300;
 constexpr int DateWordsSpacing = 6;
 
-QPushButton *chooseButton(QWidget *parent, const QString &name, const QString &caption)
+// The choosers of the editor are as wide as its text boxes.
+template <typename Chooser>
+Chooser *chooser(AppContext &context, QWidget *parent, const QString &chooseName, const QString &clearName)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setMinimumWidth(260);
-    return button;
-}
-
-QToolButton *clearButton(QWidget *parent, const QString &name)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(QStyle::SP_LineEditClearButton));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
+    auto *chooser = new Chooser(context, chooseName, clearName, parent);
+    chooser->chooseButton()->setMinimumWidth(260);
+    return chooser;
 }
 
 // The words of an amount are written without spaces, so a label could only wrap them at the
@@ -140,8 +125,8 @@ EntryEdit *textEdit(QWidget *parent, const QString &name, int maxLength)
 
 ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     : EditorWindowBase(context, parent),
-      m_accountButton(chooseButton(this, QStringLiteral("btnAccounts"), ChequeCaptions::ChooseFromList)),
-      m_clearAccountButton(clearButton(this, QStringLiteral("btnClearAccount"))),
+      m_accountChooser(chooser<AccountChooser>(context, this, QStringLiteral("btnAccounts"),
+                                               QStringLiteral("btnClearAccount"))),
       m_dateEdit(new SolarDateEdit(this)),
       m_dateWordsLabel(namedWidget<QLabel>(this, QStringLiteral("lblDateHorof"), QString())),
       m_numberEdit(textEdit(this, QStringLiteral("edtChkNo"), Cheques::NumberMaxLength)),
@@ -149,15 +134,16 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
       m_darVajhEdit(textEdit(this, QStringLiteral("edtChkDarVajh"), Cheques::TextMaxLength)),
       m_amountEdit(namedWidget<EntryEdit>(this, QStringLiteral("edtChkAmount"))),
       m_amountWordsLabel(namedWidget<QLabel>(this, QStringLiteral("lblAmount"), NoAmountWords)),
-      m_receiverButton(chooseButton(this, QStringLiteral("btnReceiver"), ChequeCaptions::ChooseFromList)),
-      m_clearReceiverButton(clearButton(this, QStringLiteral("btnClearReceiver"))),
-      m_groupButton(chooseButton(this, QStringLiteral("btnGroups"), ChequeCaptions::ChooseFromList)),
-      m_clearGroupButton(clearButton(this, QStringLiteral("btnClearGroup"))),
+      m_receiverChooser(chooser<AccountChooser>(context, this, QStringLiteral("btnReceiver"),
+                                                QStringLiteral("btnClearReceiver"))),
+      m_groupChooser(
+          chooser<GroupChooser>(context, this, QStringLiteral("btnGroups"), QStringLiteral("btnClearGroup"))),
       m_reminderBox(new QCheckBox(QStringLiteral("یادآوری خودکار زمان سررسید چک"), this)),
       m_daysBox(new QSpinBox(this))
 {
     setObjectName(QStringLiteral("frmChecksAdv"));
     setWindowTitle(Caption);
+    m_accountChooser->setBankOnly(true);
     // Every failed write but a refused input is the general error report: the cause, as the
     // engine gave it, under the heading.
     setSaveFailureReport(SaveFailureReport::WithEngineMessage);
@@ -182,34 +168,28 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     date->addWidget(m_dateWordsLabel, 1);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("حساب بانکی:"), buildPickerRow(m_accountButton, m_clearAccountButton));
+    form->addRow(QStringLiteral("حساب بانکی:"), m_accountChooser);
     form->addRow(QStringLiteral("تاریخ چک:"), date);
     form->addRow(QStringLiteral("شماره چک:"), m_numberEdit);
     form->addRow(QStringLiteral("بابت:"), m_babatEdit);
     form->addRow(QStringLiteral("در وجه:"), m_darVajhEdit);
     form->addRow(QStringLiteral("مبلغ چک:"), m_amountEdit);
     form->addRow(QStringLiteral("مبلغ بحروف:"), m_amountWordsLabel);
-    form->addRow(QStringLiteral("دریافت کننده:"), buildPickerRow(m_receiverButton, m_clearReceiverButton));
-    form->addRow(QStringLiteral("گروه هزینه:"), buildPickerRow(m_groupButton, m_clearGroupButton));
+    form->addRow(QStringLiteral("دریافت کننده:"), m_receiverChooser);
+    form->addRow(QStringLiteral("گروه هزینه:"), m_groupChooser);
     form->addRow(buildReminderRow());
     bodyLayout()->addLayout(form);
     m_babatEdit->setMinimumWidth(AmountWordsWidth);
 
-    registerField(Cheques::AccountField, m_accountButton);
+    registerField(Cheques::AccountField, m_accountChooser->chooseButton());
     registerField(Cheques::DateField, m_dateEdit);
     registerField(Cheques::NumberField, m_numberEdit);
     registerField(Cheques::BabatField, m_babatEdit);
     registerField(Cheques::DarVajhField, m_darVajhEdit);
     registerField(Cheques::AmountField, m_amountEdit);
-    registerField(Cheques::ReceiverField, m_receiverButton);
+    registerField(Cheques::ReceiverField, m_receiverChooser->chooseButton());
     registerField(Cheques::ReminderDaysField, m_daysBox);
 
-    connect(m_accountButton, &QPushButton::clicked, this, &ChequeEditor::chooseAccount);
-    connect(m_receiverButton, &QPushButton::clicked, this, &ChequeEditor::chooseReceiver);
-    connect(m_groupButton, &QPushButton::clicked, this, &ChequeEditor::chooseGroup);
-    connect(m_clearAccountButton, &QToolButton::clicked, this, &ChequeEditor::clearAccount);
-    connect(m_clearReceiverButton, &QToolButton::clicked, this, &ChequeEditor::clearReceiver);
-    connect(m_clearGroupButton, &QToolButton::clicked, this, &ChequeEditor::clearGroup);
     connect(m_amountEdit, &QLineEdit::textChanged, this, &ChequeEditor::onAmountChanged);
     connect(m_dateEdit, &SolarDateEdit::exited, this, &ChequeEditor::onDateLeft);
     connect(m_reminderBox, &QCheckBox::toggled, m_daysBox, &QSpinBox::setEnabled);
@@ -232,18 +212,6 @@ void ChequeEditor::fixWordsSizes()
     fix(m_dateWordsLabel, longestDateWords(m_dateWordsLabel->fontMetrics()), besideDate);
 }
 
-QWidget *ChequeEditor::buildPickerRow(QPushButton *button, QToolButton *clear)
-{
-    auto *row = new QWidget(this);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    button->setParent(row);
-    clear->setParent(row);
-    layout->addWidget(button, 1);
-    layout->addWidget(clear);
-    return row;
-}
-
 QWidget *ChequeEditor::buildReminderRow()
 {
     auto *row = new QWidget(this);
@@ -260,22 +228,30 @@ QWidget *ChequeEditor::buildReminderRow()
 
 void ChequeEditor::setBankAccount(const QString &id, const QString &name)
 {
-    m_accountId = id;
-    m_accountName = name;
+    m_accountChooser->setAccount(id, name);
+}
+
+QString ChequeEditor::bankAccountId() const
+{
+    return m_accountChooser->accountId();
+}
+
+QString ChequeEditor::bankAccountName() const
+{
+    return m_accountChooser->accountName();
 }
 
 void ChequeEditor::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
     setModeCaption(Caption, QStringLiteral(" [ جدید ]"), QStringLiteral(" [ ویرایش ]"));
-    showAccount(m_accountId, m_accountName);
     if (isEditMode()) {
         loadCheque();
         m_dateEdit->setFocus();
-    } else if (!m_accountId.isEmpty()) {
+    } else if (!bankAccountId().isEmpty()) {
         m_dateEdit->setFocus();
     } else {
-        m_accountButton->setFocus();
+        m_accountChooser->setFocus();
     }
 }
 
@@ -291,81 +267,14 @@ void ChequeEditor::loadCheque()
     m_darVajhEdit->setText(cheque->chkDarVajh);
     m_amountEdit->setText(FormatAmount(cheque->chkAmount));
     if (!cheque->chkReceiverId.isEmpty())
-        showReceiver(cheque->chkReceiverId, Accounts::account(m_context.db, cheque->chkReceiverId).name);
+        m_receiverChooser->setAccount(cheque->chkReceiverId,
+                                      Accounts::account(m_context.db, cheque->chkReceiverId).name);
     m_reminderBox->setChecked(TextIsTrue(cheque->chkIsReminder));
     bool daysRead = false;
     const int days = cheque->chkReminderDay.toInt(&daysRead);
     m_daysBox->setValue(daysRead ? days : Cheques::DefaultReminderDays);
     if (!cheque->chkGrpCode.isEmpty())
-        showGroup(cheque->chkGrpCode);
-}
-
-void ChequeEditor::showAccount(const QString &id, const QString &name)
-{
-    m_accountId = id;
-    m_accountName = id.isEmpty() ? QString() : name;
-    m_accountButton->setText(id.isEmpty() ? ChequeCaptions::ChooseFromList : name);
-}
-
-void ChequeEditor::showReceiver(const QString &id, const QString &name)
-{
-    m_receiverId = id;
-    m_receiverName = id.isEmpty() ? QString() : name;
-    m_receiverButton->setText(id.isEmpty() ? ChequeCaptions::ChooseFromList : name);
-}
-
-void ChequeEditor::showGroup(const QString &code)
-{
-    m_groupCode = code;
-    m_groupPathText = code.isEmpty() ? QString() : GroupPath(m_context.db, code);
-    m_groupButton->setText(code.isEmpty() ? ChequeCaptions::ChooseGroupFromList : m_groupPathText);
-}
-
-void ChequeEditor::chooseAccount()
-{
-    AccountPicker picker(m_context, this);
-    picker.setBankOnly(true);
-    picker.exec();
-    if (!picker.approved())
-        return;
-    showAccount(picker.selectedAccountId(), picker.selectedName());
-    focusNextChild();
-}
-
-void ChequeEditor::chooseReceiver()
-{
-    AccountPicker picker(m_context, this);
-    picker.exec();
-    if (!picker.approved())
-        return;
-    showReceiver(picker.selectedAccountId(), picker.selectedName());
-    focusNextChild();
-}
-
-void ChequeEditor::chooseGroup()
-{
-    GroupPicker picker(m_context, this);
-    picker.setGroupType(Groups::ExpenseType);
-    picker.exec();
-    if (!picker.approved())
-        return;
-    showGroup(picker.selectedGroupCode());
-    focusNextChild();
-}
-
-void ChequeEditor::clearAccount()
-{
-    showAccount({}, {});
-}
-
-void ChequeEditor::clearReceiver()
-{
-    showReceiver({}, {});
-}
-
-void ChequeEditor::clearGroup()
-{
-    showGroup({});
+        m_groupChooser->setGroup(cheque->chkGrpCode);
 }
 
 void ChequeEditor::onAmountChanged()
@@ -382,7 +291,7 @@ void ChequeEditor::onDateLeft()
 Cheques::ChequeInput ChequeEditor::readInput()
 {
     Cheques::ChequeInput input;
-    input.accountId = m_accountId;
+    input.accountId = bankAccountId();
     m_dateError.clear();
     try {
         input.date = m_dateEdit->text();
@@ -398,8 +307,8 @@ Cheques::ChequeInput ChequeEditor::readInput()
     } catch (const std::exception &) {
         input.amount = 0;
     }
-    input.receiverId = m_receiverId;
-    input.groupCode = m_groupCode;
+    input.receiverId = m_receiverChooser->accountId();
+    input.groupCode = m_groupChooser->groupCode();
     input.reminder = m_reminderBox->isChecked();
     input.reminderDays = m_daysBox->value();
     return input;

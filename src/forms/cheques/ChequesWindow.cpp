@@ -4,22 +4,23 @@
 #include "core/AmountFormat.h"
 #include "core/Settings.h"
 #include "core/reference/Accounts.h"
-#include "forms/cheques/BankAccountBox.h"
+#include "forms/cheques/BankAccountFrame.h"
 #include "forms/cheques/ChequeCaptions.h"
 #include "forms/cheques/ChequeEditor.h"
 #include "forms/cheques/ChequeStatusColor.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 #include "ui/SolarDateEdit.h"
+#include <QGroupBox>
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -81,7 +82,8 @@ bool passesFilter(ChequesWindow::Filter filter, ChequeStatus status)
 } // namespace
 
 ChequesWindow::ChequesWindow(AppContext &context, QWidget *parent)
-    : ListWindowBase(context, parent), m_accountBox(new BankAccountBox(context, this)),
+    : ListWindowBase(context, parent),
+      m_accountBox(new AccountChooser(context, QStringLiteral("btnAccounts"), QString(), this)),
       m_dateFromEdit(new SolarDateEdit(this)), m_dateToEdit(new SolarDateEdit(this)),
       m_rangeNotice(new QLabel(ReversedRangeMessage, this)), m_filterButtons(new QButtonGroup(this)),
       m_passButton(smallButton(this, QStringLiteral("btnPas"), QStringLiteral("پاس شد"))),
@@ -101,7 +103,7 @@ ChequesWindow::ChequesWindow(AppContext &context, QWidget *parent)
                 {QStringLiteral("وضعیت"), 88}});
 
     auto *top = new QHBoxLayout;
-    top->addWidget(m_accountBox, 1);
+    top->addWidget(bankAccountFrame(m_accountBox, this), 1);
     top->addWidget(buildRangeBox());
     top->addWidget(buildFilterBox());
     auto *under = new QHBoxLayout;
@@ -113,7 +115,7 @@ ChequesWindow::ChequesWindow(AppContext &context, QWidget *parent)
     // Under the grid, above New, Edit, Delete and Close.
     layout->insertLayout(2, under);
 
-    connect(m_accountBox, &BankAccountBox::chosen, this, [this] {
+    connect(m_accountBox, &AccountChooser::choiceChanged, this, [this] {
         rememberAccount();
         reload();
     });

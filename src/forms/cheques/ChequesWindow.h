@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class BankAccountBox;
+class AccountChooser;
 class QButtonGroup;
 class QLabel;
 class QGroupBox;
@@ -26,7 +26,7 @@ public:
     explicit ChequesWindow(AppContext &context, QWidget *parent = nullptr);
     ~ChequesWindow() override;
 
-    BankAccountBox *accountBox() const { return m_accountBox; }
+    AccountChooser *accountBox() const { return m_accountBox; }
 
     // The filter items in their order: all, then status 1, 2, 3 and 0.
     enum class Filter
@@ -65,7 +65,7 @@ private:
     void runMove(ChequeMoves::Move move);
     const Cheques::ChequeRow *currentCheque() const;
 
-    BankAccountBox *m_accountBox;
+    AccountChooser *m_accountBox;
     SolarDateEdit *m_dateFromEdit;
     SolarDateEdit *m_dateToEdit;
     // Says why a reversed range shows no cheque.

@@ -1,8 +1,8 @@
 #include "forms/help/AboutDialog.h"
 
-#include "app/MainWindow.h"
 #include "core/Settings.h"
 #include "ui/AppServices.h"
+#include "ui/ProductTitle.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -22,7 +22,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     logo->setAlignment(Qt::AlignCenter);
     layout->addWidget(logo);
 
-    auto *name = new QLabel(MainWindow::productTitle(), this);
+    auto *name = new QLabel(productTitle(), this);
     name->setObjectName(u"lblName"_s);
     QFont bold = name->font();
     bold.setBold(true);

@@ -13,7 +13,7 @@
 #include "export/LedgerExport.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/TransactionDialog.h"
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountPicker.h"
 #include "ui/AppContext.h"
 #include "ui/CashSound.h"
 #include "ui/EntryEdit.h"

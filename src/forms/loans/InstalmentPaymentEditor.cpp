@@ -4,11 +4,11 @@
 #include "core/loans/LoanTermStore.h"
 #include "core/loans/LoanValidation.h"
 #include "core/reference/Accounts.h"
-#include "forms/loans/AccountChoiceBox.h"
-#include "forms/loans/GroupChoiceBox.h"
 #include "forms/loans/LoanFormParts.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
+#include "ui/GroupChooser.h"
 #include "ui/SolarDateEdit.h"
 
 #include <QFormLayout>
@@ -22,8 +22,10 @@ InstalmentPaymentEditor::InstalmentPaymentEditor(AppContext &context, QWidget *p
       m_dueDateLabel(LoanFormParts::boldLabel(QStringLiteral("lblDueDate"), this)),
       m_termValueLabel(LoanFormParts::boldLabel(QStringLiteral("lblTermValue"), this)),
       m_payDateEdit(new SolarDateEdit(this)),
-      m_payerBox(new AccountChoiceBox(context, QStringLiteral("btnAccounts"), this)),
-      m_groupBox(new GroupChoiceBox(context, QStringLiteral("btnGroups"), this))
+      m_payerBox(new AccountChooser(context, QStringLiteral("btnAccounts"),
+                                    QStringLiteral("btnAccountsClear"), this)),
+      m_groupBox(
+          new GroupChooser(context, QStringLiteral("btnGroups"), QStringLiteral("btnGroupsClear"), this))
 {
     setObjectName(QStringLiteral("frmPayTerms"));
     setWindowTitle(QStringLiteral("پرداخت قسط"));

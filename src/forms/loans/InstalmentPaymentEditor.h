@@ -2,8 +2,8 @@
 
 #include "ui/EditorWindowBase.h"
 
-class AccountChoiceBox;
-class GroupChoiceBox;
+class AccountChooser;
+class GroupChooser;
 class QLabel;
 class SolarDateEdit;
 
@@ -37,6 +37,6 @@ private:
     QLabel *m_dueDateLabel;
     QLabel *m_termValueLabel;
     SolarDateEdit *m_payDateEdit;
-    AccountChoiceBox *m_payerBox;
-    GroupChoiceBox *m_groupBox;
+    AccountChooser *m_payerBox;
+    GroupChooser *m_groupBox;
 };

@@ -5,8 +5,8 @@
 #include "core/loans/LoanStore.h"
 #include "core/loans/LoanValidation.h"
 #include "core/reference/Accounts.h"
-#include "forms/loans/AccountChoiceBox.h"
 #include "forms/loans/LoanFormParts.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/EnterMovesFocus.h"
 #include "ui/EntryEdit.h"
@@ -38,7 +38,8 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
       m_termEdit(new EntryEdit(this)), m_loanDateEdit(new SolarDateEdit(this)),
       m_totalPayBackEdit(new EntryEdit(this)), m_downPaymentEdit(new EntryEdit(this)),
       m_calculateButton(new QPushButton(QStringLiteral("محاسبه"), this)),
-      m_accountBox(new AccountChoiceBox(context, QStringLiteral("btnAccounts"), this)),
+      m_accountBox(new AccountChooser(context, QStringLiteral("btnAccounts"),
+                                      QStringLiteral("btnAccountsClear"), this)),
       m_firstTermBox(new QCheckBox(QStringLiteral("قسط اول زمان دریافت وام می باشد."), this)),
       m_reminderBox(new QCheckBox(QStringLiteral("یادآوری خودکار زمان سررسید اقساط"), this)),
       m_reminderDayBox(new QSpinBox(this))

@@ -3,7 +3,7 @@
 #include "core/loans/LoanRows.h"
 #include "ui/EditorWindowBase.h"
 
-class AccountChoiceBox;
+class AccountChooser;
 class EntryEdit;
 class QCheckBox;
 class QPushButton;
@@ -53,7 +53,7 @@ private:
     EntryEdit *m_totalPayBackEdit;
     EntryEdit *m_downPaymentEdit;
     QPushButton *m_calculateButton;
-    AccountChoiceBox *m_accountBox;
+    AccountChooser *m_accountBox;
     QCheckBox *m_firstTermBox;
     QCheckBox *m_reminderBox;
     QSpinBox *m_reminderDayBox;

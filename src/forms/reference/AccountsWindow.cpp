@@ -1,7 +1,7 @@
 #include "forms/reference/AccountsWindow.h"
 
 #include "core/reference/Accounts.h"
-#include "forms/reference/AccountEditor.h"
+#include "ui/AccountEditor.h"
 #include "ui/AppContext.h"
 #include "ui/RowView.h"
 

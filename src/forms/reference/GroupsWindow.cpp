@@ -1,7 +1,7 @@
 #include "forms/reference/GroupsWindow.h"
 
-#include "forms/reference/GroupEditor.h"
 #include "ui/AppContext.h"
+#include "ui/GroupEditor.h"
 #include "ui/RowView.h"
 
 #include <QHeaderView>

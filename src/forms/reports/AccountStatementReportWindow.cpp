@@ -1,56 +1,48 @@
 #include "forms/reports/AccountStatementReportWindow.h"
 
 #include "core/reports/AccountStatementReport.h"
-#include "forms/reference/AccountPicker.h"
-#include "forms/reports/ChooserRow.h"
+#include "ui/AccountChooser.h"
 
-#include <QGridLayout>
 #include <QPushButton>
-#include <QToolButton>
 
 AccountStatementReportWindow::AccountStatementReportWindow(AppContext &context, QWidget *parent)
     : ReportWindowBase(context, QStringLiteral("frmRptAccounts"),
                        QStringLiteral("گزارش از پرداخي و دريافتي حساب ها"), OpeningRange::DateCondition,
-                       parent)
+                       parent),
+      m_accountChooser(
+          new AccountChooser(context, QStringLiteral("btnAccounts"), QStringLiteral("SpeedButton3"), this))
 {
-    const ChooserRow row =
-        addChooserRow(this, conditionsLayout(), 0, QStringLiteral("حساب:"), QStringLiteral("btnAccounts"),
-                      QStringLiteral("SpeedButton3"), ChooseCaption);
-    m_accountButton = row.chooseButton;
-    m_clearButton = row.clearButton;
-    registerField(AccountStatementReport::AccountField, m_accountButton);
-    connect(m_accountButton, &QPushButton::clicked, this, &AccountStatementReportWindow::chooseAccount);
-    connect(m_clearButton, &QToolButton::clicked, this, &AccountStatementReportWindow::clearAccount);
+    m_accountChooser->setMovesFocusOn(false);
+    addChooserRow(QStringLiteral("حساب:"), m_accountChooser);
+    registerField(AccountStatementReport::AccountField, accountButton());
+}
+
+QString AccountStatementReportWindow::selectedAccountId() const
+{
+    return m_accountChooser->accountId();
+}
+
+QString AccountStatementReportWindow::selectedName() const
+{
+    return m_accountChooser->accountName();
 }
 
 void AccountStatementReportWindow::selectAccount(const QString &accountId, const QString &name)
 {
-    m_accountId = accountId;
-    m_accountName = name;
-    m_accountButton->setText(name);
+    m_accountChooser->setAccount(accountId, name);
 }
 
-void AccountStatementReportWindow::clearAccount()
+QPushButton *AccountStatementReportWindow::accountButton() const
 {
-    m_accountId.clear();
-    m_accountName.clear();
-    m_accountButton->setText(ChooseCaption);
-}
-
-void AccountStatementReportWindow::chooseAccount()
-{
-    AccountPicker picker(m_context, this);
-    picker.exec();
-    if (picker.approved())
-        selectAccount(picker.selectedAccountId(), picker.selectedName());
+    return m_accountChooser->chooseButton();
 }
 
 ValidationResult AccountStatementReportWindow::validateConditions(const QString &from, const QString &to)
 {
-    return AccountStatementReport::validate(m_accountId, from, to);
+    return AccountStatementReport::validate(selectedAccountId(), from, to);
 }
 
 ReportRequest AccountStatementReportWindow::request(const QString &from, const QString &to) const
 {
-    return {ReportKind::AccountStatement, m_accountId, from, to};
+    return {ReportKind::AccountStatement, selectedAccountId(), from, to};
 }

@@ -1,56 +1,44 @@
 #include "forms/reports/GroupReportWindow.h"
 
-#include "core/GroupPath.h"
-#include "forms/reference/GroupPicker.h"
-#include "forms/reports/ChooserRow.h"
-#include "ui/AppContext.h"
+#include "ui/GroupChooser.h"
 
-#include <QGridLayout>
 #include <QPushButton>
-#include <QToolButton>
 
 GroupReportWindow::GroupReportWindow(AppContext &context, QWidget *parent)
     : ReportWindowBase(context, QStringLiteral("frmRptIncomeGrp"),
-                       GroupReport::caption(GroupReport::Kind::Expense), OpeningRange::DateCondition, parent)
+                       GroupReport::caption(GroupReport::Kind::Expense), OpeningRange::DateCondition, parent),
+      m_groupChooser(
+          new GroupChooser(context, QStringLiteral("btnGroups"), QStringLiteral("SpeedButton1"), this))
 {
-    const ChooserRow row =
-        addChooserRow(this, conditionsLayout(), 0, QStringLiteral("گروه:"), QStringLiteral("btnGroups"),
-                      QStringLiteral("SpeedButton1"), ChooseCaption);
-    m_groupButton = row.chooseButton;
-    m_clearButton = row.clearButton;
-    connect(m_groupButton, &QPushButton::clicked, this, &GroupReportWindow::chooseGroup);
-    connect(m_clearButton, &QToolButton::clicked, this, &GroupReportWindow::clearGroup);
+    m_groupChooser->setMovesFocusOn(false);
+    m_groupChooser->setGroupType(GroupReport::groupType(m_kind));
+    addChooserRow(QStringLiteral("گروه:"), m_groupChooser);
 }
 
 void GroupReportWindow::setKind(GroupReport::Kind kind)
 {
     m_kind = kind;
     setWindowTitle(GroupReport::caption(kind));
+    m_groupChooser->setGroupType(GroupReport::groupType(kind));
+}
+
+QString GroupReportWindow::selectedGroupCode() const
+{
+    return m_groupChooser->groupCode();
 }
 
 void GroupReportWindow::selectGroup(const QString &groupCode)
 {
-    m_groupCode = groupCode;
-    m_groupButton->setText(GroupPath(m_context.db, groupCode));
+    m_groupChooser->setGroup(groupCode);
 }
 
-void GroupReportWindow::clearGroup()
+QPushButton *GroupReportWindow::groupButton() const
 {
-    m_groupCode.clear();
-    m_groupButton->setText(ClearedCaption);
-}
-
-void GroupReportWindow::chooseGroup()
-{
-    GroupPicker picker(m_context, this);
-    picker.setGroupType(GroupReport::groupType(m_kind));
-    picker.exec();
-    if (picker.approved())
-        selectGroup(picker.selectedGroupCode());
+    return m_groupChooser->chooseButton();
 }
 
 ReportRequest GroupReportWindow::request(const QString &from, const QString &to) const
 {
     return {m_kind == GroupReport::Kind::Income ? ReportKind::IncomeGroups : ReportKind::ExpenseGroups,
-            m_groupCode, from, to};
+            selectedGroupCode(), from, to};
 }

@@ -4,15 +4,16 @@
 #include "core/reports/AccountStatementReport.h"
 #include "core/reports/ReportTexts.h"
 #include "db/DbError.h"
-#include "forms/reports/ReportDateRange.h"
 #include "forms/reports/ReportPreviewWindow.h"
 #include "reports/FontTextMeasurer.h"
 #include "reports/ReportLayout.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
+#include "ui/ChooserBase.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/Preferences.h"
+#include "ui/ReportDateRange.h"
 #include "ui/SolarDateEdit.h"
 #include "ui/WindowActions.h"
 
@@ -21,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -80,6 +82,15 @@ ReportWindowBase::ReportWindowBase(AppContext &context, const QString &objectNam
 void ReportWindowBase::registerField(const QString &field, QWidget *control)
 {
     m_fields.insert(field, control);
+}
+
+void ReportWindowBase::addChooserRow(const QString &label, ChooserBase *chooser)
+{
+    chooser->chooseButton()->setMinimumWidth(260);
+    auto *text = new QLabel(label, this);
+    text->setBuddy(chooser->chooseButton());
+    m_conditions->addWidget(text, 0, 0);
+    m_conditions->addWidget(chooser, 0, 1);
 }
 
 SolarDateEdit *ReportWindowBase::dateFromEdit() const

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHash>
 
+class ChooserBase;
 class QAction;
 class QGridLayout;
 class ReportDateRange;
@@ -60,6 +61,8 @@ protected:
 
     QGridLayout *conditionsLayout() const { return m_conditions; }
     void registerField(const QString &field, QWidget *control);
+    // The first condition row: the label and the chooser of the account or group reported on.
+    void addChooserRow(const QString &label, ChooserBase *chooser);
 
     virtual void prepareToShow();
     virtual ValidationResult validateConditions(const QString &from, const QString &to);

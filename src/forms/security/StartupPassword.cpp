@@ -2,8 +2,8 @@
 
 #include "core/security/UserPrivate.h"
 #include "db/Database.h"
-#include "forms/security/PasswordEntryDialog.h"
 #include "ui/AppContext.h"
+#include "ui/PasswordEntryDialog.h"
 
 bool passStartupPassword(AppContext &context)
 {

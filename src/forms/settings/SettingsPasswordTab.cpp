@@ -1,11 +1,11 @@
 #include "forms/settings/SettingsPasswordTab.h"
 
 #include "core/security/PasswordHash.h"
-#include "forms/security/PasswordEntryDialog.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
+#include "ui/PasswordEntryDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -7,13 +7,13 @@
 #include "core/reference/Groups.h"
 #include "core/reference/Tags.h"
 #include "db/DbError.h"
-#include "forms/reference/AccountPicker.h"
-#include "forms/reference/GroupPicker.h"
 #include "forms/sms/SmsDraftGrid.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/CashSound.h"
 #include "ui/ErrorReporter.h"
+#include "ui/GroupPicker.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/ReferencePictures.h"
 #include "ui/RowView.h"
@@ -40,7 +40,6 @@
 
 namespace {
 
-const QString ChooseAccountCaption = QStringLiteral("از ليست انتخاب كنيد...");
 const QString NoGroupCaption = QStringLiteral("بدون گروه");
 const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
 const QString DraftsTabCaption = QStringLiteral("تراکنش های خوانده شده");
@@ -68,7 +67,8 @@ QString keepDateTimeOrder(const QString &message)
 } // namespace
 
 SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
-    : QDialog(parent), m_context(context), m_accountButton(new QPushButton(ChooseAccountCaption, this)),
+    : QDialog(parent), m_context(context),
+      m_accountChooser(new AccountChooser(context, QStringLiteral("btnAccount"), QString(), this)),
       m_messagesEdit(new QPlainTextEdit(this)),
       m_readButton(new QPushButton(QStringLiteral("خواندن پیامک ها"), this)), m_grid(new SmsDraftGrid(this)),
       m_summaryLabel(new QLabel(this)), m_titleEdit(new QLineEdit(this)),
@@ -81,7 +81,8 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     resize(1240, 800);
 
-    m_accountButton->setObjectName(QStringLiteral("btnAccount"));
+    m_accountChooser->setBankOnly(true);
+    m_accountChooser->setMovesFocusOn(false);
     m_messagesEdit->setObjectName(QStringLiteral("edtMessages"));
     m_messagesEdit->setPlaceholderText(QStringLiteral(
         "پیامک های یک حساب را اینجا بچسبانید؛ پیامک ها را یک خط خالی یا خط تاریخشان از هم جدا می کند."));
@@ -102,7 +103,7 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
 
     auto *accountRow = new QHBoxLayout;
     accountRow->addWidget(new QLabel(QStringLiteral("حساب:"), this));
-    accountRow->addWidget(m_accountButton, 1);
+    accountRow->addWidget(m_accountChooser, 1);
     accountRow->addWidget(m_readButton);
 
     auto *messagesBox = new QGroupBox(QStringLiteral("پیامک ها"), this);
@@ -131,7 +132,7 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
     layout->addWidget(buildChoiceBox());
     layout->addLayout(buttons);
 
-    connect(m_accountButton, &QPushButton::clicked, this, &SmsImportWindow::chooseAccount);
+    connect(m_accountChooser, &ChooserBase::choiceChanged, this, &SmsImportWindow::onAccountChosen);
     connect(m_readButton, &QPushButton::clicked, this, &SmsImportWindow::readMessages);
     connect(m_grid, &SmsDraftGrid::tickChanged, this, &SmsImportWindow::onTickChanged);
     connect(m_grid, &QTableWidget::currentCellChanged, this, &SmsImportWindow::showCurrentChoice);
@@ -193,8 +194,8 @@ void SmsImportWindow::showEvent(QShowEvent *event)
     fill(m_tagBox, m_tags, &ReferencePictures::tagPicture);
     m_families = Family::table().list(m_context.db, ListOrder::ByName);
     fill(m_familyBox, m_families, &ReferencePictures::familyPicture);
-    if (m_accountId.isEmpty())
-        m_accountButton->setFocus();
+    if (accountId().isEmpty())
+        m_accountChooser->setFocus();
     else
         m_messagesEdit->setFocus();
 }
@@ -205,25 +206,18 @@ void SmsImportWindow::setAccountId(const QString &accountId)
         accountId.isEmpty() ? Accounts::AccountRow() : Accounts::account(m_context.db, accountId);
     // An account that takes no messages is not offered as the choice.
     if (SmsImport::takesMessages(account))
-        showAccount(account.payeeId, account.name);
+        m_accountChooser->setAccount(account.payeeId, account.name);
     else
-        showAccount(QString(), QString());
+        m_accountChooser->clear();
 }
 
-void SmsImportWindow::showAccount(const QString &accountId, const QString &name)
+QString SmsImportWindow::accountId() const
 {
-    m_accountId = accountId;
-    m_accountButton->setText(name.isEmpty() ? ChooseAccountCaption : name);
+    return m_accountChooser->accountId();
 }
 
-void SmsImportWindow::chooseAccount()
+void SmsImportWindow::onAccountChosen()
 {
-    AccountPicker picker(m_context, this);
-    picker.setBankOnly(true);
-    picker.exec();
-    if (!picker.approved())
-        return;
-    showAccount(picker.selectedAccountId(), picker.selectedName());
     // Duplicates and balances belong to the account: what was read is read again for this one.
     if (!m_choices.isEmpty() || m_skippedView->rowCount() > 0)
         readMessages();
@@ -233,15 +227,15 @@ void SmsImportWindow::chooseAccount()
 
 void SmsImportWindow::readMessages()
 {
-    if (m_accountId.isEmpty()) {
+    if (accountId().isEmpty()) {
         MessageDlgRtl(NoAccountMessage, mtWarning, mbOK);
-        m_accountButton->setFocus();
+        m_accountChooser->setFocus();
         return;
     }
     SmsImport::Batch batch;
     try {
         batch =
-            SmsImport::readMessages(m_context.db, m_accountId, m_messagesEdit->toPlainText(), Clock::today());
+            SmsImport::readMessages(m_context.db, accountId(), m_messagesEdit->toPlainText(), Clock::today());
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
         return;
@@ -294,7 +288,7 @@ void SmsImportWindow::recheckBalances()
     for (const SmsImport::Choice &choice : m_choices)
         drafts << choice.draft;
     try {
-        m_grid->showCheck(SmsBalanceCheck::check(m_context.db, m_accountId, drafts, m_ticked, m_matched));
+        m_grid->showCheck(SmsBalanceCheck::check(m_context.db, accountId(), drafts, m_ticked, m_matched));
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
     }
@@ -439,7 +433,7 @@ void SmsImportWindow::onSave()
         return;
     }
     try {
-        m_savedIds = SmsImport::save(m_context.db, m_accountId, ticked);
+        m_savedIds = SmsImport::save(m_context.db, accountId(), ticked);
     } catch (const std::exception &) {
         m_context.errorReporter.reportException(SaveFailureMessage, true);
         return;

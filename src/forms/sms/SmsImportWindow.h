@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 
+class AccountChooser;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -42,7 +43,7 @@ public:
 
     // The bank account whose messages are read; the caller may preset it before exec() (an id
     // that names no bank account leaves none chosen).
-    QString accountId() const { return m_accountId; }
+    QString accountId() const;
     void setAccountId(const QString &accountId);
 
     // After a save: the transactions written and the first and last of their dates.
@@ -67,7 +68,7 @@ protected:
 
 private:
     QWidget *buildChoiceBox();
-    void chooseAccount();
+    void onAccountChosen();
     void readMessages();
     void recheckBalances();
     void showCurrentChoice();
@@ -80,11 +81,9 @@ private:
     void onFamilyChosen(int index);
     void onSave();
     int currentDraft() const;
-    void showAccount(const QString &accountId, const QString &name);
     void markEdited(int row);
 
     AppContext &m_context;
-    QString m_accountId;
 
     // The drafts in date order with what belongs to each.
     QList<SmsImport::Choice> m_choices;
@@ -101,7 +100,7 @@ private:
     QString m_savedFrom;
     QString m_savedTo;
 
-    QPushButton *m_accountButton;
+    AccountChooser *m_accountChooser;
     QPlainTextEdit *m_messagesEdit;
     QPushButton *m_readButton;
     SmsDraftGrid *m_grid;

@@ -1,6 +1,6 @@
 #include "forms/startup/SplashScreen.h"
 
-#include "app/MainWindow.h"
+#include "ui/ProductTitle.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -40,7 +40,7 @@ QPixmap splashPicture()
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QRect(0, TitleBandTop, picture.width(), TitleBandHeight), Qt::AlignCenter,
-                     MainWindow::productTitle());
+                     productTitle());
     return picture;
 }
 } // namespace

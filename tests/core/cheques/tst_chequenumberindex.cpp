@@ -1,6 +1,6 @@
 #include "TestEnv.h"
 #include "core/DataFolder.h"
-#include "core/cheques/ChequeNumberIndex.h"
+#include "db/ChequeNumberIndex.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Schema.h"

@@ -12,7 +12,7 @@
 #include "forms/charts/GroupsChartWindow.h"
 #include "forms/charts/IncomeExpenseChartWindow.h"
 #include "forms/charts/MonthlyChartWindow.h"
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountPicker.h"
 #include "ui/EntryEdit.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/SolarDateEdit.h"

@@ -3,7 +3,8 @@
 #include "../../core/cheques/ChequeFixture.h"
 #include "../reference/ReferenceGuiFixture.h"
 #include "ModalWatchdog.h"
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountChooser.h"
+#include "ui/AccountPicker.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 
@@ -50,7 +51,7 @@ template <typename Window> bool openOnAccountA(Window &list)
         return false;
     ModalWatchdog watchdog;
     chooseAccountInPicker(watchdog, ChequeFixture::AccountA);
-    list.accountBox()->button()->click();
+    list.accountBox()->chooseButton()->click();
     return watchdog.fired();
 }
 

@@ -1,8 +1,8 @@
 #include "ChequeGuiFixture.h"
 #include "core/cheques/ChequeBooks.h"
-#include "forms/cheques/BankAccountBox.h"
 #include "forms/cheques/ChequeBookEditor.h"
 #include "forms/cheques/ChequeBooksWindow.h"
+#include "ui/AccountChooser.h"
 #include "ui/EntryEdit.h"
 #include "ui/SolarDateEdit.h"
 
@@ -86,10 +86,10 @@ void TestChequeBooksWindow::newWaitsForABankAccount()
     ModalWatchdog watchdog;
     int offered = 0;
     chooseAccountInPicker(watchdog, ChequeFixture::AccountA, &offered);
-    list.accountBox()->button()->click();
+    list.accountBox()->chooseButton()->click();
     QVERIFY(watchdog.fired());
     QCOMPARE(offered, 2);
-    QCOMPARE(list.accountBox()->button()->text(), QStringLiteral("بانک ملت"));
+    QCOMPARE(list.accountBox()->chooseButton()->text(), QStringLiteral("بانک ملت"));
     QVERIFY(list.actionNew()->isEnabled());
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->currentRow().cells.at(1).text, QStringLiteral("301"));

@@ -2,9 +2,9 @@
 #include "PersianText.h"
 #include "core/cheques/ChequeMoves.h"
 #include "core/cheques/Cheques.h"
-#include "forms/cheques/BankAccountBox.h"
 #include "forms/cheques/ChequeEditor.h"
 #include "forms/cheques/ChequesWindow.h"
+#include "ui/AccountChooser.h"
 #include "ui/EntryEdit.h"
 #include "ui/SolarDateEdit.h"
 
@@ -152,7 +152,7 @@ void TestChequesWindow::filterKeptAcrossReloads()
     namedChild<QRadioButton>(&list, "RadioGroup1Item2")->click(); // "پاس شده"
     ModalWatchdog watchdog;
     chooseAccountInPicker(watchdog, ChequeFixture::AccountA);
-    list.accountBox()->button()->click();
+    list.accountBox()->chooseButton()->click();
     QVERIFY(watchdog.fired());
     QCOMPARE(list.filter(), ChequesWindow::Filter::Passed);
     QCOMPARE(shownNumbers(list), QStringList{"311"});
@@ -176,7 +176,7 @@ void TestChequesWindow::filterKeptAcrossReloads()
     // So does another account.
     ModalWatchdog second;
     chooseAccountInPicker(second, ChequeFixture::AccountB);
-    list.accountBox()->button()->click();
+    list.accountBox()->chooseButton()->click();
     QVERIFY(second.fired());
     QVERIFY(namedChild<QRadioButton>(&list, "RadioGroup1Item3")->isChecked());
     QCOMPARE(list.view()->rowCount(), 0);
@@ -478,7 +478,7 @@ void TestChequesWindow::newChequeOnAnotherAccountMovesTheList()
     QVERIFY(watchdog.fired());
 
     QCOMPARE(list.accountBox()->accountId(), ChequeFixture::AccountB);
-    QCOMPARE(list.accountBox()->button()->text(), QStringLiteral("بانک صادرات"));
+    QCOMPARE(list.accountBox()->chooseButton()->text(), QStringLiteral("بانک صادرات"));
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->currentRow().cells.at(1).text, QStringLiteral("7"));
     QCOMPARE(list.view()->currentRow().cells.at(4).text, QStringLiteral("800,000"));
@@ -498,7 +498,7 @@ void TestChequesWindow::listKeepsItsAccountAndItsNewCheques()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.accountBox()->accountId(), ChequeFixture::AccountA);
-    QCOMPARE(list.accountBox()->button()->text(), QStringLiteral("بانک ملت"));
+    QCOMPARE(list.accountBox()->chooseButton()->text(), QStringLiteral("بانک ملت"));
     QCOMPARE(shownNumbers(list), (QStringList{"310", "311", "313"}));
 
     ModalWatchdog watchdog;

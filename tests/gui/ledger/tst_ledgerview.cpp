@@ -7,7 +7,7 @@
 #include "core/ledger/Ledger.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountPicker.h"
 #include "ui/CellTextDelegate.h"
 #include "ui/EntryEdit.h"
 #include "ui/ErrorReporter.h"

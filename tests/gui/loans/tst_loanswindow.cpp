@@ -12,12 +12,12 @@
 #include "core/reminders/ReminderStore.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
-#include "forms/loans/AccountChoiceBox.h"
-#include "forms/loans/GroupChoiceBox.h"
 #include "forms/loans/InstalmentPaymentEditor.h"
 #include "forms/loans/LoanEditor.h"
 #include "forms/loans/LoansWindow.h"
+#include "ui/AccountChooser.h"
 #include "ui/EntryEdit.h"
+#include "ui/GroupChooser.h"
 #include "ui/MessageDlgRtlDialog.h"
 #include "ui/RowView.h"
 #include "ui/SolarDateEdit.h"
@@ -209,7 +209,7 @@ void TestLoansWindow::newLoanThroughTheEditor()
         total->setText(QStringLiteral("100000000"));
         QTest::mouseClick(namedChild<QPushButton>(editor, "btnCalculate"), Qt::LeftButton);
 
-        editor->findChild<AccountChoiceBox *>()->setAccount(bank, QStringLiteral("بانک ملت"));
+        editor->findChild<AccountChooser *>()->setAccount(bank, QStringLiteral("بانک ملت"));
         reminder->setChecked(true);
         QVERIFY(days->isEnabled());
         days->setValue(7);
@@ -335,9 +335,9 @@ void TestLoansWindow::payAndTakeThePaymentBack()
         QCOMPARE(namedChild<QLabel>(dialog, "lblTermValue")->text(), QStringLiteral("2,600,000"));
         QCOMPARE(namedChild<SolarDateEdit>(dialog, "edtPayDate")->edit()->text(),
                  QStringLiteral("1389/06/10"));
-        QCOMPARE(namedChild<QPushButton>(dialog, "btnAccounts")->text(), AccountChoiceBox::noneCaption());
-        auto *group = dialog->findChild<GroupChoiceBox *>();
-        QCOMPARE(group->chooseButton()->text(), GroupChoiceBox::noneCaption());
+        QCOMPARE(namedChild<QPushButton>(dialog, "btnAccounts")->text(), AccountChooser::noneCaption());
+        auto *group = dialog->findChild<GroupChooser *>();
+        QCOMPARE(group->chooseButton()->text(), GroupChooser::noneCaption());
 
         // A group asks for a payer, whose expense would carry it.
         group->setGroup(instalments);

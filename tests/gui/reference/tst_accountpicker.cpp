@@ -1,8 +1,8 @@
 #include "ModalWatchdog.h"
 #include "ReferenceGuiFixture.h"
 #include "core/reference/Accounts.h"
-#include "forms/reference/AccountEditor.h"
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountEditor.h"
+#include "ui/AccountPicker.h"
 #include "ui/EntryEdit.h"
 #include "ui/RowView.h"
 

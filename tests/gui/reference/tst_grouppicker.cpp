@@ -1,8 +1,8 @@
 #include "ModalWatchdog.h"
 #include "ReferenceGuiFixture.h"
-#include "forms/reference/GroupEditor.h"
-#include "forms/reference/GroupPicker.h"
 #include "ui/EntryEdit.h"
+#include "ui/GroupEditor.h"
+#include "ui/GroupPicker.h"
 #include "ui/RowView.h"
 
 #include <QAction>

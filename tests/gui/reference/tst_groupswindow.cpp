@@ -1,9 +1,9 @@
 #include "ModalWatchdog.h"
 #include "ReferenceGuiFixture.h"
 #include "core/reference/Groups.h"
-#include "forms/reference/GroupEditor.h"
 #include "forms/reference/GroupsWindow.h"
 #include "ui/EntryEdit.h"
+#include "ui/GroupEditor.h"
 #include "ui/RowView.h"
 
 #include <QAction>

@@ -5,9 +5,9 @@
 #include "core/security/PasswordHash.h"
 #include "core/security/UserPrivate.h"
 #include "db/DataHelpers.h"
-#include "forms/security/PasswordEntryDialog.h"
 #include "forms/security/StartupPassword.h"
 #include "ui/MessageDlgRtl.h"
+#include "ui/PasswordEntryDialog.h"
 
 #include <QAction>
 #include <QApplication>

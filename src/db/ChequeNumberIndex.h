@@ -33,7 +33,7 @@ QList<Duplicate> createUnlessDuplicated(Database &db);
 // The error log line of a duplicate: the account, the number and the cheques that share it.
 QString logMessage(const Duplicate &duplicate);
 
-// Appends one line per duplicate to the error log (see ErrorLogFile), with the caption empty:
+// Appends one line per duplicate to the error log (logSchemaFaults), with the caption empty:
 // the upgrade runs before any window. A log that cannot be written falls back to standard error
 // and never stops the program from opening its data.
 void logDuplicates(const QList<Duplicate> &duplicates);

@@ -1,4 +1,4 @@
-#include "forms/reference/AccountEditor.h"
+#include "ui/AccountEditor.h"
 
 #include "calendar/Clock.h"
 #include "core/AmountFormat.h"

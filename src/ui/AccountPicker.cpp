@@ -1,6 +1,6 @@
-#include "forms/reference/AccountPicker.h"
+#include "ui/AccountPicker.h"
 
-#include "forms/reference/AccountEditor.h"
+#include "ui/AccountEditor.h"
 #include "ui/AppContext.h"
 #include "ui/RowView.h"
 

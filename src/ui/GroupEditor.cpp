@@ -1,4 +1,4 @@
-#include "forms/reference/GroupEditor.h"
+#include "ui/GroupEditor.h"
 
 #include "ui/AppContext.h"
 #include "ui/EnterMovesFocus.h"

@@ -1,4 +1,4 @@
-#include "forms/security/PasswordEntryDialog.h"
+#include "ui/PasswordEntryDialog.h"
 
 #include "core/security/PasswordHash.h"
 #include "core/security/UserPrivate.h"

@@ -1,4 +1,4 @@
-#include "forms/reports/ReportDateRange.h"
+#include "ui/ReportDateRange.h"
 
 #include "ui/SolarDateEdit.h"
 

@@ -1,8 +1,8 @@
-#include "forms/reference/GroupPicker.h"
+#include "ui/GroupPicker.h"
 
-#include "forms/reference/GroupEditor.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
+#include "ui/GroupEditor.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 

@@ -1,8 +1,8 @@
-#include "core/cheques/ChequeNumberIndex.h"
+#include "db/ChequeNumberIndex.h"
 
-#include "core/ErrorLogFile.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
+#include "db/SchemaFaultLog.h"
 
 #include <QSqlQuery>
 
@@ -42,7 +42,7 @@ void logDuplicates(const QList<Duplicate> &duplicates)
     QStringList messages;
     for (const Duplicate &duplicate : duplicates)
         messages.append(logMessage(duplicate));
-    ErrorLogFile::append(messages, QString());
+    logSchemaFaults(messages);
 }
 
 } // namespace ChequeNumberIndex
