@@ -126,8 +126,8 @@ MainWindow::StartResult MainWindow::startUp()
 {
     InstanceLock::Result locked = m_lock.acquire();
     if (locked == InstanceLock::Result::HeldOnAnotherHost &&
-        MessageDlgRtl(foreignLockQuestion(m_lock.holderHost(), m_lock.lockedSince()), mtConfirmation, mbYesNo,
-                      0, mbNo) == mrYes)
+        MessageDlgRtl(foreignLockQuestion(m_lock.holderHost(), m_lock.lockedSince()), MsgKind::Confirmation,
+                      MsgButton::Yes | MsgButton::No, 0, MsgButton::No) == MsgResult::Yes)
         locked = m_lock.takeOver();
     switch (locked) {
     case InstanceLock::Result::Acquired:
@@ -177,7 +177,7 @@ void MainWindow::showErrorLogNotice()
         u"با تشکر."_s,
         SupportEmailAddress(),
     };
-    MessageDlgRtl(lines.join(u'\n'), mtInformation, mbOK, 0);
+    MessageDlgRtl(lines.join(u'\n'), MsgKind::Information, MsgButton::Ok, 0);
     writeRegValue(SettingsKey, u"ErrorLog"_s, u"1"_s);
 }
 
@@ -233,7 +233,7 @@ void MainWindow::refuseUnavailableDatabase()
         break;
     }
     const QStringList lines = {u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s, cause};
-    MessageDlgRtl(lines.join(u'\n'), mtError, mbOK, 0);
+    MessageDlgRtl(lines.join(u'\n'), MsgKind::Error, MsgButton::Ok, 0);
     m_mustEnd = true;
     hide();
 }

@@ -51,7 +51,7 @@ void EntryEdit::setDigitGrouping(bool on)
 void EntryEdit::reportTooManyDigits()
 {
     QApplication::beep();
-    MessageDlgRtl(WriteChecks::AmountTooLongMessage, mtError, mbOK);
+    MessageDlgRtl(WriteChecks::AmountTooLongMessage, MsgKind::Error, MsgButton::Ok);
     m_refusalPending = false;
     setFocus(Qt::OtherFocusReason);
 }

@@ -208,7 +208,7 @@ void SolarDateEdit::openCalendar()
 
 void SolarDateEdit::reportInvalidDate()
 {
-    MessageDlgRtl(InvalidDateTextMessage, mtError, mbOK);
+    MessageDlgRtl(InvalidDateTextMessage, MsgKind::Error, MsgButton::Ok);
     m_edit->setFocus(Qt::OtherFocusReason);
 }
 

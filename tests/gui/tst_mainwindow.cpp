@@ -73,7 +73,7 @@ void tst_MainWindow::secondCopyIsRefused()
     MainWindow window(shell.context, lock);
     QCOMPARE(window.startUp(), MainWindow::StartResult::DatabaseUnavailable);
     QVERIFY(!shell.db.isOpen());
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.show();
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);
@@ -97,13 +97,13 @@ void tst_MainWindow::lockOfAnotherHostIsTakenOverWhenTheUserSaysSo()
     {
         InstanceLock lock(dataFolder());
         MainWindow window(shell.context, lock);
-        MessageDlgRtlSeam::queueAnswer(mrNo);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::No);
         QCOMPARE(window.startUp(), MainWindow::StartResult::DatabaseUnavailable);
         QVERIFY(!shell.db.isOpen());
     }
     InstanceLock lock(dataFolder());
     MainWindow window(shell.context, lock);
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
     QVERIFY(shell.db.isOpen());
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{question, question}));
@@ -125,7 +125,7 @@ void tst_MainWindow::unwritableDataFolderIsRefused()
         InstanceLock lock(dataFolder());
         MainWindow window(shell.context, lock);
         QCOMPARE(window.startUp(), MainWindow::StartResult::DatabaseUnavailable);
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         window.show();
         // Only the cause that applies, with the folder it concerns.
         QCOMPARE(MessageDlgRtlSeam::shownTexts().value(0).split(u'\n'),
@@ -154,7 +154,7 @@ void tst_MainWindow::readOnlyDatabaseIsRefused()
              writable ? MainWindow::StartResult::Ready : MainWindow::StartResult::DatabaseUnavailable);
     QCOMPARE(shell.db.isOpen(), writable);
     if (!writable) {
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         window.show();
         // The file is the cause, not the folder.
         QCOMPARE(MessageDlgRtlSeam::shownTexts().value(0).split(u'\n'),
@@ -204,7 +204,7 @@ void tst_MainWindow::errorLogNoticeShownOnce()
         InstanceLock lock(dataFolder());
         MainWindow window(shell.context, lock);
         if (start == 0)
-            MessageDlgRtlSeam::queueAnswer(mrOk);
+            MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
         window.showErrorLogNotice();
     }

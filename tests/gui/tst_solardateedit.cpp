@@ -195,7 +195,7 @@ void tst_SolarDateEdit::invalidDateReportedAndFocusKept_data()
 void tst_SolarDateEdit::invalidDateReportedAndFocusKept()
 {
     QFETCH(QString, typed);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTest::keyClicks(box(), typed);
     QTest::keyClick(box(), Qt::Key_Tab);
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{InvalidDate});

@@ -137,7 +137,7 @@ void BackupWindow::setBusy(bool busy)
 void BackupWindow::startBackup()
 {
     if (m_passwordEdit->text() != m_passwordAgainEdit->text()) {
-        MessageDlgRtl(PasswordMismatchMessage, mtError, mbOK);
+        MessageDlgRtl(PasswordMismatchMessage, MsgKind::Error, MsgButton::Ok);
         m_passwordAgainEdit->setFocus();
         return;
     }
@@ -155,7 +155,8 @@ void BackupWindow::startBackup()
             });
         m_archivePath = result.archivePath;
         setBusy(false);
-        MessageDlgRtl(SuccessMessage + leftToRightIsolate(result.archivePath), mtInformation, mbOK);
+        MessageDlgRtl(SuccessMessage + leftToRightIsolate(result.archivePath), MsgKind::Information,
+                      MsgButton::Ok);
         accept();
     } catch (const std::exception &) {
         setBusy(false);

@@ -347,7 +347,7 @@ ListWindowBase::EditorOutcome ChequesWindow::runEditor(bool isEdit)
         if (!cheque)
             return {};
         if (cheque->chkStatus != ChequeStatus::InProgress) {
-            MessageDlgRtl(Cheques::EditRefusalMessage, mtWarning, mbOK);
+            MessageDlgRtl(Cheques::EditRefusalMessage, MsgKind::Warning, MsgButton::Ok);
             return {};
         }
     }
@@ -394,7 +394,7 @@ ListWindowBase::DeletePlan ChequesWindow::planDelete(const ListRow &row)
     // loaded earlier.
     const std::optional<Cheques::ChequeRow> stored = Cheques::cheque(context.db, chequeId);
     if (stored && stored->chkStatus != ChequeStatus::InProgress) {
-        MessageDlgRtl(Cheques::DeleteRefusalMessage, mtWarning, mbOK);
+        MessageDlgRtl(Cheques::DeleteRefusalMessage, MsgKind::Warning, MsgButton::Ok);
         return {};
     }
     // A failure goes to the general error report with its cause, where the base would show the
@@ -403,7 +403,7 @@ ListWindowBase::DeletePlan ChequesWindow::planDelete(const ListRow &row)
             [&context, chequeId] {
                 try {
                     if (Cheques::deleteCheque(context.db, chequeId) == Cheques::DeleteOutcome::NotInProgress)
-                        MessageDlgRtl(Cheques::DeleteRefusalMessage, mtWarning, mbOK);
+                        MessageDlgRtl(Cheques::DeleteRefusalMessage, MsgKind::Warning, MsgButton::Ok);
                 } catch (const std::exception &) {
                     context.errorReporter.reportError();
                 }
@@ -420,8 +420,8 @@ void ChequesWindow::runMove(ChequeMoves::Move move)
     const QString chequeId = cheque->chkId;
     // The button pressed is disabled once the cheque has moved on, and the focus would land on
     // whatever control comes next: the user goes on from the list, on the same cheque.
-    if (MessageDlgRtl(ChequeMoves::question(move, cheque->chkNo, cheque->chkDate), mtConfirmation, mbYesNo) !=
-        mrYes) {
+    if (MessageDlgRtl(ChequeMoves::question(move, cheque->chkNo, cheque->chkDate), MsgKind::Confirmation,
+                      MsgButton::Yes | MsgButton::No) != MsgResult::Yes) {
         view()->setFocus();
         return;
     }

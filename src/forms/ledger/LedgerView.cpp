@@ -587,11 +587,11 @@ void LedgerView::onEdit()
     const LedgerEditRefusal refusal = ledgerEditRefusal(m_context.db, line);
     if (refusal == LedgerEditRefusal::OpeningBalance) {
         focusGrid();
-        MessageDlgRtl(ledgerEditRefusalMessage(refusal), mtWarning, mbOK);
+        MessageDlgRtl(ledgerEditRefusalMessage(refusal), MsgKind::Warning, MsgButton::Ok);
         return;
     }
     if (refusal == LedgerEditRefusal::Automatic) {
-        MessageDlgRtl(ledgerEditRefusalMessage(refusal), mtWarning, mbOK);
+        MessageDlgRtl(ledgerEditRefusalMessage(refusal), MsgKind::Warning, MsgButton::Ok);
     } else {
         TransactionDialog dialog(m_context, m_window);
         dialog.setEditMode(true);
@@ -614,18 +614,19 @@ void LedgerView::onDelete()
     // Refused before the question: asking first would only lead to a refusal.
     const LedgerRow line = m_model->row(row);
     if (ledgerDeleteRefused(line)) {
-        MessageDlgRtl(AutomaticDeleteRefusalMessage, mtWarning, mbOK);
+        MessageDlgRtl(AutomaticDeleteRefusalMessage, MsgKind::Warning, MsgButton::Ok);
         focusGrid();
         return;
     }
-    if (MessageDlgRtl(DeleteTransactionQuestion, mtConfirmation, mbYesNo) != mrYes) {
+    if (MessageDlgRtl(DeleteTransactionQuestion, MsgKind::Confirmation, MsgButton::Yes | MsgButton::No) !=
+        MsgResult::Yes) {
         focusGrid();
         return;
     }
     try {
         DeleteLedgerTransaction(m_context.db, line.transId);
     } catch (const WriteRefused &refused) {
-        MessageDlgRtl(refused.message(), mtWarning, mbOK);
+        MessageDlgRtl(refused.message(), MsgKind::Warning, MsgButton::Ok);
         focusGrid();
         return;
     } catch (const DbError &) {
@@ -679,8 +680,8 @@ void LedgerView::exportLedger(const QString &filePath)
         return;
     }
     if (!csv && !m_openDocument(QUrl::fromLocalFile(filePath)))
-        MessageDlgRtl(SavedNotOpenedMessage + u'\n' + QDir::toNativeSeparators(filePath), mtInformation,
-                      mbOK);
+        MessageDlgRtl(SavedNotOpenedMessage + u'\n' + QDir::toNativeSeparators(filePath),
+                      MsgKind::Information, MsgButton::Ok);
 }
 
 void LedgerView::gridResized(int width)

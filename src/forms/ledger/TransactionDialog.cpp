@@ -558,7 +558,7 @@ void TransactionDialog::openCalculator()
         return;
     }
     if (result >= WriteChecks::AmountLimit) {
-        MessageDlgRtl(WriteChecks::AmountTooLongMessage, mtError, mbOK);
+        MessageDlgRtl(WriteChecks::AmountTooLongMessage, MsgKind::Error, MsgButton::Ok);
         return;
     }
     m_amountEdit->setText(FormatAmount(result));

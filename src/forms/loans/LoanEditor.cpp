@@ -205,7 +205,7 @@ void LoanEditor::calculateInstalments()
     const LoanInput input = readInput();
     const auto refuse = [](QWidget *field, const QString &message) {
         field->setFocus();
-        MessageDlgRtl(message, mtError, mbOK);
+        MessageDlgRtl(message, MsgKind::Error, MsgButton::Ok);
     };
     if (!input.totalValue)
         return refuse(m_totalValueEdit, LoanValidation::TotalValueMissingMessage);

@@ -370,7 +370,7 @@ void SettingsWindow::onSave()
         m_pages->setCurrentWidget(m_passwordTab);
         if (QWidget *box = m_passwordTab->field(failure.field))
             box->setFocus();
-        MessageDlgRtl(failure.message, mtError, mbOK);
+        MessageDlgRtl(failure.message, MsgKind::Error, MsgButton::Ok);
         m_mayClose = false;
         break;
     }

@@ -234,7 +234,7 @@ void SmsImportWindow::chooseAccount()
 void SmsImportWindow::readMessages()
 {
     if (m_accountId.isEmpty()) {
-        MessageDlgRtl(NoAccountMessage, mtWarning, mbOK);
+        MessageDlgRtl(NoAccountMessage, MsgKind::Warning, MsgButton::Ok);
         m_accountButton->setFocus();
         return;
     }
@@ -367,7 +367,8 @@ void SmsImportWindow::markEdited(int row)
 
 void SmsImportWindow::reject()
 {
-    if (m_draftsEdited && MessageDlgRtl(DiscardEditsQuestion, mtConfirmation, mbYesNo) != mrYes)
+    if (m_draftsEdited && MessageDlgRtl(DiscardEditsQuestion, MsgKind::Confirmation,
+                                        MsgButton::Yes | MsgButton::No) != MsgResult::Yes)
         return;
     QDialog::reject();
 }
@@ -435,7 +436,7 @@ void SmsImportWindow::onSave()
             ticked << m_choices.at(i);
     }
     if (ticked.isEmpty()) {
-        MessageDlgRtl(NothingTickedMessage, mtWarning, mbOK);
+        MessageDlgRtl(NothingTickedMessage, MsgKind::Warning, MsgButton::Ok);
         return;
     }
     try {

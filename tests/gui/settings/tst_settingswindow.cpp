@@ -409,7 +409,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     check->setChecked(true);
     QVERIFY(!control<EntryEdit>(&window, u"edtCurrentPass"_s)->isEnabled());
     QVERIFY(control<EntryEdit>(&window, u"edtNewPass"_s)->isEnabled());
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور جديد را وارد كنيد."_s});
     QVERIFY(window.isVisible());
@@ -428,7 +428,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     control<EntryEdit>(&again, u"edtNewPass"_s)->setText(u"abc"_s);
     control<EntryEdit>(&again, u"edtNewPass2"_s)->setText(u"abd"_s);
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     again.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور و تكرار آن بايد با هم يكسان باشد"_s});
     QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&again, u"edtNewPass2"_s));
@@ -514,7 +514,7 @@ void tst_SettingsWindow::wrongCurrentPasswordRefused()
     control<EntryEdit>(&window, u"edtCurrentPass"_s)->setText(u"Old"_s);
     control<EntryEdit>(&window, u"edtNewPass"_s)->setText(u"new"_s);
     control<EntryEdit>(&window, u"edtNewPass2"_s)->setText(u"new"_s);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز فعلي با مقدار وارد نشده يكسان نمي باشد."_s});
     QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&window, u"edtCurrentPass"_s));
@@ -555,7 +555,7 @@ void tst_SettingsWindow::untickingNeedsCurrentPassword()
     watchdog.whenModal([](QWidget *modal) {
         auto *question = qobject_cast<PasswordEntryDialog *>(modal);
         QVERIFY(question);
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         question->actionCancel()->trigger();
     });
     check->click();
@@ -610,7 +610,7 @@ void tst_SettingsWindow::databaseFailureReportedWithoutPassword()
     control<QCheckBox>(&window, u"chbIsPasswordCheck"_s)->setChecked(true);
     control<EntryEdit>(&window, u"edtNewPass"_s)->setText(u"VerySecret"_s);
     control<EntryEdit>(&window, u"edtNewPass2"_s)->setText(u"VerySecret"_s);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionSave()->trigger();
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);
