@@ -164,7 +164,7 @@ QString MainWindow::foreignLockQuestion(const QString &host, const QDateTime &si
 
 void MainWindow::showErrorLogNotice()
 {
-    if (readRegValue(SettingsKey, u"ErrorLog"_s) == u"1"_s)
+    if (Settings::stored(Settings::Key::ErrorLogNoticeShown) == u"1"_s)
         return;
     const QString logPath = dataFilePath(u"ErrorLog.log"_s);
     if (!QFile::exists(logPath))
@@ -175,10 +175,10 @@ void MainWindow::showErrorLogNotice()
             logPath,
         u"ذخیره کرده ایم. جهت کمک به توسعه این نرم افزار، فایل فوق را به آدرس پشتیبانی نرم افزار ارسال کنید."_s,
         u"با تشکر."_s,
-        SupportEmailAddress(),
+        Settings::value(Settings::Key::SupportEmail),
     };
     MessageDlgRtl(lines.join(u'\n'), MsgKind::Information, MsgButton::Ok, 0);
-    writeRegValue(SettingsKey, u"ErrorLog"_s, u"1"_s);
+    Settings::setValue(Settings::Key::ErrorLogNoticeShown, u"1"_s);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -289,5 +289,6 @@ void MainWindow::connectMenu()
 
     QAction *site = m_menu.item(u"N46"_s);
     site->setEnabled(true);
-    connect(site, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(PublisherWebAddress())); });
+    connect(site, &QAction::triggered, this,
+            [] { QDesktopServices::openUrl(QUrl(Settings::value(Settings::Key::WebAddress))); });
 }

@@ -194,7 +194,7 @@ void tst_MainWindow::errorLogNoticeShownOnce()
         QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
         window.showErrorLogNotice();
         QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
-        QVERIFY(readRegValue(SettingsKey, u"ErrorLog"_s).isEmpty());
+        QVERIFY(Settings::stored(Settings::Key::ErrorLogNoticeShown).isEmpty());
     }
     QFile log(dataFilePath(u"ErrorLog.log"_s));
     QVERIFY(log.open(QIODevice::WriteOnly));
@@ -215,8 +215,8 @@ void tst_MainWindow::errorLogNoticeShownOnce()
     QCOMPARE(lines.at(0), u"کاربر گرامی!"_s);
     QVERIFY(lines.at(1).endsWith(dataFilePath(u"ErrorLog.log"_s)));
     QCOMPARE(lines.at(3), u"با تشکر."_s);
-    QCOMPARE(lines.at(4), SupportEmailAddress());
-    QCOMPARE(readRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
+    QCOMPARE(lines.at(4), Settings::value(Settings::Key::SupportEmail));
+    QCOMPARE(Settings::stored(Settings::Key::ErrorLogNoticeShown), u"1"_s);
 }
 
 // A setting edited by hand into something unreadable is noted in the notice log; the error log,
@@ -224,7 +224,7 @@ void tst_MainWindow::errorLogNoticeShownOnce()
 void tst_MainWindow::handEditedSettingIsNoFault()
 {
     TestShell shell(OpenDatabase::No);
-    writeRegValue(SettingsKey, u"PayeeMoreValue"_s, u"lots"_s);
+    Settings::setValue(Settings::Key::PayeeMoreValue, u"lots"_s);
     for (int start = 0; start < 2; ++start) {
         InstanceLock lock(dataFolder());
         MainWindow window(shell.context, lock);

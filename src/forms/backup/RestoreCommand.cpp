@@ -35,7 +35,7 @@ QString askPassword(QWidget *parent)
 
 bool RestoreCommand::chooseAndRestore(AppContext &context, QWidget *parent)
 {
-    QString start = readRegValue(SettingsKey, QStringLiteral("Backup Folder"));
+    QString start = Settings::stored(Settings::Key::BackupFolder);
     if (start.isEmpty())
         start = dataFolder();
     const QString path = FileDialog::openFileName(parent, ProgressCaption, start, BackupFilter);

@@ -30,8 +30,6 @@
 
 namespace {
 
-// The bank account the list last showed, for the next time it opens.
-const QString LastAccountValue = QStringLiteral("ChequesAccount");
 const QString ReversedRangeMessage = QStringLiteral(
     "تاریخ شروع بعد از تاریخ پایان است؛ تاریخ‌ها را جابه‌جا کنید.");
 
@@ -244,7 +242,7 @@ void ChequesWindow::prepareToShow()
 // The account is looked up afresh: one deleted or no longer a bank account since is not offered.
 void ChequesWindow::restoreAccount()
 {
-    const QString id = readRegValue(SettingsKey, LastAccountValue);
+    const QString id = Settings::stored(Settings::Key::ChequesAccount);
     if (id.isEmpty())
         return;
     const Accounts::AccountRow account = Accounts::account(m_context.db, id);
@@ -254,7 +252,7 @@ void ChequesWindow::restoreAccount()
 
 void ChequesWindow::rememberAccount()
 {
-    writeRegValue(SettingsKey, LastAccountValue, m_accountBox->accountId());
+    Settings::setValue(Settings::Key::ChequesAccount, m_accountBox->accountId());
 }
 
 void ChequesWindow::showRange(const DateTextRange &range)

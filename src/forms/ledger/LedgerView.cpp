@@ -59,8 +59,6 @@ const QString SavedNotOpenedMessage =
     QStringLiteral("فايل ذخيره شد ولي برنامه اي براي باز كردن آن پيدا نشد:");
 const QString MonthBoxCaption = QStringLiteral("سال جاري: ");
 const QString CurrencySuffix = QStringLiteral(" ریال");
-// The folder the user last exported to.
-const QString ExportFolderSetting = QStringLiteral("Excel Folder");
 const QString WorkbookFilter = QStringLiteral("Excel (*.xlsx)");
 const QString CsvFilter = QStringLiteral("CSV (*.csv)");
 
@@ -643,7 +641,7 @@ void LedgerView::onDelete()
 
 void LedgerView::onExport()
 {
-    QString folder = readRegValue(SettingsKey, ExportFolderSetting);
+    QString folder = Settings::stored(Settings::Key::LedgerExportFolder);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     QString name =
@@ -660,7 +658,7 @@ void LedgerView::onExport()
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QStringLiteral("xlsx") && suffix != QStringLiteral("csv"))
         path += filter == CsvFilter ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
-    writeRegValue(SettingsKey, ExportFolderSetting, QFileInfo(path).absolutePath());
+    Settings::setValue(Settings::Key::LedgerExportFolder, QFileInfo(path).absolutePath());
     exportLedger(path);
     focusGrid();
 }

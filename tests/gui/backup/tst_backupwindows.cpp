@@ -104,7 +104,7 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
 {
     const QString folder = m_shell->env.filePath(QStringLiteral("پشتیبان ماهانه"));
     QDir().mkpath(folder);
-    writeRegValue(SettingsKey, QStringLiteral("Backup Folder"), folder);
+    Settings::setValue(Settings::Key::BackupFolder, folder);
     BackupWindow window(m_shell->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -132,7 +132,8 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->value(),
              m_shell->db.tableNames().size());
-    const BackupArchive::Entry entry = BackupArchive::readBackupEntry(archive, {DatabasePassword()});
+    const BackupArchive::Entry entry =
+        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::DatabasePassword)});
     QCOMPARE(entry.status, BackupArchive::Entry::Status::Ok);
     QCOMPARE(entry.comment, QString(1000, u'ش'));
 }
@@ -153,7 +154,7 @@ void TestBackupWindows::startWaitsForAFolder()
     remember->setChecked(true);
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTest::mouseClick(start, Qt::LeftButton);
-    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Backup Folder")), folder);
+    QCOMPARE(Settings::stored(Settings::Key::BackupFolder), folder);
 }
 
 void TestBackupWindows::failedBackupIsReported()
@@ -183,7 +184,9 @@ void TestBackupWindows::failedBackupIsReported()
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTest::mouseClick(start, Qt::LeftButton);
     QCOMPARE(window.result(), int(QDialog::Accepted));
-    QCOMPARE(BackupArchive::readBackupEntry(window.archivePath(), {DatabasePassword()}).comment,
+    QCOMPARE(BackupArchive::readBackupEntry(window.archivePath(),
+                                            {Settings::value(Settings::Key::DatabasePassword)})
+                 .comment,
              QStringLiteral("ماه مهر"));
 }
 
@@ -476,7 +479,7 @@ void TestBackupWindows::screenshots()
     const QString folder = qEnvironmentVariable("KVR_SCREENSHOT_DIR");
     if (folder.isEmpty())
         QSKIP("KVR_SCREENSHOT_DIR names the folder for the pictures");
-    writeRegValue(SettingsKey, QStringLiteral("Backup Folder"), QStringLiteral("/home/user/پشتیبان ها"));
+    Settings::setValue(Settings::Key::BackupFolder, QStringLiteral("/home/user/پشتیبان ها"));
     BackupWindow window(m_shell->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -729,7 +729,7 @@ void TestLedgerView::exports()
     QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(workbook)});
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{});
 
-    writeRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), QStringLiteral(";"));
+    Settings::setValue(Settings::Key::CsvDelimiter, QStringLiteral(";"));
     const QString csv = m_shell->env.filePath(QStringLiteral("ledger.csv"));
     m_panel->exportLedger(csv);
     QFile file(csv);
@@ -856,7 +856,7 @@ void TestLedgerView::exportThroughTheFileDialog()
     // A sub-folder shows whatever the name filter: the dialog has read the folder once its
     // list holds it.
     QVERIFY(QDir().mkpath(folder + u"/older"_s));
-    writeRegValue(SettingsKey, QStringLiteral("Excel Folder"), folder);
+    Settings::setValue(Settings::Key::LedgerExportFolder, folder);
 
     QString offered;
     ModalWatchdog watchdog;
@@ -892,7 +892,7 @@ void TestLedgerView::exportThroughTheFileDialog()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{file});
     QCOMPARE(m_opened.urls,
              file.endsWith(u".csv"_s) ? QList<QUrl>{} : QList<QUrl>{QUrl::fromLocalFile(written)});
-    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")), folder);
+    QCOMPARE(Settings::stored(Settings::Key::LedgerExportFolder), folder);
 }
 
 void TestLedgerView::exportDialogFallsBackToHome()
@@ -904,7 +904,7 @@ void TestLedgerView::exportDialogFallsBackToHome()
     QVERIFY(QDir().mkpath(home));
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home));
-    writeRegValue(SettingsKey, QStringLiteral("Excel Folder"), m_shell->env.filePath(QStringLiteral("gone")));
+    Settings::setValue(Settings::Key::LedgerExportFolder, m_shell->env.filePath(QStringLiteral("gone")));
 
     QString offered;
     QString offeredName;
@@ -923,7 +923,7 @@ void TestLedgerView::exportDialogFallsBackToHome()
     QCOMPARE(offeredName, u"لیست تراکنش ها 1403-05-01 1403-05-31.xlsx"_s);
     // Cancelled: nothing written, nothing remembered.
     QVERIFY(QDir(home).entryList(QDir::Files).isEmpty());
-    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")),
+    QCOMPARE(Settings::stored(Settings::Key::LedgerExportFolder),
              m_shell->env.filePath(QStringLiteral("gone")));
 }
 

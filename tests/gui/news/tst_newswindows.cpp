@@ -111,8 +111,8 @@ void TestNewsWindows::fetchStoresAndClosesItsWindow()
     server.addFile(u"1402-08-01.txt"_s, "\xEF\xBB\xBFone");
     server.addFile(u"1402-08-02.txt"_s, "\xD3\xE1\xC7\xE3");
     server.addFile(u"1402-08-03.txt"_s, QByteArray(70 * 1024, 'a'));
-    writeRegValue(SettingsKey, NewsSettings::HostName, server.host());
-    writeRegValue(SettingsKey, NewsSettings::UserName, u"kvr"_s);
+    Settings::setValue(Settings::Key::FeedHost, server.host());
+    Settings::setValue(Settings::Key::FeedUser, u"kvr"_s);
     NewsSettings::rememberPlainLogin(server.host(), NewsSettings::PlainLogin::Allowed);
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 2);
@@ -189,7 +189,7 @@ void TestNewsWindows::plainLoginAskedOnceAndRemembered()
     HostileFtpServer server(u"plain"_s);
     if (!server.isRunning())
         QSKIP("python3 is not installed");
-    writeRegValue(SettingsKey, NewsSettings::HostName, server.host());
+    Settings::setValue(Settings::Key::FeedHost, server.host());
     const QString question = NewsFetch::plainLoginQuestion(server.host());
 
     // "No" is remembered: the next fetch says so without asking, and no password went out.

@@ -54,14 +54,15 @@ template <typename T> T *control(const QWidget *window, const QString &name)
     return child;
 }
 
+// By the names in the settings file, which a file of an earlier version also has.
 QString stored(const char *name)
 {
-    return readRegValue(SettingsKey, QString::fromLatin1(name));
+    return QSettings(u"Norvale"_s, u"KVR"_s).value(QString::fromLatin1(name)).toString();
 }
 
 void store(const char *name, const QString &value)
 {
-    writeRegValue(SettingsKey, QString::fromLatin1(name), value);
+    QSettings(u"Norvale"_s, u"KVR"_s).setValue(QString::fromLatin1(name), value);
 }
 
 // Index of the checked date range, -1 for none.
