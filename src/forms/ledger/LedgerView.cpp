@@ -462,12 +462,9 @@ void LedgerView::showThisYear()
 
 void LedgerView::reloadLedger()
 {
-    QString from;
-    QString to;
-    try {
-        from = m_fromDateEdit->text();
-        to = m_toDateEdit->text();
-    } catch (const std::runtime_error &) {
+    const std::optional<QString> fromText = m_fromDateEdit->text();
+    const std::optional<QString> toText = fromText ? m_toDateEdit->text() : std::nullopt;
+    if (!fromText || !toText) {
         // The date box says itself that its text is not a date. The rows shown stay while they
         // are the current account's; another account's rows never stay beside its name.
         if (m_shownAccountId != currentAccountId()) {
@@ -480,6 +477,8 @@ void LedgerView::reloadLedger()
         }
         return;
     }
+    const QString &from = *fromText;
+    const QString &to = *toText;
     const WaitCursor wait;
     // Emptied first: a failed read (reported at the application level) leaves an empty grid
     // with its commands in step, never rows of another account or range.

@@ -67,7 +67,7 @@ ColorDropButton *colorButton(QWidget *parent, const QString &name)
 
 QString amountText(const EntryEdit *box)
 {
-    return QString::number(box->numericValue(), 'f', 0);
+    return QString::number(box->numericValue().value_or(0), 'f', 0);
 }
 } // namespace
 
