@@ -122,8 +122,8 @@ MainWindow::StartResult MainWindow::startUp()
 {
     InstanceLock::Result locked = m_lock.acquire();
     if (locked == InstanceLock::Result::HeldOnAnotherHost &&
-        MessageDlgRtl(foreignLockQuestion(m_lock.holderHost(), m_lock.lockedSince()), mtConfirmation, mbYesNo,
-                      0, mbNo) == mrYes)
+        MessageDlgRtl(foreignLockQuestion(m_lock.holderHost(), m_lock.lockedSince()), MsgKind::Confirmation,
+                      MsgButton::Yes | MsgButton::No, 0, MsgButton::No) == MsgResult::Yes)
         locked = m_lock.takeOver();
     switch (locked) {
     case InstanceLock::Result::Acquired:
@@ -160,7 +160,7 @@ QString MainWindow::foreignLockQuestion(const QString &host, const QDateTime &si
 
 void MainWindow::showErrorLogNotice()
 {
-    if (readRegValue(SettingsKey, u"ErrorLog"_s) == u"1"_s)
+    if (Settings::stored(Settings::Key::ErrorLogNoticeShown) == u"1"_s)
         return;
     const QString logPath = dataFilePath(u"ErrorLog.log"_s);
     if (!QFile::exists(logPath))
@@ -171,10 +171,10 @@ void MainWindow::showErrorLogNotice()
             logPath,
         u"ذخیره کرده ایم. جهت کمک به توسعه این نرم افزار، فایل فوق را به آدرس پشتیبانی نرم افزار ارسال کنید."_s,
         u"با تشکر."_s,
-        SupportEmailAddress(),
+        Settings::value(Settings::Key::SupportEmail),
     };
-    MessageDlgRtl(lines.join(u'\n'), mtInformation, mbOK, 0);
-    writeRegValue(SettingsKey, u"ErrorLog"_s, u"1"_s);
+    MessageDlgRtl(lines.join(u'\n'), MsgKind::Information, MsgButton::Ok, 0);
+    Settings::setValue(Settings::Key::ErrorLogNoticeShown, u"1"_s);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -229,7 +229,7 @@ void MainWindow::refuseUnavailableDatabase()
         break;
     }
     const QStringList lines = {u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s, cause};
-    MessageDlgRtl(lines.join(u'\n'), mtError, mbOK, 0);
+    MessageDlgRtl(lines.join(u'\n'), MsgKind::Error, MsgButton::Ok, 0);
     m_mustEnd = true;
     hide();
 }
@@ -285,5 +285,6 @@ void MainWindow::connectMenu()
 
     QAction *site = m_menu.item(u"N46"_s);
     site->setEnabled(true);
-    connect(site, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(PublisherWebAddress())); });
+    connect(site, &QAction::triggered, this,
+            [] { QDesktopServices::openUrl(QUrl(Settings::value(Settings::Key::WebAddress))); });
 }

@@ -272,10 +272,8 @@ int runReport(const QStringList &typed, CliIo &io)
         }
         bool shown = false;
         if (output.pdf) {
-            const PreparedReport report =
-                prepareReport(db, request,
-                              ReportDefinitions::stampNow(
-                                  settingOr(QStringLiteral("ReportTitle"), ReportTexts::DefaultTitle)));
+            const PreparedReport report = prepareReport(
+                db, request, ReportDefinitions::stampNow(Settings::value(Settings::Key::ReportTitle)));
             if (!report.empty && !writePdf(report, output.filePath, io))
                 return CommandRegistry::InvalidInput;
             shown = !report.empty;

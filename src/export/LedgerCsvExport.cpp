@@ -53,6 +53,6 @@ void ExportLedgerCsv(const QList<LedgerRow> &rows, const QString &filePath, cons
 
 QString LedgerCsvDelimiter()
 {
-    const QString stored = readRegValue(SettingsKey, QStringLiteral("CVSDelimeter"));
+    const QString stored = Settings::stored(Settings::Key::CsvDelimiter);
     return stored.isEmpty() ? QStringLiteral(",") : stored;
 }

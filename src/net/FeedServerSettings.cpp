@@ -14,19 +14,19 @@ NewsSettings FeedServerSettings::read()
 
 void FeedServerSettings::write(const QString &host, const QString &user, const QString &password)
 {
-    writeRegValue(SettingsKey, NewsSettings::HostName, host.trimmed());
-    writeRegValue(SettingsKey, NewsSettings::UserName, user);
+    Settings::setValue(Settings::Key::FeedHost, host.trimmed());
+    Settings::setValue(Settings::Key::FeedUser, user);
     if (password.isNull())
         return;
     if (password.isEmpty()) {
         SecretStore::remove(NewsSettings::PasswordName);
-        removeRegValue(SettingsKey, NewsSettings::PasswordName);
+        Settings::remove(Settings::Key::FeedPassword);
         return;
     }
     if (SecretStore::store(NewsSettings::PasswordName, QStringLiteral("Kelvaro newsletter server password"),
                            password)) {
-        removeRegValue(SettingsKey, NewsSettings::PasswordName);
+        Settings::remove(Settings::Key::FeedPassword);
         return;
     }
-    writePrivateRegValue(SettingsKey, NewsSettings::PasswordName, password);
+    Settings::setValue(Settings::Key::FeedPassword, password);
 }

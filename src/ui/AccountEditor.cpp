@@ -1,6 +1,7 @@
 #include "ui/AccountEditor.h"
 
 #include "calendar/Clock.h"
+#include "calendar/SolarHijriCalendar.h"
 #include "core/AmountFormat.h"
 #include "core/reference/Accounts.h"
 #include "ui/AppContext.h"
@@ -96,18 +97,12 @@ void AccountEditor::prepareToShow()
 
 Accounts::AccountInput AccountEditor::readInput(QString &openingDate, QString &dateError)
 {
-    double amount = 0;
-    try {
-        amount = m_openingAmountEdit->numericValue();
-    } catch (const std::exception &) {
-        // Only digits can be typed: an unreadable text is an empty box.
-    }
-    try {
-        openingDate = m_openingDateEdit->text();
-    } catch (const std::exception &error) {
-        dateError = QString::fromUtf8(error.what());
-        openingDate = m_openingDateEdit->edit()->text();
-    }
+    // Only digits can be typed: an unreadable text is an empty box.
+    const double amount = m_openingAmountEdit->numericValue().value_or(0);
+    const std::optional<QString> date = m_openingDateEdit->text();
+    openingDate = date.value_or(m_openingDateEdit->edit()->text());
+    if (!date)
+        dateError = InvalidDateTextMessage;
     return {m_nameEdit->text(), m_descriptionEdit->toPlainText(), m_kindBox->currentIndex(), amount,
             m_openingSideBox->currentIndex() == 1};
 }

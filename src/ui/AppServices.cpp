@@ -1,7 +1,5 @@
 #include "ui/AppServices.h"
 
-#include "core/Settings.h"
-
 #include <QAction>
 #include <QWidget>
 
@@ -57,14 +55,4 @@ bool AppServices::applyStandardAction(QAction *action) const
 QString AppServices::versionText()
 {
     return QStringLiteral(KVR_VERSION_TEXT);
-}
-
-QString AppServices::readRegValue(const QString &key, const QString &valueName) const
-{
-    return ::readRegValue(key, valueName);
-}
-
-void AppServices::writeRegValue(const QString &key, const QString &valueName, const QString &value) const
-{
-    ::writeRegValue(key, valueName, value);
 }

@@ -7,7 +7,7 @@
 class QAction;
 class QWidget;
 
-// The standard actions, the settings store and the version text, owned once by the main window
+// The standard actions and the version text, owned once by the main window
 // and reached by the other windows through AppContext.
 class AppServices
 {
@@ -27,9 +27,6 @@ public:
 
     // The program's version as four numbers, "1.0.0.1".
     static QString versionText();
-
-    QString readRegValue(const QString &key, const QString &valueName) const;
-    void writeRegValue(const QString &key, const QString &valueName, const QString &value) const;
 
     StandardActionTable actions;
 };

@@ -93,7 +93,9 @@ void EditorWindowBase::showValidationFailure(const ValidationResult &result)
 {
     if (QWidget *control = m_fields.value(result.field))
         control->setFocus();
-    MessageDlgRtl(result.message, result.kind == ValidationResult::Kind::Warning ? mtWarning : mtError, mbOK);
+    MessageDlgRtl(result.message,
+                  result.kind == ValidationResult::Kind::Warning ? MsgKind::Warning : MsgKind::Error,
+                  MsgButton::Ok);
 }
 
 void EditorWindowBase::onSave()
@@ -106,8 +108,9 @@ void EditorWindowBase::onSave()
     const QString question = saveConfirmation();
     if (!question.isEmpty()) {
         const bool warning = saveConfirmationKind() == SaveConfirmationKind::LossWarning;
-        if (MessageDlgRtl(question, warning ? mtWarning : mtConfirmation, mbYesNo, 0, warning ? mbNo : 0) !=
-            mrYes)
+        if (MessageDlgRtl(question, warning ? MsgKind::Warning : MsgKind::Confirmation,
+                          MsgButton::Yes | MsgButton::No, 0,
+                          warning ? std::optional(MsgButton::No) : std::nullopt) != MsgResult::Yes)
             return;
     }
     // In every failure the engine rolled the write back; what the user typed stays for another try.

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
-#include <stdexcept>
 
 namespace {
 
@@ -51,7 +50,7 @@ void EntryEdit::setDigitGrouping(bool on)
 void EntryEdit::reportTooManyDigits()
 {
     QApplication::beep();
-    MessageDlgRtl(WriteChecks::AmountTooLongMessage, mtError, mbOK);
+    MessageDlgRtl(WriteChecks::AmountTooLongMessage, MsgKind::Error, MsgButton::Ok);
     m_refusalPending = false;
     setFocus(Qt::OtherFocusReason);
 }
@@ -62,7 +61,7 @@ void EntryEdit::setOnlyDigits(bool on)
     setValidator(on ? m_digitsValidator : nullptr);
 }
 
-double EntryEdit::numericValue() const
+std::optional<double> EntryEdit::numericValue() const
 {
     if (!m_digitGrouping || text().isEmpty())
         return 0.0;
@@ -70,8 +69,7 @@ double EntryEdit::numericValue() const
     bool ok = false;
     const double value = QLocale::c().toDouble(number, &ok);
     if (!ok)
-        throw std::invalid_argument(
-            QStringLiteral("'%1' is not a valid floating point value").arg(text()).toStdString());
+        return std::nullopt;
     return value;
 }
 

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLineEdit>
 
+#include <optional>
+
 class DigitsValidator;
 
 // The single-line entry box of every window, with the program's entry habits: Enter moves to the
@@ -53,8 +55,8 @@ public:
     void setAcceptComma(bool on) { m_acceptComma = on; }
 
     // The amount in the box: 0 when digitGrouping is off or the box is empty, otherwise the text
-    // without its "," read as a number. Throws std::invalid_argument when the text is not one.
-    double numericValue() const;
+    // without its "," read as a number; empty when the text is not one.
+    std::optional<double> numericValue() const;
 
     // Moves the focus to the next control of the window once the current event is handled
     // (what Enter does).

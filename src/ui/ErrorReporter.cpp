@@ -39,7 +39,7 @@ QString refusalMessage(std::exception_ptr error)
 // (whose presence asks them to send it in) is left to faults.
 void showRefusal(const QString &message)
 {
-    MessageDlgRtl(message, mtWarning, mbOK);
+    MessageDlgRtl(message, MsgKind::Warning, MsgButton::Ok);
 }
 } // namespace
 
@@ -69,7 +69,7 @@ void ErrorReporter::reportException(const QString &text, bool appendMessage)
     const QString message = exceptionMessage(m_justReported);
     beepIfWanted();
     writeLogRecord(message);
-    MessageDlgRtl(appendMessage ? text + u'\n' + message : text, mtError, mbOK);
+    MessageDlgRtl(appendMessage ? text + u'\n' + message : text, MsgKind::Error, MsgButton::Ok);
 }
 
 void ErrorReporter::reportError()
@@ -93,7 +93,7 @@ void ErrorReporter::handleApplicationException(std::exception_ptr error)
     const QString message = exceptionMessage(error);
     beepIfWanted();
     writeLogRecord(message);
-    MessageDlgRtl(u"خطا! "_s + u'\n' + message, mtError, mbOK);
+    MessageDlgRtl(u"خطا! "_s + u'\n' + message, MsgKind::Error, MsgButton::Ok);
 }
 
 QString ErrorReporter::exceptionMessage(std::exception_ptr error)

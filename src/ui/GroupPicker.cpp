@@ -101,7 +101,7 @@ void GroupPicker::selectFirstMatch()
 void GroupPicker::warnWhenNothingFound()
 {
     if (!searchEdit()->text().isEmpty() && m_hits.isEmpty())
-        MessageDlgRtl(QStringLiteral("هيچ گروهي يافت نشد!"), mtWarning, mbOK);
+        MessageDlgRtl(QStringLiteral("هيچ گروهي يافت نشد!"), MsgKind::Warning, MsgButton::Ok);
 }
 
 void GroupPicker::showNextHit()

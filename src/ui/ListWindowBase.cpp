@@ -217,7 +217,7 @@ ListWindowBase::DeleteOutcome ListWindowBase::deleteCurrent(const ListRow &row)
         return {};
     }
     if (!refusal.isEmpty()) {
-        MessageDlgRtl(refusal, mtError, mbOK);
+        MessageDlgRtl(refusal, MsgKind::Error, MsgButton::Ok);
         return {};
     }
     return runDelete(plan);
@@ -235,7 +235,7 @@ ListWindowBase::DeleteOutcome ListWindowBase::runDelete(const DeletePlan &plan)
         return {};
     }
     if (!refusal.isEmpty()) {
-        MessageDlgRtl(refusal, mtError, mbOK);
+        MessageDlgRtl(refusal, MsgKind::Error, MsgButton::Ok);
         return {};
     }
     return {true, plan.locateKey};
@@ -243,7 +243,7 @@ ListWindowBase::DeleteOutcome ListWindowBase::runDelete(const DeletePlan &plan)
 
 bool ListWindowBase::confirmDelete(const QString &question)
 {
-    return MessageDlgRtl(question, mtConfirmation, mbYesNo) == mrYes;
+    return MessageDlgRtl(question, MsgKind::Confirmation, MsgButton::Yes | MsgButton::No) == MsgResult::Yes;
 }
 
 QString ListWindowBase::namedDeleteQuestion(const QString &name)

@@ -19,27 +19,27 @@ namespace {
 
 struct ButtonSpec
 {
-    int bit;
+    MsgButton button;
     QString name;
     QString caption;
-    int result;
+    MsgResult result;
 };
 
 // In layout order: the first is placed at the right.
 const QList<ButtonSpec> &buttonSpecs()
 {
     static const QList<ButtonSpec> entries = {
-        {mbYes, u"Yes"_s, u"بله"_s, mrYes},
-        {mbNo, u"No"_s, u"خير"_s, mrNo},
-        {mbOK, u"OK"_s, u"تاييد"_s, mrOk},
-        {mbCancel, u"Cancel"_s, u"انصراف"_s, mrCancel},
-        {mbAbort, u"Abort"_s, u"لغو"_s, mrAbort},
-        {mbRetry, u"Retry"_s, u"تكرار"_s, mrRetry},
-        {mbIgnore, u"Ignore"_s, u"چشم پوشي"_s, mrIgnore},
-        {mbAll, u"All"_s, u"همه"_s, mrAll},
-        {mbNoToAll, u"NoToAll"_s, u"خير به همه"_s, mrNoToAll},
-        {mbYesToAll, u"YesToAll"_s, u"بله به همه"_s, mrYesToAll},
-        {mbHelp, u"Help"_s, u"راهنما"_s, mrNone},
+        {MsgButton::Yes, u"Yes"_s, u"بله"_s, MsgResult::Yes},
+        {MsgButton::No, u"No"_s, u"خير"_s, MsgResult::No},
+        {MsgButton::Ok, u"OK"_s, u"تاييد"_s, MsgResult::Ok},
+        {MsgButton::Cancel, u"Cancel"_s, u"انصراف"_s, MsgResult::Cancel},
+        {MsgButton::Abort, u"Abort"_s, u"لغو"_s, MsgResult::Abort},
+        {MsgButton::Retry, u"Retry"_s, u"تكرار"_s, MsgResult::Retry},
+        {MsgButton::Ignore, u"Ignore"_s, u"چشم پوشي"_s, MsgResult::Ignore},
+        {MsgButton::All, u"All"_s, u"همه"_s, MsgResult::All},
+        {MsgButton::NoToAll, u"NoToAll"_s, u"خير به همه"_s, MsgResult::NoToAll},
+        {MsgButton::YesToAll, u"YesToAll"_s, u"بله به همه"_s, MsgResult::YesToAll},
+        {MsgButton::Help, u"Help"_s, u"راهنما"_s, MsgResult::None},
     };
     return entries;
 }
@@ -56,9 +56,9 @@ std::function<void(int)> &helpHandler()
     return handler;
 }
 
-QList<int> &queuedAnswers()
+QList<MsgResult> &queuedAnswers()
 {
-    static QList<int> answers;
+    static QList<MsgResult> answers;
     return answers;
 }
 
@@ -68,40 +68,42 @@ QStringList &recordedTexts()
     return texts;
 }
 
-QString titleOf(int kind)
+QString titleOf(MsgKind kind)
 {
     switch (kind) {
-    case mtWarning:
+    case MsgKind::Warning:
         return u"اخطار"_s;
-    case mtError:
+    case MsgKind::Error:
         return u"خطا"_s;
-    case mtInformation:
+    case MsgKind::Information:
         return u"پيام"_s;
-    case mtConfirmation:
+    case MsgKind::Confirmation:
         return u"تائيديه"_s;
-    default:
-        return mainWindow() ? mainWindow()->windowTitle() : QString();
+    case MsgKind::Custom:
+        break;
     }
+    return mainWindow() ? mainWindow()->windowTitle() : QString();
 }
 
-bool iconOf(int kind, QStyle::StandardPixmap &icon)
+bool iconOf(MsgKind kind, QStyle::StandardPixmap &icon)
 {
     switch (kind) {
-    case mtWarning:
+    case MsgKind::Warning:
         icon = QStyle::SP_MessageBoxWarning;
         return true;
-    case mtError:
+    case MsgKind::Error:
         icon = QStyle::SP_MessageBoxCritical;
         return true;
-    case mtInformation:
+    case MsgKind::Information:
         icon = QStyle::SP_MessageBoxInformation;
         return true;
-    case mtConfirmation:
+    case MsgKind::Confirmation:
         icon = QStyle::SP_MessageBoxQuestion;
         return true;
-    default:
-        return false;
+    case MsgKind::Custom:
+        break;
     }
+    return false;
 }
 
 // There is no Tahoma on this platform; Noto Sans Arabic draws Persian best at dialog sizes.
@@ -137,10 +139,10 @@ int mulDiv(int value, int numerator, int denominator)
 // Caption widths depend only on the caption and the fixed font, so they are measured once.
 int captionWidth(const ButtonSpec &entry, const QFontMetrics &metrics)
 {
-    static QHash<int, int> widths;
-    auto it = widths.constFind(entry.bit);
+    static QHash<MsgButton, int> widths;
+    auto it = widths.constFind(entry.button);
     if (it == widths.constEnd())
-        it = widths.insert(entry.bit, metrics.horizontalAdvance(entry.caption));
+        it = widths.insert(entry.button, metrics.horizontalAdvance(entry.caption));
     return it.value();
 }
 
@@ -184,11 +186,11 @@ BoxMetrics boxMetrics(const QFontMetrics &metrics)
 }
 
 // The buttons asked for, in layout order; every button is as wide as the widest caption needs.
-QList<const ButtonSpec *> chooseButtons(int buttons, const QFontMetrics &metrics, int &buttonWidth)
+QList<const ButtonSpec *> chooseButtons(MsgButtons buttons, const QFontMetrics &metrics, int &buttonWidth)
 {
     QList<const ButtonSpec *> chosen;
     for (const ButtonSpec &entry : buttonSpecs()) {
-        if (buttons & entry.bit) {
+        if (buttons.testFlag(entry.button)) {
             chosen.append(&entry);
             buttonWidth = std::max(buttonWidth, captionWidth(entry, metrics) + ButtonCaptionPadding);
         }
@@ -233,46 +235,47 @@ QSize addMessageLabel(QDialog *dialog, const QString &shownText, const QFontMetr
     return {width, message->heightForWidth(width)};
 }
 
-// Creates the buttons from right to left under the text and connects them; returns them by bit.
-QHash<int, QPushButton *> addButtons(MessageDlgRtlDialog *dialog, const QList<const ButtonSpec *> &chosen,
-                                     const BoxMetrics &box, int groupWidth, int top, int helpContext)
+// Creates the buttons from right to left under the text and connects them; returns them by kind.
+QHash<MsgButton, QPushButton *> addButtons(MessageDlgRtlDialog *dialog,
+                                           const QList<const ButtonSpec *> &chosen, const BoxMetrics &box,
+                                           int groupWidth, int top, int helpContext)
 {
-    QHash<int, QPushButton *> byBit;
+    QHash<MsgButton, QPushButton *> byButton;
     int left = (groupWidth + dialog->width()) / 2 - box.buttonWidth;
     for (const ButtonSpec *entry : chosen) {
         auto *button = new QPushButton(entry->caption, dialog);
         button->setObjectName(entry->name);
         button->setGeometry(left, top, box.buttonWidth, box.buttonHeight);
         left -= box.buttonWidth + box.buttonSpacing;
-        byBit.insert(entry->bit, button);
-        if (entry->bit == mbHelp) {
+        byButton.insert(entry->button, button);
+        if (entry->button == MsgButton::Help) {
             QObject::connect(button, &QPushButton::clicked, dialog, [helpContext] {
                 if (helpHandler())
                     helpHandler()(helpContext);
             });
         } else {
-            const int result = entry->result;
+            const int result = int(entry->result);
             QObject::connect(button, &QPushButton::clicked, dialog,
                              [dialog, result] { dialog->done(result); });
         }
     }
-    return byBit;
+    return byButton;
 }
 
 // Enter presses the button asked for, else OK, else Yes, else Retry; Esc presses Cancel, else No,
 // else OK.
-void chooseDefaultAndCancel(MessageDlgRtlDialog *dialog, const QHash<int, QPushButton *> &byBit,
-                            int askedDefault)
+void chooseDefaultAndCancel(MessageDlgRtlDialog *dialog, const QHash<MsgButton, QPushButton *> &byButton,
+                            std::optional<MsgButton> askedDefault)
 {
-    QPushButton *defaultButton = byBit.value(askedDefault);
+    QPushButton *defaultButton = askedDefault ? byButton.value(*askedDefault) : nullptr;
     QPushButton *cancelButton = nullptr;
-    for (int bit : {mbOK, mbYes, mbRetry}) {
+    for (MsgButton kind : {MsgButton::Ok, MsgButton::Yes, MsgButton::Retry}) {
         if (!defaultButton)
-            defaultButton = byBit.value(bit);
+            defaultButton = byButton.value(kind);
     }
-    for (int bit : {mbCancel, mbNo, mbOK}) {
+    for (MsgButton kind : {MsgButton::Cancel, MsgButton::No, MsgButton::Ok}) {
         if (!cancelButton)
-            cancelButton = byBit.value(bit);
+            cancelButton = byButton.value(kind);
     }
     if (defaultButton) {
         defaultButton->setDefault(true);
@@ -283,8 +286,8 @@ void chooseDefaultAndCancel(MessageDlgRtlDialog *dialog, const QHash<int, QPushB
 
 } // namespace
 
-QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, QWidget *parent,
-                             int defaultButton)
+QDialog *createMessageDlgRtl(const QString &text, MsgKind kind, MsgButtons buttons, int helpContext,
+                             QWidget *parent, std::optional<MsgButton> defaultButton)
 {
     auto *dialog = new MessageDlgRtlDialog(parent);
     dialog->setLayoutDirection(Qt::RightToLeft);
@@ -331,7 +334,8 @@ QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int hel
     return dialog;
 }
 
-int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, int defaultButton)
+MsgResult MessageDlgRtl(const QString &text, MsgKind kind, MsgButtons buttons, int helpContext,
+                        std::optional<MsgButton> defaultButton)
 {
     if (seamActive())
         recordedTexts().append(text);
@@ -342,7 +346,7 @@ int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext, i
         createMessageDlgRtl(text, kind, buttons, helpContext, QApplication::activeWindow(), defaultButton);
     const int result = dialog->exec();
     delete dialog;
-    return result;
+    return MsgResult(result);
 }
 
 void setMessageDlgMainWindow(QWidget *window)
@@ -357,7 +361,7 @@ void setMessageDlgHelpHandler(std::function<void(int)> handler)
 
 namespace MessageDlgRtlSeam {
 
-void queueAnswer(int result)
+void queueAnswer(MsgResult result)
 {
     seamActive() = true;
     queuedAnswers().append(result);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFlags>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -11,53 +13,64 @@ class QWidget;
 // The modal message box of the whole program: right to left, Persian title and button captions,
 // buttons laid out from right to left. Every message, question and error goes through it.
 
-// Kinds: the title and the standard icon of the box.
-inline constexpr int mtWarning = 0;      // "اخطار", exclamation icon
-inline constexpr int mtError = 1;        // "خطا", stop icon
-inline constexpr int mtInformation = 2;  // "پيام", information icon
-inline constexpr int mtConfirmation = 3; // "تائيديه", question icon
-inline constexpr int mtCustom = 4;       // the main window's caption, no icon
+// The kind of a box: its title and its standard icon.
+enum class MsgKind
+{
+    Warning,      // "اخطار", exclamation icon
+    Error,        // "خطا", stop icon
+    Information,  // "پيام", information icon
+    Confirmation, // "تائيديه", question icon
+    Custom,       // the main window's caption, no icon
+};
 
-// Buttons: a set of bits, laid out in bit order from right to left.
-inline constexpr int mbYes = 1 << 0;
-inline constexpr int mbNo = 1 << 1;
-inline constexpr int mbOK = 1 << 2;
-inline constexpr int mbCancel = 1 << 3;
-inline constexpr int mbAbort = 1 << 4;
-inline constexpr int mbRetry = 1 << 5;
-inline constexpr int mbIgnore = 1 << 6;
-inline constexpr int mbAll = 1 << 7;
-inline constexpr int mbNoToAll = 1 << 8;
-inline constexpr int mbYesToAll = 1 << 9;
-inline constexpr int mbHelp = 1 << 10;
-// The sets the windows use (mbOK alone is the set 4).
-inline constexpr int mbYesNo = mbYes | mbNo;
-inline constexpr int mbYesNoCancel = mbYes | mbNo | mbCancel;
+// The buttons of a box, laid out in this order from right to left.
+enum class MsgButton
+{
+    Yes = 1 << 0,
+    No = 1 << 1,
+    Ok = 1 << 2,
+    Cancel = 1 << 3,
+    Abort = 1 << 4,
+    Retry = 1 << 5,
+    Ignore = 1 << 6,
+    All = 1 << 7,
+    NoToAll = 1 << 8,
+    YesToAll = 1 << 9,
+    Help = 1 << 10,
+};
+Q_DECLARE_FLAGS(MsgButtons, MsgButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MsgButtons)
 
-// Results: what MessageDlgRtl returns for the button pressed. The close box returns mrCancel.
-inline constexpr int mrNone = 0;
-inline constexpr int mrOk = 1;
-inline constexpr int mrCancel = 2;
-inline constexpr int mrAbort = 3;
-inline constexpr int mrRetry = 4;
-inline constexpr int mrIgnore = 5;
-inline constexpr int mrYes = 6;
-inline constexpr int mrNo = 7;
-inline constexpr int mrAll = 8;
-inline constexpr int mrNoToAll = 9;
-inline constexpr int mrYesToAll = 10;
+// What a box answers for the button pressed; the close box answers Cancel. The values are the
+// dialog's exec() results.
+enum class MsgResult
+{
+    None = 0,
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7,
+    All = 8,
+    NoToAll = 9,
+    YesToAll = 10,
+};
 
 // Shows the box modally, centred on the screen, and returns the result of the button pressed.
 // Enter presses OK, else Yes, else Retry, unless defaultButton names another of the box's buttons
-// (mbNo before a loss, so that only a deliberate choice confirms it); Esc presses Cancel, else No,
+// (No before a loss, so that only a deliberate choice confirms it); Esc presses Cancel, else No,
 // else OK.
-int MessageDlgRtl(const QString &text, int kind, int buttons, int helpContext = 0, int defaultButton = 0);
+MsgResult MessageDlgRtl(const QString &text, MsgKind kind, MsgButtons buttons, int helpContext = 0,
+                        std::optional<MsgButton> defaultButton = std::nullopt);
 
-// Builds the box without showing it; the caller owns it and gets the result from exec().
-// Its buttons are named after their bits ("Yes", "No", "OK", "Cancel", ...), the message label
-// is "Message" and the icon "Image".
-QDialog *createMessageDlgRtl(const QString &text, int kind, int buttons, int helpContext = 0,
-                             QWidget *parent = nullptr, int defaultButton = 0);
+// Builds the box without showing it; the caller owns it and gets the result from exec(), a
+// MsgResult's value. Its buttons are named after their kinds ("Yes", "No", "OK", "Cancel", ...),
+// the message label is "Message" and the icon "Image".
+QDialog *createMessageDlgRtl(const QString &text, MsgKind kind, MsgButtons buttons, int helpContext = 0,
+                             QWidget *parent = nullptr,
+                             std::optional<MsgButton> defaultButton = std::nullopt);
 
 // The window whose caption is the title of the custom kind; the main window registers itself.
 void setMessageDlgMainWindow(QWidget *mainWindow);
@@ -68,7 +81,7 @@ void setMessageDlgHelpHandler(std::function<void(int helpContext)> handler);
 
 // Test seam for every GUI test that meets a message box.
 //   MessageDlgRtlSeam::reset();
-//   MessageDlgRtlSeam::queueAnswer(mrYes);     // the next MessageDlgRtl returns 6 at once
+//   MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);  // the next MessageDlgRtl answers Yes at once
 //   ... drive the window ...
 //   QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"..."_s});
 // While answers are queued, MessageDlgRtl shows nothing: it records the text and returns the
@@ -78,7 +91,7 @@ void setMessageDlgHelpHandler(std::function<void(int helpContext)> handler);
 // queueAnswer() of a test: the shipped program never calls them, so it keeps no texts.
 // setScreenWidth() makes the box wrap as on a screen of that width (0: the real screen).
 namespace MessageDlgRtlSeam {
-void queueAnswer(int result);
+void queueAnswer(MsgResult result);
 QStringList shownTexts();
 void reset();
 void setScreenWidth(int pixels);

@@ -10,7 +10,7 @@ MessageDlgRtlDialog::MessageDlgRtlDialog(QWidget *parent) : QDialog(parent) {}
 void MessageDlgRtlDialog::reject()
 {
     // Reached from the close box (Esc is taken in keyPressEvent): the box answers Cancel.
-    done(mrCancel);
+    done(int(MsgResult::Cancel));
 }
 
 void MessageDlgRtlDialog::keyPressEvent(QKeyEvent *event)

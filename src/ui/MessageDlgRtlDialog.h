@@ -5,7 +5,7 @@
 class QAbstractButton;
 
 // The box MessageDlgRtl builds: it closes with the result of the button pressed, Esc presses
-// its cancel button and the close box gives mrCancel.
+// its cancel button and the close box answers Cancel.
 class MessageDlgRtlDialog : public QDialog
 {
     Q_OBJECT

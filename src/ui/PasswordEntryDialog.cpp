@@ -81,7 +81,7 @@ void PasswordEntryDialog::onApprove()
     if (!PasswordHash::matches(m_stored, typed)) {
         m_passwordEdit->setFocus();
         m_accepted = false;
-        MessageDlgRtl(QStringLiteral("كلمه عبور صحيح نمي باشد."), mtError, mbOK);
+        MessageDlgRtl(QStringLiteral("كلمه عبور صحيح نمي باشد."), MsgKind::Error, MsgButton::Ok);
         m_passwordEdit->selectAll();
         return;
     }

@@ -6,9 +6,11 @@
 #include <QLocale>
 
 namespace {
-QString read(const char *name)
+using Key = Settings::Key;
+
+QString read(Key key)
 {
-    return readRegValue(SettingsKey, QString::fromLatin1(name));
+    return Settings::stored(key);
 }
 
 // Collects the values that could not be read, so that the caller can log them.
@@ -17,7 +19,7 @@ class Reader
 public:
     QStringList notes;
 
-    QColor colorOr(const char *name, const QColor &fallback)
+    QColor colorOr(Key name, const QColor &fallback)
     {
         const QString text = read(name).trimmed();
         if (text.isEmpty())
@@ -31,7 +33,7 @@ public:
 
     // A decimal amount; a missing or unreadable value leaves the amount as it was and reports
     // false so that its colour falls back.
-    bool amount(const char *name, double &value)
+    bool amount(Key name, double &value)
     {
         const QString text = read(name).trimmed();
         if (text.isEmpty())
@@ -46,7 +48,7 @@ public:
         return true;
     }
 
-    void integer(const char *name, int &value)
+    void integer(Key name, int &value)
     {
         const QString text = read(name).trimmed();
         if (text.isEmpty())
@@ -60,10 +62,10 @@ public:
     }
 
 private:
-    void note(const char *name, const QString &text)
+    void note(Key name, const QString &text)
     {
         notes << QStringLiteral("Setting %1 = \"%2\" cannot be read; its default is used")
-                     .arg(QString::fromLatin1(name), text);
+                     .arg(Settings::storedName(name), text);
     }
 };
 } // namespace
@@ -71,26 +73,25 @@ private:
 QStringList readPreferences(Preferences &p, const QColor &windowColor)
 {
     Reader reader;
-    reader.integer("DateCondition", p.dateCondition);
-    const QString defaultAccount = read("DefaultAccount");
+    reader.integer(Key::DateCondition, p.dateCondition);
+    const QString defaultAccount = read(Key::DefaultAccount);
     if (!defaultAccount.isEmpty())
         p.defaultAccount = defaultAccount;
-    p.payeeColor = reader.colorOr("PayeeColor", windowColor);
-    p.receiveColor = reader.colorOr("ReceiveColor", windowColor);
-    p.payeeMoreColor = reader.amount("PayeeMoreValue", p.payeeMoreValue)
-                           ? reader.colorOr("PayeeMoreColor", windowColor)
+    p.payeeColor = reader.colorOr(Key::PayeeColor, windowColor);
+    p.receiveColor = reader.colorOr(Key::ReceiveColor, windowColor);
+    p.payeeMoreColor = reader.amount(Key::PayeeMoreValue, p.payeeMoreValue)
+                           ? reader.colorOr(Key::PayeeMoreColor, windowColor)
                            : windowColor;
-    p.receiveMoreColor = reader.amount("ReceiveMoreValue", p.receiveMoreValue)
-                             ? reader.colorOr("ReceiveMoreColor", windowColor)
+    p.receiveMoreColor = reader.amount(Key::ReceiveMoreValue, p.receiveMoreValue)
+                             ? reader.colorOr(Key::ReceiveMoreColor, windowColor)
                              : windowColor;
-    const QString remind = read("RemindBackUp");
+    const QString remind = read(Key::RemindBackup);
     if (!remind.isEmpty())
         p.remindBackup = remind == QLatin1String("1");
-    p.hideHafez = read("Hafez") == QLatin1String("1");
-    const QString title = read("ReportTitle");
-    p.reportTitle = title.isEmpty() ? QStringLiteral("كنترل و مديريت پول Kelvaro") : title;
-    p.csvDelimiter = read("CVSDelimeter");
-    reader.integer("Language", p.language);
-    reader.integer("Theme", p.theme);
+    p.hideHafez = read(Key::HideHafez) == QLatin1String("1");
+    p.reportTitle = Settings::value(Key::ReportTitle);
+    p.csvDelimiter = read(Key::CsvDelimiter);
+    reader.integer(Key::Language, p.language);
+    reader.integer(Key::Theme, p.theme);
     return reader.notes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Settings.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,7 @@ struct Preferences
     QColor receiveMoreColor;
     bool remindBackup = false;
     bool hideHafez = false;
-    QString reportTitle = QStringLiteral("كنترل و مديريت پول Kelvaro");
+    QString reportTitle = Settings::entry(Settings::Key::ReportTitle).defaultText;
     // The field delimiter for data exchange, as typed in the settings window.
     QString csvDelimiter;
     // The interface language: only 0, Persian, exists.

@@ -98,12 +98,11 @@ void ReportDateRange::applyDateCondition(int condition)
 
 std::optional<DateTextRange> ReportDateRange::typedRange()
 {
-    try {
-        DateTextRange range;
-        range.from = m_fromEdit->text();
-        range.to = m_toEdit->text();
-        return range;
-    } catch (const std::runtime_error &) {
+    const std::optional<QString> from = m_fromEdit->text();
+    if (!from)
         return std::nullopt;
-    }
+    const std::optional<QString> to = m_toEdit->text();
+    if (!to)
+        return std::nullopt;
+    return DateTextRange{*from, *to};
 }

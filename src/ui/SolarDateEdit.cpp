@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
-#include <stdexcept>
 
 namespace {
 
@@ -152,7 +151,7 @@ bool SolarDateEdit::normalize(const QString &typed, QString &out) const
     return true;
 }
 
-QString SolarDateEdit::text()
+std::optional<QString> SolarDateEdit::text()
 {
     const QString text = m_edit->text();
     if (text.isEmpty())
@@ -162,7 +161,7 @@ QString SolarDateEdit::text()
     if (!normalize(text, normalized)) {
         if (m_edit->isEnabled() && m_edit->isVisible())
             m_edit->setFocus();
-        throw std::runtime_error(InvalidDateTextMessage.toStdString());
+        return std::nullopt;
     }
     setText(normalized);
     return normalized;
@@ -208,7 +207,7 @@ void SolarDateEdit::openCalendar()
 
 void SolarDateEdit::reportInvalidDate()
 {
-    MessageDlgRtl(InvalidDateTextMessage, mtError, mbOK);
+    MessageDlgRtl(InvalidDateTextMessage, MsgKind::Error, MsgButton::Ok);
     m_edit->setFocus(Qt::OtherFocusReason);
 }
 

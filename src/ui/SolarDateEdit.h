@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <optional>
+
 class QToolButton;
 class EntryEdit;
 
@@ -21,10 +23,10 @@ public:
     explicit SolarDateEdit(QWidget *parent = nullptr);
     ~SolarDateEdit() override;
 
-    // The date text. Reading completes a short text and writes it back; it throws
-    // std::runtime_error with the invalid-date message (focusing the box) when the text, of any
-    // length, is not a date. An empty box reads as the empty text.
-    QString text();
+    // The date text. Reading completes a short text and writes it back. When the text, of any
+    // length, is not a date the result is empty and the box takes the focus: the reason to show
+    // is InvalidDateTextMessage. An empty box reads as the empty text.
+    std::optional<QString> text();
     // Puts the text into the box as it is, without checking it; Date stays as it was.
     void setText(const QString &text);
 

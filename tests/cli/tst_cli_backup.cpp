@@ -156,8 +156,8 @@ QString TestCliBackup::archiveOf(const QByteArray &statements, const QString &na
     file.close();
     const QString archive = m_env->filePath(QStringLiteral("archive.zip"));
     QFile::remove(archive);
-    BackupArchive::write(archive, name, source, DatabasePassword(), BackupArchive::Encryption::Traditional,
-                         {});
+    BackupArchive::write(archive, name, source, Settings::value(Settings::Key::DatabasePassword),
+                         BackupArchive::Encryption::Traditional, {});
     return archive;
 }
 
@@ -172,7 +172,9 @@ void TestCliBackup::backupThenRestore()
     QVERIFY(archive.startsWith(folder + QStringLiteral("/B")));
     QVERIFY(archive.endsWith(QStringLiteral(".brf.zip")));
     QVERIFY(QFile::exists(archive));
-    QCOMPARE(BackupArchive::readBackupEntry(archive, {DatabasePassword()}).comment, QStringLiteral("شرح"));
+    QCOMPARE(
+        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::DatabasePassword)}).comment,
+        QStringLiteral("شرح"));
 
     const QStringList before = dumpFile();
     {
@@ -237,7 +239,8 @@ void TestCliBackup::badArchiveChangesNothing()
     file.write("INSERT INTO Payees (PayeeID, Name) values (1, 'a');\r\nDROP TABLE Transactions;\r\n");
     file.close();
     const QString archive = m_env->filePath(QStringLiteral("bad.zip"));
-    BackupArchive::write(archive, QStringLiteral("x.brf"), source, DatabasePassword(),
+    BackupArchive::write(archive, QStringLiteral("x.brf"), source,
+                         Settings::value(Settings::Key::DatabasePassword),
                          BackupArchive::Encryption::Traditional, {});
     const QStringList before = dumpFile();
     const Run restore = runCli({QStringLiteral("restore"), archive, QStringLiteral("--yes")});
@@ -463,8 +466,9 @@ void TestCliBackup::passwordFromAFileOrStandardInput()
     QCOMPARE(backup.exitCode, 0);
     const QString archive = backup.out.trimmed();
     // The line break that ends the file's line is not part of the password.
-    QCOMPARE(BackupArchive::readBackupEntry(archive, {DatabasePassword()}).status,
-             BackupArchive::Entry::Status::WrongPassword);
+    QCOMPARE(
+        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::DatabasePassword)}).status,
+        BackupArchive::Entry::Status::WrongPassword);
     QCOMPARE(BackupArchive::readBackupEntry(archive, {password}).status, BackupArchive::Entry::Status::Ok);
     // The archive's files are the user's alone.
     QCOMPARE(QFileInfo(archive).permissions() &

@@ -148,7 +148,7 @@ void TestCliLedger::ledgerRows()
 
 void TestCliLedger::exportsMatchTheWindow()
 {
-    writeRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), QStringLiteral(";"));
+    Settings::setValue(Settings::Key::CsvDelimiter, QStringLiteral(";"));
     Database db;
     m_env->openDatabase(db);
     const Ledger ledger = LoadLedger(db, AccountA, MonthFrom, MonthTo);

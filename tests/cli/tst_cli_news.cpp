@@ -61,8 +61,8 @@ void TestCliNews::fetchNewsStoresAndCounts()
     server.addFile(u"1402-06-01.txt"_s, "\xEF\xBB\xBFone");
     server.addFile(u"1402-06-02.txt"_s, "\xEF\xBB\xBFtwo");
     server.addListedName(u"../../x"_s);
-    writeRegValue(SettingsKey, NewsSettings::HostName, server.host());
-    writeRegValue(SettingsKey, NewsSettings::UserName, u"kvr"_s);
+    Settings::setValue(Settings::Key::FeedHost, server.host());
+    Settings::setValue(Settings::Key::FeedUser, u"kvr"_s);
     NewsSettings::rememberPlainLogin(server.host(), NewsSettings::PlainLogin::Allowed);
 
     const Run first = runCli({u"fetch-news"_s});
@@ -85,7 +85,7 @@ void TestCliNews::fetchNewsStoresAndCounts()
     QCOMPARE(noticeLines.count(u"«../../x»"_s), 2);
     QVERIFY(noticeLines.contains(u"; دریافت خبرنامه های جدید\r\n"_s));
 
-    writeRegValue(SettingsKey, NewsSettings::PasswordName, u"lemons"_s);
+    Settings::setValue(Settings::Key::FeedPassword, u"lemons"_s);
     const Run refused = runCli({u"fetch-news"_s});
     QCOMPARE(refused.exitCode, 2);
     QCOMPARE(refused.out, u"0\n"_s);
@@ -104,7 +104,7 @@ void TestCliNews::fetchNewsWithoutServerOrWithTheWindowOpen()
     QCOMPARE(noServer.exitCode, 2);
     QCOMPARE(noServer.err.trimmed(), NoNewsServerMessage);
 
-    writeRegValue(SettingsKey, NewsSettings::HostName, u"127.0.0.1:9"_s);
+    Settings::setValue(Settings::Key::FeedHost, u"127.0.0.1:9"_s);
     InstanceLock window(dataFolder());
     QCOMPARE(window.acquire(), InstanceLock::Result::Acquired);
     const Run locked = runCli({u"fetch-news"_s});
@@ -117,7 +117,7 @@ void TestCliNews::fetchNewsWithoutTlsNeedsTheOption()
     HostileFtpServer server(u"plain"_s);
     if (!server.isRunning())
         QSKIP("python3 is not installed");
-    writeRegValue(SettingsKey, NewsSettings::HostName, server.host());
+    Settings::setValue(Settings::Key::FeedHost, server.host());
 
     const Run refused = runCli({u"fetch-news"_s});
     QCOMPARE(refused.exitCode, 2);

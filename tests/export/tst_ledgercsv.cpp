@@ -53,7 +53,7 @@ void TestLedgerCsv::delimiterSetting()
     QFETCH(QString, delimiter);
 
     if (!stored.isNull())
-        writeRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), stored);
+        Settings::setValue(Settings::Key::CsvDelimiter, stored);
     QCOMPARE(LedgerCsvDelimiter(), delimiter);
 }
 

@@ -1,6 +1,3 @@
-#include "TestEnv.h"
-
-#include "core/Settings.h"
 #include "ui/ActionButton.h"
 #include "ui/AppServices.h"
 #include "ui/ColorText.h"
@@ -25,7 +22,7 @@ private slots:
     void freshTableBeforeValuesInForce();
     void shortcutWorksInTheWindow();
     void buttonFollowsItsAction();
-    void settingsAndVersion();
+    void versionHasFourNumbers();
     void colorText_data();
     void colorText();
 };
@@ -174,15 +171,8 @@ void tst_Actions::buttonFollowsItsAction()
     QCOMPARE(loose.text(), u"حذف"_s);
 }
 
-void tst_Actions::settingsAndVersion()
+void tst_Actions::versionHasFourNumbers()
 {
-    TestEnv env;
-    const AppServices global;
-    QCOMPARE(global.readRegValue(SettingsKey, u"ErrorLog"_s), QString());
-    global.writeRegValue(SettingsKey, u"ErrorLog"_s, u"1"_s);
-    QCOMPARE(global.readRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
-    QCOMPARE(readRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
-
     QVERIFY(
         QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s).match(AppServices::versionText()).hasMatch());
 }

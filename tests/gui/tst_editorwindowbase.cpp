@@ -100,18 +100,18 @@ void tst_EditorWindowBase::cleanup()
 void tst_EditorWindowBase::confirmationBeforeSave_data()
 {
     QTest::addColumn<QString>("question");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<MsgResult>("answer");
     QTest::addColumn<bool>("saved");
 
-    QTest::newRow("no question") << QString() << mrNone << true;
-    QTest::newRow("yes") << u"ثبت شود؟"_s << mrYes << true;
-    QTest::newRow("no") << u"ثبت شود؟"_s << mrNo << false;
+    QTest::newRow("no question") << QString() << MsgResult::None << true;
+    QTest::newRow("yes") << u"ثبت شود؟"_s << MsgResult::Yes << true;
+    QTest::newRow("no") << u"ثبت شود؟"_s << MsgResult::No << false;
 }
 
 void tst_EditorWindowBase::confirmationBeforeSave()
 {
     QFETCH(QString, question);
-    QFETCH(int, answer);
+    QFETCH(MsgResult, answer);
     QFETCH(bool, saved);
 
     m_editor->confirmation = question;
@@ -130,7 +130,7 @@ void tst_EditorWindowBase::refusalIsShownLikeAFailedCheck()
 {
     m_editor->outcome = SampleEditor::Outcome::Refused;
     QVERIFY(showActive(m_editor.get()));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_editor->actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"تاريخ معتبر نيست"_s});
     QTRY_VERIFY(m_editor->second()->hasFocus());
@@ -159,7 +159,7 @@ void tst_EditorWindowBase::failureReport()
         m_editor->setSaveFailureReport(EditorWindowBase::SaveFailureReport::WithEngineMessage);
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_editor->actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{shown});
     QVERIFY(!m_editor->saved());

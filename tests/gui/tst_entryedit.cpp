@@ -179,10 +179,8 @@ void tst_EntryEdit::numericValue()
     EntryEdit edit;
     edit.setDigitGrouping(grouping);
     edit.setText(text);
-    if (fails)
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, edit.numericValue());
-    else
-        QCOMPARE(edit.numericValue(), expected);
+    // A text that is no number reads as no amount, never as 0.
+    QCOMPARE(edit.numericValue(), fails ? std::nullopt : std::optional<double>(expected));
 }
 
 void tst_EntryEdit::enterMovesOnAndNeverReachesDefaultButton()

@@ -103,7 +103,7 @@ void tst_ErrorLog::reportsAppendOneRecordEach()
     QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
     showActiveWindow(u"ثبت تراكنش"_s);
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     try {
         throw DbError(u"UNIQUE constraint failed: Transactions.TransId"_s, u"insert"_s);
     } catch (const DbError &) {
@@ -116,7 +116,7 @@ void tst_ErrorLog::reportsAppendOneRecordEach()
 
     // The file is appended to, never rewritten.
     Clock::setFixedNow(fixedNow.addSecs(3600));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     try {
         throw std::runtime_error("دیسک پر است");
     } catch (const std::exception &) {
@@ -128,7 +128,7 @@ void tst_ErrorLog::reportsAppendOneRecordEach()
 
 void tst_ErrorLog::reportErrorShowsHeadingAndMessage()
 {
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     try {
         throw DbError(u"no such table: Payees"_s);
     } catch (...) {
@@ -142,7 +142,7 @@ void tst_ErrorLog::reportErrorShowsHeadingAndMessage()
 void tst_ErrorLog::unhandledExceptionInSlotIsLoggedAndShown()
 {
     showActiveWindow(u"فهرست حساب ها"_s);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTimer::singleShot(0, m_window.get(), [] { throw DbError(u"disk I/O error"_s); });
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا! \ndisk I/O error"_s});
     QCOMPARE(logBytes(), u"disk I/O error; 1389/01/16; 14:05:09; فهرست حساب ها\r\n"_s.toUtf8());
@@ -158,7 +158,7 @@ void tst_ErrorLog::unhandledExceptionFromAClickIsCaught()
     auto *button = new QPushButton(u"اجرا"_s, m_window.get());
     button->show();
     connect(button, &QPushButton::clicked, this, [] { throw std::logic_error("bad state"); });
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا! \nbad state"_s});
     QVERIFY(logBytes().startsWith("bad state; "));
@@ -166,7 +166,7 @@ void tst_ErrorLog::unhandledExceptionFromAClickIsCaught()
 
 void tst_ErrorLog::reportedAndRethrownIsReportedOnce()
 {
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTimer::singleShot(0, this, [this] {
         try {
             throw DbError(u"database is locked"_s);
@@ -180,7 +180,7 @@ void tst_ErrorLog::reportedAndRethrownIsReportedOnce()
     QCOMPARE(logBytes().count('\n'), 1);
 
     // A later, different exception that no window caught is reported again.
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTimer::singleShot(0, this, [] { throw DbError(u"disk I/O error"_s); });
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts().size(), 2);
     QCOMPARE(MessageDlgRtlSeam::shownTexts().last(), u"خطا! \ndisk I/O error"_s);
@@ -201,7 +201,7 @@ void tst_ErrorLog::inactiveHandlerDropsUnhandled()
     QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
 
     // Reports that a window makes itself still go through.
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     try {
         throw DbError(u"disk I/O error"_s);
     } catch (...) {
@@ -225,14 +225,14 @@ void tst_ErrorLog::refusalIsShownButNotLogged()
     } catch (const WriteRefused &) {
     }
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     try {
         throw WriteRefused(refusal);
     } catch (const std::exception &) {
         m_handler->reportException(u"خطا در ذخيره تراكنش"_s, false);
     }
     m_handler->setActive(false);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTimer::singleShot(0, this, [&refusal] { throw WriteRefused(refusal); });
     QVERIFY(queuedEventsHandled());
 
@@ -254,7 +254,7 @@ void tst_ErrorLog::unwritableLogStillShowsTheErrorAndWritesStderr()
     ::dup2(::fileno(redirected), STDERR_FILENO);
 
     bool propagated = false;
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     try {
         throw DbError(u"disk I/O error"_s);
     } catch (...) {

@@ -226,7 +226,7 @@ QString previewKeys(const QKeySequence &keys, bool inFindBox)
 
 // The week of messages read for the bank account; `editTitle` types into the first draft's
 // title as the user would, `answer` is what the user says if asked.
-QString bankMessagesEsc(const QKeySequence &keys, bool editTitle, int answer)
+QString bankMessagesEsc(const QKeySequence &keys, bool editTitle, MsgResult answer)
 {
     TestShell shell;
     SmsFixture::fill(shell.db);
@@ -251,7 +251,7 @@ QString bankMessagesEsc(const QKeySequence &keys, bool editTitle, int answer)
 }
 
 // A cheque of account A in progress, its "پاس شد" button focused and pressed from the keyboard.
-QString passChequeFromTheKeyboard(const QKeySequence &keys, int answer)
+QString passChequeFromTheKeyboard(const QKeySequence &keys, MsgResult answer)
 {
     ChequeGuiFixture shell;
     Cheques::ChequeInput input = ChequeFixture::rentCheque();
@@ -294,7 +294,7 @@ bool showBudgetOn(BudgetWindow &window, const QString &groupCode)
     return true;
 }
 
-QString budgetKeys(const QKeySequence &keys, const QString &groupCode, int answer)
+QString budgetKeys(const QKeySequence &keys, const QString &groupCode, MsgResult answer)
 {
     TestShell shell;
     BudgetWindow window(shell.context);
@@ -303,7 +303,7 @@ QString budgetKeys(const QKeySequence &keys, const QString &groupCode, int answe
         return u"not shown"_s;
     if (keys == QKeySequence(Qt::Key_F1))
         return pressForHelp(keys);
-    if (answer != 0)
+    if (answer != MsgResult::None)
         MessageDlgRtlSeam::queueAnswer(answer);
     return pressCommandKey(&window, keys);
 }
@@ -341,7 +341,7 @@ QString reportRunKey(const QKeySequence &keys)
     ExpenseKindReportWindow window(shell.context);
     if (!showActive(&window))
         return u"not shown"_s;
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     return pressCommandKey(&window, keys);
 }
 
@@ -359,21 +359,21 @@ const QHash<QString, Scenario> &scenarios()
         {u"report preview, in the find box"_s,
          [](const QKeySequence &keys) { return previewKeys(keys, true); }},
         {u"bank messages, nothing edited"_s,
-         [](const QKeySequence &keys) { return bankMessagesEsc(keys, false, mrYes); }},
+         [](const QKeySequence &keys) { return bankMessagesEsc(keys, false, MsgResult::Yes); }},
         {u"bank messages, title edited, answered no"_s,
-         [](const QKeySequence &keys) { return bankMessagesEsc(keys, true, mrNo); }},
+         [](const QKeySequence &keys) { return bankMessagesEsc(keys, true, MsgResult::No); }},
         {u"bank messages, title edited, answered yes"_s,
-         [](const QKeySequence &keys) { return bankMessagesEsc(keys, true, mrYes); }},
+         [](const QKeySequence &keys) { return bankMessagesEsc(keys, true, MsgResult::Yes); }},
         {u"cheques, pass answered yes"_s,
-         [](const QKeySequence &keys) { return passChequeFromTheKeyboard(keys, mrYes); }},
+         [](const QKeySequence &keys) { return passChequeFromTheKeyboard(keys, MsgResult::Yes); }},
         {u"cheques, pass answered no"_s,
-         [](const QKeySequence &keys) { return passChequeFromTheKeyboard(keys, mrNo); }},
+         [](const QKeySequence &keys) { return passChequeFromTheKeyboard(keys, MsgResult::No); }},
         {u"budget, group without a line"_s,
-         [](const QKeySequence &keys) { return budgetKeys(keys, u"20"_s, mrOk); }},
+         [](const QKeySequence &keys) { return budgetKeys(keys, u"20"_s, MsgResult::Ok); }},
         {u"budget, group with a line, answered no"_s,
-         [](const QKeySequence &keys) { return budgetKeys(keys, u"10"_s, mrNo); }},
+         [](const QKeySequence &keys) { return budgetKeys(keys, u"10"_s, MsgResult::No); }},
         {u"budget, group with a line"_s,
-         [](const QKeySequence &keys) { return budgetKeys(keys, u"10"_s, 0); }},
+         [](const QKeySequence &keys) { return budgetKeys(keys, u"10"_s, MsgResult::None); }},
         {u"expense report"_s, reportRunKey},
     };
     return table;

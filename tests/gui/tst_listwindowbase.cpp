@@ -185,26 +185,27 @@ void tst_ListWindowBase::newFollowsTheWindowsAnswer()
 
 void tst_ListWindowBase::deleteAsksRunsAndReopens_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<MsgResult>("answer");
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("deleted");
     QTest::addColumn<QString>("selectedAfter");
 
     const QString question = u"حذف O'Brien's؟"_s;
-    QTest::newRow("no") << mrNo << QString() << QStringList{question} << QStringList{} << u"2"_s;
-    QTest::newRow("yes") << mrYes << QString() << QStringList{question} << QStringList{u"2"_s} << u"3"_s;
-    QTest::newRow("refused") << mrYes << u"در حال استفاده"_s << QStringList{question, u"در حال استفاده"_s}
-                             << QStringList{} << u"2"_s;
+    QTest::newRow("no") << MsgResult::No << QString() << QStringList{question} << QStringList{} << u"2"_s;
+    QTest::newRow("yes") << MsgResult::Yes << QString() << QStringList{question} << QStringList{u"2"_s}
+                         << u"3"_s;
+    QTest::newRow("refused") << MsgResult::Yes << u"در حال استفاده"_s
+                             << QStringList{question, u"در حال استفاده"_s} << QStringList{} << u"2"_s;
     // A failure names its cause under the window's own words.
-    QTest::newRow("failed") << mrYes << u"throw"_s
+    QTest::newRow("failed") << MsgResult::Yes << u"throw"_s
                             << QStringList{question, u"خطا در حذف\ndatabase is locked"_s} << QStringList{}
                             << u"2"_s;
 }
 
 void tst_ListWindowBase::deleteAsksRunsAndReopens()
 {
-    QFETCH(int, answer);
+    QFETCH(MsgResult, answer);
     QFETCH(QString, engine);
     QFETCH(QStringList, shown);
     QFETCH(QStringList, deleted);
@@ -215,7 +216,7 @@ void tst_ListWindowBase::deleteAsksRunsAndReopens()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QVERIFY(m_window->view()->locate(u"2"_s));
     MessageDlgRtlSeam::queueAnswer(answer);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_window->actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), shown);
     QCOMPARE(m_window->deleted, deleted);

@@ -73,7 +73,7 @@ void tst_MainWindow::secondCopyIsRefused()
     MainWindow window(shell.context, lock);
     QCOMPARE(window.startUp(), MainWindow::StartResult::DatabaseUnavailable);
     QVERIFY(!shell.db.isOpen());
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.show();
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);
@@ -97,13 +97,13 @@ void tst_MainWindow::lockOfAnotherHostIsTakenOverWhenTheUserSaysSo()
     {
         InstanceLock lock(dataFolder());
         MainWindow window(shell.context, lock);
-        MessageDlgRtlSeam::queueAnswer(mrNo);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::No);
         QCOMPARE(window.startUp(), MainWindow::StartResult::DatabaseUnavailable);
         QVERIFY(!shell.db.isOpen());
     }
     InstanceLock lock(dataFolder());
     MainWindow window(shell.context, lock);
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
     QVERIFY(shell.db.isOpen());
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{question, question}));
@@ -125,7 +125,7 @@ void tst_MainWindow::unwritableDataFolderIsRefused()
         InstanceLock lock(dataFolder());
         MainWindow window(shell.context, lock);
         QCOMPARE(window.startUp(), MainWindow::StartResult::DatabaseUnavailable);
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         window.show();
         // Only the cause that applies, with the folder it concerns.
         QCOMPARE(MessageDlgRtlSeam::shownTexts().value(0).split(u'\n'),
@@ -154,7 +154,7 @@ void tst_MainWindow::readOnlyDatabaseIsRefused()
              writable ? MainWindow::StartResult::Ready : MainWindow::StartResult::DatabaseUnavailable);
     QCOMPARE(shell.db.isOpen(), writable);
     if (!writable) {
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         window.show();
         // The file is the cause, not the folder.
         QCOMPARE(MessageDlgRtlSeam::shownTexts().value(0).split(u'\n'),
@@ -194,7 +194,7 @@ void tst_MainWindow::errorLogNoticeShownOnce()
         QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
         window.showErrorLogNotice();
         QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
-        QVERIFY(readRegValue(SettingsKey, u"ErrorLog"_s).isEmpty());
+        QVERIFY(Settings::stored(Settings::Key::ErrorLogNoticeShown).isEmpty());
     }
     QFile log(dataFilePath(u"ErrorLog.log"_s));
     QVERIFY(log.open(QIODevice::WriteOnly));
@@ -204,7 +204,7 @@ void tst_MainWindow::errorLogNoticeShownOnce()
         InstanceLock lock(dataFolder());
         MainWindow window(shell.context, lock);
         if (start == 0)
-            MessageDlgRtlSeam::queueAnswer(mrOk);
+            MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
         window.showErrorLogNotice();
     }
@@ -215,8 +215,8 @@ void tst_MainWindow::errorLogNoticeShownOnce()
     QCOMPARE(lines.at(0), u"کاربر گرامی!"_s);
     QVERIFY(lines.at(1).endsWith(dataFilePath(u"ErrorLog.log"_s)));
     QCOMPARE(lines.at(3), u"با تشکر."_s);
-    QCOMPARE(lines.at(4), SupportEmailAddress());
-    QCOMPARE(readRegValue(SettingsKey, u"ErrorLog"_s), u"1"_s);
+    QCOMPARE(lines.at(4), Settings::value(Settings::Key::SupportEmail));
+    QCOMPARE(Settings::stored(Settings::Key::ErrorLogNoticeShown), u"1"_s);
 }
 
 // A setting edited by hand into something unreadable is noted in the notice log; the error log,
@@ -224,7 +224,7 @@ void tst_MainWindow::errorLogNoticeShownOnce()
 void tst_MainWindow::handEditedSettingIsNoFault()
 {
     TestShell shell(OpenDatabase::No);
-    writeRegValue(SettingsKey, u"PayeeMoreValue"_s, u"lots"_s);
+    Settings::setValue(Settings::Key::PayeeMoreValue, u"lots"_s);
     for (int start = 0; start < 2; ++start) {
         InstanceLock lock(dataFolder());
         MainWindow window(shell.context, lock);

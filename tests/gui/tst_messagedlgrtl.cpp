@@ -42,7 +42,8 @@ enum class Press
 };
 
 // Builds the box, shows it and presses as a person would; the result is what exec() returns.
-int answer(int kind, int buttons, Press press, int defaultButton = 0)
+MsgResult answer(MsgKind kind, MsgButtons buttons, Press press,
+                 std::optional<MsgButton> defaultButton = std::nullopt)
 {
     std::unique_ptr<QDialog> dialog(
         createMessageDlgRtl(u"آيا مطمئن هستيد؟"_s, kind, buttons, 0, nullptr, defaultButton));
@@ -63,7 +64,7 @@ int answer(int kind, int buttons, Press press, int defaultButton = 0)
         }
     });
     result = dialog->exec();
-    return result;
+    return MsgResult(result);
 }
 
 QPushButton *button(QDialog *dialog, const char *name)
@@ -79,36 +80,49 @@ void tst_MessageDlgRtl::init()
 
 void tst_MessageDlgRtl::keysAndCloseBox_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("buttons");
+    QTest::addColumn<MsgKind>("kind");
+    QTest::addColumn<MsgButtons>("buttons");
     QTest::addColumn<Press>("press");
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<MsgResult>("expected");
 
-    QTest::newRow("OK Enter") << mtInformation << mbOK << Press::Enter << mrOk;
-    QTest::newRow("OK Esc") << mtInformation << mbOK << Press::Esc << mrOk;
-    QTest::newRow("OK close box") << mtInformation << mbOK << Press::CloseBox << mrCancel;
-    QTest::newRow("YesNo Enter") << mtConfirmation << mbYesNo << Press::Enter << mrYes;
-    QTest::newRow("YesNo Esc is No") << mtConfirmation << mbYesNo << Press::Esc << mrNo;
-    QTest::newRow("YesNo close box") << mtConfirmation << mbYesNo << Press::CloseBox << mrCancel;
-    QTest::newRow("YesNoCancel Enter") << mtConfirmation << mbYesNoCancel << Press::Enter << mrYes;
-    QTest::newRow("YesNoCancel Esc") << mtConfirmation << mbYesNoCancel << Press::Esc << mrCancel;
-    QTest::newRow("YesNoCancel close box") << mtConfirmation << mbYesNoCancel << Press::CloseBox << mrCancel;
+    QTest::newRow("OK Enter") << MsgKind::Information << MsgButtons(MsgButton::Ok) << Press::Enter
+                              << MsgResult::Ok;
+    QTest::newRow("OK Esc") << MsgKind::Information << MsgButtons(MsgButton::Ok) << Press::Esc
+                            << MsgResult::Ok;
+    QTest::newRow("OK close box") << MsgKind::Information << MsgButtons(MsgButton::Ok) << Press::CloseBox
+                                  << MsgResult::Cancel;
+    QTest::newRow("YesNo Enter") << MsgKind::Confirmation << (MsgButton::Yes | MsgButton::No) << Press::Enter
+                                 << MsgResult::Yes;
+    QTest::newRow("YesNo Esc is No") << MsgKind::Confirmation << (MsgButton::Yes | MsgButton::No)
+                                     << Press::Esc << MsgResult::No;
+    QTest::newRow("YesNo close box") << MsgKind::Confirmation << (MsgButton::Yes | MsgButton::No)
+                                     << Press::CloseBox << MsgResult::Cancel;
+    QTest::newRow("YesNoCancel Enter")
+        << MsgKind::Confirmation << (MsgButton::Yes | MsgButton::No | MsgButton::Cancel) << Press::Enter
+        << MsgResult::Yes;
+    QTest::newRow("YesNoCancel Esc") << MsgKind::Confirmation
+                                     << (MsgButton::Yes | MsgButton::No | MsgButton::Cancel) << Press::Esc
+                                     << MsgResult::Cancel;
+    QTest::newRow("YesNoCancel close box")
+        << MsgKind::Confirmation << (MsgButton::Yes | MsgButton::No | MsgButton::Cancel) << Press::CloseBox
+        << MsgResult::Cancel;
     QTest::newRow("Retry Enter, no Esc button")
-        << mtWarning << (mbRetry | mbIgnore) << Press::Enter << mrRetry;
+        << MsgKind::Warning << (MsgButton::Retry | MsgButton::Ignore) << Press::Enter << MsgResult::Retry;
 }
 
 void tst_MessageDlgRtl::keysAndCloseBox()
 {
-    QFETCH(int, kind);
-    QFETCH(int, buttons);
+    QFETCH(MsgKind, kind);
+    QFETCH(MsgButtons, buttons);
     QFETCH(Press, press);
-    QFETCH(int, expected);
+    QFETCH(MsgResult, expected);
     QCOMPARE(answer(kind, buttons, press), expected);
 }
 
 void tst_MessageDlgRtl::buttonsRightToLeftAndCentred()
 {
-    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"حذف شود؟"_s, mtConfirmation, mbYesNoCancel));
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"حذف شود؟"_s, MsgKind::Confirmation,
+                                                        MsgButton::Yes | MsgButton::No | MsgButton::Cancel));
     QPushButton *yes = button(dialog.get(), "Yes");
     QPushButton *no = button(dialog.get(), "No");
     QPushButton *cancel = button(dialog.get(), "Cancel");
@@ -130,38 +144,42 @@ void tst_MessageDlgRtl::buttonsRightToLeftAndCentred()
 // Before a loss the caller makes No the default: Enter answers No, Esc still does.
 void tst_MessageDlgRtl::enterPressesTheAskedDefault()
 {
-    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"پاک شود؟"_s, mtWarning, mbYesNo, 0, nullptr, mbNo));
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(
+        u"پاک شود؟"_s, MsgKind::Warning, MsgButton::Yes | MsgButton::No, 0, nullptr, MsgButton::No));
     QVERIFY(button(dialog.get(), "No")->isDefault());
     QVERIFY(!button(dialog.get(), "Yes")->isDefault());
-    QCOMPARE(answer(mtWarning, mbYesNo, Press::Enter, mbNo), mrNo);
-    QCOMPARE(answer(mtWarning, mbYesNo, Press::Esc, mbNo), mrNo);
+    QCOMPARE(answer(MsgKind::Warning, MsgButton::Yes | MsgButton::No, Press::Enter, MsgButton::No),
+             MsgResult::No);
+    QCOMPARE(answer(MsgKind::Warning, MsgButton::Yes | MsgButton::No, Press::Esc, MsgButton::No),
+             MsgResult::No);
     // A button the box does not have changes nothing.
-    QCOMPARE(answer(mtWarning, mbYesNo, Press::Enter, mbRetry), mrYes);
+    QCOMPARE(answer(MsgKind::Warning, MsgButton::Yes | MsgButton::No, Press::Enter, MsgButton::Retry),
+             MsgResult::Yes);
 }
 
 void tst_MessageDlgRtl::titleAndIconPerKind_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MsgKind>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("icon");
 
-    QTest::newRow("warning") << mtWarning << u"اخطار"_s << true;
-    QTest::newRow("error") << mtError << u"خطا"_s << true;
-    QTest::newRow("information") << mtInformation << u"پيام"_s << true;
-    QTest::newRow("confirmation") << mtConfirmation << u"تائيديه"_s << true;
-    QTest::newRow("custom") << mtCustom << u"كنترل و مديريت پول Kelvaro"_s << false;
+    QTest::newRow("warning") << MsgKind::Warning << u"اخطار"_s << true;
+    QTest::newRow("error") << MsgKind::Error << u"خطا"_s << true;
+    QTest::newRow("information") << MsgKind::Information << u"پيام"_s << true;
+    QTest::newRow("confirmation") << MsgKind::Confirmation << u"تائيديه"_s << true;
+    QTest::newRow("custom") << MsgKind::Custom << u"كنترل و مديريت پول Kelvaro"_s << false;
 }
 
 void tst_MessageDlgRtl::titleAndIconPerKind()
 {
-    QFETCH(int, kind);
+    QFETCH(MsgKind, kind);
     QFETCH(QString, title);
     QFETCH(bool, icon);
 
     QWidget mainWindow;
     mainWindow.setWindowTitle(u"كنترل و مديريت پول Kelvaro"_s);
     setMessageDlgMainWindow(&mainWindow);
-    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"پيام آزمايشي"_s, kind, mbOK));
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"پيام آزمايشي"_s, kind, MsgButton::Ok));
     setMessageDlgMainWindow(nullptr);
 
     QCOMPARE(dialog->windowTitle(), title);
@@ -184,7 +202,7 @@ void tst_MessageDlgRtl::longTextWrapsAtHalfTheScreen()
     // Sixty words are several lines on a screen of 1000 pixels, whatever screen the test has.
     constexpr int screenWidth = 1000;
     MessageDlgRtlSeam::setScreenWidth(screenWidth);
-    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(words.join(u' '), mtWarning, mbOK));
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(words.join(u' '), MsgKind::Warning, MsgButton::Ok));
     MessageDlgRtlSeam::setScreenWidth(0);
     auto *message = dialog->findChild<QLabel *>(u"Message"_s);
     QVERIFY(message);
@@ -202,7 +220,8 @@ void tst_MessageDlgRtl::longTextWrapsAtHalfTheScreen()
 
 void tst_MessageDlgRtl::shortTextIsAsWideAsTheButtons()
 {
-    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"ذخيره؟"_s, mtConfirmation, mbYesNoCancel));
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"ذخيره؟"_s, MsgKind::Confirmation,
+                                                        MsgButton::Yes | MsgButton::No | MsgButton::Cancel));
     QPushButton *yes = button(dialog.get(), "Yes");
     QPushButton *cancel = button(dialog.get(), "Cancel");
     // Three buttons are wider than a word and its icon, so the margins are equal on both sides.
@@ -231,16 +250,18 @@ void tst_MessageDlgRtl::windowsLineEndsShowEveryLetter()
 {
     QFETCH(QString, lines);
     const QString windows = QString(lines).replace(u"\n"_s, u"\r\n"_s);
-    std::unique_ptr<QDialog> expected(createMessageDlgRtl(lines, mtConfirmation, mbYesNo));
-    std::unique_ptr<QDialog> shown(createMessageDlgRtl(windows, mtConfirmation, mbYesNo));
+    std::unique_ptr<QDialog> expected(
+        createMessageDlgRtl(lines, MsgKind::Confirmation, MsgButton::Yes | MsgButton::No));
+    std::unique_ptr<QDialog> shown(
+        createMessageDlgRtl(windows, MsgKind::Confirmation, MsgButton::Yes | MsgButton::No));
     auto *expectedLabel = expected->findChild<QLabel *>(u"Message"_s);
     auto *shownLabel = shown->findChild<QLabel *>(u"Message"_s);
     QCOMPARE(shown->size(), expected->size());
     QCOMPARE(shownLabel->geometry(), expectedLabel->geometry());
     QCOMPARE(shownLabel->grab().toImage(), expectedLabel->grab().toImage());
     // A lone CR, as old files have it, breaks the line too.
-    std::unique_ptr<QDialog> oldMac(
-        createMessageDlgRtl(QString(lines).replace(u'\n', u'\r'), mtConfirmation, mbYesNo));
+    std::unique_ptr<QDialog> oldMac(createMessageDlgRtl(
+        QString(lines).replace(u'\n', u'\r'), MsgKind::Confirmation, MsgButton::Yes | MsgButton::No));
     QCOMPARE(oldMac->findChild<QLabel *>(u"Message"_s)->grab().toImage(), expectedLabel->grab().toImage());
 }
 
@@ -248,7 +269,8 @@ void tst_MessageDlgRtl::helpButtonKeepsTheBoxOpen()
 {
     int askedContext = -1;
     setMessageDlgHelpHandler([&askedContext](int context) { askedContext = context; });
-    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"راهنما"_s, mtInformation, mbOK | mbHelp, 12));
+    std::unique_ptr<QDialog> dialog(
+        createMessageDlgRtl(u"راهنما"_s, MsgKind::Information, MsgButton::Ok | MsgButton::Help, 12));
     dialog->show();
     QPushButton *help = button(dialog.get(), "Help");
     QVERIFY(help);
@@ -263,10 +285,10 @@ void tst_MessageDlgRtl::helpButtonKeepsTheBoxOpen()
 
 void tst_MessageDlgRtl::seamAnswersWithoutShowing()
 {
-    MessageDlgRtlSeam::queueAnswer(mrNo);
-    MessageDlgRtlSeam::queueAnswer(mrYes);
-    QCOMPARE(MessageDlgRtl(u"اول"_s, mtConfirmation, mbYesNo), mrNo);
-    QCOMPARE(MessageDlgRtl(u"دوم"_s, mtConfirmation, mbYesNo), mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
+    QCOMPARE(MessageDlgRtl(u"اول"_s, MsgKind::Confirmation, MsgButton::Yes | MsgButton::No), MsgResult::No);
+    QCOMPARE(MessageDlgRtl(u"دوم"_s, MsgKind::Confirmation, MsgButton::Yes | MsgButton::No), MsgResult::Yes);
     QVERIFY(!QApplication::activeModalWidget());
 
     // With the queue empty the real box comes up again.
@@ -276,16 +298,16 @@ void tst_MessageDlgRtl::seamAnswersWithoutShowing()
         shownTitle = modal->windowTitle();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    QCOMPARE(MessageDlgRtl(u"سوم"_s, mtError, mbOK), mrOk);
+    QCOMPARE(MessageDlgRtl(u"سوم"_s, MsgKind::Error, MsgButton::Ok), MsgResult::Ok);
     QVERIFY(watchdog.fired());
     QCOMPARE(shownTitle, u"خطا"_s);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{u"اول"_s, u"دوم"_s, u"سوم"_s}));
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     MessageDlgRtlSeam::reset();
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
     watchdog.whenModal([](QWidget *modal) { modal->close(); });
-    QCOMPARE(MessageDlgRtl(u"چهارم"_s, mtError, mbOK), mrCancel);
+    QCOMPARE(MessageDlgRtl(u"چهارم"_s, MsgKind::Error, MsgButton::Ok), MsgResult::Cancel);
 }
 
 QTEST_MAIN(tst_MessageDlgRtl)

@@ -5,6 +5,7 @@
 #include "ui/ColorText.h"
 #include "ui/Preferences.h"
 
+#include <QSettings>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,9 +24,10 @@ private slots:
 namespace {
 const QColor window(0xF0, 0xF0, 0xF0);
 
+// By the names in the settings file, which a file of an earlier version also has.
 void write(const char *name, const QString &value)
 {
-    writeRegValue(SettingsKey, QString::fromLatin1(name), value);
+    QSettings(u"Norvale"_s, u"KVR"_s).setValue(QString::fromLatin1(name), value);
 }
 } // namespace
 

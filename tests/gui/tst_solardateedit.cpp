@@ -195,7 +195,7 @@ void tst_SolarDateEdit::invalidDateReportedAndFocusKept_data()
 void tst_SolarDateEdit::invalidDateReportedAndFocusKept()
 {
     QFETCH(QString, typed);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTest::keyClicks(box(), typed);
     QTest::keyClick(box(), Qt::Key_Tab);
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{InvalidDate});
@@ -235,17 +235,12 @@ void tst_SolarDateEdit::readingText()
     QVERIFY(!picker->date().isValid());
 
     // Reading checks every text, ten characters long or not, as a save while still in the box
-    // reads it (1389 is not leap).
+    // reads it (1389 is not leap): no date, the box takes the focus and keeps the text as typed.
     for (const QString &invalid : {QStringLiteral("89/12/30"), QStringLiteral("1389/12/30"),
                                    QStringLiteral("1389/13/45"), QStringLiteral("2222222222")}) {
         focus(m_window->after);
         picker->setText(invalid);
-        try {
-            picker->text();
-            QFAIL(qPrintable(QStringLiteral("an invalid date was read: ") + invalid));
-        } catch (const std::runtime_error &error) {
-            QCOMPARE(QString::fromUtf8(error.what()), InvalidDate);
-        }
+        QCOMPARE(picker->text(), std::nullopt);
         QTRY_VERIFY(box()->hasFocus());
         QCOMPARE(box()->text(), invalid);
     }

@@ -108,7 +108,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "filling the household failed: %s\n", qPrintable(error.message()));
         return 1;
     }
-    writeRegValue(SettingsKey, u"DefaultAccount"_s, home.bankId);
+    Settings::setValue(Settings::Key::DefaultAccount, home.bankId);
     SkinCatalogue::apply(SkinCatalogue::DefaultIndex);
     mainWindow.resize(1100, 700);
 

@@ -18,7 +18,7 @@ QString BackupRestore::Opened::problem() const
 BackupRestore::Opened BackupRestore::open(Database &db, const QString &archivePath,
                                           const QString &userPassword)
 {
-    QStringList passwords{DatabasePassword()};
+    QStringList passwords{Settings::value(Settings::Key::DatabasePassword)};
     if (!userPassword.isEmpty())
         passwords << userPassword;
     Opened opened;

@@ -4,22 +4,22 @@
 
 namespace {
 // Host names are case-blind; a port makes another server.
-QString plainLoginName(const QString &host)
+QString serverName(const QString &host)
 {
-    return QStringLiteral("Feed Plain Login ") + host.trimmed().toLower();
+    return host.trimmed().toLower();
 }
 } // namespace
 
 NewsSettings NewsSettings::read()
 {
-    const QString host = readRegValue(SettingsKey, HostName).trimmed();
-    return {host, readRegValue(SettingsKey, UserName), settingOr(PasswordName, DefaultPassword),
+    const QString host = Settings::stored(Settings::Key::FeedHost).trimmed();
+    return {host, Settings::stored(Settings::Key::FeedUser), Settings::value(Settings::Key::FeedPassword),
             plainLoginFor(host)};
 }
 
 NewsSettings::PlainLogin NewsSettings::plainLoginFor(const QString &host)
 {
-    const QString answer = readRegValue(SettingsKey, plainLoginName(host));
+    const QString answer = Settings::stored(Settings::Key::FeedPlainLogin, serverName(host));
     if (answer == u'1')
         return PlainLogin::Allowed;
     if (answer == u'0')
@@ -30,9 +30,10 @@ NewsSettings::PlainLogin NewsSettings::plainLoginFor(const QString &host)
 void NewsSettings::rememberPlainLogin(const QString &host, PlainLogin answer)
 {
     if (answer == PlainLogin::Unasked) {
-        removeRegValue(SettingsKey, plainLoginName(host));
+        Settings::remove(Settings::Key::FeedPlainLogin, serverName(host));
         return;
     }
-    writeRegValue(SettingsKey, plainLoginName(host),
-                  answer == PlainLogin::Allowed ? QStringLiteral("1") : QStringLiteral("0"));
+    Settings::setValue(Settings::Key::FeedPlainLogin,
+                       answer == PlainLogin::Allowed ? QStringLiteral("1") : QStringLiteral("0"),
+                       serverName(host));
 }

@@ -9,10 +9,8 @@
 // (net/FeedServerSettings) prefers the desktop's secret store.
 struct NewsSettings
 {
-    static inline const QString HostName = QStringLiteral("Feed Host");
-    static inline const QString UserName = QStringLiteral("Feed User");
+    // The password's name in the desktop's secret store.
     static inline const QString PasswordName = QStringLiteral("Feed Password");
-    static inline const QString DefaultPassword = QStringLiteral("tangerines");
     static inline const QString Folder = QStringLiteral("/httpdocs/kvr/feed");
 
     // Whether the password may go to a server that offers no TLS, as the user answered for that

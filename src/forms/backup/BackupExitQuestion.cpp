@@ -12,15 +12,16 @@ bool askBackupBeforeExit(AppContext &context, QWidget *parent)
     // Until a backup is written or the user decides: a backup that failed, or a window closed
     // without one, asks again rather than closing with no backup taken.
     while (true) {
-        switch (MessageDlgRtl(BackupExitQuestionText, mtConfirmation, mbYesNoCancel)) {
-        case mrYes: {
+        switch (MessageDlgRtl(BackupExitQuestionText, MsgKind::Confirmation,
+                              MsgButton::Yes | MsgButton::No | MsgButton::Cancel)) {
+        case MsgResult::Yes: {
             BackupWindow window(context, parent);
             window.exec();
             if (!window.archivePath().isEmpty())
                 return true;
             break;
         }
-        case mrNo:
+        case MsgResult::No:
             return true;
         default:
             return false;

@@ -23,10 +23,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString BackupFolderValue = QStringLiteral("Backup Folder");
-} // namespace
-
 BackupWindow::BackupWindow(AppContext &context, QWidget *parent)
     : QDialog(parent), m_context(context), m_folderEdit(new QLineEdit(this)),
       m_browseButton(new QToolButton(this)), m_descriptionEdit(new QPlainTextEdit(this)),
@@ -97,7 +93,7 @@ void BackupWindow::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     m_context.services.setupFormActions(this);
-    const QString folder = readRegValue(SettingsKey, BackupFolderValue);
+    const QString folder = Settings::stored(Settings::Key::BackupFolder);
     if (!folder.isEmpty()) {
         m_folderEdit->setText(folder);
         m_rememberFolderBox->setChecked(true);
@@ -137,12 +133,12 @@ void BackupWindow::setBusy(bool busy)
 void BackupWindow::startBackup()
 {
     if (m_passwordEdit->text() != m_passwordAgainEdit->text()) {
-        MessageDlgRtl(PasswordMismatchMessage, mtError, mbOK);
+        MessageDlgRtl(PasswordMismatchMessage, MsgKind::Error, MsgButton::Ok);
         m_passwordAgainEdit->setFocus();
         return;
     }
     if (m_rememberFolderBox->isChecked())
-        writeRegValue(SettingsKey, BackupFolderValue, m_folderEdit->text());
+        Settings::setValue(Settings::Key::BackupFolder, m_folderEdit->text());
     setBusy(true);
     try {
         const BackupWriter::Request request{m_folderEdit->text(), m_descriptionEdit->toPlainText(),
@@ -155,7 +151,8 @@ void BackupWindow::startBackup()
             });
         m_archivePath = result.archivePath;
         setBusy(false);
-        MessageDlgRtl(SuccessMessage + leftToRightIsolate(result.archivePath), mtInformation, mbOK);
+        MessageDlgRtl(SuccessMessage + leftToRightIsolate(result.archivePath), MsgKind::Information,
+                      MsgButton::Ok);
         accept();
     } catch (const std::exception &) {
         setBusy(false);

@@ -35,7 +35,7 @@ QString askPassword(QWidget *parent)
 
 bool RestoreCommand::chooseAndRestore(AppContext &context, QWidget *parent)
 {
-    QString start = readRegValue(SettingsKey, QStringLiteral("Backup Folder"));
+    QString start = Settings::stored(Settings::Key::BackupFolder);
     if (start.isEmpty())
         start = dataFolder();
     const QString path = FileDialog::openFileName(parent, ProgressCaption, start, BackupFilter);
@@ -52,21 +52,22 @@ bool RestoreCommand::restoreFrom(AppContext &context, QWidget *parent, const QSt
         opened = BackupRestore::open(context.db, archivePath, password);
     }
     if (!opened.ok()) {
-        MessageDlgRtl(opened.problem(), mtError, mbOK);
+        MessageDlgRtl(opened.problem(), MsgKind::Error, MsgButton::Ok);
         return false;
     }
-    if (MessageDlgRtl(BackupRestore::ConfirmMessage, mtConfirmation, mbYesNo) != mrYes)
+    if (MessageDlgRtl(BackupRestore::ConfirmMessage, MsgKind::Confirmation, MsgButton::Yes | MsgButton::No) !=
+        MsgResult::Yes)
         return false;
     // The archive would replace or remove the start-up password: the user decides, and the
     // current one stays unless the archive's is chosen.
     DatabaseRestore::Options options;
     if (opened.passwordDiffers()) {
-        const int answer =
+        const MsgResult answer =
             MessageDlgRtl(opened.passwordNotice() + u'\n' + BackupRestore::KeepPasswordQuestion,
-                          mtConfirmation, mbYesNoCancel);
-        if (answer != mrYes && answer != mrNo)
+                          MsgKind::Confirmation, MsgButton::Yes | MsgButton::No | MsgButton::Cancel);
+        if (answer != MsgResult::Yes && answer != MsgResult::No)
             return false;
-        options.keepStartupPassword = answer == mrYes;
+        options.keepStartupPassword = answer == MsgResult::Yes;
     }
 
     ProcessWindow progress(ProgressCaption, ProgressText, parent);
@@ -93,6 +94,6 @@ bool RestoreCommand::restoreFrom(AppContext &context, QWidget *parent, const QSt
     // Where the data as it was went, so that restoring the wrong archive can be undone.
     MessageDlgRtl(BackupRestore::SuccessMessage + u'\n' +
                       BackupRestore::SnapshotMessage.arg(leftToRightIsolate(restored.snapshotPath)),
-                  mtInformation, mbOK);
+                  MsgKind::Information, MsgButton::Ok);
     return true;
 }

@@ -13,9 +13,9 @@ QString TransactionsClearingCommand::doneText(const QString &snapshotPath)
 
 bool TransactionsClearingCommand::run(AppContext &context)
 {
-    if (MessageDlgRtl(Question, mtConfirmation, mbYesNo) != mrYes)
+    if (MessageDlgRtl(Question, MsgKind::Confirmation, MsgButton::Yes | MsgButton::No) != MsgResult::Yes)
         return false;
-    if (MessageDlgRtl(Warning, mtWarning, mbYesNo) != mrYes)
+    if (MessageDlgRtl(Warning, MsgKind::Warning, MsgButton::Yes | MsgButton::No) != MsgResult::Yes)
         return false;
     QString snapshot;
     try {
@@ -24,6 +24,6 @@ bool TransactionsClearingCommand::run(AppContext &context)
         context.errorReporter.reportException(FailureMessage, true);
         return false;
     }
-    MessageDlgRtl(doneText(snapshot), mtInformation, mbOK);
+    MessageDlgRtl(doneText(snapshot), MsgKind::Information, MsgButton::Ok);
     return true;
 }

@@ -72,7 +72,8 @@ QString BudgetLineEditor::budgetType() const
 
 double BudgetLineEditor::amount() const
 {
-    return m_amountEdit->numericValue();
+    // Only digits can be typed: a text that is no number is an empty box.
+    return m_amountEdit->numericValue().value_or(0);
 }
 
 void BudgetLineEditor::updateYearTotal()

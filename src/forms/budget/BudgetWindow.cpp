@@ -212,12 +212,12 @@ void BudgetWindow::onDelete()
     // Every group has a row, with or without a line: a Delete that silently did nothing would
     // look like a fault.
     if (!m_model->row(index).hasLine()) {
-        MessageDlgRtl(NoLineToDeleteMessage, mtWarning, mbOK);
+        MessageDlgRtl(NoLineToDeleteMessage, MsgKind::Warning, MsgButton::Ok);
         m_grid->setFocus();
         return;
     }
-    if (MessageDlgRtl(QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟"), mtConfirmation,
-                      mbYesNo) != mrYes)
+    if (MessageDlgRtl(QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟"), MsgKind::Confirmation,
+                      MsgButton::Yes | MsgButton::No) != MsgResult::Yes)
         return;
     BudgetRow row = m_model->row(index);
     try {

@@ -72,7 +72,7 @@ void AccountChartWindow::onRun()
     if (!check.ok()) {
         if (QWidget *field = findChild<QWidget *>(check.field))
             field->setFocus();
-        MessageDlgRtl(check.message, mtError, mbOK);
+        MessageDlgRtl(check.message, MsgKind::Error, MsgButton::Ok);
         return;
     }
     try {

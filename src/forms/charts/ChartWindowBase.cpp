@@ -128,7 +128,7 @@ void ChartWindowBase::onSaveImage()
         filePath += QStringLiteral(".png");
     const QString failure = savePng(filePath);
     if (!failure.isEmpty())
-        MessageDlgRtl(ImageNotSavedMessage + u'\n' + failure, mtError, mbOK);
+        MessageDlgRtl(ImageNotSavedMessage + u'\n' + failure, MsgKind::Error, MsgButton::Ok);
 }
 
 void ChartWindowBase::onPrint()

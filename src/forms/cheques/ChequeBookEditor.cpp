@@ -1,5 +1,6 @@
 #include "forms/cheques/ChequeBookEditor.h"
 
+#include "calendar/SolarHijriCalendar.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
 #include "ui/SolarDateEdit.h"
@@ -112,13 +113,9 @@ void ChequeBookEditor::onEndLeft()
 ChequeBooks::BookInput ChequeBookEditor::readInput()
 {
     ChequeBooks::BookInput input;
-    m_dateError.clear();
-    try {
-        input.createDate = m_dateEdit->text();
-    } catch (const std::exception &error) {
-        m_dateError = QString::fromStdString(error.what());
-        input.createDate = m_dateEdit->edit()->text();
-    }
+    const std::optional<QString> date = m_dateEdit->text();
+    input.createDate = date.value_or(m_dateEdit->edit()->text());
+    m_dateError = date ? QString() : InvalidDateTextMessage;
     input.numbers = numbers();
     return input;
 }

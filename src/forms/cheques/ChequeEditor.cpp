@@ -292,21 +292,13 @@ Cheques::ChequeInput ChequeEditor::readInput()
 {
     Cheques::ChequeInput input;
     input.accountId = bankAccountId();
-    m_dateError.clear();
-    try {
-        input.date = m_dateEdit->text();
-    } catch (const std::exception &error) {
-        m_dateError = QString::fromStdString(error.what());
-        input.date = m_dateEdit->edit()->text();
-    }
+    const std::optional<QString> date = m_dateEdit->text();
+    input.date = date.value_or(m_dateEdit->edit()->text());
+    m_dateError = date ? QString() : InvalidDateTextMessage;
     input.number = m_numberEdit->text().trimmed();
     input.babat = m_babatEdit->text().trimmed();
     input.darVajh = m_darVajhEdit->text().trimmed();
-    try {
-        input.amount = m_amountEdit->numericValue();
-    } catch (const std::exception &) {
-        input.amount = 0;
-    }
+    input.amount = m_amountEdit->numericValue().value_or(0);
     input.receiverId = m_receiverChooser->accountId();
     input.groupCode = m_groupChooser->groupCode();
     input.reminder = m_reminderBox->isChecked();

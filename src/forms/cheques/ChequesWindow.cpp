@@ -31,8 +31,6 @@
 
 namespace {
 
-// The bank account the list last showed, for the next time it opens.
-const QString LastAccountValue = QStringLiteral("ChequesAccount");
 const QString ReversedRangeMessage = QStringLiteral(
     "تاریخ شروع بعد از تاریخ پایان است؛ تاریخ‌ها را جابه‌جا کنید.");
 
@@ -246,7 +244,7 @@ void ChequesWindow::prepareToShow()
 // The account is looked up afresh: one deleted or no longer a bank account since is not offered.
 void ChequesWindow::restoreAccount()
 {
-    const QString id = readRegValue(SettingsKey, LastAccountValue);
+    const QString id = Settings::stored(Settings::Key::ChequesAccount);
     if (id.isEmpty())
         return;
     const Accounts::AccountRow account = Accounts::account(m_context.db, id);
@@ -256,7 +254,7 @@ void ChequesWindow::restoreAccount()
 
 void ChequesWindow::rememberAccount()
 {
-    writeRegValue(SettingsKey, LastAccountValue, m_accountBox->accountId());
+    Settings::setValue(Settings::Key::ChequesAccount, m_accountBox->accountId());
 }
 
 void ChequesWindow::showRange(const DateTextRange &range)
@@ -349,7 +347,7 @@ ListWindowBase::EditorOutcome ChequesWindow::runEditor(bool isEdit)
         if (!cheque)
             return {};
         if (cheque->chkStatus != ChequeStatus::InProgress) {
-            MessageDlgRtl(Cheques::EditRefusalMessage, mtWarning, mbOK);
+            MessageDlgRtl(Cheques::EditRefusalMessage, MsgKind::Warning, MsgButton::Ok);
             return {};
         }
     }
@@ -396,7 +394,7 @@ ListWindowBase::DeletePlan ChequesWindow::planDelete(const ListRow &row)
     // loaded earlier.
     const std::optional<Cheques::ChequeRow> stored = Cheques::cheque(context.db, chequeId);
     if (stored && stored->chkStatus != ChequeStatus::InProgress) {
-        MessageDlgRtl(Cheques::DeleteRefusalMessage, mtWarning, mbOK);
+        MessageDlgRtl(Cheques::DeleteRefusalMessage, MsgKind::Warning, MsgButton::Ok);
         return {};
     }
     // A failure goes to the general error report with its cause, where the base would show the
@@ -405,7 +403,7 @@ ListWindowBase::DeletePlan ChequesWindow::planDelete(const ListRow &row)
             [&context, chequeId] {
                 try {
                     if (Cheques::deleteCheque(context.db, chequeId) == Cheques::DeleteOutcome::NotInProgress)
-                        MessageDlgRtl(Cheques::DeleteRefusalMessage, mtWarning, mbOK);
+                        MessageDlgRtl(Cheques::DeleteRefusalMessage, MsgKind::Warning, MsgButton::Ok);
                 } catch (const std::exception &) {
                     context.errorReporter.reportError();
                 }
@@ -422,8 +420,8 @@ void ChequesWindow::runMove(ChequeMoves::Move move)
     const QString chequeId = cheque->chkId;
     // The button pressed is disabled once the cheque has moved on, and the focus would land on
     // whatever control comes next: the user goes on from the list, on the same cheque.
-    if (MessageDlgRtl(ChequeMoves::question(move, cheque->chkNo, cheque->chkDate), mtConfirmation, mbYesNo) !=
-        mrYes) {
+    if (MessageDlgRtl(ChequeMoves::question(move, cheque->chkNo, cheque->chkDate), MsgKind::Confirmation,
+                      MsgButton::Yes | MsgButton::No) != MsgResult::Yes) {
         view()->setFocus();
         return;
     }

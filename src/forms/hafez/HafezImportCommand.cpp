@@ -20,7 +20,7 @@ bool HafezImportCommand::importFrom(AppContext &context, const QString &path)
 {
     const HafezImport::Parsed parsed = HafezImport::readFile(path);
     if (!parsed.ok()) {
-        MessageDlgRtl(parsed.problem, mtError, mbOK);
+        MessageDlgRtl(parsed.problem, MsgKind::Error, MsgButton::Ok);
         return false;
     }
     try {
@@ -29,6 +29,6 @@ bool HafezImportCommand::importFrom(AppContext &context, const QString &path)
         context.errorReporter.reportError();
         return false;
     }
-    MessageDlgRtl(HafezImport::doneMessage(parsed.poems.size()), mtInformation, mbOK);
+    MessageDlgRtl(HafezImport::doneMessage(parsed.poems.size()), MsgKind::Information, MsgButton::Ok);
     return true;
 }

@@ -81,7 +81,8 @@ void HafezStrip::resizeEvent(QResizeEvent *event)
 void HafezStrip::openPoem()
 {
     if (m_poemNumber == 0) {
-        if (MessageDlgRtl(ImportQuestion, mtConfirmation, mbYesNo) == mrYes)
+        if (MessageDlgRtl(ImportQuestion, MsgKind::Confirmation, MsgButton::Yes | MsgButton::No) ==
+            MsgResult::Yes)
             HafezImportCommand::chooseAndImport(m_context, window());
     } else {
         HafezWindow poem(m_context, m_poemNumber, window());

@@ -72,7 +72,7 @@ bool HafezWindow::saveTo(const QString &path)
     QString error;
     if (HafezPoemFile::save(path, m_poem, &error))
         return true;
-    MessageDlgRtl(QStringLiteral("فایل ذخیره نشد:\n") + error, mtError, mbOK);
+    MessageDlgRtl(QStringLiteral("فایل ذخیره نشد:\n") + error, MsgKind::Error, MsgButton::Ok);
     return false;
 }
 

@@ -36,14 +36,14 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
 
-    const QString web = PublisherWebAddress();
+    const QString web = Settings::value(Settings::Key::WebAddress);
     auto *site = new QLabel(u"<a href=\"%1\">%1</a>"_s.arg(web.toHtmlEscaped()), this);
     site->setObjectName(u"lblWeb"_s);
     site->setOpenExternalLinks(true);
     site->setAlignment(Qt::AlignCenter);
     layout->addWidget(site);
 
-    const QString mail = SupportEmailAddress();
+    const QString mail = Settings::value(Settings::Key::SupportEmail);
     auto *support = new QLabel(u"<a href=\"mailto:%1\">%1</a>"_s.arg(mail.toHtmlEscaped()), this);
     support->setObjectName(u"lblSupport"_s);
     support->setOpenExternalLinks(true);

@@ -59,8 +59,6 @@ const QString SavedNotOpenedMessage =
     QStringLiteral("فايل ذخيره شد ولي برنامه اي براي باز كردن آن پيدا نشد:");
 const QString MonthBoxCaption = QStringLiteral("سال جاري: ");
 const QString CurrencySuffix = QStringLiteral(" ریال");
-// The folder the user last exported to.
-const QString ExportFolderSetting = QStringLiteral("Excel Folder");
 const QString WorkbookFilter = QStringLiteral("Excel (*.xlsx)");
 const QString CsvFilter = QStringLiteral("CSV (*.csv)");
 
@@ -464,12 +462,9 @@ void LedgerView::showThisYear()
 
 void LedgerView::reloadLedger()
 {
-    QString from;
-    QString to;
-    try {
-        from = m_fromDateEdit->text();
-        to = m_toDateEdit->text();
-    } catch (const std::runtime_error &) {
+    const std::optional<QString> fromText = m_fromDateEdit->text();
+    const std::optional<QString> toText = fromText ? m_toDateEdit->text() : std::nullopt;
+    if (!fromText || !toText) {
         // The date box says itself that its text is not a date. The rows shown stay while they
         // are the current account's; another account's rows never stay beside its name.
         if (m_shownAccountId != currentAccountId()) {
@@ -482,6 +477,8 @@ void LedgerView::reloadLedger()
         }
         return;
     }
+    const QString &from = *fromText;
+    const QString &to = *toText;
     const WaitCursor wait;
     // Emptied first: a failed read (reported at the application level) leaves an empty grid
     // with its commands in step, never rows of another account or range.
@@ -587,11 +584,11 @@ void LedgerView::onEdit()
     const LedgerEditRefusal refusal = ledgerEditRefusal(m_context.db, line);
     if (refusal == LedgerEditRefusal::OpeningBalance) {
         focusGrid();
-        MessageDlgRtl(ledgerEditRefusalMessage(refusal), mtWarning, mbOK);
+        MessageDlgRtl(ledgerEditRefusalMessage(refusal), MsgKind::Warning, MsgButton::Ok);
         return;
     }
     if (refusal == LedgerEditRefusal::Automatic) {
-        MessageDlgRtl(ledgerEditRefusalMessage(refusal), mtWarning, mbOK);
+        MessageDlgRtl(ledgerEditRefusalMessage(refusal), MsgKind::Warning, MsgButton::Ok);
     } else {
         TransactionDialog dialog(m_context, m_window);
         dialog.setEditMode(true);
@@ -614,18 +611,19 @@ void LedgerView::onDelete()
     // Refused before the question: asking first would only lead to a refusal.
     const LedgerRow line = m_model->row(row);
     if (ledgerDeleteRefused(line)) {
-        MessageDlgRtl(AutomaticDeleteRefusalMessage, mtWarning, mbOK);
+        MessageDlgRtl(AutomaticDeleteRefusalMessage, MsgKind::Warning, MsgButton::Ok);
         focusGrid();
         return;
     }
-    if (MessageDlgRtl(DeleteTransactionQuestion, mtConfirmation, mbYesNo) != mrYes) {
+    if (MessageDlgRtl(DeleteTransactionQuestion, MsgKind::Confirmation, MsgButton::Yes | MsgButton::No) !=
+        MsgResult::Yes) {
         focusGrid();
         return;
     }
     try {
         DeleteLedgerTransaction(m_context.db, line.transId);
     } catch (const WriteRefused &refused) {
-        MessageDlgRtl(refused.message(), mtWarning, mbOK);
+        MessageDlgRtl(refused.message(), MsgKind::Warning, MsgButton::Ok);
         focusGrid();
         return;
     } catch (const DbError &) {
@@ -642,7 +640,7 @@ void LedgerView::onDelete()
 
 void LedgerView::onExport()
 {
-    QString folder = readRegValue(SettingsKey, ExportFolderSetting);
+    QString folder = Settings::stored(Settings::Key::LedgerExportFolder);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     QString name =
@@ -659,7 +657,7 @@ void LedgerView::onExport()
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QStringLiteral("xlsx") && suffix != QStringLiteral("csv"))
         path += filter == CsvFilter ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
-    writeRegValue(SettingsKey, ExportFolderSetting, QFileInfo(path).absolutePath());
+    Settings::setValue(Settings::Key::LedgerExportFolder, QFileInfo(path).absolutePath());
     exportLedger(path);
     focusGrid();
 }
@@ -679,8 +677,8 @@ void LedgerView::exportLedger(const QString &filePath)
         return;
     }
     if (!csv && !m_openDocument(QUrl::fromLocalFile(filePath)))
-        MessageDlgRtl(SavedNotOpenedMessage + u'\n' + QDir::toNativeSeparators(filePath), mtInformation,
-                      mbOK);
+        MessageDlgRtl(SavedNotOpenedMessage + u'\n' + QDir::toNativeSeparators(filePath),
+                      MsgKind::Information, MsgButton::Ok);
 }
 
 void LedgerView::gridResized(int width)

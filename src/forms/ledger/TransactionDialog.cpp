@@ -2,6 +2,7 @@
 
 #include "calendar/Clock.h"
 #include "calendar/PersianWords.h"
+#include "calendar/SolarHijriCalendar.h"
 #include "core/AmountFormat.h"
 #include "core/GroupPath.h"
 #include "core/WriteChecks.h"
@@ -336,7 +337,8 @@ QGroupBox *TransactionDialog::buildJudgementBox()
 
 QString TransactionDialog::transactionDate() const
 {
-    return m_dateEdit->text();
+    // Asked after a save, which took only a date.
+    return m_dateEdit->text().value_or(QString());
 }
 
 int TransactionDialog::typeIndex() const
@@ -523,12 +525,8 @@ void TransactionDialog::clearReceiver()
 
 void TransactionDialog::onAmountChanged()
 {
-    double amount = 0;
-    try {
-        amount = m_amountEdit->numericValue();
-    } catch (const std::exception &) {
-        // Half-typed text that is no number yet reads as nothing, as an empty box does.
-    }
+    // Half-typed text that is no number yet reads as nothing, as an empty box does.
+    const double amount = m_amountEdit->numericValue().value_or(0);
     m_amountWordsLabel->setText(NumberToWords(QString::number(amount, 'f', 0)) + QStringLiteral(" ريال"));
 }
 
@@ -549,12 +547,8 @@ void TransactionDialog::onTitleChanged()
 
 void TransactionDialog::openCalculator()
 {
-    double amount = 0;
-    try {
-        amount = m_amountEdit->numericValue();
-    } catch (const std::exception &) {
-        // The calculator then starts from zero.
-    }
+    // A text that is no number starts the calculator from zero.
+    const double amount = m_amountEdit->numericValue().value_or(0);
     CalculatorDialog calculator(m_context, this);
     calculator.setValue(amount);
     if (calculator.exec() != QDialog::Accepted)
@@ -566,7 +560,7 @@ void TransactionDialog::openCalculator()
         return;
     }
     if (result >= WriteChecks::AmountLimit) {
-        MessageDlgRtl(WriteChecks::AmountTooLongMessage, mtError, mbOK);
+        MessageDlgRtl(WriteChecks::AmountTooLongMessage, MsgKind::Error, MsgButton::Ok);
         return;
     }
     m_amountEdit->setText(FormatAmount(result));
@@ -577,18 +571,11 @@ TransactionInput TransactionDialog::readInput()
 {
     TransactionInput input;
     input.type = static_cast<TransactionType>(typeIndex());
-    m_dateError.clear();
-    try {
-        input.date = m_dateEdit->text();
-    } catch (const std::exception &error) {
-        m_dateError = QString::fromStdString(error.what());
-        input.date = m_dateEdit->edit()->text();
-    }
-    try {
-        input.amount = m_amountEdit->numericValue();
-    } catch (const std::exception &) {
-        input.amount = 0;
-    }
+    const std::optional<QString> date = m_dateEdit->text();
+    // Not a date: the text as typed, which the checks then refuse in the date's turn.
+    input.date = date.value_or(m_dateEdit->edit()->text());
+    m_dateError = date ? QString() : InvalidDateTextMessage;
+    input.amount = m_amountEdit->numericValue().value_or(0);
     input.title = m_titleEdit->toPlainText();
     input.payerId = m_payerId;
     input.receiverId = m_receiverId;

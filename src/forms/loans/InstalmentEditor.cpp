@@ -56,12 +56,8 @@ void InstalmentEditor::prepareToShow()
 
 QString InstalmentEditor::dueDate() const
 {
-    try {
-        return m_dueDateEdit->text();
-    } catch (const std::runtime_error &) {
-        // Not a date: the text as typed, which the check then refuses.
-        return m_dueDateEdit->edit()->text();
-    }
+    // Not a date: the text as typed, which the check then refuses.
+    return m_dueDateEdit->text().value_or(m_dueDateEdit->edit()->text());
 }
 
 ValidationResult InstalmentEditor::validateInput()

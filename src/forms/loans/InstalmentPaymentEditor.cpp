@@ -80,12 +80,8 @@ void InstalmentPaymentEditor::prepareToShow()
 
 QString InstalmentPaymentEditor::payDate() const
 {
-    try {
-        return m_payDateEdit->text();
-    } catch (const std::runtime_error &) {
-        // Not a date: the text as typed, which the check then refuses.
-        return m_payDateEdit->edit()->text();
-    }
+    // Not a date: the text as typed, which the check then refuses.
+    return m_payDateEdit->text().value_or(m_payDateEdit->edit()->text());
 }
 
 ValidationResult InstalmentPaymentEditor::validateInput()

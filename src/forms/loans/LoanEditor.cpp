@@ -154,12 +154,8 @@ LoanInput LoanEditor::readInput() const
     input.totalValue = LoanFormParts::amountOf(m_totalValueEdit);
     input.interestRate = LoanFormParts::countOf(m_interestRateEdit);
     input.termCount = LoanFormParts::countOf(m_termEdit);
-    try {
-        input.loanDate = m_loanDateEdit->text();
-    } catch (const std::runtime_error &) {
-        // Not a date: the text as typed, which the checks then refuse in the date's turn.
-        input.loanDate = m_loanDateEdit->edit()->text();
-    }
+    // Not a date: the text as typed, which the checks then refuse in the date's turn.
+    input.loanDate = m_loanDateEdit->text().value_or(m_loanDateEdit->edit()->text());
     input.totalPayBack = LoanFormParts::amountOf(m_totalPayBackEdit);
     input.downPayment = LoanFormParts::amountOf(m_downPaymentEdit);
     input.accountId = m_accountBox->accountId();
@@ -206,7 +202,7 @@ void LoanEditor::calculateInstalments()
     const LoanInput input = readInput();
     const auto refuse = [](QWidget *field, const QString &message) {
         field->setFocus();
-        MessageDlgRtl(message, mtError, mbOK);
+        MessageDlgRtl(message, MsgKind::Error, MsgButton::Ok);
     };
     if (!input.totalValue)
         return refuse(m_totalValueEdit, LoanValidation::TotalValueMissingMessage);

@@ -27,12 +27,8 @@ std::optional<double> amountOf(const EntryEdit *box)
 {
     if (box->text().trimmed().isEmpty())
         return std::nullopt;
-    try {
-        return box->numericValue();
-    } catch (const std::invalid_argument &) {
-        // Only digits can be typed; a text that is still no number counts as not typed.
-        return std::nullopt;
-    }
+    // Only digits can be typed; a text that is still no number counts as not typed.
+    return box->numericValue();
 }
 
 std::optional<int> countOf(const EntryEdit *box)

@@ -20,7 +20,7 @@ int NewsFetchCommand::fetch(AppContext &context, QWidget *parent)
 {
     NewsSettings settings = FeedServerSettings::read();
     if (settings.host.isEmpty()) {
-        MessageDlgRtl(NoNewsServerMessage, mtInformation, mbOK);
+        MessageDlgRtl(NoNewsServerMessage, MsgKind::Information, MsgButton::Ok);
         return 0;
     }
     Result result;
@@ -35,17 +35,18 @@ int NewsFetchCommand::fetch(AppContext &context, QWidget *parent)
         if (!result.outcome.tlsRefused)
             break;
         if (settings.plainLogin == NewsSettings::PlainLogin::Refused) {
-            MessageDlgRtl(NewsFetch::plainLoginRefusedText(settings.host), mtWarning, mbOK);
+            MessageDlgRtl(NewsFetch::plainLoginRefusedText(settings.host), MsgKind::Warning, MsgButton::Ok);
             return 0;
         }
         const bool allowed =
-            MessageDlgRtl(NewsFetch::plainLoginQuestion(settings.host), mtConfirmation, mbYesNo) == mrYes;
+            MessageDlgRtl(NewsFetch::plainLoginQuestion(settings.host), MsgKind::Confirmation,
+                          MsgButton::Yes | MsgButton::No) == MsgResult::Yes;
         settings.plainLogin = allowed ? NewsSettings::PlainLogin::Allowed : NewsSettings::PlainLogin::Refused;
         NewsSettings::rememberPlainLogin(settings.host, settings.plainLogin);
         if (!allowed)
             return 0;
     }
-    MessageDlgRtl(NewsFetch::summary(result.outcome, result.stored), mtInformation, mbOK);
+    MessageDlgRtl(NewsFetch::summary(result.outcome, result.stored), MsgKind::Information, MsgButton::Ok);
     return result.stored;
 }
 

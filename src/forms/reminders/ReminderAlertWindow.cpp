@@ -142,7 +142,8 @@ QStringList ReminderAlertWindow::chosenIds() const
 
 void ReminderAlertWindow::dismissChosen()
 {
-    if (MessageDlgRtl(dismissQuestion(), mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
+    if (MessageDlgRtl(dismissQuestion(), MsgKind::Confirmation, MsgButton::Yes | MsgButton::No, 0,
+                      MsgButton::No) != MsgResult::Yes)
         return;
     try {
         ReminderStore::dismiss(m_context.db, chosenIds());
@@ -155,7 +156,8 @@ void ReminderAlertWindow::dismissChosen()
 
 void ReminderAlertWindow::dismissAll()
 {
-    if (MessageDlgRtl(dismissAllQuestion(), mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
+    if (MessageDlgRtl(dismissAllQuestion(), MsgKind::Confirmation, MsgButton::Yes | MsgButton::No, 0,
+                      MsgButton::No) != MsgResult::Yes)
         return;
     try {
         ReminderStore::dismiss(m_context.db, m_listedIds);

@@ -306,7 +306,7 @@ bool ReportPreviewWindow::find(const QString &text, bool forward)
         m_hitPage = -1;
         m_hitItem = -1;
         m_view->setHighlight(-1, {});
-        MessageDlgRtl(NotFoundMessage, mtInformation, mbOK);
+        MessageDlgRtl(NotFoundMessage, MsgKind::Information, MsgButton::Ok);
         return false;
     }
     // From the hit shown, or from the page on view when there is none yet.
@@ -362,7 +362,7 @@ void ReportPreviewWindow::onPrint()
     }
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
     if (!printTo(printer, first, last, copies))
-        MessageDlgRtl(QStringLiteral("چاپ گزارش ممکن نشد."), mtError, mbOK);
+        MessageDlgRtl(QStringLiteral("چاپ گزارش ممکن نشد."), MsgKind::Error, MsgButton::Ok);
 }
 
 bool ReportPreviewWindow::saveAsPdf(const QString &filePath)
@@ -371,8 +371,8 @@ bool ReportPreviewWindow::saveAsPdf(const QString &filePath)
     if (failure.isEmpty())
         return true;
     MessageDlgRtl(
-        QStringLiteral("فایل «%1» نوشته نشد (%2).").arg(QDir::toNativeSeparators(filePath), failure), mtError,
-        mbOK);
+        QStringLiteral("فایل «%1» نوشته نشد (%2).").arg(QDir::toNativeSeparators(filePath), failure),
+        MsgKind::Error, MsgButton::Ok);
     return false;
 }
 

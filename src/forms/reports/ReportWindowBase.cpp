@@ -143,8 +143,9 @@ void ReportWindowBase::runReport()
     if (!check.ok()) {
         if (QWidget *field = m_fields.value(check.field))
             field->setFocus();
-        MessageDlgRtl(check.message, check.kind == ValidationResult::Kind::Warning ? mtWarning : mtError,
-                      mbOK);
+        MessageDlgRtl(check.message,
+                      check.kind == ValidationResult::Kind::Warning ? MsgKind::Warning : MsgKind::Error,
+                      MsgButton::Ok);
         return;
     }
     PreparedReport report;
@@ -162,7 +163,7 @@ void ReportWindowBase::runReport()
         return;
     }
     if (report.empty) {
-        MessageDlgRtl(ReportTexts::EmptyResultMessage, mtWarning, mbOK);
+        MessageDlgRtl(ReportTexts::EmptyResultMessage, MsgKind::Warning, MsgButton::Ok);
         return;
     }
     ReportPreviewWindow preview(m_context, std::move(pages), report.name, this);

@@ -85,7 +85,7 @@ void SettingsPasswordTab::onCheckToggled(bool checked)
             const QSignalBlocker quiet(m_checkBox);
             m_checkBox->setChecked(true);
             MessageDlgRtl(QStringLiteral("جهت لغو درخواست رمز عبور بايد رمز عبور فعلي وارد شده باشد"),
-                          mtError, mbOK);
+                          MsgKind::Error, MsgButton::Ok);
             return;
         }
         // The question may have replaced a password stored as typed by its hash.

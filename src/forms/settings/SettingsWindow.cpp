@@ -65,14 +65,9 @@ ColorDropButton *colorButton(QWidget *parent, const QString &name)
     return button;
 }
 
-void write(const char *name, const QString &value)
-{
-    writeRegValue(SettingsKey, QString::fromLatin1(name), value);
-}
-
 QString amountText(const EntryEdit *box)
 {
-    return QString::number(box->numericValue(), 'f', 0);
+    return QString::number(box->numericValue().value_or(0), 'f', 0);
 }
 } // namespace
 
@@ -340,20 +335,20 @@ void SettingsWindow::writePreferences()
     const auto flag = [](const QCheckBox *box) {
         return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     };
-    write("DateCondition", QString::number(dateCondition()));
-    write("DefaultAccount", m_defaultAccountId);
-    write("CVSDelimeter", m_delimiterEdit->text());
-    write("Language", QString::number(m_languageBox->currentIndex()));
-    write("PayeeColor", ColorToHexText(m_payeeColor->color()));
-    write("ReceiveColor", ColorToHexText(m_receiveColor->color()));
-    write("PayeeMoreValue", amountText(m_payeeMoreEdit));
-    write("PayeeMoreColor", ColorToHexText(m_payeeMoreColor->color()));
-    write("ReceiveMoreValue", amountText(m_receiveMoreEdit));
-    write("ReceiveMoreColor", ColorToHexText(m_receiveMoreColor->color()));
-    write("Theme", QString::number(m_themeBox->currentIndex()));
-    write("RemindBackUp", flag(m_remindBackUpBox));
-    write("Hafez", flag(m_hideHafezBox));
-    write("ReportTitle", m_reportTitleEdit->text());
+    Settings::setValue(Settings::Key::DateCondition, QString::number(dateCondition()));
+    Settings::setValue(Settings::Key::DefaultAccount, m_defaultAccountId);
+    Settings::setValue(Settings::Key::CsvDelimiter, m_delimiterEdit->text());
+    Settings::setValue(Settings::Key::Language, QString::number(m_languageBox->currentIndex()));
+    Settings::setValue(Settings::Key::PayeeColor, ColorToHexText(m_payeeColor->color()));
+    Settings::setValue(Settings::Key::ReceiveColor, ColorToHexText(m_receiveColor->color()));
+    Settings::setValue(Settings::Key::PayeeMoreValue, amountText(m_payeeMoreEdit));
+    Settings::setValue(Settings::Key::PayeeMoreColor, ColorToHexText(m_payeeMoreColor->color()));
+    Settings::setValue(Settings::Key::ReceiveMoreValue, amountText(m_receiveMoreEdit));
+    Settings::setValue(Settings::Key::ReceiveMoreColor, ColorToHexText(m_receiveMoreColor->color()));
+    Settings::setValue(Settings::Key::Theme, QString::number(m_themeBox->currentIndex()));
+    Settings::setValue(Settings::Key::RemindBackup, flag(m_remindBackUpBox));
+    Settings::setValue(Settings::Key::HideHafez, flag(m_hideHafezBox));
+    Settings::setValue(Settings::Key::ReportTitle, m_reportTitleEdit->text());
 }
 
 void SettingsWindow::onSave()
@@ -370,7 +365,7 @@ void SettingsWindow::onSave()
         m_pages->setCurrentWidget(m_passwordTab);
         if (QWidget *box = m_passwordTab->field(failure.field))
             box->setFocus();
-        MessageDlgRtl(failure.message, mtError, mbOK);
+        MessageDlgRtl(failure.message, MsgKind::Error, MsgButton::Ok);
         m_mayClose = false;
         break;
     }

@@ -228,7 +228,7 @@ void SmsImportWindow::onAccountChosen()
 void SmsImportWindow::readMessages()
 {
     if (accountId().isEmpty()) {
-        MessageDlgRtl(NoAccountMessage, mtWarning, mbOK);
+        MessageDlgRtl(NoAccountMessage, MsgKind::Warning, MsgButton::Ok);
         m_accountChooser->setFocus();
         return;
     }
@@ -361,7 +361,8 @@ void SmsImportWindow::markEdited(int row)
 
 void SmsImportWindow::reject()
 {
-    if (m_draftsEdited && MessageDlgRtl(DiscardEditsQuestion, mtConfirmation, mbYesNo) != mrYes)
+    if (m_draftsEdited && MessageDlgRtl(DiscardEditsQuestion, MsgKind::Confirmation,
+                                        MsgButton::Yes | MsgButton::No) != MsgResult::Yes)
         return;
     QDialog::reject();
 }
@@ -429,7 +430,7 @@ void SmsImportWindow::onSave()
             ticked << m_choices.at(i);
     }
     if (ticked.isEmpty()) {
-        MessageDlgRtl(NothingTickedMessage, mtWarning, mbOK);
+        MessageDlgRtl(NothingTickedMessage, MsgKind::Warning, MsgButton::Ok);
         return;
     }
     try {

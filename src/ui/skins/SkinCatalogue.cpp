@@ -205,7 +205,7 @@ int appliedIndex()
 int storedIndex()
 {
     bool ok = false;
-    const int index = readRegValue(SettingsKey, QStringLiteral("Theme")).trimmed().toInt(&ok);
+    const int index = Settings::stored(Settings::Key::Theme).trimmed().toInt(&ok);
     return ok && index >= 0 && index < ChoiceCount ? index : DefaultIndex;
 }
 

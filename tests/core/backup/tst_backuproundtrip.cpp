@@ -206,7 +206,7 @@ void TestBackupRoundTrip::zipToolsOpenTheArchive()
         *m_db, {backupFolder(QStringLiteral("پشتیبان")), QStringLiteral("نسخه پشتيبان"), {}});
     QCOMPARE(written.statementPath,
              backupFolder(QStringLiteral("پشتیبان")) + QStringLiteral("/B030715-143005.brf"));
-    const QString password = DatabasePassword();
+    const QString password = Settings::value(Settings::Key::DatabasePassword);
 
     // One entry, the statement file's bare name.
     const Tool list = runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), written.archivePath});

@@ -92,8 +92,8 @@ QString TestRestoreHostile::archiveOf(const QByteArray &content, const QString &
         return {};
     file.close();
     const QString archive = m_env->filePath(QStringLiteral("archive%1.zip").arg(++m_archives));
-    BackupArchive::write(archive, name, source, DatabasePassword(), BackupArchive::Encryption::Traditional,
-                         {});
+    BackupArchive::write(archive, name, source, Settings::value(Settings::Key::DatabasePassword),
+                         BackupArchive::Encryption::Traditional, {});
     QFile::remove(source);
     return archive;
 }
@@ -269,12 +269,12 @@ void TestRestoreHostile::tooLongStatementStopsTheReadEarly()
     const QString archive = archiveOf(QByteArray(1 << 16, '\n') + transaction(GoodTransaction));
     StatementSizeGuard guard(4096);
     qint64 seen = 0;
-    const BackupArchive::Entry entry =
-        BackupArchive::readBackupEntry(archive, {DatabasePassword()}, BackupArchive::EntrySizeLimit,
-                                       [&](QByteArrayView piece, qint64 offset) {
-                                           seen = offset + piece.size();
-                                           return guard.take(piece);
-                                       });
+    const BackupArchive::Entry entry = BackupArchive::readBackupEntry(
+        archive, {Settings::value(Settings::Key::DatabasePassword)}, BackupArchive::EntrySizeLimit,
+        [&](QByteArrayView piece, qint64 offset) {
+            seen = offset + piece.size();
+            return guard.take(piece);
+        });
     QCOMPARE(int(entry.status), int(BackupArchive::Entry::Status::Refused));
     QVERIFY(entry.data.isEmpty());
     QVERIFY(seen <= 1 << 20);

@@ -46,7 +46,8 @@ private slots:
     void deletingAllTransactionsKeepsTheRest();
 
 private:
-    QString archiveOf(const QByteArray &statements, const QString &password = DatabasePassword());
+    QString archiveOf(const QByteArray &statements,
+                      const QString &password = Settings::value(Settings::Key::DatabasePassword));
     static QByteArray manyStatements();
     static qint64 count(Database &db, const QString &table);
 
@@ -273,7 +274,8 @@ void TestRestoreSafety::entryPastTheSizeLimitIsRefused()
     const QString archive = archiveOf(file);
     if (claimed >= 0)
         QVERIFY(ArchiveHeader::claimSize(archive, quint32(claimed)));
-    const BackupArchive::Entry entry = BackupArchive::readBackupEntry(archive, {DatabasePassword()}, limit);
+    const BackupArchive::Entry entry =
+        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::DatabasePassword)}, limit);
     QCOMPARE(int(entry.status),
              int(opens ? BackupArchive::Entry::Status::Ok : BackupArchive::Entry::Status::Corrupt));
     QCOMPARE(entry.data, opens ? file : QByteArray());

@@ -104,7 +104,7 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
 {
     const QString folder = m_shell->env.filePath(QStringLiteral("پشتیبان ماهانه"));
     QDir().mkpath(folder);
-    writeRegValue(SettingsKey, QStringLiteral("Backup Folder"), folder);
+    Settings::setValue(Settings::Key::BackupFolder, folder);
     BackupWindow window(m_shell->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -119,7 +119,7 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
     memo->setPlainText(QString(1200, u'ش'));
     QCOMPARE(memo->toPlainText().size(), BackupWindow::DescriptionMaxLength);
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     auto *start = window.findChild<QPushButton *>(QStringLiteral("btnStart"));
     QVERIFY(start->isEnabled());
     QTest::mouseClick(start, Qt::LeftButton);
@@ -132,7 +132,8 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->value(),
              m_shell->db.tableNames().size());
-    const BackupArchive::Entry entry = BackupArchive::readBackupEntry(archive, {DatabasePassword()});
+    const BackupArchive::Entry entry =
+        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::DatabasePassword)});
     QCOMPARE(entry.status, BackupArchive::Entry::Status::Ok);
     QCOMPARE(entry.comment, QString(1000, u'ش'));
 }
@@ -151,9 +152,9 @@ void TestBackupWindows::startWaitsForAFolder()
     window.findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))->setText(folder);
     QVERIFY(start->isEnabled());
     remember->setChecked(true);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTest::mouseClick(start, Qt::LeftButton);
-    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Backup Folder")), folder);
+    QCOMPARE(Settings::stored(Settings::Key::BackupFolder), folder);
 }
 
 void TestBackupWindows::failedBackupIsReported()
@@ -165,7 +166,7 @@ void TestBackupWindows::failedBackupIsReported()
     window.findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))->setText(folder);
     window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("ماه مهر"));
     auto *start = window.findChild<QPushButton *>(QStringLiteral("btnStart"));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTest::mouseClick(start, Qt::LeftButton);
     // The cause under the old words, and the window still open with what was typed.
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
@@ -180,10 +181,12 @@ void TestBackupWindows::failedBackupIsReported()
 
     // Once the folder is there, the same window writes the backup.
     QVERIFY(QDir().mkpath(folder));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTest::mouseClick(start, Qt::LeftButton);
     QCOMPARE(window.result(), int(QDialog::Accepted));
-    QCOMPARE(BackupArchive::readBackupEntry(window.archivePath(), {DatabasePassword()}).comment,
+    QCOMPARE(BackupArchive::readBackupEntry(window.archivePath(),
+                                            {Settings::value(Settings::Key::DatabasePassword)})
+                 .comment,
              QStringLiteral("ماه مهر"));
 }
 
@@ -197,7 +200,7 @@ void TestBackupWindows::passwordsMustMatch()
     window.findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))->setText(folder);
     window.findChild<QLineEdit *>(QStringLiteral("edtPassword"))->setText(QStringLiteral("abc"));
     window.findChild<QLineEdit *>(QStringLiteral("edtPasswordAgain"))->setText(QStringLiteral("abd"));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btnStart")), Qt::LeftButton);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{BackupWindow::PasswordMismatchMessage});
     QVERIFY(QDir(folder).isEmpty());
@@ -206,21 +209,21 @@ void TestBackupWindows::passwordsMustMatch()
 
 void TestBackupWindows::restoreAsksFirst_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<MsgResult>("answer");
     QTest::addColumn<bool>("restored");
-    QTest::newRow("yes") << mrYes << true;
-    QTest::newRow("no") << mrNo << false;
+    QTest::newRow("yes") << MsgResult::Yes << true;
+    QTest::newRow("no") << MsgResult::No << false;
 }
 
 void TestBackupWindows::restoreAsksFirst()
 {
-    QFETCH(int, answer);
+    QFETCH(MsgResult, answer);
     QFETCH(bool, restored);
     const QString archive = makeArchive();
     m_shell->db.exec(QStringLiteral("DELETE FROM Payees"));
     MessageDlgRtlSeam::queueAnswer(answer);
     if (restored)
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QCOMPARE(RestoreCommand::restoreFrom(m_shell->context, nullptr, archive), restored);
     const QStringList snapshots = RestoreSnapshot::list(m_shell->db);
     QCOMPARE(snapshots.size(), restored ? 1 : 0);
@@ -237,16 +240,16 @@ void TestBackupWindows::restoreAsksFirst()
 
 void TestBackupWindows::restoreAsksAboutTheStartupPassword_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<MsgResult>("answer");
     QTest::addColumn<QString>("pass"); // stored afterwards
-    QTest::newRow("keep the current one") << mrYes << QStringLiteral("current-hash");
-    QTest::newRow("take the archive's") << mrNo << QStringLiteral("archive-hash");
-    QTest::newRow("cancel") << mrCancel << QStringLiteral("current-hash");
+    QTest::newRow("keep the current one") << MsgResult::Yes << QStringLiteral("current-hash");
+    QTest::newRow("take the archive's") << MsgResult::No << QStringLiteral("archive-hash");
+    QTest::newRow("cancel") << MsgResult::Cancel << QStringLiteral("current-hash");
 }
 
 void TestBackupWindows::restoreAsksAboutTheStartupPassword()
 {
-    QFETCH(int, answer);
+    QFETCH(MsgResult, answer);
     QFETCH(QString, pass);
     m_shell->db.exec(QStringLiteral("DELETE FROM UserPrivate"));
     m_shell->db.exec(
@@ -254,11 +257,11 @@ void TestBackupWindows::restoreAsksAboutTheStartupPassword()
     const QString archive = makeArchive();
     m_shell->db.exec(QStringLiteral("UPDATE UserPrivate SET Pass = 'current-hash'"));
     m_shell->db.exec(QStringLiteral("DELETE FROM Payees"));
-    const bool restored = answer != mrCancel;
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    const bool restored = answer != MsgResult::Cancel;
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     MessageDlgRtlSeam::queueAnswer(answer);
     if (restored)
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QCOMPARE(RestoreCommand::restoreFrom(m_shell->context, nullptr, archive), restored);
     QStringList expected{BackupRestore::ConfirmMessage, BackupRestore::ArchiveHasPasswordNotice + u'\n' +
                                                             BackupRestore::KeepPasswordQuestion};
@@ -282,8 +285,8 @@ void TestBackupWindows::restoreDialogWritesPathsLeftToRight()
 {
     const QString archive = makeArchive();
     m_shell->db.exec(QStringLiteral("DELETE FROM Payees"));
-    MessageDlgRtlSeam::queueAnswer(mrYes);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     ModalWatchdog watchdog;
     watchdog.whenModal([&archive](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
@@ -313,7 +316,7 @@ void TestBackupWindows::badArchiveIsNamedAndNothingAsked()
     file.write("not a zip at all");
     file.close();
     const QStringList before = BackupFixture::dump(m_shell->db);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QVERIFY(!RestoreCommand::restoreFrom(m_shell->context, nullptr, path));
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{BackupRestore::RefusedMessage + u'\n' +
@@ -334,8 +337,8 @@ void TestBackupWindows::ownPasswordIsAskedFor()
         dialog->setTextValue(QStringLiteral("رمز ۱۴۰۳"));
         dialog->accept();
     });
-    MessageDlgRtlSeam::queueAnswer(mrYes);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QVERIFY(RestoreCommand::restoreFrom(m_shell->context, nullptr, archive));
     QVERIFY(watchdog.fired());
     QVERIFY(count(QStringLiteral("Payees")) > 0);
@@ -358,35 +361,37 @@ void TestBackupWindows::progressWindowCannotBeClosed()
 void TestBackupWindows::exitQuestion_data()
 {
     QTest::addColumn<bool>("remind");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<MsgResult>>("answers");
     QTest::addColumn<bool>("backUp"); // in the backup window: write a backup, or close it
     QTest::addColumn<bool>("closes");
     QTest::addColumn<int>("questions");
-    QTest::newRow("off: no question") << false << QList<int>{} << false << true << 0;
-    QTest::newRow("cancel keeps it open") << true << QList<int>{mrCancel} << false << false << 1;
-    QTest::newRow("no closes") << true << QList<int>{mrNo} << false << true << 1;
-    QTest::newRow("yes backs up, then closes") << true << QList<int>{mrYes, mrOk} << true << true << 1;
+    QTest::newRow("off: no question") << false << QList<MsgResult>{} << false << true << 0;
+    QTest::newRow("cancel keeps it open")
+        << true << QList<MsgResult>{MsgResult::Cancel} << false << false << 1;
+    QTest::newRow("no closes") << true << QList<MsgResult>{MsgResult::No} << false << true << 1;
+    QTest::newRow("yes backs up, then closes")
+        << true << QList<MsgResult>{MsgResult::Yes, MsgResult::Ok} << true << true << 1;
     // No backup was written: the question comes again instead of closing without one.
     QTest::newRow("yes, window closed, asked again: no")
-        << true << QList<int>{mrYes, mrNo} << false << true << 2;
+        << true << QList<MsgResult>{MsgResult::Yes, MsgResult::No} << false << true << 2;
     QTest::newRow("yes, window closed, asked again: cancel")
-        << true << QList<int>{mrYes, mrCancel} << false << false << 2;
+        << true << QList<MsgResult>{MsgResult::Yes, MsgResult::Cancel} << false << false << 2;
 }
 
 void TestBackupWindows::exitQuestion()
 {
     QFETCH(bool, remind);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<MsgResult>, answers);
     QFETCH(bool, backUp);
     QFETCH(bool, closes);
     QFETCH(int, questions);
     m_shell->preferences.remindBackup = remind;
-    for (int answer : answers)
+    for (MsgResult answer : answers)
         MessageDlgRtlSeam::queueAnswer(answer);
     const QString folder = m_shell->env.filePath(QStringLiteral("exit"));
     QVERIFY(QDir().mkpath(folder));
     ModalWatchdog watchdog;
-    const bool windowShown = answers.value(0) == mrYes;
+    const bool windowShown = answers.value(0) == MsgResult::Yes;
     if (windowShown) {
         watchdog.whenModal([backUp, folder](QWidget *modal) {
             QCOMPARE(modal->objectName(), QStringLiteral("frmExport"));
@@ -406,33 +411,33 @@ void TestBackupWindows::exitQuestion()
 
 void TestBackupWindows::deletingAllTransactions_data()
 {
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("second");
+    QTest::addColumn<MsgResult>("first");
+    QTest::addColumn<MsgResult>("second");
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("no") << mrNo << mrNone << false;
-    QTest::newRow("yes, then no") << mrYes << mrNo << false;
-    QTest::newRow("yes, yes") << mrYes << mrYes << true;
+    QTest::newRow("no") << MsgResult::No << MsgResult::None << false;
+    QTest::newRow("yes, then no") << MsgResult::Yes << MsgResult::No << false;
+    QTest::newRow("yes, yes") << MsgResult::Yes << MsgResult::Yes << true;
 }
 
 void TestBackupWindows::deletingAllTransactions()
 {
-    QFETCH(int, first);
-    QFETCH(int, second);
+    QFETCH(MsgResult, first);
+    QFETCH(MsgResult, second);
     QFETCH(bool, deleted);
     const qint64 transactions = count(QStringLiteral("Transactions"));
     const qint64 payees = count(QStringLiteral("Payees"));
     QVERIFY(transactions > 0 && count(QStringLiteral("PayeeTrans")) > 0);
     MessageDlgRtlSeam::queueAnswer(first);
-    if (second != mrNone)
+    if (second != MsgResult::None)
         MessageDlgRtlSeam::queueAnswer(second);
     if (deleted)
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QCOMPARE(TransactionsClearingCommand::run(m_shell->context), deleted);
     // A snapshot only when the user said yes twice, and the user is told where it is.
     const QStringList snapshots = RestoreSnapshot::list(m_shell->db);
     QCOMPARE(snapshots.size(), deleted ? 1 : 0);
     QStringList asked{TransactionsClearingCommand::Question};
-    if (second != mrNone)
+    if (second != MsgResult::None)
         asked << TransactionsClearingCommand::Warning;
     if (deleted)
         asked << TransactionsClearingCommand::doneText(
@@ -463,7 +468,7 @@ void TestBackupWindows::menuItemsAreWired()
     window.mainMenu().item(QStringLiteral("N17"))->trigger();
     QVERIFY(watchdog.fired());
 
-    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     window.mainMenu().item(QStringLiteral("N39"))->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{TransactionsClearingCommand::Question});
     m_shell = std::make_unique<TestShell>();
@@ -474,7 +479,7 @@ void TestBackupWindows::screenshots()
     const QString folder = qEnvironmentVariable("KVR_SCREENSHOT_DIR");
     if (folder.isEmpty())
         QSKIP("KVR_SCREENSHOT_DIR names the folder for the pictures");
-    writeRegValue(SettingsKey, QStringLiteral("Backup Folder"), QStringLiteral("/home/user/پشتیبان ها"));
+    Settings::setValue(Settings::Key::BackupFolder, QStringLiteral("/home/user/پشتیبان ها"));
     BackupWindow window(m_shell->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -485,9 +490,9 @@ void TestBackupWindows::screenshots()
     progress.showProgress(1500, 4200);
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
     progress.grab().save(folder + QStringLiteral("/frmProcess.png"));
-    std::unique_ptr<QDialog> question(createMessageDlgRtl(BackupRestore::ArchiveHasPasswordNotice + u'\n' +
-                                                              BackupRestore::KeepPasswordQuestion,
-                                                          mtConfirmation, mbYesNoCancel));
+    std::unique_ptr<QDialog> question(createMessageDlgRtl(
+        BackupRestore::ArchiveHasPasswordNotice + u'\n' + BackupRestore::KeepPasswordQuestion,
+        MsgKind::Confirmation, MsgButton::Yes | MsgButton::No | MsgButton::Cancel));
     question->show();
     QVERIFY(QTest::qWaitForWindowExposed(question.get()));
     question->grab().save(folder + QStringLiteral("/restorePasswordQuestion.png"));

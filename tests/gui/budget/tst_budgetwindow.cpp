@@ -152,7 +152,7 @@ void TestBudgetWindow::filterHidesGroupsWithoutLine()
     // A line deleted while the filter is on takes its row out of the view.
     const int bread = rowOf(QStringLiteral("11"));
     m_window->grid()->goToRow(bread);
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     m_window->actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟")});
@@ -260,7 +260,7 @@ void TestBudgetWindow::editorRefusesMissingAmount()
     amount->clear();
     QTest::keyClicks(amount, typed);
     namedChild<QComboBox>(&editor, "cbBudgetType")->setFocus();
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     editor.actionSave()->trigger();
 
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("مبلغ وارد نشده است.")});
@@ -281,7 +281,7 @@ void TestBudgetWindow::editorAmountTakesFifteenDigits()
     // Fifteen digits, as in every amount box; a sixteenth is refused with a message, not cut off.
     QTest::keyClicks(amount, QStringLiteral("123456789012345"));
     QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTest::keyClicks(amount, QStringLiteral("6"));
     QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
@@ -306,7 +306,7 @@ void TestBudgetWindow::failedSaveKeepsEditorOpenAndRowUnchanged()
         auto *editor = qobject_cast<BudgetLineEditor *>(modal);
         QVERIFY(editor);
         namedChild<QComboBox>(editor, "cbBudgetType")->setCurrentIndex(4);
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor->actionSave()->trigger();
         QVERIFY(editor->isVisible());
         QVERIFY(!editor->saved());

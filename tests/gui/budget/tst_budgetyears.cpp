@@ -144,7 +144,7 @@ void TestBudgetYears::newYearIsListedAndDuplicateRefused()
         auto *editor = qobject_cast<BudgetYearEditor *>(modal);
         QVERIFY(editor);
         // The editor starts at this year, which already has a budget.
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor->actionSave()->trigger();
         QVERIFY(editor->isVisible());
         QCOMPARE(MessageDlgRtlSeam::shownTexts(),
@@ -165,12 +165,12 @@ void TestBudgetYears::deleteYearAsksAndTakesItsLines()
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QVERIFY(list.view()->locate(m_fixture->yearId));
 
-    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     list.actionDel()->trigger();
     QCOMPARE(list.view()->rowCount(), 2);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Budget")), 2);
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList(2, BudgetYears::DeleteQuestion));
     QCOMPARE(list.view()->rowCount(), 1);
@@ -232,7 +232,7 @@ void TestBudgetYears::submenuFollowsTheYears()
     QCOMPARE(years->actions().size(), 1);
     shell.db.exec(QStringLiteral("ALTER TABLE BudgetYears RENAME TO BudgetYearsGone"));
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     emit window.mainMenu().submenu(QStringLiteral("N1"))->aboutToShow();
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);

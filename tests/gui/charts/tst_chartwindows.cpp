@@ -539,10 +539,10 @@ void TestChartWindows::accountChecksThenDrawsBySide()
     const QChart *before = window.chartView()->chart();
 
     // The account first, then the dates; the first failure only, and nothing drawn.
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionRun()->trigger();
     window.setAccount(ShopC, QStringLiteral("فروشگاه"));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionRun()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{ChartSeries::NoAccountMessage, ChartSeries::NoDateRangeMessage}));

@@ -211,7 +211,7 @@ void TestChequeBooksWindow::saveCompletesThenChecks()
     controls.quantity->setText(typed.at(1));
     controls.end->setText(typed.at(2));
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     editor.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{message});
     QCOMPARE(controls.numbers(), completed);
@@ -231,7 +231,7 @@ void TestChequeBooksWindow::failedSaveKeepsTheInput()
     controls.start->setText(QStringLiteral("301"));
     controls.quantity->setText(QStringLiteral("25"));
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     editor.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("خطا در ذخیره اطلاعات دسته چک")});
     QVERIFY(editor.isVisible());
@@ -251,7 +251,7 @@ void TestChequeBooksWindow::copyOfAStoredBookRefused()
     controls.start->setText(QStringLiteral("301"));
     controls.quantity->setText(QStringLiteral("25"));
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     editor.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{ChequeBooks::DuplicateBookMessage});
     QTRY_COMPARE(focusedName(), QStringLiteral("edtStartNo"));
@@ -265,11 +265,11 @@ void TestChequeBooksWindow::deleteAsksFirst()
     ChequeBooksWindow list(m_fixture->context);
     QVERIFY(openOnAccountA(list));
 
-    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     list.actionDel()->trigger();
     QCOMPARE(list.view()->rowCount(), 1);
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList(2, QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟"))));

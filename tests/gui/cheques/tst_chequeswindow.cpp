@@ -230,11 +230,11 @@ void TestChequesWindow::passAsksAndPaintsTheRow()
     QVERIFY(list.view()->locate(id));
     QCOMPARE(list.view()->currentRow().background, QColor(255, 255, 255));
 
-    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     buttons.pass->click();
     QCOMPARE(Cheques::cheque(m_fixture->db, id)->chkStatus, ChequeStatus::InProgress);
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     buttons.pass->click();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList(2, QStringLiteral("آیا مایل به پاس کردن چک شماره 310 مورخ 1389/06/15 هستید؟")));
@@ -245,7 +245,7 @@ void TestChequesWindow::passAsksAndPaintsTheRow()
     QVERIFY(!Cheques::cheque(m_fixture->db, id)->chkTransId.isEmpty());
 
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     buttons.back->click();
     QCOMPARE(
         MessageDlgRtlSeam::shownTexts(),
@@ -264,13 +264,13 @@ void TestChequesWindow::editAndDeleteRefusedOutOfProgress()
     QVERIFY(list.view()->locate(passed));
 
     // A refusal, and no editor: with an editor open the watchdog-less test would hang.
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     list.actionEdit()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{Cheques::EditRefusalMessage});
 
     // Refused before any question: nothing is asked that cannot be done.
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{Cheques::DeleteRefusalMessage});
     QVERIFY(Cheques::cheque(m_fixture->db, passed).has_value());
@@ -286,7 +286,7 @@ void TestChequesWindow::deleteInProgressEmptiesTheButtons()
     QCOMPARE(buttons.enabled(), QStringLiteral("1110"));
 
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{QStringLiteral("آیا مایل به حذف چک انتخاب شده هستید؟")});
@@ -318,7 +318,7 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     // Fifteen digits, as in every amount box; a sixteenth is refused with a message, not cut off.
     typeText(amount, QStringLiteral("123456789012345"));
     QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     typeText(amount, QStringLiteral("6"));
     QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
@@ -409,7 +409,7 @@ void TestChequesWindow::editorChecksWithFocus()
     namedChild<EntryEdit>(&editor, "edtChkDarVajh")->setText(QStringLiteral("علی رضایی"));
     namedChild<EntryEdit>(&editor, "edtChkAmount")->setText(QStringLiteral("2,500,000"));
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     editor.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{message});
     QTRY_COMPARE(focusedName(), focused);
@@ -430,7 +430,7 @@ void TestChequesWindow::duplicateMessageOnlyForADuplicate()
         namedChild<EntryEdit>(&editor, "edtChkDarVajh")->setText(QStringLiteral("علی رضایی"));
         namedChild<EntryEdit>(&editor, "edtChkAmount")->setText(QStringLiteral("2,500,000"));
         namedChild<QCheckBox>(&editor, "chbReminder")->setChecked(true);
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor.actionSave()->trigger();
         QVERIFY(editor.isVisible());
         QVERIFY(!editor.saved());

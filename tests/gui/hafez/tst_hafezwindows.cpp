@@ -69,7 +69,7 @@ void TestHafezWindows::emptyStripOffersTheImport()
     strip.showNewVerse();
     QCOMPARE(strip.poemNumber(), 0);
     QCOMPARE(strip.verseText(), HafezStrip::EmptyText);
-    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     QTest::mouseClick(&strip, Qt::LeftButton);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{HafezStrip::ImportQuestion});
 }
@@ -77,7 +77,7 @@ void TestHafezWindows::emptyStripOffersTheImport()
 void TestHafezWindows::stripShowsAVerseAndOpensItsPoem()
 {
     const QString path = writeFile(u"divan.txt"_s, "### 1\nنخست یک\nنخست دو\n### 2\nدوم یک\nدوم دو\n");
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QVERIFY(HafezImportCommand::importFrom(m_shell->context, path));
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{HafezImport::doneMessage(2)});
 
@@ -124,7 +124,7 @@ void TestHafezWindows::malformedFileIsRefusedInTheWindow()
 {
     HafezImport::replaceAll(m_shell->db, HafezImport::parse("### 1\nالف\nب\n").poems);
     const QString path = writeFile(u"bad.txt"_s, "no header here\n");
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QVERIFY(!HafezImportCommand::importFrom(m_shell->context, path));
     QCOMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
     HafezStrip strip(m_shell->context);

@@ -405,7 +405,7 @@ void TestLedgerView::typedDateCheckedBeforeLoading()
     QTRY_VERIFY(box->hasFocus());
     box->selectAll();
     QTest::keyClicks(box, typed);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_ui.grid->setFocus();
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
                  QStringList{QStringLiteral("تاريخ وارد شده معتبر نمي باشد")});
@@ -489,12 +489,12 @@ void TestLedgerView::deleteAsksThenReloads()
     QTest::keyClick(m_ui.grid, Qt::Key_Down);
     QCOMPARE(m_panel->currentRow(), 1);
 
-    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     m_panel->actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{"آيا مايل به حذف تراكنش انتخاب شده هستيد!؟"});
     QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     m_panel->actionDel()->trigger();
     QCOMPARE(transIds(), (QStringList{"5", "4", "6"}));
     QSqlQuery gone = m_shell->db.exec(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"),
@@ -514,7 +514,7 @@ void TestLedgerView::deleteAsksThenReloads()
                      {QStringLiteral("0"), AutomaticInstalment});
     m_panel->reloadLedger();
     m_ui.grid->goToRow(2);
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     m_panel->onDelete();
     QCOMPARE(transIds(), (QStringList{"5", "4"}));
     QCOMPARE(m_panel->currentRow(), 1);
@@ -526,7 +526,7 @@ void TestLedgerView::deleteRefusals()
     show();
     // The automatic row is refused at once, without asking first.
     m_ui.grid->goToRow(3);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_panel->onDelete();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{"این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را حذف کنید"});
@@ -537,8 +537,8 @@ void TestLedgerView::deleteRefusals()
     MessageDlgRtlSeam::reset();
     m_shell->db.exec(QStringLiteral("UPDATE Transactions SET IsAuto = '1' WHERE TransId = ?"), {Salary});
     m_ui.grid->goToRow(0);
-    MessageDlgRtlSeam::queueAnswer(mrYes);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_panel->onDelete();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{"آيا مايل به حذف تراكنش انتخاب شده هستيد!؟",
@@ -552,7 +552,7 @@ void TestLedgerView::deleteOpeningBalanceTakesItsLink()
     show();
     m_panel->showMonthOf(QStringLiteral("1403/01/01"));
     QCOMPARE(transIds(), QStringList{"1"});
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     m_panel->onDelete();
     QCOMPARE(transIds(), QStringList{});
     QSqlQuery link = m_shell->db.exec(QStringLiteral("SELECT COUNT(*) FROM PayeeTrans"));
@@ -566,8 +566,8 @@ void TestLedgerView::failedDeleteIsReported()
     m_shell->preferences.defaultAccount = AccountA;
     show();
     m_shell->db.exec(QStringLiteral("DROP TABLE PayeeTrans"));
-    MessageDlgRtlSeam::queueAnswer(mrYes);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_panel->onDelete();
     // The failure names its cause: the table the delete could not reach.
     const QString failure = MessageDlgRtlSeam::shownTexts().value(1);
@@ -589,11 +589,11 @@ void TestLedgerView::editRefusals()
     m_panel->showThisYear();
     QCOMPARE(transIds(), (QStringList{"1", "2", "5", "3", "4", "6", "8"}));
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_ui.grid->goToRow(0);
     m_panel->onEdit();
     // A double click edits, and meets the same refusal.
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_ui.grid->goToRow(5);
     const QRect cell = m_ui.grid->visualRect(m_panel->model().index(5, LedgerModel::TransTitleColumn));
     // The view counts a double click only after a press of its own on the same cell.
@@ -729,7 +729,7 @@ void TestLedgerView::exports()
     QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(workbook)});
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{});
 
-    writeRegValue(SettingsKey, QStringLiteral("CVSDelimeter"), QStringLiteral(";"));
+    Settings::setValue(Settings::Key::CsvDelimiter, QStringLiteral(";"));
     const QString csv = m_shell->env.filePath(QStringLiteral("ledger.csv"));
     m_panel->exportLedger(csv);
     QFile file(csv);
@@ -811,7 +811,7 @@ void TestLedgerView::exportMessagesTellTheTruth()
     show();
     m_panel->setDocumentOpener([opens](const QUrl &) { return opens; });
     const QString path = m_shell->env.filePath(name);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_panel->exportLedger(path);
     QCOMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
     const QString shown = MessageDlgRtlSeam::shownTexts().first();
@@ -856,7 +856,7 @@ void TestLedgerView::exportThroughTheFileDialog()
     // A sub-folder shows whatever the name filter: the dialog has read the folder once its
     // list holds it.
     QVERIFY(QDir().mkpath(folder + u"/older"_s));
-    writeRegValue(SettingsKey, QStringLiteral("Excel Folder"), folder);
+    Settings::setValue(Settings::Key::LedgerExportFolder, folder);
 
     QString offered;
     ModalWatchdog watchdog;
@@ -892,7 +892,7 @@ void TestLedgerView::exportThroughTheFileDialog()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{file});
     QCOMPARE(m_opened.urls,
              file.endsWith(u".csv"_s) ? QList<QUrl>{} : QList<QUrl>{QUrl::fromLocalFile(written)});
-    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")), folder);
+    QCOMPARE(Settings::stored(Settings::Key::LedgerExportFolder), folder);
 }
 
 void TestLedgerView::exportDialogFallsBackToHome()
@@ -904,7 +904,7 @@ void TestLedgerView::exportDialogFallsBackToHome()
     QVERIFY(QDir().mkpath(home));
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home));
-    writeRegValue(SettingsKey, QStringLiteral("Excel Folder"), m_shell->env.filePath(QStringLiteral("gone")));
+    Settings::setValue(Settings::Key::LedgerExportFolder, m_shell->env.filePath(QStringLiteral("gone")));
 
     QString offered;
     QString offeredName;
@@ -923,7 +923,7 @@ void TestLedgerView::exportDialogFallsBackToHome()
     QCOMPARE(offeredName, u"لیست تراکنش ها 1403-05-01 1403-05-31.xlsx"_s);
     // Cancelled: nothing written, nothing remembered.
     QVERIFY(QDir(home).entryList(QDir::Files).isEmpty());
-    QCOMPARE(readRegValue(SettingsKey, QStringLiteral("Excel Folder")),
+    QCOMPARE(Settings::stored(Settings::Key::LedgerExportFolder),
              m_shell->env.filePath(QStringLiteral("gone")));
 }
 

@@ -267,7 +267,7 @@ void TestTransactionDialog::validationMessagesAndFocus()
     ui.amount->setText(amount);
     ui.title->setFocus();
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     dialog->actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{message});
     QVERIFY(dialog->isVisible());
@@ -404,13 +404,13 @@ void TestTransactionDialog::amountTypedGroupedAndInWords()
     ui.amount->setFocus();
     typeText(ui.amount, u"۱۲۳۴۵۶۷۸۹۰۱۲۳۴۵"_s);
     QCOMPARE(ui.amount->text(), u"123456789012345"_s);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     typeText(ui.amount, u"6"_s);
     QCOMPARE(ui.amount->text(), u"123456789012345"_s);
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"مبلغ نمي تواند بيش از 15 رقم باشد."_s});
     // A pasted text of sixteen digits is refused whole as well.
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     ui.amount->selectAll();
     ui.amount->insert(u"1234567890123456"_s);
     QCOMPARE(ui.amount->text(), u"123456789012345"_s);
@@ -563,7 +563,7 @@ void TestTransactionDialog::failedSaveKeepsTheDialogOpen()
     QVERIFY(ui.complete());
     fillValidPayment(*dialog);
     ui.title->setPlainText(u"اجاره"_s);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     dialog->actionSave()->trigger();
 
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});

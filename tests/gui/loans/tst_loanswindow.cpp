@@ -186,7 +186,7 @@ void TestLoansWindow::newLoanThroughTheEditor()
         QCOMPARE(days->value(), 5);
 
         // The first empty box is reported and focused; nothing is written.
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(),
                  QStringList{QStringLiteral("عنوان وام نمی تواند خالی باشد")});
@@ -342,7 +342,7 @@ void TestLoansWindow::payAndTakeThePaymentBack()
         // A group asks for a payer, whose expense would carry it.
         group->setGroup(instalments);
         QCOMPARE(group->chooseButton()->text(), QStringLiteral("اقساط"));
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         dialog->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{LoanValidation::GroupWithoutPayerMessage});
         QTRY_COMPARE(QApplication::focusWidget(), group->chooseButton());
@@ -360,7 +360,7 @@ void TestLoansWindow::payAndTakeThePaymentBack()
     QCOMPARE(label(window, "lblPaidSum"), QStringLiteral("2,600,000 ریال"));
     QCOMPARE(LoanTermStore::term(m_fixture->db, loanId, 3)->payDate, QStringLiteral("1389/06/10"));
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     window.deletePaymentButton()->click();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{QStringLiteral("آیا مایل به حذف اطلاعات پرداخت قسط جاری هستید؟")});

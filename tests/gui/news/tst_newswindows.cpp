@@ -111,10 +111,10 @@ void TestNewsWindows::fetchStoresAndClosesItsWindow()
     server.addFile(u"1402-08-01.txt"_s, "\xEF\xBB\xBFone");
     server.addFile(u"1402-08-02.txt"_s, "\xD3\xE1\xC7\xE3");
     server.addFile(u"1402-08-03.txt"_s, QByteArray(70 * 1024, 'a'));
-    writeRegValue(SettingsKey, NewsSettings::HostName, server.host());
-    writeRegValue(SettingsKey, NewsSettings::UserName, u"kvr"_s);
+    Settings::setValue(Settings::Key::FeedHost, server.host());
+    Settings::setValue(Settings::Key::FeedUser, u"kvr"_s);
     NewsSettings::rememberPlainLogin(server.host(), NewsSettings::PlainLogin::Allowed);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 2);
     QCOMPARE(Feeds::messages(m_shell->db).first().text, u"سلام"_s);
     // What arrived, and the large file left out, is told to the user and kept out of the error log.
@@ -179,7 +179,7 @@ void TestNewsWindows::cancelEndsTheFetch()
 
 void TestNewsWindows::noServerSetSaysSo()
 {
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 0);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{NoNewsServerMessage});
 }
@@ -189,16 +189,16 @@ void TestNewsWindows::plainLoginAskedOnceAndRemembered()
     HostileFtpServer server(u"plain"_s);
     if (!server.isRunning())
         QSKIP("python3 is not installed");
-    writeRegValue(SettingsKey, NewsSettings::HostName, server.host());
+    Settings::setValue(Settings::Key::FeedHost, server.host());
     const QString question = NewsFetch::plainLoginQuestion(server.host());
 
     // "No" is remembered: the next fetch says so without asking, and no password went out.
-    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 0);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{question});
     QCOMPARE(NewsSettings::plainLoginFor(server.host()), NewsSettings::PlainLogin::Refused);
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 0);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{NewsFetch::plainLoginRefusedText(server.host())});
     QVERIFY(!server.commands().contains(u"PASS"_s));
@@ -206,13 +206,13 @@ void TestNewsWindows::plainLoginAskedOnceAndRemembered()
     // Asked again once the answer is taken back; "yes" fetches at once and is remembered.
     NewsSettings::rememberPlainLogin(server.host(), NewsSettings::PlainLogin::Unasked);
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrYes);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 1);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{question, u"1 پیام تازه دریافت شد."_s}));
     QCOMPARE(NewsSettings::plainLoginFor(server.host()), NewsSettings::PlainLogin::Allowed);
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QCOMPARE(NewsFetchCommand::fetch(m_shell->context, nullptr), 0);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{u"پیام تازه‌ای دریافت نشد."_s});

@@ -190,7 +190,7 @@ void TestAccountsWindow::editorRefusesInvalidInput()
     controls.description->setPlainText(QString(descLength, u'ت'));
     controls.kind->setFocus();
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     editor.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
     QVERIFY(MessageDlgRtlSeam::shownTexts().first().startsWith(messageStart));
@@ -215,7 +215,7 @@ void TestAccountsWindow::failedSaveKeepsTheEditorOpen()
         const EditorControls controls(editor);
         typeText(controls.name, QStringLiteral("صندوق"));
         controls.openingAmount->setText(QStringLiteral("500"));
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("خطا در ذخیره اطلاعات")});
         QVERIFY(editor->isVisible());
@@ -279,7 +279,7 @@ void TestAccountsWindow::deleteRefusesInUseWithoutAsking()
 
     // In use: refused at once, without the question first.
     QVERIFY(list.view()->locate(used));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{
@@ -289,11 +289,11 @@ void TestAccountsWindow::deleteRefusesInUseWithoutAsking()
 
     MessageDlgRtlSeam::reset();
     QVERIFY(list.view()->locate(unused));
-    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     list.actionDel()->trigger();
     QCOMPARE(list.view()->rowCount(), 2);
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     list.actionDel()->trigger();
     QCOMPARE(list.view()->rowCount(), 1);
     QVERIFY(Accounts::account(db, unused).payeeId.isEmpty());

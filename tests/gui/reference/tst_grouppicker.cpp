@@ -182,7 +182,7 @@ void TestGroupPicker::searchWithoutHitsEmptiesTreeAndWarnsOnLeaving()
     QVERIFY(!button(picker, "btnNext")->isEnabled());
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     tree(picker)->setFocus();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("هيچ گروهي يافت نشد!")});
     picker.actionApprove()->trigger();

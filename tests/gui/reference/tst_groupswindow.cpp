@@ -209,7 +209,7 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
     // A group in use is refused before any question: the user is never asked for a delete
     // that cannot be done.
     QVERIFY(window.view()->locate(QStringLiteral("2")));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{
@@ -218,7 +218,7 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
     QCOMPARE(window.view()->rowCount(), 3);
 
     QVERIFY(window.view()->locate(QStringLiteral("3")));
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     window.actionDel()->trigger();
     QCOMPARE(window.view()->rowCount(), 2);
     QCOMPARE(window.view()->currentKey(), QStringLiteral("2"));
@@ -237,10 +237,10 @@ void TestGroupsWindow::failedSaveKeepsTheEditorOpen()
         QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي درآمد [ جديد ] "));
         // A blank title is refused first, as a warning.
         controls.title->setText(QStringLiteral("  "));
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor->actionSave()->trigger();
         typeText(controls.title, QStringLiteral("حقوق"));
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{QStringLiteral("عنوان نمي تواند خالي باشد"),
                                                                QStringLiteral("خطا در ذخیره اطلاعات")}));

@@ -158,7 +158,7 @@ void TestPictureListWindows::deleteTagClearsItsTransactions()
     QVERIFY(list.view()->locate(QStringLiteral("4")));
     QCOMPARE(list.view()->currentItem()->text(1), QStringLiteral("گروه قرمز"));
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{QStringLiteral("آیا مایل به حذف رکورد جاری هستید؟")});
@@ -203,8 +203,8 @@ void TestPictureListWindows::failedDeleteKeepsRowAndTransactions()
     const int rows = list->view()->rowCount();
     QVERIFY(list->view()->locate(id));
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     list->actionDel()->trigger();
     // A failed delete says that deleting failed, not saving, and why.
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
@@ -230,10 +230,10 @@ void TestPictureListWindows::failedSaveKeepsTheEditorOpen()
     watchdog.whenModal([](QWidget *modal) {
         auto *editor = qobject_cast<TagEditor *>(modal);
         QVERIFY(editor);
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor->actionSave()->trigger();
         typeText(editor->titleEdit(), QStringLiteral("سفر"));
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(),
                  (QStringList{QStringLiteral("عنوان برچسب حتما باید وارد شده باشد"),

@@ -117,7 +117,7 @@ void TestReferenceMenu::ledgerReadsAgainAfterTheWindowCloses()
         shell.env.openDatabase(db);
         LedgerFixture::fill(db);
     }
-    writeRegValue(SettingsKey, QStringLiteral("DefaultAccount"), LedgerFixture::AccountA);
+    Settings::setValue(Settings::Key::DefaultAccount, LedgerFixture::AccountA);
     InstanceLock lock(dataFolder());
     MainWindow window(shell.context, lock);
     QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);

@@ -148,7 +148,7 @@ void TestAlertWindow::dismissTwoOfFiveSelected()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     selectKeys(window.grid(), {QStringLiteral("2"), QStringLiteral("4")});
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     namedChild<QPushButton>(&window, "btnDismiss")->click();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{QStringLiteral("آيا مايل به لغو كردن هشدار ها و اخطار هاي انتخاب شده هستيد؟")});
@@ -165,7 +165,7 @@ void TestAlertWindow::dismissWithNoneSelectedTakesTheCurrent()
     QVERIFY(window.grid()->locate(QStringLiteral("1")));
     window.grid()->clearSelection();
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     namedChild<QPushButton>(&window, "btnDismiss")->click();
     QCOMPARE(remainingIds(), (QStringList{"2", "3", "4", "5", "6"}));
 }
@@ -176,9 +176,9 @@ void TestAlertWindow::declinedDismissKeepsThemAll()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     namedChild<QPushButton>(&window, "btnDismiss")->click();
-    MessageDlgRtlSeam::queueAnswer(mrNo);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     namedChild<QPushButton>(&window, "btnDismissAll")->click();
     QCOMPARE(remainingIds().size(), 6);
     QVERIFY(window.isVisible());
@@ -190,7 +190,7 @@ void TestAlertWindow::dismissAllClosesTheWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    MessageDlgRtlSeam::queueAnswer(mrYes);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     namedChild<QPushButton>(&window, "btnDismissAll")->click();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{QStringLiteral("آيا مايل به لغو كردن همه هشدار ها و اخطار ها هستيد؟")});

@@ -233,7 +233,7 @@ void TestReportWindows::noMemberChosenRunsNothing()
     QCOMPARE(choice->itemText(2), Maryam);
     QCOMPARE(choice->currentIndex(), 0);
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionRun()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{ReportTexts::ChooseFamilyMemberMessage});
     // The focus goes to the list at fault.
@@ -245,7 +245,7 @@ void TestReportWindows::emptyResultShowsTheMessage()
     ExpenseKindReportWindow window(m_shell->context);
     window.show();
     window.setRange(QStringLiteral("1403/07/01"), QStringLiteral("1403/07/30"));
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionRun()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{ReportTexts::EmptyResultMessage});
     QVERIFY(window.isVisible());
@@ -269,7 +269,7 @@ void TestReportWindows::runShowsThePreviewAndTheWindowStays()
         pageCount = preview.findChild<QLabel *>(QStringLiteral("lblPageCount"))->text().trimmed();
         // The one transaction with the blue tag, whose payer no longer exists.
         found = preview.findNext(QStringLiteral("تراکنش 8")) && preview.hitPage() == 0;
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         preview.findNext(QStringLiteral("ناموجود"));
         notFound = MessageDlgRtlSeam::shownTexts();
     });
@@ -290,11 +290,11 @@ void TestReportWindows::statementChecksAccountThenDates()
     window.show();
     QCOMPARE(window.accountButton()->text(), QStringLiteral("از ليست انتخاب كنيد..."));
 
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionRun()->trigger();
     window.selectAccount(QStringLiteral("1"), Bank);
     QCOMPARE(window.accountButton()->text(), Bank);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionRun()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{ReportTexts::ChooseAccountMessage, ReportTexts::ChooseDateRangeMessage}));
@@ -310,7 +310,7 @@ void TestReportWindows::statementChecksAccountThenDates()
     // آرش has only its opening balance before the month: nothing to show.
     MessageDlgRtlSeam::reset();
     window.selectAccount(QStringLiteral("4"), Arash);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionRun()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{ReportTexts::EmptyResultMessage});
 

@@ -132,7 +132,7 @@ void tst_PasswordEntry::wrongThreeTimesThenRight()
         QLineEdit *box = passwordBox(modal);
         QVERIFY(box);
         for (const QString &wrong : {u"غلط"_s, u"درس"_s, u"درستت"_s}) {
-            MessageDlgRtlSeam::queueAnswer(mrOk);
+            MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
             typeText(box, wrong);
             QTest::keyClick(box, Qt::Key_Return);
             ++tries;

@@ -54,14 +54,15 @@ template <typename T> T *control(const QWidget *window, const QString &name)
     return child;
 }
 
+// By the names in the settings file, which a file of an earlier version also has.
 QString stored(const char *name)
 {
-    return readRegValue(SettingsKey, QString::fromLatin1(name));
+    return QSettings(u"Norvale"_s, u"KVR"_s).value(QString::fromLatin1(name)).toString();
 }
 
 void store(const char *name, const QString &value)
 {
-    writeRegValue(SettingsKey, QString::fromLatin1(name), value);
+    QSettings(u"Norvale"_s, u"KVR"_s).setValue(QString::fromLatin1(name), value);
 }
 
 // Index of the checked date range, -1 for none.
@@ -409,7 +410,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     check->setChecked(true);
     QVERIFY(!control<EntryEdit>(&window, u"edtCurrentPass"_s)->isEnabled());
     QVERIFY(control<EntryEdit>(&window, u"edtNewPass"_s)->isEnabled());
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور جديد را وارد كنيد."_s});
     QVERIFY(window.isVisible());
@@ -428,7 +429,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     control<EntryEdit>(&again, u"edtNewPass"_s)->setText(u"abc"_s);
     control<EntryEdit>(&again, u"edtNewPass2"_s)->setText(u"abd"_s);
     MessageDlgRtlSeam::reset();
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     again.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور و تكرار آن بايد با هم يكسان باشد"_s});
     QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&again, u"edtNewPass2"_s));
@@ -514,7 +515,7 @@ void tst_SettingsWindow::wrongCurrentPasswordRefused()
     control<EntryEdit>(&window, u"edtCurrentPass"_s)->setText(u"Old"_s);
     control<EntryEdit>(&window, u"edtNewPass"_s)->setText(u"new"_s);
     control<EntryEdit>(&window, u"edtNewPass2"_s)->setText(u"new"_s);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionSave()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز فعلي با مقدار وارد نشده يكسان نمي باشد."_s});
     QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&window, u"edtCurrentPass"_s));
@@ -555,7 +556,7 @@ void tst_SettingsWindow::untickingNeedsCurrentPassword()
     watchdog.whenModal([](QWidget *modal) {
         auto *question = qobject_cast<PasswordEntryDialog *>(modal);
         QVERIFY(question);
-        MessageDlgRtlSeam::queueAnswer(mrOk);
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         question->actionCancel()->trigger();
     });
     check->click();
@@ -610,7 +611,7 @@ void tst_SettingsWindow::databaseFailureReportedWithoutPassword()
     control<QCheckBox>(&window, u"chbIsPasswordCheck"_s)->setChecked(true);
     control<EntryEdit>(&window, u"edtNewPass"_s)->setText(u"VerySecret"_s);
     control<EntryEdit>(&window, u"edtNewPass2"_s)->setText(u"VerySecret"_s);
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionSave()->trigger();
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);

@@ -49,12 +49,12 @@ void tst_SkinPreviews::mainWindowInEverySkin()
         shell.env.openDatabase(db);
         LedgerFixture::fill(db);
     }
-    writeRegValue(SettingsKey, u"DefaultAccount"_s, LedgerFixture::AccountA);
+    Settings::setValue(Settings::Key::DefaultAccount, LedgerFixture::AccountA);
     // The ledger's colours, so that each preview shows how coloured rows read in its skin.
     const QColor paid(0xFF, 0xD8, 0xD8);
     const QColor received(0xD8, 0xF0, 0xD8);
-    writeRegValue(SettingsKey, u"PayeeColor"_s, ColorToHexText(paid));
-    writeRegValue(SettingsKey, u"ReceiveColor"_s, ColorToHexText(received));
+    Settings::setValue(Settings::Key::PayeeColor, ColorToHexText(paid));
+    Settings::setValue(Settings::Key::ReceiveColor, ColorToHexText(received));
     InstanceLock lock(dataFolder());
     MainWindow main(shell.context, lock);
     QCOMPARE(main.startUp(), MainWindow::StartResult::Ready);

@@ -118,7 +118,7 @@ void tst_Skins::storedChoiceAfterRestart()
     QFETCH(int, applied);
     TestEnv env;
     if (!stored.isEmpty())
-        writeRegValue(SettingsKey, u"Theme"_s, stored);
+        Settings::setValue(Settings::Key::Theme, stored);
     SkinCatalogue::apply(applied == 0 ? 1 : 0);
     SkinCatalogue::applyStored();
     QCOMPARE(SkinCatalogue::appliedIndex(), applied);

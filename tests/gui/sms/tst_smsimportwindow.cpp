@@ -280,7 +280,7 @@ void TestSmsImportWindow::refusesToReadWithoutAnAccount()
 {
     SmsImportWindow window(m_shell->context);
     window.show();
-    MessageDlgRtlSeam::queueAnswer(mrOk);
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     readWeek(window);
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{SmsImportWindow::NoAccountMessage});
     QCOMPARE(window.findChild<SmsDraftGrid *>(u"grdDrafts"_s)->rowCount(), 0);
