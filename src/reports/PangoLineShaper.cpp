@@ -14,6 +14,35 @@ namespace {
 
 constexpr double PangoUnit = 1.0 / PANGO_SCALE;
 
+// A word of Arabic-script letters and the joining controls alone: it runs right to left as a
+// whole, whatever stands beside it.
+bool isLettersWord(QStringView word)
+{
+    for (const QChar ch : word) {
+        const char16_t code = ch.unicode();
+        const bool letter = (code >= 0x0621 && code <= 0x065F) || (code >= 0x066E && code <= 0x06D3) ||
+                            code == 0x200C || code == 0x200D;
+        if (!letter)
+            return false;
+    }
+    return !word.isEmpty();
+}
+
+// Digits with single separators between them ("1403/05/01", "12,500"): in a right-to-left
+// line such a number runs left to right as one piece (the separators take the digits'
+// direction), and it stands in the line's order among the words.
+bool isNumberWord(QStringView word)
+{
+    bool digitBefore = false;
+    for (const QChar ch : word) {
+        const bool digit = ch >= u'0' && ch <= u'9';
+        if (!digit && (!digitBefore || !QStringView(u",./:-").contains(ch)))
+            return false;
+        digitBefore = digit;
+    }
+    return digitBefore;
+}
+
 } // namespace
 
 // One Pango context for each base direction: a layout takes its direction from its context.
@@ -226,6 +255,28 @@ std::shared_ptr<PangoLineShaper::Line> PangoLineShaper::figuresLine(const QStrin
     return composed;
 }
 
+std::shared_ptr<PangoLineShaper::Line> PangoLineShaper::wordsLine(const QString &text, const ReportFont &font,
+                                                                  TextRun run)
+{
+    if (run != TextRun::RightToLeft || !text.contains(u' '))
+        return nullptr;
+    const QList<QStringView> words = QStringView(text).split(u' ');
+    for (const QStringView word : words) {
+        if (!isLettersWord(word) && !isNumberWord(word))
+            return nullptr;
+    }
+    auto composed = std::make_shared<Line>();
+    const QString space(u' ');
+    for (qsizetype i = words.size() - 1; i >= 0; --i) {
+        const QString word = words.at(i).toString();
+        composed->append(line(word, font, isLettersWord(word) ? TextRun::RightToLeft : TextRun::LeftToRight),
+                         composed->extents.width);
+        if (i > 0)
+            composed->append(line(space, font, run), composed->extents.width);
+    }
+    return composed;
+}
+
 const PangoLineShaper::Line &PangoLineShaper::line(const QString &text, const ReportFont &font, TextRun run)
 {
     const QString key =
@@ -236,6 +287,8 @@ const PangoLineShaper::Line &PangoLineShaper::line(const QString &text, const Re
         return **found;
 
     std::shared_ptr<Line> shaped = figuresLine(text, font, run);
+    if (!shaped)
+        shaped = wordsLine(text, font, run);
     if (!shaped) {
         PangoLayout *layout = m_fonts->layouts[run == TextRun::RightToLeft ? 1 : 0];
         pango_layout_set_font_description(layout, m_fonts->description(font));

@@ -48,6 +48,10 @@ private:
     // A text of figures alone run left to right, put together from its characters' shapes
     // (figures do not join), as the measurer sums their widths; null for any other text.
     std::shared_ptr<Line> figuresLine(const QString &text, const ReportFont &font, TextRun run);
+    // A right-to-left text of Persian words and numbers between single spaces, put together from
+    // its words' shapes right to left (words do not join across a space), so that the words a
+    // report repeats are shaped once; null for any other text, which Pango orders itself.
+    std::shared_ptr<Line> wordsLine(const QString &text, const ReportFont &font, TextRun run);
 
     std::unique_ptr<Fonts> m_fonts;
     QHash<QString, std::shared_ptr<Line>> m_lines;
