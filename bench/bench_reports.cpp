@@ -4,10 +4,14 @@
 // PDF file. The goal is the whole PDF (rows, layout, file) within 10 times the raw read of the
 // same rows (the statement's own query, each value read, nothing built), measured in the same
 // run, medians of three; the layout under 1 s and the first page on screen under 300 ms. The
-// balance before the range (the totals pass) is timed apart: it is part of reading the rows.
+// first balance of a process builds the totals (one pass over every row); it is timed apart,
+// once, and the medians run with the totals built.
 // Memory is reported as the resident size before and after the layout: the pages are kept as
 // positioned items, never as pictures.
-// Run: build/bench/bench_reports [FILE.pdf]   (FILE.pdf keeps the PDF to look at)
+// The same is measured on a statement of about 10,000 rows out of the large benchmark database
+// (BenchDatabase.h), where the balance before the range sums the 20 years before it.
+// Run: build/bench/bench_reports [FILE.pdf]   (FILE.pdf keeps the household's PDF to look at)
+#include "BenchDatabase.h"
 #include "core/AccountBalance.h"
 #include "core/ledger/LedgerQuery.h"
 #include "db/Database.h"
@@ -87,6 +91,9 @@ void fill(Database &db)
 
 const QString From = QStringLiteral("1402/01/01");
 const QString To = QStringLiteral("1403/12/30");
+// About 10,000 rows of account 1 in the large benchmark database, after 20 years of others.
+const QString LargeFrom = QStringLiteral("1390/01/01");
+const QString LargeTo = QStringLiteral("1397/03/31");
 
 // The median of three runs, in milliseconds.
 double medianMs(const std::function<void()> &run)
@@ -102,6 +109,71 @@ double medianMs(const std::function<void()> &run)
     return times[1];
 }
 
+// Times the statement of account 1 from `from` to `to` as PDF against its rows read raw, and
+// prints the figures; false when the PDF cannot be written.
+bool measure(Database &db, const char *title, const QString &from, const QString &to, const QString &pdf)
+{
+    qint64 rawRows = 0;
+    const double rawMs = medianMs([&] {
+        QSqlQuery query = db.exec(ledgerSql(), QVariantMap{{QStringLiteral(":AccID"), QStringLiteral("1")},
+                                                           {QStringLiteral(":DateFrom"), from},
+                                                           {QStringLiteral(":DateTo"), to}});
+        const int columns = query.record().count();
+        rawRows = 0;
+        while (query.next()) {
+            for (int i = 0; i < columns; ++i)
+                query.value(i);
+            ++rawRows;
+        }
+    });
+    // The first balance builds the totals, as in every new process; later ones reuse them.
+    QElapsedTimer totalsTimer;
+    totalsTimer.start();
+    AccountBalanceBefore(db, QStringLiteral("1"), from);
+    const double totalsMs = totalsTimer.nsecsElapsed() / 1e6;
+
+    // As kelvaro-cli's --pdf makes it: rows and definition, layout, file.
+    const ReportDefinitions::PrintStamp stamp =
+        ReportDefinitions::stampNow(QStringLiteral("كنترل و مديريت پول Kelvaro"));
+    double prepareMs = 0;
+    double layoutMs = 0;
+    double writeMs = 0;
+    int pageCount = 0;
+    QString failure;
+    const double pdfMs = medianMs([&] {
+        QElapsedTimer timer;
+        timer.start();
+        const PreparedReport report =
+            prepareReport(db, {ReportKind::AccountStatement, QStringLiteral("1"), from, to}, stamp);
+        prepareMs = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        const FontTextMeasurer measurer;
+        const ReportPages pages = ReportLayout::layout(report.definition, measurer);
+        layoutMs = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        failure = ReportPdfWriter::write(pages, pdf, report.name);
+        writeMs = timer.nsecsElapsed() / 1e6;
+        pageCount = pages.count();
+    });
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "PDF not written: %s\n", qPrintable(failure));
+        return false;
+    }
+    std::printf("%s: %lld rows, %d landscape pages, %.1f MiB of PDF\n", title,
+                static_cast<long long>(rawRows), pageCount, QFileInfo(pdf).size() / 1048576.0);
+    std::printf("  raw read of the rows        %8.1f ms   (the statement's query, every value read)\n",
+                rawMs);
+    std::printf("  whole PDF                   %8.1f ms   %.1fx the raw read, goal <= 10x\n", pdfMs,
+                pdfMs / rawMs);
+    std::printf("    rows and definition       %8.1f ms\n", prepareMs);
+    std::printf("    layout (two passes)       %8.1f ms   goal < 1000 ms\n", layoutMs);
+    std::printf("    writing the file          %8.1f ms\n", writeMs);
+    std::printf(
+        "  first balance (the totals)  %8.1f ms   paid once by a new process: %.1fx the raw read with it\n",
+        totalsMs, (pdfMs + totalsMs) / rawMs);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -112,56 +184,14 @@ int main(int argc, char **argv)
     Database db;
     db.open(folder.filePath(QStringLiteral("KVDB.db")));
     fill(db);
-
-    qint64 rawRows = 0;
-    const double rawMs = medianMs([&] {
-        QSqlQuery query = db.exec(ledgerSql(), QVariantMap{{QStringLiteral(":AccID"), QStringLiteral("1")},
-                                                           {QStringLiteral(":DateFrom"), From},
-                                                           {QStringLiteral(":DateTo"), To}});
-        const int columns = query.record().count();
-        rawRows = 0;
-        while (query.next()) {
-            for (int i = 0; i < columns; ++i)
-                query.value(i);
-            ++rawRows;
-        }
-    });
-    if (rawRows != Rows) {
-        std::fprintf(stderr, "expected %d rows, read %lld\n", Rows, static_cast<long long>(rawRows));
-        return 1;
-    }
-    const double totalsMs = medianMs([&] { AccountBalanceBefore(db, QStringLiteral("1"), From); });
-
-    // As kelvaro-cli's --pdf makes it: rows and definition, layout, file.
     const QString pdf =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("statement.pdf"));
-    const ReportDefinitions::PrintStamp stamp =
-        ReportDefinitions::stampNow(QStringLiteral("كنترل و مديريت پول Kelvaro"));
-    double prepareMs = 0;
-    double layoutMs = 0;
-    double writeMs = 0;
-    ReportPages pages;
-    QString failure;
-    const double pdfMs = medianMs([&] {
-        QElapsedTimer timer;
-        timer.start();
-        const PreparedReport report =
-            prepareReport(db, {ReportKind::AccountStatement, QStringLiteral("1"), From, To}, stamp);
-        prepareMs = timer.nsecsElapsed() / 1e6;
-        timer.restart();
-        const FontTextMeasurer measurer;
-        pages = ReportLayout::layout(report.definition, measurer);
-        layoutMs = timer.nsecsElapsed() / 1e6;
-        timer.restart();
-        failure = ReportPdfWriter::write(pages, pdf, report.name);
-        writeMs = timer.nsecsElapsed() / 1e6;
-    });
-    if (!failure.isEmpty()) {
-        std::fprintf(stderr, "PDF not written: %s\n", qPrintable(failure));
+    if (!measure(db, "household statement", From, To, pdf))
         return 1;
-    }
 
     // The layout alone, with its memory, as the statement window makes it.
+    const ReportDefinitions::PrintStamp stamp =
+        ReportDefinitions::stampNow(QStringLiteral("كنترل و مديريت پول Kelvaro"));
     const auto statement = AccountStatementReport::load(db, QStringLiteral("1"), From, To);
     const ReportDefinition definition =
         ReportDefinitions::accountStatement(stamp, QStringLiteral("بانک ملت"), From, To, statement);
@@ -184,20 +214,15 @@ int main(int argc, char **argv)
         ReportPainter::paintPage(painter, laidOut.pages.first());
     }
     const double firstPageMs = timer.nsecsElapsed() / 1e6;
-
-    std::printf("statement of %d rows: %d landscape pages, %.1f MiB of PDF\n", Rows, pages.count(),
-                QFileInfo(pdf).size() / 1048576.0);
-    std::printf("  raw read of the rows        %8.1f ms   (the statement's query, every value read)\n",
-                rawMs);
-    std::printf("  whole PDF                   %8.1f ms   %.1fx the raw read, goal <= 10x\n", pdfMs,
-                pdfMs / rawMs);
-    std::printf("    rows and definition       %8.1f ms   (of which the balance before the range %.1f ms)\n",
-                prepareMs, totalsMs);
-    std::printf("    layout (two passes)       %8.1f ms   goal < 1000 ms\n", layoutMs);
-    std::printf("    writing the file          %8.1f ms\n", writeMs);
-    std::printf("  first page on screen        %8.1f ms   goal < 300 ms (layout + paint: %.1f ms)\n",
-                firstPageMs, layoutMs + firstPageMs);
+    std::printf("  first page on screen        %8.1f ms   goal < 300 ms\n", firstPageMs);
     std::printf("  resident memory             %8.1f MiB before the layout, %.1f MiB after\n", memoryBefore,
                 memoryAfter);
-    return 0;
+    db.close();
+
+    Database large;
+    BenchDatabase::open(large);
+    return measure(large, "statement in the large database", LargeFrom, LargeTo,
+                   folder.filePath(QStringLiteral("large.pdf")))
+               ? 0
+               : 1;
 }
