@@ -151,11 +151,11 @@ struct PangoLineShaper::Line
         for (int i = 0; i < glyphs.num_glyphs; ++i) {
             const PangoGlyphInfo &glyph = glyphs.glyphs[i];
             const int start = glyphs.log_clusters[i];
-            // Pango draws nothing for the half-space; the font's own empty glyph for it is drawn
-            // instead, so that the character stands in the file where it stands in the word.
+            // Pango draws nothing for the half-space. It is drawn as the font's space glyph, which
+            // has no outline, where it stands (the font's own glyph for it shows a bar), so that
+            // the character stands in the file where it stands in the word.
             hb_codepoint_t index = glyph.glyph;
-            if (index == PANGO_GLYPH_EMPTY &&
-                !hb_font_get_nominal_glyph(font, g_utf8_get_char(runText + start), &index))
+            if (index == PANGO_GLYPH_EMPTY && !hb_font_get_nominal_glyph(font, u' ', &index))
                 index = PANGO_GLYPH_EMPTY;
             const bool drawn = index != PANGO_GLYPH_EMPTY && (index & PANGO_GLYPH_UNKNOWN_FLAG) == 0;
             if (drawn)
