@@ -184,10 +184,6 @@ int main(int argc, char **argv)
     Database db;
     db.open(folder.filePath(QStringLiteral("KVDB.db")));
     fill(db);
-    const QString pdf =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("statement.pdf"));
-    if (!measure(db, "household statement", From, To, pdf))
-        return 1;
 
     // The layout alone, with its memory, as the statement window makes it.
     const ReportDefinitions::PrintStamp stamp =
@@ -214,9 +210,17 @@ int main(int argc, char **argv)
         ReportPainter::paintPage(painter, laidOut.pages.first());
     }
     const double firstPageMs = timer.nsecsElapsed() / 1e6;
+    std::printf("household statement laid out for the window: %d pages\n", laidOut.count());
     std::printf("  first page on screen        %8.1f ms   goal < 300 ms\n", firstPageMs);
     std::printf("  resident memory             %8.1f MiB before the layout, %.1f MiB after\n", memoryBefore,
                 memoryAfter);
+    // A new connection, whose first balance builds the totals again.
+    db.close();
+    db.open(folder.filePath(QStringLiteral("KVDB.db")));
+    const QString pdf =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("statement.pdf"));
+    if (!measure(db, "household statement", From, To, pdf))
+        return 1;
     db.close();
 
     Database large;

@@ -279,11 +279,11 @@ std::shared_ptr<PangoLineShaper::Line> PangoLineShaper::wordsLine(const QString 
 
 const PangoLineShaper::Line &PangoLineShaper::line(const QString &text, const ReportFont &font, TextRun run)
 {
-    const QString key =
-        QString::number(font.pointSize) +
-        QChar(u'0' + int(font.face) * 4 + (font.bold ? 2 : 0) + (run == TextRun::RightToLeft ? 1 : 0)) + text;
-    auto found = m_lines.find(key);
-    if (found != m_lines.end())
+    const quint32 style = quint32(std::lround(font.pointSize * 10)) << 3 | quint32(font.face) << 2 |
+                          (font.bold ? 2u : 0u) | (run == TextRun::RightToLeft ? 1u : 0u);
+    QHash<QString, std::shared_ptr<Line>> &lines = m_lines[style];
+    auto found = lines.find(text);
+    if (found != lines.end())
         return **found;
 
     std::shared_ptr<Line> shaped = figuresLine(text, font, run);
@@ -305,7 +305,8 @@ const PangoLineShaper::Line &PangoLineShaper::line(const QString &text, const Re
         for (GSList *item = pangoLine->runs; item != nullptr; item = item->next)
             shaped->addRun(*static_cast<PangoGlyphItem *>(item->data), utf8.constData(), x);
     }
-    return **m_lines.insert(key, shaped);
+    // Looked up again: shaping the words of the text may have added to the same table.
+    return **m_lines[style].insert(text, shaped);
 }
 
 PangoLineShaper::Extents PangoLineShaper::extents(const QString &text, const ReportFont &font, TextRun run)

@@ -54,6 +54,7 @@ private:
     std::shared_ptr<Line> wordsLine(const QString &text, const ReportFont &font, TextRun run);
 
     std::unique_ptr<Fonts> m_fonts;
-    QHash<QString, std::shared_ptr<Line>> m_lines;
+    // By font and direction, then by text: a lookup builds no key of its own.
+    QHash<quint32, QHash<QString, std::shared_ptr<Line>>> m_lines;
     std::vector<Batch> m_batches;
 };
