@@ -203,18 +203,20 @@ struct PangoLineShaper::Line
         runs.push_back(std::move(run));
     }
 
-    // Appends the other line's runs at x.
+    // Appends the other line's runs at x; a run in the font of the last one continues it, so a
+    // line put together character by character stays one run a font.
     void append(const Line &other, double x)
     {
         for (const Run &source : other.runs) {
-            Run run;
-            run.font = cairo_scaled_font_reference(source.font);
-            run.glyphs = source.glyphs;
-            for (cairo_glyph_t &glyph : run.glyphs)
-                glyph.x += x;
-            run.utf8 = source.utf8;
-            run.clusters = source.clusters;
-            runs.push_back(std::move(run));
+            if (runs.empty() || runs.back().font != source.font) {
+                runs.push_back(Run());
+                runs.back().font = cairo_scaled_font_reference(source.font);
+            }
+            Run &run = runs.back();
+            for (const cairo_glyph_t &glyph : source.glyphs)
+                run.glyphs.push_back({glyph.index, glyph.x + x, glyph.y});
+            run.utf8.append(source.utf8);
+            run.clusters.insert(run.clusters.end(), source.clusters.begin(), source.clusters.end());
         }
         extents.ascent = std::max(extents.ascent, other.extents.ascent);
         extents.height = std::max(extents.height, other.extents.height);
