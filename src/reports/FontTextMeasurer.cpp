@@ -23,7 +23,7 @@ const FontTextMeasurer::FontEntry &FontTextMeasurer::entry(const ReportFont &fon
         created.font = ReportFonts::font(font);
         const QFontMetricsF metrics(created.font);
         created.lineHeight = metrics.lineSpacing();
-        for (const QChar figure : QStringLiteral("0123456789,./:-"))
+        for (const QChar figure : ReportFonts::Figures)
             created.figureAdvances.insert(figure, metrics.horizontalAdvance(figure));
         for (char16_t letter = 0x20; letter < 0x7F; ++letter)
             created.widestLetter = std::max(created.widestLetter, metrics.horizontalAdvance(QChar(letter)));

@@ -20,8 +20,8 @@ private:
     {
         QFont font;
         double lineHeight = 0; // text units
-        // Widths of the characters amounts, dates and times are made of ("0123456789,./:-"),
-        // which are not shaped or kerned: such a text's width is the sum of its characters'.
+        // Widths of the figures (ReportFonts::Figures): a text of figures alone is as wide as
+        // its characters together.
         QHash<QChar, double> figureAdvances;
         // The widest Persian or ASCII letter, with a margin: a text of such letters alone that
         // is short enough by this bound fits its line without being shaped.

@@ -25,9 +25,16 @@ QString family(ReportFont::Face face)
     return face == ReportFont::Face::Naskh ? naskh : sans;
 }
 
+QStringList families(ReportFont::Face face)
+{
+    static const QString fallback = installedOrApplicationFamily(QStringLiteral("Noto Sans"));
+    return {family(face), fallback};
+}
+
 QFont font(const ReportFont &font)
 {
-    QFont result(family(font.face));
+    QFont result;
+    result.setFamilies(families(font.face));
     result.setPixelSize(int(std::lround(font.pointSize * MmPerPoint * TextUnitsPerMm)));
     result.setBold(font.bold);
     // Outlines without hinting scale exactly, so a width measured here is the width painted at

@@ -13,8 +13,6 @@ namespace ReportPainter {
 
 namespace {
 
-constexpr double FrameWidthMm = 0.2;
-
 QTextOption textOption(const ReportItem &item)
 {
     // Left and right mean the page's left and right: without AlignAbsolute a right-to-left text

@@ -10,6 +10,9 @@ class QPainter;
 
 namespace ReportPainter {
 
+// The width of a cell's outline, the same on every device.
+inline constexpr double FrameWidthMm = 0.2;
+
 // Paints one page on a painter whose coordinates are millimetres of the page (the caller maps
 // them to the device). The highlighted rectangles (search hits) are filled under the text.
 void paintPage(QPainter &painter, const ReportPage &page, const QList<QRectF> &highlights = {});

@@ -1,30 +1,98 @@
 #include "reports/ReportPdfWriter.h"
 
 #include "core/WholeFileWriter.h"
+#include "reports/PangoLineShaper.h"
+#include "reports/ReportFonts.h"
 #include "reports/ReportPainter.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
+#include <cairo-pdf.h>
+#include <cairo.h>
 
 namespace ReportPdfWriter {
 
+namespace {
+
+constexpr double PointsPerMm = 72 / 25.4;
+constexpr double PointsPerTextUnit = PointsPerMm / ReportFonts::TextUnitsPerMm;
+
+cairo_status_t writeToFile(void *closure, const unsigned char *data, unsigned int length)
+{
+    auto *file = static_cast<WholeFileWriter *>(closure);
+    return file->write(reinterpret_cast<const char *>(data), length) == qint64(length)
+               ? CAIRO_STATUS_SUCCESS
+               : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Where the line starts in its rectangle, as the screen's painter puts it: the alignments are
+// the page's sides whatever the direction of the text.
+double lineLeft(const ReportItem &item, double width)
+{
+    const double left = item.rect.left() * ReportFonts::TextUnitsPerMm;
+    const double room = item.rect.width() * ReportFonts::TextUnitsPerMm;
+    if (item.alignment & Qt::AlignRight)
+        return left + room - width;
+    if (item.alignment & Qt::AlignHCenter)
+        return left + (room - width) / 2;
+    return left;
+}
+
+void paintPage(cairo_t *cr, const ReportPage &page, PangoLineShaper &shaper)
+{
+    cairo_save(cr);
+    cairo_scale(cr, PointsPerMm, PointsPerMm);
+    cairo_set_line_width(cr, ReportPainter::FrameWidthMm);
+    for (const ReportItem &item : page.items) {
+        if (item.kind == ReportItem::Kind::Frame)
+            cairo_rectangle(cr, item.rect.x(), item.rect.y(), item.rect.width(), item.rect.height());
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+
+    // Text is drawn at the size it was measured at (ReportFonts.h).
+    cairo_save(cr);
+    cairo_scale(cr, PointsPerTextUnit, PointsPerTextUnit);
+    for (const ReportItem &item : page.items) {
+        if (item.kind != ReportItem::Kind::Text)
+            continue;
+        const PangoLineShaper::Extents extents = shaper.extents(item.text, item.font, item.run);
+        const double top = item.rect.top() * ReportFonts::TextUnitsPerMm;
+        const double height = item.rect.height() * ReportFonts::TextUnitsPerMm;
+        shaper.place(item.text, item.font, item.run, lineLeft(item, extents.width),
+                     top + (height - extents.height) / 2 + extents.ascent);
+    }
+    shaper.drawPlaced(cr);
+    cairo_restore(cr);
+}
+
+} // namespace
+
 QString write(const ReportPages &pages, const QString &filePath, const QString &documentTitle)
 {
-    // The writer reports neither a file it cannot create nor a full disk: the file's own device
-    // checks every write and keeps the reason.
     WholeFileWriter file(filePath);
     if (!file.begin())
         return file.failure();
-    QPdfWriter writer(&file);
-    writer.setTitle(documentTitle);
-    writer.setCreator(QStringLiteral("Kelvaro"));
-    writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     pages.orientation == PageOrientation::Portrait ? QPageLayout::Portrait
-                                                                                    : QPageLayout::Landscape,
-                                     QMarginsF(0, 0, 0, 0)));
-    if (!ReportPainter::paintPages(writer, pages, 0, pages.count() - 1)) {
+    const QSizeF size = pages.pageSizeMm.isEmpty() ? QSizeF(297, 210) : pages.pageSizeMm;
+    cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(
+        writeToFile, &file, size.width() * PointsPerMm, size.height() * PointsPerMm);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, documentTitle.toUtf8().constData());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kelvaro");
+    cairo_t *cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    {
+        PangoLineShaper shaper(PointsPerTextUnit);
+        for (const ReportPage &page : pages.pages) {
+            paintPage(cr, page, shaper);
+            cairo_show_page(cr);
+        }
+        // An empty report is still a document of one blank page.
+        if (pages.pages.isEmpty())
+            cairo_show_page(cr);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+    }
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
         file.discard();
         return file.failure().isEmpty() ? QStringLiteral("نوشتن صفحه ها ممکن نشد") : file.failure();
     }

@@ -1,8 +1,11 @@
 #include "../core/reports/ReportFixture.h"
 #include "TestEnv.h"
 #include "calendar/Clock.h"
+#include "core/AmountFormat.h"
 #include "db/Database.h"
 #include "reports/FontTextMeasurer.h"
+#include "reports/PangoLineShaper.h"
+#include "reports/ReportFonts.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportRequest.h"
@@ -14,9 +17,10 @@
 
 using namespace ReportFixture;
 
-// The statement written to PDF as the preview's "save" and kelvaro-cli's --pdf write it, read
-// back with poppler's pdftotext: the text stays text, every page says which of how many it is,
-// and the totals are there to search for.
+// The reports written to PDF as the preview's "save" and kelvaro-cli's --pdf write them, read
+// back with poppler's pdftotext: the text stays text, in the letters it was written with (not
+// the joined forms a PDF may keep), half-spaces included, every page says which of how many it
+// is, and the totals are there to search for.
 class TestReportPdf : public QObject
 {
     Q_OBJECT
@@ -25,12 +29,16 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void textOfEveryPage();
+    void everyReportSearchable_data();
+    void everyReportSearchable();
+    void widthsDrawnAreWidthsMeasured();
     void unwritableFileGivesTheReason();
 
 private:
-    // The page's text as a reader compares it: Arabic presentation forms folded back to letters
-    // (NFKC), direction marks and all white space taken out (pdftotext moves the spaces around
-    // numbers inside right-to-left lines).
+    // The text as pdftotext gives it, of one page or (0) of all.
+    static QString pdfText(const QString &pdf, int page = 0);
+    // The page's text with direction marks and all white space taken out (pdftotext moves the
+    // spaces around numbers inside right-to-left lines).
     static QString pageText(const QString &pdf, int page);
     static int pageCount(const QString &pdf);
 };
@@ -46,16 +54,22 @@ void TestReportPdf::cleanupTestCase()
     Clock::setFixedNow({});
 }
 
-QString TestReportPdf::pageText(const QString &pdf, int page)
+QString TestReportPdf::pdfText(const QString &pdf, int page)
 {
+    QStringList arguments;
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
     QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                   pdf, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
     if (!process.waitForFinished(30000))
         return {};
-    QString text =
-        QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString TestReportPdf::pageText(const QString &pdf, int page)
+{
+    QString text = pdfText(pdf, page);
     text.remove(
         QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}\\s]")));
     return text;
@@ -116,6 +130,105 @@ void TestReportPdf::textOfEveryPage()
     QVERIFY(last.contains(QStringLiteral("150,000")));
     // The closing balance on the last row: 1,000,000 received less 150,000 paid.
     QVERIFY(all.contains(QStringLiteral("850,000")));
+}
+
+void TestReportPdf::everyReportSearchable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("largestTotal");
+
+    // The fixture's shop and bank renamed with half-spaces (see the test). Totals over Mordad:
+    // extra 250,000 + 120,000 + 80,000; necessary 50,000 + 70,000; member 1 and tag 1 both list
+    // the income 3 and the payment 5, 2,000,000 + 250,000; the balances' received column
+    // 2,600,000 + 1,000,000 + 600,000; the bank's statement received 2,000,000 + 500,000 + 40,000
+    // + 60,000; income groups 2,000,000 + 500,000; expense groups 70,000 + 40,000 + 250,000 +
+    // 50,000 + 120,000.
+    const QString shop = QStringLiteral("فروشگاه‌های محله");
+    const QString bank = QStringLiteral("بانک ملت شعبه‌ی شهر");
+    QTest::newRow("extra expenses") << int(ReportKind::ExtraExpenses) << QString() << shop << 450000.0;
+    QTest::newRow("necessary expenses")
+        << int(ReportKind::NecessaryExpenses) << QString() << shop << 120000.0;
+    QTest::newRow("family member") << int(ReportKind::FamilyMember) << "1" << shop << 2250000.0;
+    QTest::newRow("tag") << int(ReportKind::Tag) << "1" << bank << 2250000.0;
+    QTest::newRow("balances") << int(ReportKind::AccountBalances) << QString() << shop << 4200000.0;
+    QTest::newRow("statement") << int(ReportKind::AccountStatement) << "1" << shop << 2600000.0;
+    QTest::newRow("income groups") << int(ReportKind::IncomeGroups) << QString() << bank << 2500000.0;
+    QTest::newRow("expense groups") << int(ReportKind::ExpenseGroups) << QString() << shop << 530000.0;
+}
+
+void TestReportPdf::everyReportSearchable()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(double, largestTotal);
+
+    TestEnv env;
+    Database db;
+    env.openDatabase(db);
+    fill(db);
+    db.exec(QStringLiteral("UPDATE Payees SET Name = ? WHERE PayeeID = 3"),
+            {QStringLiteral("فروشگاه‌های محله")});
+    db.exec(QStringLiteral("UPDATE Payees SET Name = ? WHERE PayeeID = 1"),
+            {QStringLiteral("بانک ملت شعبه‌ی شهر")});
+    const PreparedReport report = prepareReport(db, {ReportKind(kind), id, MonthFrom, MonthTo},
+                                                ReportDefinitions::stampNow(QStringLiteral("Kelvaro")));
+    QVERIFY(!report.empty);
+    const QString pdf = env.filePath(QStringLiteral("report.pdf"));
+    QCOMPARE(
+        ReportPdfWriter::write(ReportLayout::layout(report.definition, FontTextMeasurer()), pdf, report.name),
+        QString());
+
+    // Searched for as a reader types them: no folding of letter forms, the half-spaces kept, the
+    // amount in the digits the report shows.
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(report.name), qPrintable(text));
+    QVERIFY2(text.contains(name), qPrintable(text));
+    QVERIFY2(text.contains(FormatAmount(largestTotal)), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("بانک")));
+}
+
+// The layout breaks and fits lines with Qt's measures while the PDF file is shaped by Pango: both
+// must find the same widths for every text of every report, or a PDF line would run out of its
+// cell. Mixed Persian and figures show it most (the slash comes from the fallback face).
+void TestReportPdf::widthsDrawnAreWidthsMeasured()
+{
+    TestEnv env;
+    Database db;
+    env.openDatabase(db);
+    fill(db);
+    const FontTextMeasurer measurer;
+    PangoLineShaper shaper(1);
+    double worst = 0;
+    QString worstText;
+    for (const auto &[kind, id] : {std::pair{ReportKind::ExtraExpenses, ""},
+                                   {ReportKind::NecessaryExpenses, ""},
+                                   {ReportKind::FamilyMember, "1"},
+                                   {ReportKind::Tag, "1"},
+                                   {ReportKind::AccountBalances, ""},
+                                   {ReportKind::AccountStatement, "1"},
+                                   {ReportKind::IncomeGroups, ""},
+                                   {ReportKind::ExpenseGroups, ""}}) {
+        const PreparedReport report =
+            prepareReport(db, {kind, QString::fromLatin1(id), MonthFrom, MonthTo},
+                          ReportDefinitions::stampNow(QStringLiteral("كنترل و مديريت پول Kelvaro")));
+        for (const ReportPage &page : ReportLayout::layout(report.definition, measurer).pages) {
+            for (const ReportItem &item : page.items) {
+                if (item.kind != ReportItem::Kind::Text)
+                    continue;
+                const double drawn =
+                    shaper.extents(item.text, item.font, item.run).width / ReportFonts::TextUnitsPerMm;
+                const double difference = std::abs(drawn - measurer.advanceMm(item.text, item.font));
+                if (difference > worst) {
+                    worst = difference;
+                    worstText = item.text;
+                }
+            }
+        }
+    }
+    QVERIFY2(worst < 0.02, qPrintable(QStringLiteral("%1 mm: %2").arg(worst).arg(worstText)));
 }
 
 void TestReportPdf::unwritableFileGivesTheReason()
