@@ -13,7 +13,7 @@
 
 #include <exception>
 
-// The recurring transactions: their list in "&پرونده" before the separator above the exit item,
+// The recurring transactions: their list in "&پرونده" above the separator over the exit item,
 // "تکرار این تراکنش..." in the ledger's row menu, which opens a new rule made from the current
 // row, and the daily look at what fell due. Whatever writes transactions has the ledger read its
 // rows again.
@@ -22,9 +22,12 @@ void MainWindow::connectRecurringMenu()
     QMenu *file = m_menu.submenu(QStringLiteral("N1"));
     auto *rules = new QAction(RecurringWindow::Caption + QStringLiteral("..."), this);
     rules->setObjectName(QStringLiteral("actRecurring"));
+    // Above the items that bring in transactions from elsewhere (the bank messages), which stay
+    // last before the separator.
     QAction *before = nullptr;
     for (QAction *entry : file->actions()) {
-        if (entry->objectName() == QLatin1String("N15"))
+        if (!before && (entry->objectName() == QLatin1String("actImportSms") ||
+                        entry->objectName() == QLatin1String("N15")))
             before = entry;
     }
     file->insertAction(before, rules);

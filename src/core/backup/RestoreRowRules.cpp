@@ -71,6 +71,7 @@ const QList<Rule> &rules()
         {QStringLiteral("RecurringRules"), QStringLiteral("GrpCode"), K::Reference, false, groups, {}},
         {QStringLiteral("RecurringRules"), QStringLiteral("StartDate"), K::Date, true, {}, {}},
         {QStringLiteral("RecurringRules"), QStringLiteral("EndDate"), K::Date, false, {}, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("RemindedThrough"), K::Date, false, {}, {}},
         {QStringLiteral("RecurringPosted"),
          QStringLiteral("RuleId"),
          K::Reference,

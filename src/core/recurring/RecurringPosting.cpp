@@ -3,6 +3,7 @@
 #include "calendar/SolarHijriCalendar.h"
 #include "core/WriteRefused.h"
 #include "core/recurring/RecurringDates.h"
+#include "core/recurring/RecurringReminders.h"
 #include "core/recurring/RecurringStore.h"
 #include "core/transactions/TransactionStore.h"
 #include "db/Database.h"
@@ -123,6 +124,7 @@ QList<RecurringWritten> post(Database &db, const QList<RecurringOccurrence> &occ
         db.exec(
             QStringLiteral("UPDATE RecurringPosted SET TransId = ? WHERE RuleId = ? AND OccurrenceDate = ?"),
             {transId, occurrence.ruleId, occurrence.occurrenceDate});
+        RecurringReminders::forget(db, occurrence.ruleId, occurrence.occurrenceDate);
         written << RecurringWritten{occurrence.ruleId, occurrence.occurrenceDate, occurrence.transaction.date,
                                     occurrence.transaction.amount, transId};
     }
@@ -136,6 +138,7 @@ bool skip(Database &db, const QString &ruleId, const QString &occurrenceDate)
     if (!ruleOfOccurrence(db, ruleId, occurrenceDate))
         return false;
     const bool skipped = claim(db, ruleId, occurrenceDate);
+    RecurringReminders::forget(db, ruleId, occurrenceDate);
     transaction.commit();
     return skipped;
 }

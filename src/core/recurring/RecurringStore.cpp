@@ -3,6 +3,7 @@
 #include "core/NameOrder.h"
 #include "core/WriteChecks.h"
 #include "core/recurring/RecurringDates.h"
+#include "core/recurring/RecurringReminders.h"
 #include "core/transactions/TransactionValidation.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -223,6 +224,7 @@ void remove(Database &db, const QString &ruleId)
 {
     DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
     db.exec(QStringLiteral("DELETE FROM RecurringPosted WHERE RuleId = ?"), {ruleId});
+    RecurringReminders::forget(db, ruleId);
     db.exec(QStringLiteral("DELETE FROM RecurringRules WHERE RuleId = ?"), {ruleId});
     transaction.commit();
 }

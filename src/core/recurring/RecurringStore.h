@@ -36,7 +36,8 @@ QString insert(Database &db, const RecurringRule &rule);
 // DbError with MissingRuleMessage.
 void update(Database &db, const QString &ruleId, const RecurringRule &rule);
 
-// Deletes the rule and its record of written occurrences; the transactions it wrote stay.
+// Deletes the rule, its record of written occurrences and its reminders; the transactions it
+// wrote stay.
 void remove(Database &db, const QString &ruleId);
 
 // The rule that wrote the transaction; empty for a transaction no rule wrote.

@@ -236,7 +236,10 @@ void RecurringEditor::prepareToShow()
             rule = *stored;
     } else if (m_template) {
         rule.transaction = *m_template;
-        rule.schedule.start = m_template->date;
+        // The transaction itself is the first time: the rule starts a month after it.
+        RecurringSchedule monthly;
+        monthly.start = m_template->date;
+        rule.schedule.start = RecurringDates::firstOnOrAfter(monthly, NextDayText(m_template->date));
     }
     showRule(rule);
     m_typeBox->setFocus();

@@ -34,7 +34,8 @@ public:
 
     QString ruleId() const { return m_ruleId; }
     void setRuleId(const QString &id) { m_ruleId = id; }
-    // A new rule that writes this transaction, from its date on, once a month.
+    // A new rule that writes this transaction once a month, the first time a month after its
+    // date (the transaction itself was the time before).
     void setTemplate(const TransactionInput &transaction) { m_template = transaction; }
 
     // The preview as shown: one date text a line.

@@ -5,7 +5,10 @@
 #include "core/WriteRefused.h"
 #include "core/recurring/RecurringDates.h"
 #include "core/recurring/RecurringPosting.h"
+#include "core/recurring/RecurringReminders.h"
 #include "core/recurring/RecurringStore.h"
+#include "core/reference/Accounts.h"
+#include "core/reminders/ReminderStore.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
 #include "db/Database.h"
@@ -74,6 +77,7 @@ private slots:
     void onlyAutomaticRules();
     void comingWithinDaysAhead();
     void deletingARuleKeepsItsTransactions();
+    void remindersComeOnceAndGoWithTheOccurrence();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -290,6 +294,8 @@ void tst_RecurringPosting::comingWithinDaysAhead()
 void tst_RecurringPosting::deletingARuleKeepsItsTransactions()
 {
     const QString id = RecurringStore::insert(*m_db, rent());
+    // The landlord has no transaction yet, but the rule names him: he stays.
+    QCOMPARE(Accounts::deleteAccount(*m_db, Landlord), Accounts::DeleteOutcome::InUse);
     RecurringPosting::post(*m_db, RecurringPosting::due(*m_db, u"1404/03/01"_s));
     RecurringStore::remove(*m_db, id);
     QCOMPARE(count(*m_db, u"RecurringRules"_s), 0);
@@ -303,6 +309,37 @@ void tst_RecurringPosting::deletingARuleKeepsItsTransactions()
     orphan.transaction.date = orphan.occurrenceDate;
     QVERIFY(RecurringPosting::post(*m_db, {orphan}).isEmpty());
     QCOMPARE(count(*m_db, u"Transactions"_s), 2);
+}
+
+void tst_RecurringPosting::remindersComeOnceAndGoWithTheOccurrence()
+{
+    const QString id = RecurringStore::insert(*m_db, rent()); // three days ahead
+    // 1404/01/28 + 3 is 1404/01/31: nothing yet. 1404/01/29 (2025-04-18) + 3 is 1404/02/01.
+    RecurringReminders::refresh(*m_db, u"1404/01/28"_s);
+    QCOMPARE(count(*m_db, u"Reminders"_s), 0);
+    RecurringReminders::refresh(*m_db, u"1404/01/29"_s);
+    RecurringReminders::refresh(*m_db, u"1404/01/29"_s);
+    const QList<ReminderRow> rows = ReminderStore::all(*m_db);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().remType, ReminderStore::RecurringType);
+    QCOMPARE(rows.first().remReference, id);
+    QCOMPARE(rows.first().remDueDate, u"1404/02/01"_s);
+    QCOMPARE(rows.first().remDate, u"2025/04/18"_s);
+    QCOMPARE(rows.first().amount, 12000000.0);
+    QCOMPARE(ReminderStore::kindCaption(rows.first().remType), u"تکراری"_s);
+    // Dismissed, it does not come back.
+    ReminderStore::dismiss(*m_db, {rows.first().remId});
+    RecurringReminders::refresh(*m_db, u"1404/01/30"_s);
+    QCOMPARE(count(*m_db, u"Reminders"_s), 0);
+    // 1404/02/29 + 3 is 1404/03/01; writing that occurrence takes its reminder away.
+    RecurringReminders::refresh(*m_db, u"1404/02/29"_s);
+    QCOMPARE(count(*m_db, u"Reminders"_s), 1);
+    RecurringPosting::post(*m_db, RecurringPosting::due(*m_db, u"1404/03/01"_s));
+    QCOMPARE(count(*m_db, u"Reminders"_s), 0);
+    RecurringReminders::refresh(*m_db, u"1404/03/29"_s);
+    QCOMPARE(count(*m_db, u"Reminders"_s), 1);
+    RecurringStore::remove(*m_db, id);
+    QCOMPARE(count(*m_db, u"Reminders"_s), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_RecurringPosting)

@@ -1,11 +1,16 @@
 #include "../reference/ReferenceGuiFixture.h"
 #include "ModalWatchdog.h"
+#include "app/MainWindow.h"
 #include "calendar/Clock.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
 #include "core/recurring/RecurringPosting.h"
 #include "core/recurring/RecurringStore.h"
 #include "core/reference/Accounts.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
+#include "forms/ledger/LedgerModel.h"
+#include "forms/ledger/LedgerView.h"
 #include "forms/loans/AccountChoiceBox.h"
 #include "forms/recurring/RecurringDueWatcher.h"
 #include "forms/recurring/RecurringDueWindow.h"
@@ -20,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -45,6 +51,7 @@ private slots:
     void editorChecksPreviewsAndSaves();
     void dueWindowTicksChangesSkipsAndWrites();
     void watcherWritesAutomaticRulesAndAsksForTheRest();
+    void mainWindowOffersTheListAndARuleFromALedgerRow();
 
 private:
     // Rent of 12,000,000 from the bank on the 1st from 1404/02/01; 02/01, 03/01 and 04/01 are due.
@@ -262,6 +269,58 @@ void TestRecurringWindows::watcherWritesAutomaticRulesAndAsksForTheRest()
     watcher.checkNow();
     QVERIFY(watcher.dueWindow());
     watcher.dueWindow()->close();
+}
+
+void TestRecurringWindows::mainWindowOffersTheListAndARuleFromALedgerRow()
+{
+    m_fixture.reset();
+    TestShell shell(OpenDatabase::No);
+    InstanceLock lock(dataFolder());
+    MainWindow window(shell.context, lock);
+    QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
+    const QString bank = Accounts::insertAccount(shell.db, {u"بانک ملت"_s, {}, 2, 0, false});
+    TransactionInput charge;
+    charge.title = u"شارژ ساختمان"_s;
+    charge.date = u"1404/04/10"_s;
+    charge.amount = 5000000;
+    charge.payerId = bank;
+    TransactionStore::insert(shell.db, charge);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.ledger()->model().rowCount(), 1);
+
+    auto *list = window.findChild<QAction *>(u"actRecurring"_s);
+    QVERIFY(list);
+    QVERIFY(window.mainMenu().submenu(u"N1"_s)->actions().contains(list));
+    ModalWatchdog opened;
+    opened.whenModal([&](QWidget *modal) {
+        QCOMPARE(modal->objectName(), u"frmRecurring"_s);
+        QCOMPARE(modal->windowTitle(), RecurringWindow::Caption);
+        modal->close();
+    });
+    list->trigger();
+    QVERIFY(opened.fired());
+
+    // The row's transaction becomes a new rule, from the month after it.
+    auto *repeat = window.findChild<QAction *>(u"actRepeatTransaction"_s);
+    QVERIFY(repeat);
+    QVERIFY(window.ledger()->currentRow() >= 0);
+    ModalWatchdog editing;
+    editing.whenModal([&](QWidget *modal) {
+        auto *editor = qobject_cast<RecurringEditor *>(modal);
+        QVERIFY(editor);
+        QCOMPARE(namedChild<EntryEdit>(editor, "edtTransTitle")->text(), u"شارژ ساختمان"_s);
+        QCOMPARE(namedChild<EntryEdit>(editor, "edtTransAmount")->text(), u"5,000,000"_s);
+        QCOMPARE(editor->previewDates().mid(0, 2), (QStringList{u"1404/05/10"_s, u"1404/06/10"_s}));
+        editor->actionSave()->trigger();
+    });
+    repeat->trigger();
+    QVERIFY(editing.fired());
+    const QList<RecurringRule> rules = RecurringStore::all(shell.db);
+    QCOMPARE(rules.size(), 1);
+    QCOMPARE(rules.first().transaction.payerId, bank);
+    QCOMPARE(rules.first().schedule.start, u"1404/05/10"_s);
+    QVERIFY(RecurringPosting::due(shell.db, u"1404/04/15"_s).isEmpty());
 }
 
 QTEST_MAIN(TestRecurringWindows)
