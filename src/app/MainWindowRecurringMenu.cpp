@@ -20,7 +20,7 @@
 void MainWindow::connectRecurringMenu()
 {
     QMenu *file = m_menu.submenu(QStringLiteral("N1"));
-    auto *rules = new QAction(RecurringWindow::Caption + QStringLiteral("..."), this);
+    auto *rules = new QAction(RecurringWindow::Caption, this);
     rules->setObjectName(QStringLiteral("actRecurring"));
     // Above the items that bring in transactions from elsewhere (the bank messages), which stay
     // last before the separator.
