@@ -3,6 +3,8 @@
 // transaction that remembers its rule.
 #include "TestEnv.h"
 #include "core/WriteRefused.h"
+#include "core/backup/BackupRestore.h"
+#include "core/backup/BackupWriter.h"
 #include "core/recurring/RecurringDates.h"
 #include "core/recurring/RecurringPosting.h"
 #include "core/recurring/RecurringReminders.h"
@@ -14,6 +16,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 
+#include <QDir>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -78,6 +81,7 @@ private slots:
     void comingWithinDaysAhead();
     void deletingARuleKeepsItsTransactions();
     void remindersComeOnceAndGoWithTheOccurrence();
+    void backupCarriesRulesAndWhatTheyWrote();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -340,6 +344,42 @@ void tst_RecurringPosting::remindersComeOnceAndGoWithTheOccurrence()
     QCOMPARE(count(*m_db, u"Reminders"_s), 1);
     RecurringStore::remove(*m_db, id);
     QCOMPARE(count(*m_db, u"Reminders"_s), 0);
+}
+
+void tst_RecurringPosting::backupCarriesRulesAndWhatTheyWrote()
+{
+    const QString id = RecurringStore::insert(*m_db, rent());
+    RecurringPosting::post(*m_db, RecurringPosting::due(*m_db, u"1404/03/01"_s));
+    const QString folder = m_env->filePath(u"backups"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString withRules = BackupWriter::create(*m_db, {folder, u"با قاعده"_s, {}}).archivePath;
+
+    // A database of a version before recurring transactions: no such tables in its backup.
+    const QString olderFolder = m_env->filePath(u"older"_s);
+    QVERIFY(QDir().mkpath(olderFolder));
+    QString older;
+    {
+        Database earlier(u"earlier"_s);
+        earlier.open(m_env->filePath(u"earlier.db"_s));
+        earlier.exec(u"DROP TABLE RecurringPosted"_s);
+        earlier.exec(u"DROP TABLE RecurringRules"_s);
+        earlier.exec(u"INSERT INTO Payees (PayeeID, Name, AccType) VALUES (1, 'بانک', '2')"_s);
+        older = BackupWriter::create(earlier, {olderFolder, u"قدیمی"_s, {}}).archivePath;
+    }
+    const BackupRestore::Opened olderOpened = BackupRestore::open(*m_db, older);
+    QVERIFY2(olderOpened.ok(), qPrintable(olderOpened.problem()));
+    BackupRestore::run(*m_db, olderOpened);
+    QCOMPARE(count(*m_db, u"Payees"_s), 1);
+    QCOMPARE(count(*m_db, u"RecurringRules"_s), 0);
+    QCOMPARE(count(*m_db, u"RecurringPosted"_s), 0);
+
+    // Back to the backup with the rule: it knows what it wrote, and writes none of it again.
+    const BackupRestore::Opened opened = BackupRestore::open(*m_db, withRules);
+    QVERIFY2(opened.ok(), qPrintable(opened.problem()));
+    BackupRestore::run(*m_db, opened);
+    QCOMPARE(RecurringStore::load(*m_db, id)->transaction.amount, 12000000.0);
+    QCOMPARE(count(*m_db, u"Transactions"_s), 2);
+    QCOMPARE(dates(RecurringPosting::due(*m_db, u"1404/04/01"_s)), QStringList{u"1404/04/01"_s});
 }
 
 QTEST_GUILESS_MAIN(tst_RecurringPosting)
