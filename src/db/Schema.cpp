@@ -173,7 +173,8 @@ void numberTransactionsOnce(Database &db)
 // (RecurringDates.h). Each occurrence written or skipped is one row of RecurringPosted in the same
 // database transaction as the row it writes, and its key refuses a second row for the same
 // occurrence: two copies of the program, or a run cut short and started again, write it once.
-// RemindedThrough is the last day up to which the rule's coming occurrences got their reminders.
+// RemindedThrough is the last day up to which the rule's coming occurrences got their reminders;
+// DoneThrough the last day up to which every occurrence counts as handled (RecurringStore::update).
 void createRecurringTables(Database &db)
 {
     db.exec(QStringLiteral(R"(CREATE TABLE IF NOT EXISTS RecurringRules (
@@ -196,7 +197,8 @@ void createRecurringTables(Database &db)
             TimesCount INTEGER,
             IsAutomatic TEXT,
             DaysAhead INTEGER,
-            RemindedThrough TEXT))"));
+            RemindedThrough TEXT,
+            DoneThrough TEXT))"));
     db.exec(QStringLiteral(R"(CREATE TABLE IF NOT EXISTS RecurringPosted (
             RuleId INTEGER NOT NULL,
             OccurrenceDate TEXT NOT NULL,

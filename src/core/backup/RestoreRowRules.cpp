@@ -72,6 +72,7 @@ const QList<Rule> &rules()
         {QStringLiteral("RecurringRules"), QStringLiteral("StartDate"), K::Date, true, {}, {}},
         {QStringLiteral("RecurringRules"), QStringLiteral("EndDate"), K::Date, false, {}, {}},
         {QStringLiteral("RecurringRules"), QStringLiteral("RemindedThrough"), K::Date, false, {}, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("DoneThrough"), K::Date, false, {}, {}},
         {QStringLiteral("RecurringPosted"),
          QStringLiteral("RuleId"),
          K::Reference,

@@ -70,10 +70,11 @@ bool claim(Database &db, const QString &ruleId, const QString &date)
 QStringList unpostedDates(Database &db, const RecurringRule &rule, const QString &upTo)
 {
     const QSet<QString> posted = postedDates(db, rule.ruleId);
+    const QString done = RecurringStore::doneThrough(db, rule.ruleId);
     // A Friday moved before may fall on the day before the start.
     const QString dayBefore = DateToSolarHijriText(SolarHijriTextToDate(rule.schedule.start).addDays(-1));
     QStringList dates = RecurringDates::between(rule.schedule, dayBefore, upTo);
-    dates.removeIf([&](const QString &date) { return posted.contains(date); });
+    dates.removeIf([&](const QString &date) { return posted.contains(date) || date <= done; });
     return dates;
 }
 
@@ -118,7 +119,8 @@ QList<RecurringWritten> post(Database &db, const QList<RecurringOccurrence> &occ
     for (const RecurringOccurrence &occurrence : occurrences) {
         if (!ruleOfOccurrence(db, occurrence.ruleId, occurrence.occurrenceDate))
             continue;
-        if (!claim(db, occurrence.ruleId, occurrence.occurrenceDate))
+        if (occurrence.occurrenceDate <= RecurringStore::doneThrough(db, occurrence.ruleId) ||
+            !claim(db, occurrence.ruleId, occurrence.occurrenceDate))
             continue;
         const QString transId = TransactionStore::insert(db, occurrence.transaction);
         db.exec(

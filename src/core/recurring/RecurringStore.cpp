@@ -1,5 +1,7 @@
 #include "core/recurring/RecurringStore.h"
 
+#include "calendar/Clock.h"
+#include "calendar/SolarHijriCalendar.h"
 #include "core/NameOrder.h"
 #include "core/WriteChecks.h"
 #include "core/recurring/RecurringDates.h"
@@ -208,6 +210,20 @@ void update(Database &db, const QString &ruleId, const RecurringRule &rule)
     QVariantList values = columnValues(rule);
     values << ruleId;
     DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    const std::optional<RecurringRule> before = load(db, ruleId);
+    if (before && before->schedule != rule.schedule) {
+        // The new dates of the days the old ones already served (the 5th of a month whose 1st
+        // was written) would write those days again.
+        const QString latest =
+            SelectScalar(db, QStringLiteral("RecurringPosted"), QStringLiteral("Max(OccurrenceDate)"),
+                         QStringLiteral("RuleId = ?"), {ruleId});
+        const QString today = DateToSolarHijriText(Clock::today());
+        if (!latest.isEmpty())
+            db.exec(
+                QStringLiteral("UPDATE RecurringRules SET DoneThrough = Max(coalesce(DoneThrough, ''), ?) "
+                               "WHERE RuleId = ?"),
+                {std::max(latest, today), ruleId});
+    }
     QSqlQuery query = db.exec(
         QStringLiteral(
             "UPDATE RecurringRules SET TransTitle = ?, TransAmount = ?, AccIDPayer = ?, "
@@ -227,6 +243,12 @@ void remove(Database &db, const QString &ruleId)
     RecurringReminders::forget(db, ruleId);
     db.exec(QStringLiteral("DELETE FROM RecurringRules WHERE RuleId = ?"), {ruleId});
     transaction.commit();
+}
+
+QString doneThrough(Database &db, const QString &ruleId)
+{
+    return SelectScalar(db, QStringLiteral("RecurringRules"), QStringLiteral("DoneThrough"),
+                        QStringLiteral("RuleId = ?"), {ruleId});
 }
 
 QString ruleOf(Database &db, const QString &transId)

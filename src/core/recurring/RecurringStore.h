@@ -32,13 +32,18 @@ std::optional<RecurringRule> load(Database &db, const QString &ruleId);
 // Stores a new rule and returns its id.
 QString insert(Database &db, const RecurringRule &rule);
 
-// Rewrites the rule; what it wrote before stays as written. A rule deleted in the meantime throws
-// DbError with MissingRuleMessage.
+// Rewrites the rule; what it wrote before stays as written. A new schedule for a rule that wrote
+// occurrences starts after the later of today and its latest written or skipped occurrence: every
+// date up to that day counts as handled (doneThrough), so that the new dates do not write again
+// what the old ones did. A rule deleted in the meantime throws DbError with MissingRuleMessage.
 void update(Database &db, const QString &ruleId, const RecurringRule &rule);
 
 // Deletes the rule, its record of written occurrences and its reminders; the transactions it
 // wrote stay.
 void remove(Database &db, const QString &ruleId);
+
+// The last day up to which every occurrence of the rule counts as handled; empty for none.
+QString doneThrough(Database &db, const QString &ruleId);
 
 // The rule that wrote the transaction; empty for a transaction no rule wrote.
 QString ruleOf(Database &db, const QString &transId);

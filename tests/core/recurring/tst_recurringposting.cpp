@@ -2,6 +2,7 @@
 // in between (another copy of the program, a second run), and a written row is an ordinary
 // transaction that remembers its rule.
 #include "TestEnv.h"
+#include "calendar/Clock.h"
 #include "core/WriteRefused.h"
 #include "core/backup/BackupRestore.h"
 #include "core/backup/BackupWriter.h"
@@ -82,6 +83,7 @@ private slots:
     void deletingARuleKeepsItsTransactions();
     void remindersComeOnceAndGoWithTheOccurrence();
     void backupCarriesRulesAndWhatTheyWrote();
+    void newScheduleDoesNotWriteServedDaysAgain();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -98,6 +100,7 @@ void tst_RecurringPosting::init()
 
 void tst_RecurringPosting::cleanup()
 {
+    Clock::setFixedNow(QDateTime());
     m_db.reset();
     m_env.reset();
 }
@@ -380,6 +383,26 @@ void tst_RecurringPosting::backupCarriesRulesAndWhatTheyWrote()
     QCOMPARE(RecurringStore::load(*m_db, id)->transaction.amount, 12000000.0);
     QCOMPARE(count(*m_db, u"Transactions"_s), 2);
     QCOMPARE(dates(RecurringPosting::due(*m_db, u"1404/04/01"_s)), QStringList{u"1404/04/01"_s});
+}
+
+void tst_RecurringPosting::newScheduleDoesNotWriteServedDaysAgain()
+{
+    Clock::setFixedNow(QDateTime(QDate(2025, 6, 5), QTime(10, 0))); // 1404/03/15
+    const QString id = RecurringStore::insert(*m_db, rent());
+    RecurringPosting::post(*m_db, RecurringPosting::due(*m_db, u"1404/03/15"_s)); // 02/01 and 03/01
+    RecurringRule onTheFifth = rent();
+    onTheFifth.schedule.day = 5;
+    RecurringStore::update(*m_db, id, onTheFifth);
+    // 02/05 and 03/05 would pay Ordibehesht and Khordad twice; the first new date is 04/05.
+    QCOMPARE(dates(RecurringPosting::due(*m_db, u"1404/04/15"_s)), QStringList{u"1404/04/05"_s});
+    RecurringOccurrence again = RecurringPosting::due(*m_db, u"1404/04/15"_s).first();
+    again.occurrenceDate = u"1404/03/05"_s;
+    QVERIFY(RecurringPosting::post(*m_db, {again}).isEmpty());
+    // A new amount alone keeps the dates.
+    onTheFifth.transaction.amount = 13000000;
+    RecurringStore::update(*m_db, id, onTheFifth);
+    QCOMPARE(RecurringStore::doneThrough(*m_db, id), u"1404/03/15"_s);
+    QCOMPARE(count(*m_db, u"Transactions"_s), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_RecurringPosting)
