@@ -13,6 +13,7 @@
 #include "forms/help/HelpWindow.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/news/NewsNotice.h"
+#include "forms/recurring/RecurringDueWatcher.h"
 #include "forms/reminders/ReminderWatcher.h"
 #include "ui/AppServices.h"
 #include "ui/MessageDlgRtl.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     connectSettingsMenu();
     connectNewsMenu();
     connectSmsMenu();
+    connectRecurringMenu();
 }
 
 MainWindow::~MainWindow() = default;
@@ -185,8 +187,10 @@ void MainWindow::showEvent(QShowEvent *event)
     m_firstShowDone = true;
     prepareToShow();
     // Reminders that fell due while the program was closed come up at the first check.
-    if (m_databaseAvailable)
+    if (m_databaseAvailable) {
         m_reminders->start();
+        m_recurring->start();
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

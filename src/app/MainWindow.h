@@ -10,6 +10,7 @@
 class HafezStrip;
 class LedgerView;
 class NewsNotice;
+class RecurringDueWatcher;
 class ReminderWatcher;
 class QLabel;
 class InstanceLock;
@@ -77,6 +78,7 @@ private:
     void connectSettingsMenu();
     void connectNewsMenu();
     void connectSmsMenu();
+    void connectRecurringMenu();
 
     AppContext &m_context;
     InstanceLock &m_lock;
@@ -85,6 +87,7 @@ private:
     HafezStrip *m_hafezStrip = nullptr;
     NewsNotice *m_newsNotice = nullptr;
     ReminderWatcher *m_reminders = nullptr;
+    RecurringDueWatcher *m_recurring = nullptr;
     QTimer m_clockTimer;
     QLabel *m_dateLabel = nullptr;
     QLabel *m_timeLabel = nullptr;

@@ -13,6 +13,7 @@
 #include "cli/LedgerCommands.h"
 #include "cli/LoanCommands.h"
 #include "cli/NewsCommands.h"
+#include "cli/RecurringCommands.h"
 #include "cli/ReminderCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SearchCommands.h"
@@ -53,6 +54,7 @@ int main(int argc, char **argv)
     registerHafezCommands(registry);
     registerSmsCommands(registry);
     registerSearchCommands(registry);
+    registerRecurringCommands(registry);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!arguments.isEmpty() && arguments.first() == CliDatabase::TakeOverLockOption) {

@@ -200,6 +200,44 @@ void createSearchKeys(Database &db)
             .arg(table, SearchKeySql::foldedColumn(QStringLiteral("TransTitle"))));
 }
 
+// Version 7: recurring transactions. A rule holds the transaction it writes and its schedule
+// (RecurringDates.h). Each occurrence written or skipped is one row of RecurringPosted in the same
+// database transaction as the row it writes, and its key refuses a second row for the same
+// occurrence: two copies of the program, or a run cut short and started again, write it once.
+// RemindedThrough is the last day up to which the rule's coming occurrences got their reminders;
+// DoneThrough the last day up to which every occurrence counts as handled (RecurringStore::update).
+void createRecurringTables(Database &db)
+{
+    db.exec(QStringLiteral(R"(CREATE TABLE IF NOT EXISTS RecurringRules (
+            RuleId INTEGER PRIMARY KEY,
+            TransTitle TEXT,
+            TransAmount REAL,
+            AccIDPayer INTEGER,
+            AccIdReceiver INTEGER,
+            GrpCode INTEGER,
+            TransType TEXT,
+            FamilyId TEXT,
+            TagId TEXT,
+            KharjType TEXT,
+            StartDate TEXT,
+            EveryCount INTEGER,
+            EveryUnit TEXT,
+            MonthDay INTEGER,
+            FridayMove TEXT,
+            EndDate TEXT,
+            TimesCount INTEGER,
+            IsAutomatic TEXT,
+            DaysAhead INTEGER,
+            RemindedThrough TEXT,
+            DoneThrough TEXT))"));
+    db.exec(QStringLiteral(R"(CREATE TABLE IF NOT EXISTS RecurringPosted (
+            RuleId INTEGER NOT NULL,
+            OccurrenceDate TEXT NOT NULL,
+            TransId INTEGER,
+            PRIMARY KEY (RuleId, OccurrenceDate)))"));
+    db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ixRecurringPostedTrans ON RecurringPosted (TransId)"));
+}
+
 int readUserVersion(Database &db)
 {
     QSqlQuery query = db.exec(QStringLiteral("PRAGMA user_version"));
@@ -210,7 +248,7 @@ int readUserVersion(Database &db)
 
 int currentSchemaVersion()
 {
-    return 6;
+    return 7;
 }
 
 void applySchema(Database &db)
@@ -242,6 +280,8 @@ void applySchema(Database &db)
         numberTransactionsOnce(db);
     if (version < 6)
         createSearchKeys(db);
+    if (version < 7)
+        createRecurringTables(db);
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
     // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.

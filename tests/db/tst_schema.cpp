@@ -86,6 +86,16 @@ void tst_Schema::firstStartCreatesEveryTable_data()
     QTest::newRow("SmsMessages") << u"SmsMessages"_s
                                  << QStringList{u"TransId"_s, u"SmsDate"_s, u"SmsTime"_s, u"SmsAmount"_s,
                                                 u"SmsBalance"_s};
+    QTest::newRow("RecurringRules") << u"RecurringRules"_s
+                                    << QStringList{u"RuleId"_s,     u"TransTitle"_s,      u"TransAmount"_s,
+                                                   u"AccIDPayer"_s, u"AccIdReceiver"_s,   u"GrpCode"_s,
+                                                   u"TransType"_s,  u"FamilyId"_s,        u"TagId"_s,
+                                                   u"KharjType"_s,  u"StartDate"_s,       u"EveryCount"_s,
+                                                   u"EveryUnit"_s,  u"MonthDay"_s,        u"FridayMove"_s,
+                                                   u"EndDate"_s,    u"TimesCount"_s,      u"IsAutomatic"_s,
+                                                   u"DaysAhead"_s,  u"RemindedThrough"_s, u"DoneThrough"_s};
+    QTest::newRow("RecurringPosted") << u"RecurringPosted"_s
+                                     << QStringList{u"RuleId"_s, u"OccurrenceDate"_s, u"TransId"_s};
 }
 
 void tst_Schema::firstStartCreatesEveryTable()

@@ -64,6 +64,31 @@ const QList<Rule> &rules()
          {}},
         {QStringLiteral("Budget"), QStringLiteral("GrpId"), K::Reference, true, groups, {}},
         {QStringLiteral("Budget"), QStringLiteral("BudgetValue"), K::WholeAmount, true, {}, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("RuleId"), K::Key, true, {}, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("TransAmount"), K::WholeAmount, true, {}, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("AccIDPayer"), K::Reference, false, payees, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("AccIdReceiver"), K::Reference, false, payees, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("GrpCode"), K::Reference, false, groups, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("StartDate"), K::Date, true, {}, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("EndDate"), K::Date, false, {}, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("RemindedThrough"), K::Date, false, {}, {}},
+        {QStringLiteral("RecurringRules"), QStringLiteral("DoneThrough"), K::Date, false, {}, {}},
+        {QStringLiteral("RecurringPosted"),
+         QStringLiteral("RuleId"),
+         K::Reference,
+         true,
+         QStringLiteral("RecurringRules"),
+         {}},
+        {QStringLiteral("RecurringPosted"), QStringLiteral("OccurrenceDate"), K::Date, true, {}, {}},
+        // A written occurrence stays written when its transaction is deleted: the rule must not
+        // write it again.
+        {QStringLiteral("RecurringPosted"),
+         QStringLiteral("TransId"),
+         K::Reference,
+         false,
+         transactions,
+         {},
+         true},
     };
     return list;
 }

@@ -15,6 +15,7 @@ QString TransactionsClearing::deleteAll(Database &db)
     db.exec(QStringLiteral("UPDATE Checks SET ChkTransId = NULL WHERE ChkTransId IS NOT NULL"));
     db.exec(QStringLiteral("UPDATE Loans SET TransId = NULL WHERE TransId IS NOT NULL"));
     db.exec(QStringLiteral("UPDATE LoanTerms SET TransId = NULL WHERE TransId IS NOT NULL"));
+    db.exec(QStringLiteral("UPDATE RecurringPosted SET TransId = NULL WHERE TransId IS NOT NULL"));
     BalanceTotalsSuspension::rebuild(db);
     transaction.commit();
     return snapshot;

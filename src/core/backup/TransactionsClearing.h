@@ -10,7 +10,9 @@ class Database;
 //
 // The cheques and loans keep their rows but no longer name the automatic transactions that went
 // (ChkTransId, Loans.TransId and LoanTerms.TransId become empty), so a later loan edit or cheque
-// move has nothing to delete; a passed cheque stays passed and a paid instalment paid. All of it
+// move has nothing to delete; a passed cheque stays passed and a paid instalment paid. The
+// occurrences the recurring rules wrote stay written (RecurringPosted forgets only which row
+// each became), so the rules do not write them again. All of it
 // is one transaction, so a failure leaves links and names as they were.
 namespace TransactionsClearing {
 

@@ -34,6 +34,8 @@ const QList<Rule> &rules()
         {Subject::Account, QStringLiteral("Checks"), QStringLiteral("ChkAccId = :Id"), QStringLiteral("چک")},
         {Subject::Account, QStringLiteral("Checks"), QStringLiteral("ChkReceiverID = :Id"),
          QStringLiteral("چک در وجه این طرف حساب")},
+        {Subject::Account, QStringLiteral("RecurringRules"),
+         QStringLiteral("AccIDPayer = :Id Or AccIdReceiver = :Id"), QStringLiteral("تراکنش تکراری")},
         {Subject::Group, QStringLiteral(R"("Groups")"), QStringLiteral("Parent = :Id"),
          QStringLiteral("زیرگروه")},
         {Subject::Group, QStringLiteral("Transactions"), QStringLiteral("GrpCode = :Id"),
@@ -43,6 +45,8 @@ const QList<Rule> &rules()
         {Subject::Group, QStringLiteral("Budget"), QStringLiteral("GrpId = :Id"),
          QStringLiteral("ردیف بودجه")},
         {Subject::Group, QStringLiteral("Checks"), QStringLiteral("ChkGrpCode = :Id"), QStringLiteral("چک")},
+        {Subject::Group, QStringLiteral("RecurringRules"), QStringLiteral("GrpCode = :Id"),
+         QStringLiteral("تراکنش تکراری")},
     };
     return list;
 }

@@ -26,6 +26,7 @@ const QString SelectRows = QStringLiteral(
     "(SELECT TermValue FROM LoanTerms "
     "WHERE LoanTerms.LoanId = Reminders.RemRefrence AND LoanTerms.DueDate = Reminders.RemDueDate)) "
     "WHEN '2' THEN (SELECT ChkAmount FROM Checks WHERE Checks.ChkID = Reminders.RemRefrence) "
+    "WHEN '3' THEN (SELECT TransAmount FROM RecurringRules WHERE RecurringRules.RuleId = Reminders.RemRefrence) "
     "END FROM Reminders");
 const QString DueCondition =
     QStringLiteral(" WHERE RemDate < :Today OR (RemDate = :Today AND RemTime <= :Now)");
@@ -63,6 +64,8 @@ QString kindCaption(const QString &remType)
         return QStringLiteral("قسط");
     if (remType == ChequeType)
         return QStringLiteral("چک");
+    if (remType == RecurringType)
+        return QStringLiteral("تکراری");
     return QString();
 }
 

@@ -16,8 +16,10 @@ namespace ReminderStore {
 // RemType of each source.
 inline const QString InstalmentType = QStringLiteral("1");
 inline const QString ChequeType = QStringLiteral("2");
+// A coming occurrence of a recurring transaction: RemRefrence the rule, RemDueDate its date.
+inline const QString RecurringType = QStringLiteral("3");
 
-// "قسط" or "چک"; empty for an unknown type.
+// "قسط", "چک" or "تکراری"; empty for an unknown type.
 QString kindCaption(const QString &remType);
 
 // The reminders due at now (ReminderMoment::isDue), in the order RemDate, RemTime, RemId.

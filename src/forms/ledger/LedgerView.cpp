@@ -119,11 +119,11 @@ LedgerView::LedgerView(AppContext &context, QWidget *window, QWidget *parent)
     // rows from the scroll bar.
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *popup = new QMenu(m_grid);
-    popup->setObjectName(QStringLiteral("PopupMenu1"));
-    popup->addActions({m_actionNew, m_actionEdit, m_actionDel});
-    connect(m_grid, &QWidget::customContextMenuRequested, popup,
-            [this, popup](const QPoint &at) { popup->popup(m_grid->viewport()->mapToGlobal(at)); });
+    m_rowMenu = new QMenu(m_grid);
+    m_rowMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_rowMenu->addActions({m_actionNew, m_actionEdit, m_actionDel});
+    connect(m_grid, &QWidget::customContextMenuRequested, m_rowMenu,
+            [this](const QPoint &at) { m_rowMenu->popup(m_grid->viewport()->mapToGlobal(at)); });
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &LedgerView::onRowDoubleClicked);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LedgerView::currentRowChanged);
@@ -149,6 +149,11 @@ LedgerView::LedgerView(AppContext &context, QWidget *window, QWidget *parent)
 }
 
 LedgerView::~LedgerView() = default;
+
+void LedgerView::addRowAction(QAction *action)
+{
+    m_rowMenu->addAction(action);
+}
 
 QWidget *LedgerView::buildAccountBox()
 {

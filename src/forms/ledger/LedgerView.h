@@ -14,6 +14,7 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class SearchableTableView;
 class SolarDateEdit;
 struct AppContext;
@@ -40,6 +41,8 @@ public:
     QAction *actionEdit() const { return m_actionEdit; }
     QAction *actionDel() const { return m_actionDel; }
     QAction *actionExport() const { return m_actionExport; }
+    // Adds a command about the current row to the grid's menu (one that other windows offer).
+    void addRowAction(QAction *action);
 
     // Fills the account choice in name order, selects the default account (else the last one)
     // and loads its ledger. With no accounts the grid is left empty.
@@ -131,6 +134,7 @@ private:
     QAction *m_actionEdit;
     QAction *m_actionDel;
     QAction *m_actionExport;
+    QMenu *m_rowMenu;
 
     QComboBox *m_accountBox;
     QButtonGroup *m_monthButtons;

@@ -3,9 +3,9 @@
 #include "core/AmountFormat.h"
 #include "core/loans/LoanTermStore.h"
 #include "core/loans/LoanValidation.h"
-#include "forms/loans/LoanFormParts.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
+#include "ui/FormParts.h"
 #include "ui/SolarDateEdit.h"
 
 #include <QFormLayout>
@@ -15,7 +15,7 @@
 
 InstalmentEditor::InstalmentEditor(AppContext &context, QWidget *parent)
     : EditorWindowBase(context, parent),
-      m_termNoLabel(LoanFormParts::boldLabel(QStringLiteral("lblTermNo"), this)),
+      m_termNoLabel(FormParts::boldLabel(QStringLiteral("lblTermNo"), this)),
       m_dueDateEdit(new SolarDateEdit(this)), m_termValueEdit(new EntryEdit(this))
 {
     setObjectName(QStringLiteral("frmLoanTermAdv"));
@@ -23,14 +23,14 @@ InstalmentEditor::InstalmentEditor(AppContext &context, QWidget *parent)
     setSaveFailureReport(SaveFailureReport::WithEngineMessage);
     // The design kept the payment dialog's name for the due-date box.
     m_dueDateEdit->setObjectName(QStringLiteral("edtPayDate"));
-    LoanFormParts::setUpAmountBox(m_termValueEdit, QStringLiteral("edtDownPayment"));
+    FormParts::setUpAmountBox(m_termValueEdit, QStringLiteral("edtDownPayment"));
     m_termValueEdit->setMinimumWidth(160);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("شماره قسط:"), m_termNoLabel);
     form->addRow(QStringLiteral("تاریخ قسط:"), m_dueDateEdit);
     form->addRow(QStringLiteral("مبلغ قسط:"),
-                 LoanFormParts::withUnit(m_termValueEdit, QStringLiteral("ریال"), this));
+                 FormParts::withUnit(m_termValueEdit, QStringLiteral("ریال"), this));
     bodyLayout()->addLayout(form);
 
     registerField(LoanValidation::DueDateField, m_dueDateEdit->edit());
@@ -62,7 +62,7 @@ QString InstalmentEditor::dueDate() const
 
 ValidationResult InstalmentEditor::validateInput()
 {
-    return LoanValidation::validateTermEdit(dueDate(), LoanFormParts::amountOf(m_termValueEdit));
+    return LoanValidation::validateTermEdit(dueDate(), FormParts::amountOf(m_termValueEdit));
 }
 
 QString InstalmentEditor::saveConfirmation() const
@@ -72,8 +72,7 @@ QString InstalmentEditor::saveConfirmation() const
 
 void InstalmentEditor::save()
 {
-    LoanTermStore::edit(m_context.db, m_loanId, m_termNo, dueDate(),
-                        LoanFormParts::amountOf(m_termValueEdit));
+    LoanTermStore::edit(m_context.db, m_loanId, m_termNo, dueDate(), FormParts::amountOf(m_termValueEdit));
 }
 
 QString InstalmentEditor::saveFailureMessage() const

@@ -4,10 +4,10 @@
 #include "core/loans/LoanTermStore.h"
 #include "core/loans/LoanValidation.h"
 #include "core/reference/Accounts.h"
-#include "forms/loans/LoanFormParts.h"
 #include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
+#include "ui/FormParts.h"
 #include "ui/GroupChooser.h"
 #include "ui/SolarDateEdit.h"
 
@@ -18,9 +18,9 @@
 
 InstalmentPaymentEditor::InstalmentPaymentEditor(AppContext &context, QWidget *parent)
     : EditorWindowBase(context, parent),
-      m_termNoLabel(LoanFormParts::boldLabel(QStringLiteral("lblTermNo"), this)),
-      m_dueDateLabel(LoanFormParts::boldLabel(QStringLiteral("lblDueDate"), this)),
-      m_termValueLabel(LoanFormParts::boldLabel(QStringLiteral("lblTermValue"), this)),
+      m_termNoLabel(FormParts::boldLabel(QStringLiteral("lblTermNo"), this)),
+      m_dueDateLabel(FormParts::boldLabel(QStringLiteral("lblDueDate"), this)),
+      m_termValueLabel(FormParts::boldLabel(QStringLiteral("lblTermValue"), this)),
       m_payDateEdit(new SolarDateEdit(this)),
       m_payerBox(new AccountChooser(context, QStringLiteral("btnAccounts"),
                                     QStringLiteral("btnAccountsClear"), this)),

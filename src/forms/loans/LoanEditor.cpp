@@ -5,11 +5,11 @@
 #include "core/loans/LoanStore.h"
 #include "core/loans/LoanValidation.h"
 #include "core/reference/Accounts.h"
-#include "forms/loans/LoanFormParts.h"
 #include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/EnterMovesFocus.h"
 #include "ui/EntryEdit.h"
+#include "ui/FormParts.h"
 #include "ui/LatinDigits.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/SolarDateEdit.h"
@@ -51,12 +51,12 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
     m_titleEdit->setObjectName(QStringLiteral("edtTitle"));
     m_titleEdit->setMaxLength(LoanValidation::TitleMaxLength);
     m_titleEdit->setMinimumWidth(260);
-    LoanFormParts::setUpAmountBox(m_totalValueEdit, QStringLiteral("edtTotalValue"));
-    LoanFormParts::setUpCountBox(m_interestRateEdit, QStringLiteral("edtInterestRate"), 3);
-    LoanFormParts::setUpCountBox(m_termEdit, QStringLiteral("edtTerm"), 3);
+    FormParts::setUpAmountBox(m_totalValueEdit, QStringLiteral("edtTotalValue"));
+    FormParts::setUpCountBox(m_interestRateEdit, QStringLiteral("edtInterestRate"), 3);
+    FormParts::setUpCountBox(m_termEdit, QStringLiteral("edtTerm"), 3);
     m_loanDateEdit->setObjectName(QStringLiteral("edtLoanDate"));
-    LoanFormParts::setUpAmountBox(m_totalPayBackEdit, QStringLiteral("edtTotalPayBack"));
-    LoanFormParts::setUpAmountBox(m_downPaymentEdit, QStringLiteral("edtDownPayment"));
+    FormParts::setUpAmountBox(m_totalPayBackEdit, QStringLiteral("edtTotalPayBack"));
+    FormParts::setUpAmountBox(m_downPaymentEdit, QStringLiteral("edtDownPayment"));
     m_calculateButton->setObjectName(QStringLiteral("btnCalculate"));
     m_calculateButton->setAutoDefault(false);
     m_calculateButton->setToolTip(
@@ -73,7 +73,7 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
         EnterMovesFocus::install(control);
 
     auto *instalment = new QHBoxLayout;
-    instalment->addLayout(LoanFormParts::withUnit(m_downPaymentEdit, Rial, this), 1);
+    instalment->addLayout(FormParts::withUnit(m_downPaymentEdit, Rial, this), 1);
     instalment->addWidget(m_calculateButton);
 
     auto *reminder = new QHBoxLayout;
@@ -84,12 +84,12 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("عنوان:"), m_titleEdit);
-    form->addRow(QStringLiteral("مبلغ کل:"), LoanFormParts::withUnit(m_totalValueEdit, Rial, this));
+    form->addRow(QStringLiteral("مبلغ کل:"), FormParts::withUnit(m_totalValueEdit, Rial, this));
     form->addRow(QStringLiteral("درصد سود:"),
-                 LoanFormParts::withUnit(m_interestRateEdit, QStringLiteral("%"), this));
+                 FormParts::withUnit(m_interestRateEdit, QStringLiteral("%"), this));
     form->addRow(QStringLiteral("تعداد اقساط:"), m_termEdit);
     form->addRow(QStringLiteral("تاریخ دریافت:"), m_loanDateEdit);
-    form->addRow(QStringLiteral("کل مبلغ با سود:"), LoanFormParts::withUnit(m_totalPayBackEdit, Rial, this));
+    form->addRow(QStringLiteral("کل مبلغ با سود:"), FormParts::withUnit(m_totalPayBackEdit, Rial, this));
     form->addRow(QStringLiteral("مبلغ هر قسط:"), instalment);
     form->addRow(QStringLiteral("دریافت کننده:"), m_accountBox);
     form->addRow(m_firstTermBox);
@@ -151,13 +151,13 @@ LoanInput LoanEditor::readInput() const
 {
     LoanInput input;
     input.title = m_titleEdit->text();
-    input.totalValue = LoanFormParts::amountOf(m_totalValueEdit);
-    input.interestRate = LoanFormParts::countOf(m_interestRateEdit);
-    input.termCount = LoanFormParts::countOf(m_termEdit);
+    input.totalValue = FormParts::amountOf(m_totalValueEdit);
+    input.interestRate = FormParts::countOf(m_interestRateEdit);
+    input.termCount = FormParts::countOf(m_termEdit);
     // Not a date: the text as typed, which the checks then refuse in the date's turn.
     input.loanDate = m_loanDateEdit->text().value_or(m_loanDateEdit->edit()->text());
-    input.totalPayBack = LoanFormParts::amountOf(m_totalPayBackEdit);
-    input.downPayment = LoanFormParts::amountOf(m_downPaymentEdit);
+    input.totalPayBack = FormParts::amountOf(m_totalPayBackEdit);
+    input.downPayment = FormParts::amountOf(m_downPaymentEdit);
     input.accountId = m_accountBox->accountId();
     input.firstAtReceipt = m_firstTermBox->isChecked();
     input.reminder = m_reminderBox->isChecked();

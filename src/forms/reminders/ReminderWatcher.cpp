@@ -1,6 +1,8 @@
 #include "forms/reminders/ReminderWatcher.h"
 
 #include "calendar/Clock.h"
+#include "calendar/SolarHijriCalendar.h"
+#include "core/recurring/RecurringReminders.h"
 #include "core/reminders/ReminderStore.h"
 #include "forms/reminders/ReminderAlertWindow.h"
 #include "forms/reminders/ReminderSound.h"
@@ -29,6 +31,8 @@ void ReminderWatcher::start()
 bool ReminderWatcher::anyDue() const
 {
     try {
+        // The recurring transactions' coming occurrences join the cheques' and instalments'.
+        RecurringReminders::refresh(m_context.db, DateToSolarHijriText(Clock::today()));
         return ReminderStore::countDueAt(m_context.db, Clock::now()) > 0;
     } catch (const std::exception &) {
         // A database that cannot be read now may be readable at the next check; the main

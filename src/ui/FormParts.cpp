@@ -1,4 +1,4 @@
-#include "forms/loans/LoanFormParts.h"
+#include "ui/FormParts.h"
 
 #include "ui/EntryEdit.h"
 
@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace LoanFormParts {
+namespace FormParts {
 
 void setUpAmountBox(EntryEdit *box, const QString &name)
 {
@@ -56,4 +56,4 @@ QLayout *withUnit(QWidget *field, const QString &unit, QWidget *parent)
     return row;
 }
 
-} // namespace LoanFormParts
+} // namespace FormParts

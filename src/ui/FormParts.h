@@ -9,9 +9,9 @@ class QLabel;
 class QLayout;
 class QWidget;
 
-// The pieces the loan windows share: amount boxes held to their digits, and reading a box as
-// "empty" or a number.
-namespace LoanFormParts {
+// The pieces the entry windows share (loans, recurring transactions): amount boxes held to their
+// digits, and reading a box as "empty" or a number.
+namespace FormParts {
 
 // Digits only, grouped by thousands outside the box; an amount box refuses more digits than any
 // amount may have (EntryEdit).
@@ -30,4 +30,4 @@ QLabel *boldLabel(const QString &name, QWidget *parent);
 // The field followed by its unit ("ریال", "%") in one row.
 QLayout *withUnit(QWidget *field, const QString &unit, QWidget *parent);
 
-} // namespace LoanFormParts
+} // namespace FormParts

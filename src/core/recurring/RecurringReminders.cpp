@@ -1,0 +1,59 @@
+#include "core/recurring/RecurringReminders.h"
+
+#include "calendar/SolarHijriCalendar.h"
+#include "core/AddReminder.h"
+#include "core/recurring/RecurringDates.h"
+#include "core/recurring/RecurringPosting.h"
+#include "core/recurring/RecurringStore.h"
+#include "core/reminders/ReminderMoment.h"
+#include "core/reminders/ReminderStore.h"
+#include "db/DataHelpers.h"
+#include "db/Database.h"
+
+#include <QSqlQuery>
+
+namespace RecurringReminders {
+
+void refresh(Database &db, const QString &today)
+{
+    const QDate first = SolarHijriTextToDate(today);
+    if (!IsValidSolarHijriText(today))
+        return;
+    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    const QList<RecurringOccurrence> coming = RecurringPosting::coming(db, today);
+    for (const RecurringRule &rule : RecurringStore::all(db)) {
+        if (rule.daysAhead <= 0)
+            continue;
+        const QString through =
+            SelectScalar(db, QStringLiteral("RecurringRules"), QStringLiteral("RemindedThrough"),
+                         QStringLiteral("RuleId = ?"), {rule.ruleId});
+        const QString last = DateToSolarHijriText(first.addDays(rule.daysAhead));
+        if (!through.isEmpty() && through >= last)
+            continue;
+        const QString from = through.isEmpty() || through < today ? NextDayText(today) : NextDayText(through);
+        for (const RecurringOccurrence &occurrence : coming) {
+            if (occurrence.ruleId != rule.ruleId || occurrence.occurrenceDate < from ||
+                occurrence.occurrenceDate > last)
+                continue;
+            AddReminder(db, rule.transaction.title, ReminderStore::RecurringType, rule.ruleId,
+                        ReminderMoment::reminderDateBefore(occurrence.occurrenceDate, rule.daysAhead),
+                        ReminderMoment::DayStartTime, occurrence.occurrenceDate);
+        }
+        db.exec(QStringLiteral("UPDATE RecurringRules SET RemindedThrough = ? WHERE RuleId = ?"),
+                {last, rule.ruleId});
+    }
+    transaction.commit();
+}
+
+void forget(Database &db, const QString &ruleId, const QString &date)
+{
+    if (date.isEmpty()) {
+        db.exec(QStringLiteral("DELETE FROM Reminders WHERE RemType = ? AND RemRefrence = ?"),
+                {ReminderStore::RecurringType, ruleId});
+        return;
+    }
+    db.exec(QStringLiteral("DELETE FROM Reminders WHERE RemType = ? AND RemRefrence = ? AND RemDueDate = ?"),
+            {ReminderStore::RecurringType, ruleId, date});
+}
+
+} // namespace RecurringReminders

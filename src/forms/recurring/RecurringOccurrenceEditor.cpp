@@ -1,0 +1,64 @@
+#include "forms/recurring/RecurringOccurrenceEditor.h"
+
+#include "core/AmountFormat.h"
+#include "core/transactions/TransactionValidation.h"
+#include "ui/EntryEdit.h"
+#include "ui/FormParts.h"
+#include "ui/SolarDateEdit.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+
+#include <stdexcept>
+
+RecurringOccurrenceEditor::RecurringOccurrenceEditor(AppContext &context,
+                                                     const RecurringOccurrence &occurrence, QWidget *parent)
+    : EditorWindowBase(context, parent), m_occurrence(occurrence), m_dateEdit(new SolarDateEdit(this)),
+      m_amountEdit(new EntryEdit(this))
+{
+    setObjectName(QStringLiteral("frmRecurringOccurrence"));
+    setWindowTitle(QStringLiteral("ثبت این نوبت با مبلغ یا تاریخ دیگر"));
+    m_dateEdit->setObjectName(QStringLiteral("edtTransDate"));
+    FormParts::setUpAmountBox(m_amountEdit, QStringLiteral("edtTransAmount"));
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("شرح:"), new QLabel(occurrence.transaction.title, this));
+    form->addRow(QStringLiteral("نوبتِ:"), new QLabel(occurrence.occurrenceDate, this));
+    form->addRow(QStringLiteral("تاریخ ثبت:"), m_dateEdit);
+    form->addRow(QStringLiteral("مبلغ:"), FormParts::withUnit(m_amountEdit, QStringLiteral("ریال"), this));
+    bodyLayout()->addLayout(form);
+    registerField(TransactionValidation::DateField, m_dateEdit->edit());
+    registerField(TransactionValidation::AmountField, m_amountEdit);
+}
+
+void RecurringOccurrenceEditor::prepareToShow()
+{
+    EditorWindowBase::prepareToShow();
+    m_dateEdit->setText(m_occurrence.transaction.date);
+    m_amountEdit->setText(FormatAmount(m_occurrence.transaction.amount));
+    m_amountEdit->setFocus();
+    m_amountEdit->selectAll();
+}
+
+TransactionInput RecurringOccurrenceEditor::readInput()
+{
+    TransactionInput input = m_occurrence.transaction;
+    input.date = m_dateEdit->text().value_or(m_dateEdit->edit()->text());
+    input.amount = FormParts::amountOf(m_amountEdit).value_or(0);
+    return input;
+}
+
+ValidationResult RecurringOccurrenceEditor::validateInput()
+{
+    return TransactionValidation::validate(readInput());
+}
+
+void RecurringOccurrenceEditor::save()
+{
+    m_occurrence.transaction = readInput();
+}
+
+QString RecurringOccurrenceEditor::saveFailureMessage() const
+{
+    return QString();
+}
