@@ -1,5 +1,6 @@
 #include "core/backup/StatementWriter.h"
 
+#include "core/BalanceMonthTotals.h"
 #include "core/SystemErrorText.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -95,6 +96,14 @@ template <typename Sink> void appendLiteral(Sink &out, const QVariant &value)
     out.ascii(QLatin1StringView("'"));
 }
 
+// The balance totals are worked out from Transactions again after a restore: carrying them would
+// only give a damaged or hostile archive a way to make balances disagree with the rows.
+bool backedUp(const QString &table)
+{
+    return table.compare(StatementWriter::HafezTable, Qt::CaseInsensitive) != 0 &&
+           !BalanceMonthTotals::tableNames().contains(table, Qt::CaseInsensitive);
+}
+
 void writeOrThrow(QIODevice &out, const QByteArray &bytes)
 {
     if (out.write(bytes) != bytes.size())
@@ -106,7 +115,7 @@ void writeOrThrow(QIODevice &out, const QByteArray &bytes)
 QStringList StatementWriter::backedUpTables(Database &db)
 {
     QStringList tables = db.tableNames();
-    tables.removeIf([](const QString &table) { return table.compare(HafezTable, Qt::CaseInsensitive) == 0; });
+    tables.removeIf([](const QString &table) { return !backedUp(table); });
     return tables;
 }
 
@@ -131,7 +140,7 @@ bool StatementWriter::Stream::startTable()
 {
     while (m_next < m_tables.size()) {
         const QString &table = m_tables.at(m_next);
-        if (table.compare(HafezTable, Qt::CaseInsensitive) != 0) {
+        if (backedUp(table)) {
             m_rows =
                 std::make_unique<QSqlQuery>(m_db.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)));
             const QSqlRecord record = m_rows->record();
