@@ -79,6 +79,23 @@ From Parts)"),
 }
 
 // Opens the cached database in db, generating it first when it is not there yet.
+inline void open(Database &db);
+
+// A copy of the cached database at path, for a benchmark that changes the file or must find it
+// as an older version left it; the cached file itself is generated first when it is missing.
+inline void copyTo(const QString &path)
+{
+    if (!QFile::exists(filePath())) {
+        Database generating(QStringLiteral("bench-copy"));
+        open(generating);
+    }
+    QFile::remove(path);
+    if (!QFile::copy(filePath(), path))
+        throw DbError(QStringLiteral("cannot copy %1 to %2").arg(filePath(), path),
+                      QStringLiteral("bench database"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 inline void open(Database &db)
 {
     const QString path = filePath();

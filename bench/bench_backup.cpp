@@ -1,11 +1,12 @@
 // Backup and restore of the generated database of 1,000,000 transactions (BenchDatabase.h), side
 // by side in one run with the sqlite3 shell: ".dump" of the same file, and replaying that dump
-// into an empty database. Goal: each of ours within 2x of its sqlite3 counterpart. The restore is
-// timed in its parts (reading and checking the archive, the snapshot, the replay), and the
-// restored data is checked against the original (row count and sum of amounts), so a fast wrong
-// restore cannot pass for a result.
+// into an empty database. Goals: each of ours within 1.5x of its sqlite3 counterpart, and the
+// restore's peak resident memory under 100 MB. The restore is timed in its parts (reading and
+// checking the archive, the snapshot, the replay), and the restored data is checked against the
+// original (row count and sum of amounts), so a fast wrong restore cannot pass for a result.
 // Run: build/bench/bench_backup   (needs sqlite3 on PATH)
 #include "BenchDatabase.h"
+#include "core/BalanceMonthTotals.h"
 #include "core/backup/BackupRestore.h"
 #include "core/backup/BackupWriter.h"
 #include "core/backup/RestoreSnapshot.h"
@@ -18,7 +19,17 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace {
+
+// The largest resident size the process has had so far.
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 double seconds(const QElapsedTimer &timer)
 {
@@ -51,15 +62,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir work;
-    {
-        Database source(QStringLiteral("bench-source"));
-        BenchDatabase::open(source);
-    }
-    // The restore replaces the data: work on a copy, never on the cached file.
+    // The restore replaces the data: work on a copy, never on the cached file. The copy has its
+    // balance totals, as a file the program has opened has them, so the restore builds them again.
     const QString dbPath = work.filePath(QStringLiteral("KVDB.db"));
-    QFile::copy(BenchDatabase::filePath(), dbPath);
+    BenchDatabase::copyTo(dbPath);
     Database db;
     db.open(dbPath);
+    BalanceMonthTotals::ensure(db);
     const QString original = fingerprint(db);
 
     QElapsedTimer timer;
@@ -69,13 +78,14 @@ int main(int argc, char **argv)
 
     const QString dump = work.filePath(QStringLiteral("dump.sql"));
     timer.restart();
-    if (!sqliteShell({BenchDatabase::filePath(), QStringLiteral(".dump")}, {}, dump)) {
+    if (!sqliteShell({dbPath, QStringLiteral(".dump")}, {}, dump)) {
         std::printf("sqlite3 .dump failed (is sqlite3 installed?)\n");
         return 1;
     }
     const double dumpSeconds = seconds(timer);
 
     timer.restart();
+    const long residentBeforeRestoreKb = peakResidentKb();
     const BackupRestore::Opened opened = BackupRestore::open(db, backup.archivePath);
     const double openSeconds = seconds(timer);
     if (!opened.ok()) {
@@ -85,6 +95,7 @@ int main(int argc, char **argv)
     timer.restart();
     const BackupRestore::Done done = BackupRestore::run(db, opened);
     const double runSeconds = seconds(timer);
+    const long residentAfterRestoreKb = peakResidentKb();
     timer.restart();
     RestoreSnapshot::take(db);
     const double snapshotSeconds = seconds(timer);
@@ -109,5 +120,13 @@ int main(int argc, char **argv)
                 replaySeconds, restoreSeconds / replaySeconds);
     std::printf("  of which: unzip and check %.2f s, snapshot about %.2f s, replay and totals %.2f s\n",
                 openSeconds, snapshotSeconds, runSeconds - snapshotSeconds);
+    std::printf(
+        "peak resident memory of the process: %.0f MB before the restore, %.0f MB after it (goal under "
+        "100 MB: %s)\n",
+        double(residentBeforeRestoreKb) / 1024, double(residentAfterRestoreKb) / 1024,
+        residentAfterRestoreKb < 100 * 1024 ? "met" : "NOT met");
+    std::printf("goals: backup within 1.5x of the dump %s, restore within 1.5x of the replay %s\n",
+                backupSeconds <= 1.5 * dumpSeconds ? "met" : "NOT met",
+                restoreSeconds <= 1.5 * replaySeconds ? "met" : "NOT met");
     return restored == original ? 0 : 1;
 }

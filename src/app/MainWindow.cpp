@@ -2,6 +2,7 @@
 
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
+#include "core/BalanceMonthTotals.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "core/NoticeLog.h"
@@ -146,6 +147,9 @@ MainWindow::StartResult MainWindow::startUp()
         return StartResult::DatabaseUnavailable;
     }
     m_context.db.open(databaseFilePath(), Database::InterfaceBusyTimeoutMs);
+    // Checked (and, for a file of an older version or after a change by one, built) here, while
+    // the splash is still up: the first ledger then reads totals that are complete.
+    BalanceMonthTotals::ensure(m_context.db);
     m_databaseAvailable = true;
     return StartResult::Ready;
 }

@@ -52,20 +52,22 @@ int main(int argc, char **argv)
     AppContext context{db, services, errorReporter, preferences, &cashSound};
     InstanceLock lock(dataFolder());
 
-    {
-        SplashScreen splash;
-        splash.exec();
-    }
-
+    // The window is made, the database opened and its balance totals checked (built, the first
+    // time a file of an older version opens) while the splash shows; the splash goes only once the
+    // next window is up.
+    SplashScreen splash;
+    splash.showNow();
     MainWindow mainWindow(context, lock);
     setMessageDlgMainWindow(&mainWindow);
     MainWindow::StartResult started;
     try {
         started = mainWindow.startUp();
     } catch (const DbError &) {
+        splash.close();
         errorReporter.reportError();
         return 1;
     }
+    splash.waitUntilFull();
     // The stored skin, then the start-up password (cancelling it ends the program before any
     // window shows), then the notice of an error log.
     SkinCatalogue::applyStored();
@@ -75,6 +77,10 @@ int main(int argc, char **argv)
         mainWindow.showErrorLogNotice();
     }
     mainWindow.show();
+    // The first frame of the window (the first ledger, drawn from totals already complete) is
+    // on screen before the splash leaves it.
+    mainWindow.repaint();
+    splash.close();
     if (mainWindow.mustEnd())
         return 1;
     return app.exec();

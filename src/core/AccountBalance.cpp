@@ -34,7 +34,7 @@ const QString &accountBalanceByMonthsSql()
     // from the totals, the bound's own month from the rows.
     static const QString sql =
         QStringLiteral(
-            "Select (Select Coalesce(Sum(Amount), 0) From temp.%1 Where AccId = :AccID And Month < :Month) +")
+            "Select (Select Coalesce(Sum(Amount), 0) From main.%1 Where AccId = :AccID And Month < :Month) +")
             .arg(BalanceMonthTotals::TableName) +
         rowSums(QStringLiteral("TransDate >= :Month And TransDate < :Date"));
     return sql;

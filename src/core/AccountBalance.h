@@ -7,7 +7,7 @@ class Database;
 // An account's balance from every transaction dated strictly before date (Solar Hijri date
 // text), counted by side for every type of transaction and every kind of account: minus where
 // the account pays, plus where it receives (BalanceRule.h), as the ledger counts its rows.
-// The first call on a connection builds the monthly totals it reads (BalanceMonthTotals.h).
+// It reads the monthly totals kept in the file (BalanceMonthTotals.h), checking them first.
 double AccountBalanceBefore(Database &db, const QString &accountId, const QString &date);
 
 // The balance after every transaction dated up to and including date: the balance before the next

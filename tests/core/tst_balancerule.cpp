@@ -197,24 +197,25 @@ void TestBalanceRule::consecutiveRangesMeet()
 }
 
 // The rule is written once (BalanceRule.h) and used by the fill, the triggers, the balance query
-// and the ledger: the totals kept by the triggers equal a fresh fill on a new connection, and each
+// and the ledger: the totals kept by the triggers equal a fresh fill on another connection, and each
 // month's total equals the sum of that month's ledger rows.
 void TestBalanceRule::monthlyTotalsAgreeWithARebuildAndTheLedger()
 {
     buildHousehold(600);
     const auto readTotals = [](Database &db) {
-        BalanceMonthTotals::ensure(db);
         QHash<QString, double> totals;
-        QSqlQuery query = db.exec(QStringLiteral("Select AccId, Month, Amount From temp.%1 Where Amount <> 0")
+        QSqlQuery query = db.exec(QStringLiteral("Select AccId, Month, Amount From main.%1 Where Amount <> 0")
                                       .arg(BalanceMonthTotals::TableName));
         while (query.next())
             totals.insert(query.value(0).toString() + u' ' + query.value(1).toString(),
                           query.value(2).toDouble());
         return totals;
     };
+    BalanceMonthTotals::ensure(*m_db);
     const QHash<QString, double> kept = readTotals(*m_db);
     Database fresh(QStringLiteral("fresh"));
     fresh.open(m_db->filePath());
+    BalanceMonthTotals::rebuild(fresh);
     QCOMPARE(kept, readTotals(fresh));
 
     for (auto it = kept.cbegin(); it != kept.cend(); ++it) {

@@ -420,7 +420,7 @@ void tst_DataHelpers::balanceReadsThroughIndexes()
     while (plan.next())
         details << plan.value(3).toString();
     QVERIFY2(details.contains(
-                 QStringLiteral("SEARCH temp.kvrBalanceMonths USING PRIMARY KEY (AccId=? AND Month<?)")),
+                 QStringLiteral("SEARCH main.kvrBalanceMonths USING PRIMARY KEY (AccId=? AND Month<?)")),
              qPrintable(details.join(u'\n')));
 }
 

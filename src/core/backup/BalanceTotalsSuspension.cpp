@@ -4,21 +4,24 @@
 #include "db/Database.h"
 
 #include <QSqlQuery>
-#include <QStringList>
 
 void BalanceTotalsSuspension::suspend(Database &db)
 {
-    QStringList triggers;
-    QSqlQuery query = db.exec(QStringLiteral(
-        "SELECT name FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = 'Transactions'"));
-    while (query.next())
-        triggers << query.value(0).toString();
-    for (const QString &trigger : triggers)
-        db.exec(QStringLiteral("DROP TRIGGER temp.\"%1\"").arg(trigger));
+    for (const QString &trigger : BalanceMonthTotals::triggerNames())
+        db.exec(QStringLiteral("DROP TRIGGER IF EXISTS main.\"%1\"").arg(trigger));
 }
 
 void BalanceTotalsSuspension::rebuild(Database &db)
 {
-    // With its triggers gone the totals no longer count as present, so this builds them anew.
-    BalanceMonthTotals::ensure(db);
+    // A file that has never had a balance read keeps no totals yet; the first balance builds them.
+    bool kept = false;
+    {
+        // Finished before the build: a statement still open would keep the table from being dropped.
+        QSqlQuery query = db.exec(
+            QStringLiteral("SELECT Count(*) FROM main.sqlite_master WHERE type = 'table' AND name = ?"),
+            {BalanceMonthTotals::TableName});
+        kept = query.next() && query.value(0).toInt() > 0;
+    }
+    if (kept)
+        BalanceMonthTotals::rebuild(db);
 }

@@ -2,10 +2,14 @@
 
 #include "ui/ProductTitle.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +23,7 @@ constexpr QColor FallbackBackground(0x1F, 0x4E, 0x79);
 constexpr int TitlePixelSize = 24;
 constexpr int TitleBandTop = 120;
 constexpr int TitleBandHeight = 60;
-// The bar fills by one step a tick: a hundred steps of 10 ms, about a second in all.
+// The bar fills by one step each 10 ms: a hundred steps, about a second in all.
 constexpr int ProgressSteps = 100;
 constexpr int ProgressTickMs = 10;
 
@@ -66,14 +70,41 @@ SplashScreen::SplashScreen(QWidget *parent) : QDialog(parent, Qt::SplashScreen |
 
     m_progressTimer.setInterval(ProgressTickMs);
     connect(&m_progressTimer, &QTimer::timeout, this, &SplashScreen::advanceProgress);
+}
+
+void SplashScreen::showNow()
+{
+    m_shownFor.start();
     m_progressTimer.start();
+    show();
+    raise();
+    // Painted now: the work that follows holds the event loop until it is done.
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool SplashScreen::full() const
+{
+    return m_progress->value() >= m_progress->maximum();
+}
+
+void SplashScreen::waitUntilFull()
+{
+    advanceProgress();
+    if (full())
+        return;
+    QEventLoop waiting;
+    m_waiting = &waiting;
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    m_waiting = nullptr;
 }
 
 void SplashScreen::advanceProgress()
 {
-    m_progress->setValue(m_progress->value() + 1);
-    if (m_progress->value() >= m_progress->maximum()) {
-        m_progressTimer.stop();
-        accept();
-    }
+    m_progress->setValue(int(std::min<qint64>(ProgressSteps, m_shownFor.elapsed() / ProgressTickMs)));
+    if (!full())
+        return;
+    m_progressTimer.stop();
+    if (m_waiting)
+        m_waiting->quit();
 }

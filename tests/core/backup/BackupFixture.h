@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BalanceMonthTotals.h"
 #include "core/backup/RestoreRowRules.h"
 #include "db/Database.h"
 #include "db/DerivedTables.h"
@@ -170,6 +171,9 @@ inline QStringList dump(Database &db, bool withHafez = true)
     QStringList lines;
     for (const QString &table : db.tableNames()) {
         if (!withHafez && table == QStringLiteral("Hafez"))
+            continue;
+        // Derived from Transactions, built again by a restore in an order of its own.
+        if (BalanceMonthTotals::tableNames().contains(table))
             continue;
         QSqlQuery rows = db.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
         while (rows.next()) {
