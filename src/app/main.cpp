@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/QtTranslation.h"
 #include "core/DataFolder.h"
+#include "core/DisplaySettings.h"
 #include "core/InstanceLock.h"
 #include "core/security/PrivateDataFolder.h"
 #include "db/Database.h"
@@ -57,6 +58,8 @@ int main(int argc, char **argv)
         splash.exec();
     }
 
+    // Before the first window fills its grids.
+    DisplayFormat::setCurrent(storedDisplayOptions());
     MainWindow mainWindow(context, lock);
     setMessageDlgMainWindow(&mainWindow);
     MainWindow::StartResult started;

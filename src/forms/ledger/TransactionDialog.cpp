@@ -2,7 +2,7 @@
 
 #include "calendar/Clock.h"
 #include "calendar/PersianWords.h"
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/GroupPath.h"
 #include "core/WriteChecks.h"
 #include "core/reference/Accounts.h"
@@ -413,7 +413,7 @@ void TransactionDialog::loadTransaction()
         m_receiverName = Accounts::account(m_context.db, m_receiverId).name;
         m_receiverButton->setText(m_receiverName);
     }
-    m_amountEdit->setText(FormatAmount(input.amount));
+    m_amountEdit->setAmount(input.amount);
     m_dateEdit->setText(input.date);
     m_titleEdit->setPlainText(input.title);
     setJudgement(input.kharjType == QLatin1String("T") || input.kharjType == QLatin1String("F")
@@ -521,7 +521,7 @@ void TransactionDialog::onAmountChanged()
     } catch (const std::exception &) {
         // Half-typed text that is no number yet reads as nothing, as an empty box does.
     }
-    m_amountWordsLabel->setText(NumberToWords(QString::number(amount, 'f', 0)) + QStringLiteral(" ريال"));
+    m_amountWordsLabel->setText(DisplayFormat::amountInWords(amount));
 }
 
 void TransactionDialog::onTitleChanged()
@@ -561,7 +561,7 @@ void TransactionDialog::openCalculator()
         MessageDlgRtl(WriteChecks::AmountTooLongMessage, mtError, mbOK);
         return;
     }
-    m_amountEdit->setText(FormatAmount(result));
+    m_amountEdit->setAmount(result);
     m_titleEdit->setFocus();
 }
 
