@@ -62,18 +62,20 @@ void TestDisplayFormat::amounts_data()
     // Fifteen digits: five groups; in tomans fourteen digits and the last rial as the decimal.
     QTest::newRow("15 digits latin rials")
         << 123456789012345.0 << LatinRials << u"123,456,789,012,345"_s << u"123,456,789,012,345 ریال"_s;
-    QTest::newRow("15 digits persian rials") << 123456789012345.0 << PersianRials
-                                             << u"۱۲۳٬۴۵۶٬۷۸۹٬۰۱۲٬۳۴۵"_s << u"۱۲۳٬۴۵۶٬۷۸۹٬۰۱۲٬۳۴۵ ریال"_s;
+    QTest::newRow("15 digits persian rials")
+        << 123456789012345.0 << PersianRials << u"۱۲۳٬۴۵۶٬۷۸۹٬۰۱۲٬۳۴۵"_s << u"۱۲۳٬۴۵۶٬۷۸۹٬۰۱۲٬۳۴۵ ریال"_s;
     QTest::newRow("15 digits latin tomans")
         << 123456789012345.0 << LatinTomans << u"12,345,678,901,234.5"_s << u"12,345,678,901,234.5 تومان"_s;
-    QTest::newRow("15 digits persian tomans") << 123456789012345.0 << PersianTomans
-                                              << u"۱۲٬۳۴۵٬۶۷۸٬۹۰۱٬۲۳۴٫۵"_s << u"۱۲٬۳۴۵٬۶۷۸٬۹۰۱٬۲۳۴٫۵ تومان"_s;
-    QTest::newRow("15 nines persian tomans") << 999999999999999.0 << PersianTomans
-                                             << u"۹۹٬۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹٫۹"_s << u"۹۹٬۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹٫۹ تومان"_s;
-    QTest::newRow("negative latin rials") << -1250000.0 << LatinRials << u"-1,250,000"_s << u"-1,250,000 ریال"_s;
-    QTest::newRow("negative persian rials") << -1250000.0 << PersianRials << u"-۱٬۲۵۰٬۰۰۰"_s
-                                            << u"-۱٬۲۵۰٬۰۰۰ ریال"_s;
-    QTest::newRow("negative latin tomans") << -1250005.0 << LatinTomans << u"-125,000.5"_s << u"-125,000.5 تومان"_s;
+    QTest::newRow("15 digits persian tomans")
+        << 123456789012345.0 << PersianTomans << u"۱۲٬۳۴۵٬۶۷۸٬۹۰۱٬۲۳۴٫۵"_s << u"۱۲٬۳۴۵٬۶۷۸٬۹۰۱٬۲۳۴٫۵ تومان"_s;
+    QTest::newRow("15 nines persian tomans")
+        << 999999999999999.0 << PersianTomans << u"۹۹٬۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹٫۹"_s << u"۹۹٬۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹٫۹ تومان"_s;
+    QTest::newRow("negative latin rials")
+        << -1250000.0 << LatinRials << u"-1,250,000"_s << u"-1,250,000 ریال"_s;
+    QTest::newRow("negative persian rials")
+        << -1250000.0 << PersianRials << u"-۱٬۲۵۰٬۰۰۰"_s << u"-۱٬۲۵۰٬۰۰۰ ریال"_s;
+    QTest::newRow("negative latin tomans")
+        << -1250005.0 << LatinTomans << u"-125,000.5"_s << u"-125,000.5 تومان"_s;
     QTest::newRow("negative persian tomans") << -15.0 << PersianTomans << u"-۱٫۵"_s << u"-۱٫۵ تومان"_s;
     // Amounts are whole rials: a fraction is rounded, halves away from zero.
     QTest::newRow("half rounds away") << 14.5 << LatinTomans << u"1.5"_s << u"1.5 تومان"_s;
@@ -112,8 +114,8 @@ void TestDisplayFormat::words_data()
     QTest::newRow("9 tomans") << 9.0 << PersianTomans << w("9") + u" ریال"_s;
     QTest::newRow("15 tomans") << 15.0 << PersianTomans << w("1") + u" تومان و "_s + w("5") + u" ریال"_s;
     QTest::newRow("10 tomans") << 10.0 << PersianTomans << w("1") + u" تومان"_s;
-    QTest::newRow("15 digits tomans") << 123456789012345.0 << LatinTomans
-                                      << w("12345678901234") + u" تومان و "_s + w("5") + u" ریال"_s;
+    QTest::newRow("15 digits tomans")
+        << 123456789012345.0 << LatinTomans << w("12345678901234") + u" تومان و "_s + w("5") + u" ریال"_s;
     // A refund or a negative balance: the words say how much, the sign is shown beside.
     QTest::newRow("negative tomans") << -1250000.0 << PersianTomans << w("125000") + u" تومان"_s;
 }
@@ -191,7 +193,8 @@ void TestDisplayFormat::typedAmounts_data()
     QTest::newRow("persian tomans") << u"۱۲۵٬۰۰۰"_s << PersianTomans << true << 1250000.0;
     QTest::newRow("tomans with decimal") << u"۱۲۳۴٫۵"_s << PersianTomans << true << 12345.0;
     QTest::newRow("tomans latin decimal") << u"0.1"_s << LatinTomans << true << 1.0;
-    QTest::newRow("fifteen digits in tomans") << u"99999999999999.9"_s << LatinTomans << true << 999999999999999.0;
+    QTest::newRow("fifteen digits in tomans")
+        << u"99999999999999.9"_s << LatinTomans << true << 999999999999999.0;
     QTest::newRow("shown form reads back") << u"-۱۲٬۳۴۵٬۶۷۸٫۵"_s << PersianTomans << true << -123456785.0;
     QTest::newRow("empty") << QString() << PersianTomans << false << 0.0;
     QTest::newRow("letters") << u"صد"_s << PersianRials << false << 0.0;

@@ -1,5 +1,4 @@
 #include "../core/LedgerFixture.h"
-#include "ledger/LedgerViewControls.h"
 #include "TestShell.h"
 #include "calendar/Clock.h"
 #include "calendar/PersianWords.h"
@@ -11,6 +10,7 @@
 #include "forms/ledger/LedgerView.h"
 #include "forms/ledger/TransactionDialog.h"
 #include "forms/settings/SettingsWindow.h"
+#include "ledger/LedgerViewControls.h"
 #include "reports/ReportDefinitions.h"
 #include "ui/CellTextDelegate.h"
 #include "ui/EntryEdit.h"
@@ -196,7 +196,8 @@ void TestDisplayChoice::balanceLabel()
     view->loadAccounts();
     view->showMonthOf(u"1403/05/10"_s);
     // Zero is written as a figure, never a bare unit word.
-    QCOMPARE(ui.balance->text(), QChar(0x2066) + withZero(shown, options) + QChar(0x2069) + u' ' + unit(options));
+    QCOMPARE(ui.balance->text(),
+             QChar(0x2066) + withZero(shown, options) + QChar(0x2069) + u' ' + unit(options));
     QVERIFY(ui.balanceTitle->text().contains(options.persianDigits ? u"۱۴۰۳/۰۵/۰۱"_s : u"1403/05/01"_s));
 }
 
@@ -214,10 +215,12 @@ void TestDisplayChoice::amountWords_data()
     // Typed in tomans: "۱" is ten rials, one toman.
     QTest::newRow("1 toman") << u"۱"_s << PersianTomans << w("1") + u" تومان"_s;
     QTest::newRow("10 tomans") << u"10"_s << LatinTomans << w("10") + u" تومان"_s;
-    QTest::newRow("toman and a rial") << u"12.5"_s << LatinTomans << w("12") + u" تومان و "_s + w("5") + u" ریال"_s;
-    QTest::newRow("15 digits of rials") << u"123456789012345"_s << PersianRials << w("123456789012345") + u" ریال"_s;
-    QTest::newRow("arabic-indic tomans") << u"١٢٣٤٥٦٧٨٩٠١٢٣٤"_s << PersianTomans
-                                         << w("12345678901234") + u" تومان"_s;
+    QTest::newRow("toman and a rial")
+        << u"12.5"_s << LatinTomans << w("12") + u" تومان و "_s + w("5") + u" ریال"_s;
+    QTest::newRow("15 digits of rials")
+        << u"123456789012345"_s << PersianRials << w("123456789012345") + u" ریال"_s;
+    QTest::newRow("arabic-indic tomans")
+        << u"١٢٣٤٥٦٧٨٩٠١٢٣٤"_s << PersianTomans << w("12345678901234") + u" تومان"_s;
 }
 
 void TestDisplayChoice::amountWords()
@@ -258,8 +261,8 @@ void TestDisplayChoice::reportCells()
     row.transAmount = rials;
     result.rows = {row};
     result.total = rials;
-    const ReportDefinition definition =
-        ReportDefinitions::transactionList({u"گزارش"_s, u"1403/05/15"_s, u"09:30:00"_s}, u"نام"_s, {}, {}, result);
+    const ReportDefinition definition = ReportDefinitions::transactionList(
+        {u"گزارش"_s, u"1403/05/15"_s, u"09:30:00"_s}, u"نام"_s, {}, {}, result);
     const QStringList cells = definition.groups.first().rows.first();
     QCOMPARE(cells.last(), shown);
     QCOMPARE(cells.first(), options.persianDigits ? u"۱۴۰۳/۰۵/۱۰"_s : u"1403/05/10"_s);

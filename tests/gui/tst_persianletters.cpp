@@ -195,7 +195,8 @@ public:
     void checkReport(const QString &where, const ReportDefinition &report)
     {
         const ReportHeader &header = report.header;
-        for (const QString &text : {header.title, header.name, header.conditionCaption, header.conditionValue})
+        for (const QString &text :
+             {header.title, header.name, header.conditionCaption, header.conditionValue})
             check(where + u" header"_s, text);
         for (const QString &line : header.subtitleLines)
             check(where + u" subtitle"_s, line);
@@ -289,10 +290,10 @@ void TestPersianLetters::everyReport()
     LetterCheck letters(dataWords(db));
     const ReportDefinitions::PrintStamp stamp = ReportDefinitions::stampNow(u"کنترل و مدیریت پول Kelvaro"_s);
     const QList<std::pair<ReportKind, QString>> kinds = {
-        {ReportKind::ExtraExpenses, QString()},       {ReportKind::NecessaryExpenses, QString()},
-        {ReportKind::FamilyMember, u"1"_s},           {ReportKind::Tag, u"1"_s},
-        {ReportKind::AccountBalances, QString()},     {ReportKind::AccountStatement, m_home.bankId},
-        {ReportKind::IncomeGroups, QString()},        {ReportKind::ExpenseGroups, QString()},
+        {ReportKind::ExtraExpenses, QString()},   {ReportKind::NecessaryExpenses, QString()},
+        {ReportKind::FamilyMember, u"1"_s},       {ReportKind::Tag, u"1"_s},
+        {ReportKind::AccountBalances, QString()}, {ReportKind::AccountStatement, m_home.bankId},
+        {ReportKind::IncomeGroups, QString()},    {ReportKind::ExpenseGroups, QString()},
     };
     int shown = 0;
     for (const auto &[kind, id] : kinds) {
@@ -318,11 +319,49 @@ void TestPersianLetters::calendarAndWords()
     for (int day = 1; day <= 31; ++day)
         letters.check(u"ordinal %1"_s.arg(day), DayOrdinalWord(day));
     // Every units, tens and hundreds word, and each scale word.
-    for (const char *digits : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
-                               "16", "17", "18", "19", "20", "30", "40", "50", "60", "70", "80", "90", "100", "200",
-                               "300", "400", "500", "600", "700", "800", "900", "1000", "1000000", "1000000000",
+    for (const char *digits : {"0",
+                               "1",
+                               "2",
+                               "3",
+                               "4",
+                               "5",
+                               "6",
+                               "7",
+                               "8",
+                               "9",
+                               "10",
+                               "11",
+                               "12",
+                               "13",
+                               "14",
+                               "15",
+                               "16",
+                               "17",
+                               "18",
+                               "19",
+                               "20",
+                               "30",
+                               "40",
+                               "50",
+                               "60",
+                               "70",
+                               "80",
+                               "90",
+                               "100",
+                               "200",
+                               "300",
+                               "400",
+                               "500",
+                               "600",
+                               "700",
+                               "800",
+                               "900",
+                               "1000",
+                               "1000000",
+                               "1000000000",
                                "1000000000000"})
-        letters.check(u"words %1"_s.arg(QLatin1StringView(digits)), NumberToWords(QString::fromLatin1(digits)));
+        letters.check(u"words %1"_s.arg(QLatin1StringView(digits)),
+                      NumberToWords(QString::fromLatin1(digits)));
     QString words;
     QString error;
     QVERIFY(SolarHijriDateInWords(u"1403/10/05"_s, words, error));
