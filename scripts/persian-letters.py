@@ -19,6 +19,9 @@ writing as before (see KEPT_FILES and KEPT_TEXTS):
   (TEST_DATA_STATEMENT): the program must go on showing and finding them as they are, and the
   bank-message tests must go on seeing the Arabic letters.
 
+The rewritten C++ files are formatted again with clang-format-14 (when installed), as a half-space
+is narrower than a space.
+
 Usage: scripts/persian-letters.py [--check] [--list] [ROOT]
   --check  change nothing; exit 1 when some file would change
   --list   print each changed literal, before and after, for review
@@ -26,6 +29,8 @@ Usage: scripts/persian-letters.py [--check] [--list] [ROOT]
 
 import os
 import re
+import shutil
+import subprocess
 import sys
 
 LETTERS = {"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9"}
@@ -232,6 +237,12 @@ def main(argv):
         for relative in changed:
             print(relative)
         return 1 if changed else 0
+    # A half-space is narrower than the space it replaces: the C++ files are laid out again the
+    # way the tree's format check wants them.
+    formatter = shutil.which("clang-format-14")
+    sources = [os.path.join(root, r) for r in changed if r.endswith(SOURCE_SUFFIXES)]
+    if formatter and sources:
+        subprocess.run([formatter, "-i"] + sources, check=True)
     print(f"{len(changed)} files rewritten", file=sys.stderr)
     return 0
 
