@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/QtTranslation.h"
 #include "core/DataFolder.h"
+#include "core/DisplaySettings.h"
 #include "core/InstanceLock.h"
 #include "core/security/PrivateDataFolder.h"
 #include "db/Database.h"
@@ -51,6 +52,9 @@ int main(int argc, char **argv)
     CashSound cashSound;
     AppContext context{db, services, errorReporter, preferences, &cashSound};
     InstanceLock lock(dataFolder());
+
+    // Before the first window fills its grids.
+    DisplayFormat::setCurrent(storedDisplayOptions());
 
     // The window is made, the database opened and its balance totals checked (built, the first
     // time a file of an older version opens) while the splash shows; the splash goes only once the

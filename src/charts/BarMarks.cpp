@@ -1,7 +1,7 @@
 #include "charts/BarMarks.h"
 
 #include "charts/ChartOverlay.h"
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -19,7 +19,7 @@ void addBarMarks(QChart *chart, QBarSeries *series)
         const QBarSet *bars = series->barSets().at(set);
         for (int category = 0; category < bars->count(); ++category) {
             const double value = bars->at(category);
-            const QString text = FormatAmount(value);
+            const QString text = DisplayFormat::amount(value);
             if (text.isEmpty())
                 continue;
             const double x = category - width / 2 + (set + 0.5) * slot;

@@ -1,6 +1,7 @@
 #include "charts/ChartLook.h"
 
 #include "charts/LegendMirror.h"
+#include "core/DisplayFormat.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -14,10 +15,13 @@ namespace ChartLook {
 
 namespace {
 
-// ASCII digits with "," between groups of three, as FormatAmount writes amounts elsewhere.
+// The axis numbers in the digits the user chose, grouped by three as the grids group them: "," and
+// ASCII digits, or Persian digits with "٬".
 QLocale amountLocale()
 {
-    QLocale locale(QLocale::English, QLocale::UnitedStates);
+    QLocale locale = DisplayFormat::current().persianDigits
+                         ? QLocale(QLocale::Persian, QLocale::Iran)
+                         : QLocale(QLocale::English, QLocale::UnitedStates);
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     return locale;
 }
@@ -96,7 +100,8 @@ QValueAxis *addAmountAxis(QChart *chart, QAbstractSeries *series, double min, do
 QBarCategoryAxis *addCategoryAxis(QChart *chart, QAbstractSeries *series, const QStringList &categories)
 {
     auto *axis = new QBarCategoryAxis;
-    axis->append(categories);
+    for (const QString &category : categories)
+        axis->append(DisplayFormat::figure(category));
     axis->setLabelsFont(font());
     chart->addAxis(axis, Qt::AlignBottom);
     series->attachAxis(axis);

@@ -3,7 +3,7 @@
 #include "charts/ChartLook.h"
 #include "charts/PieLabels.h"
 #include "charts/PieLegend.h"
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 
 #include <QChart>
 #include <QPieSeries>
@@ -12,7 +12,7 @@
 QString groupSliceLabel(const QString &title, double amount, double total)
 {
     const double share = total > 0 ? 100 * amount / total : 0;
-    return title + u' ' + QString::number(share, 'f', 1) + u'%';
+    return title + u' ' + DisplayFormat::percent(share);
 }
 
 QChart *buildGroupsChart(const QList<GroupSum> &groups, const QString &title)
@@ -30,7 +30,7 @@ QChart *buildGroupsChart(const QList<GroupSum> &groups, const QString &title)
         const GroupSum &group = groups.at(i);
         const QString label = groupSliceLabel(group.grpTitle, group.transAmount, total);
         QPieSlice *slice = series->append(label, group.transAmount);
-        captions << label + QStringLiteral("  ") + FormatAmount(group.transAmount);
+        captions << label + QStringLiteral("  ") + DisplayFormat::amount(group.transAmount);
         // A thin white edge keeps two slices apart even where their colours come near.
         slice->setBrush(ChartLook::sliceColor(i, groups.size()));
         slice->setBorderColor(Qt::white);

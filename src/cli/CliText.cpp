@@ -1,5 +1,6 @@
 #include "cli/CliText.h"
 
+#include "core/DisplaySettings.h"
 #include "core/SystemErrorText.h"
 #include "db/DataHelpers.h"
 
@@ -7,9 +8,19 @@
 
 namespace CliText {
 
+namespace {
+bool g_displayFormat = false;
+} // namespace
+
+void useDisplayFormat()
+{
+    g_displayFormat = true;
+    DisplayFormat::setCurrent(storedDisplayOptions());
+}
+
 QString plainAmount(double amount)
 {
-    return sqlValueText(QVariant(amount));
+    return g_displayFormat ? DisplayFormat::amountOrZero(amount) : sqlValueText(QVariant(amount));
 }
 
 QString field(QString text)

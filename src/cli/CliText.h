@@ -7,8 +7,14 @@
 namespace CliText {
 
 // Whole rials without grouping, as scripts read numbers: 0 as "0", 1250000 as "1250000", and
-// 15 digits exactly, never in scientific notation.
+// 15 digits exactly, never in scientific notation. Under --display, as the windows write it
+// (DisplayFormat::amountOrZero in the user's digits and unit).
 QString plainAmount(double amount);
+
+// The leading option that makes the output read as the windows show it, for a person: amounts,
+// report pages and charts in the digits and unit chosen in the settings window.
+inline const QString DisplayOption = QStringLiteral("--display");
+void useDisplayFormat();
 
 // A tab or line break inside a text would split its line or field.
 QString field(QString text);

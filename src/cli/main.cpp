@@ -7,6 +7,7 @@
 #include "cli/CliApplication.h"
 #include "cli/CliDatabase.h"
 #include "cli/CliIo.h"
+#include "cli/CliText.h"
 #include "cli/CommandRegistry.h"
 #include "cli/FixedToday.h"
 #include "cli/HafezCommands.h"
@@ -59,6 +60,10 @@ int main(int argc, char **argv)
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!arguments.isEmpty() && arguments.first() == CliDatabase::TakeOverLockOption) {
         CliDatabase::setTakeOverForeignLock(true);
+        arguments.removeFirst();
+    }
+    if (!arguments.isEmpty() && arguments.first() == CliText::DisplayOption) {
+        CliText::useDisplayFormat();
         arguments.removeFirst();
     }
     return registry.run(arguments, io);

@@ -45,6 +45,8 @@ const QList<Settings::Entry> &Settings::table()
          QStringLiteral("copperfish@36927")},
         {Key::WebAddress, QStringLiteral("WebAddress"), T::Text, QStringLiteral(KVR_PUBLIC_URL)},
         {Key::SupportEmail, QStringLiteral("SupportEmail"), T::Text, QStringLiteral("support@norvale.ir")},
+        {Key::PersianDigits, QStringLiteral("PersianDigits"), T::Flag, QStringLiteral("1")},
+        {Key::Tomans, QStringLiteral("Tomans"), T::Flag, QStringLiteral("0")},
     };
     return entries;
 }

@@ -39,6 +39,8 @@ public:
         DatabasePassword,
         WebAddress,
         SupportEmail,
+        PersianDigits,
+        Tomans,
     };
 
     // What the stored text is, for the readers that parse it.

@@ -2,7 +2,7 @@
 
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/reports/ReportTexts.h"
 
 namespace ReportDefinitions {
@@ -33,7 +33,7 @@ ReportColumn amountColumn(const QString &head, double width)
 // the report's size, and print smaller instead.
 ReportCell amountCell(int column, double amount)
 {
-    return {column, 1, FormatAmount(amount), Number, Qt::AlignRight, TextRun::LeftToRight, false};
+    return {column, 1, DisplayFormat::amount(amount), Number, Qt::AlignRight, TextRun::LeftToRight, false};
 }
 
 ReportCell captionCell(int column, const QString &text, const ReportFont &font, TextRun run,
@@ -53,8 +53,8 @@ ReportHeader header(const PrintStamp &stamp, const QString &name)
     ReportHeader result;
     result.title = stamp.title;
     result.name = name;
-    result.printDate = stamp.date;
-    result.printTime = stamp.time;
+    result.printDate = DisplayFormat::digits(stamp.date);
+    result.printTime = DisplayFormat::digits(stamp.time);
     return result;
 }
 
@@ -84,8 +84,8 @@ ReportDefinition transactionList(const PrintStamp &stamp, const QString &name,
     ReportGroup rows;
     rows.rows.reserve(result.rows.size());
     for (const TransactionListReport::Row &row : result.rows)
-        rows.rows.append({row.transDate, row.payerName, row.receiverName, row.transTitle, row.groupTitle,
-                          FormatAmount(row.transAmount)});
+        rows.rows.append({DisplayFormat::digits(row.transDate), row.payerName, row.receiverName,
+                          row.transTitle, row.groupTitle, DisplayFormat::amount(row.transAmount)});
     definition.groups = {rows};
     definition.summary = {totalCaption(4, TotalCaption, ColumnHead, TextRun::RightToLeft),
                           amountCell(5, result.total)};
@@ -107,8 +107,9 @@ ReportDefinition accountBalances(const PrintStamp &stamp, const AccountBalancesR
     rows.rows.reserve(result.rows.size());
     int number = 0;
     for (const AccountBalancesReport::Row &row : result.rows)
-        rows.rows.append({QString::number(++number), row.name, FormatAmount(row.dbSum),
-                          FormatAmount(row.crSum), FormatAmount(row.remain)});
+        rows.rows.append({DisplayFormat::digits(QString::number(++number)), row.name,
+                          DisplayFormat::amount(row.dbSum), DisplayFormat::amount(row.crSum),
+                          DisplayFormat::amount(row.remain)});
     definition.groups = {rows};
     definition.summary = {totalCaption(1, TotalCaption, ColumnHead, TextRun::RightToLeft),
                           amountCell(2, result.dbTotal), amountCell(3, result.crTotal)};
@@ -122,7 +123,7 @@ ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accoun
     ReportDefinition definition;
     definition.orientation = PageOrientation::Landscape;
     definition.header = header(stamp, QStringLiteral("گزارش از پرداختي و دريافتي حساب ها"));
-    definition.header.subtitleLines = {ReportTexts::rangeLine(dateFrom, dateTo)};
+    definition.header.subtitleLines = {DisplayFormat::digits(ReportTexts::rangeLine(dateFrom, dateTo))};
     definition.header.conditionCaption = QStringLiteral(": حساب");
     definition.header.conditionValue = accountName;
     definition.columns = {dateColumn(20.4),
@@ -136,8 +137,9 @@ ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accoun
     ReportGroup rows;
     rows.rows.reserve(result.rows.size());
     for (const AccountStatementReport::Row &row : result.rows)
-        rows.rows.append({row.transDate, row.payerName, row.receiverName, row.transTitle, row.groupTitle,
-                          FormatAmount(row.dbAmount), FormatAmount(row.crAmount), FormatAmount(row.balance)});
+        rows.rows.append({DisplayFormat::digits(row.transDate), row.payerName, row.receiverName,
+                          row.transTitle, row.groupTitle, DisplayFormat::amount(row.dbAmount),
+                          DisplayFormat::amount(row.crAmount), DisplayFormat::amount(row.balance)});
     definition.groups = {rows};
     definition.summary = {totalCaption(4, TotalCaption, ColumnHead, TextRun::RightToLeft),
                           amountCell(5, result.dbTotal), amountCell(6, result.crTotal)};
@@ -151,7 +153,7 @@ ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, co
     definition.orientation = PageOrientation::Portrait;
     definition.header = header(stamp, GroupReport::caption(kind));
     definition.header.heightMm = 20.9;
-    definition.header.subtitleLines = {ReportTexts::rangeLine(dateFrom, dateTo)};
+    definition.header.subtitleLines = {DisplayFormat::digits(ReportTexts::rangeLine(dateFrom, dateTo))};
     definition.columns = {dateColumn(19.1), textColumn(QStringLiteral("پرداخت کننده"), 33.3, Name),
                           textColumn(QStringLiteral("دریافت کننده"), 33.3, Name),
                           textColumn(QStringLiteral("عنوان"), 69.1, Name),
@@ -164,8 +166,8 @@ ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, co
                         {1, 4, section.path, GroupCaption, Qt::AlignRight, TextRun::RightToLeft}};
         group.rows.reserve(section.rows.size());
         for (const GroupReport::Row &row : section.rows)
-            group.rows.append(
-                {row.transDate, row.payerName, row.receiverName, row.transTitle, FormatAmount(row.amount)});
+            group.rows.append({DisplayFormat::digits(row.transDate), row.payerName, row.receiverName,
+                               row.transTitle, DisplayFormat::amount(row.amount)});
         group.footer = {captionCell(0, groupCaption, GroupCaption, TextRun::LeftToRight),
                         {1, 2, section.path, GroupCaption, Qt::AlignRight, TextRun::RightToLeft},
                         totalCaption(3, QStringLiteral(":جمع"), GroupCaption, TextRun::LeftToRight),

@@ -87,7 +87,7 @@ void AccountEditor::prepareToShow()
         m_kindBox->setCurrentIndex(Accounts::kindIndex(account.accType));
         const Accounts::OpeningBalance opening = Accounts::openingBalance(m_context.db, m_accountId);
         if (opening.exists) {
-            m_openingAmountEdit->setText(FormatAmount(opening.amount));
+            m_openingAmountEdit->setAmount(opening.amount);
             m_openingSideBox->setCurrentIndex(opening.negative ? 1 : 0);
             m_openingDateEdit->setText(opening.date);
         }

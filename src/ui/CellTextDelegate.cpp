@@ -1,5 +1,7 @@
 #include "ui/CellTextDelegate.h"
 
+#include "core/DisplayFormat.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -21,6 +23,8 @@ Qt::LayoutDirection CellTextDelegate::textDirection(const QString &text, bool am
 void CellTextDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // Dates, counts and numbers of every grid in the chosen digits, whichever model holds them.
+    option->text = DisplayFormat::figure(option->text);
     const bool amount = index.data(AmountRole).toBool();
     // The cell keeps the side the window gives it; only the order of its characters changes.
     option->displayAlignment = QStyle::visualAlignment(option->direction, option->displayAlignment);

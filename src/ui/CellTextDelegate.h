@@ -7,7 +7,8 @@
 // name such as "O'Brien's" keeps its punctuation in place) while it stays aligned as the window
 // aligns it, and an amount (a cell whose AmountRole is true) is always laid out left to right,
 // so that a negative amount reads "-1,050,000", and is never elided: a text wider than its cell
-// is drawn in a smaller font instead.
+// is drawn in a smaller font instead. A text without letters (a date, a number) is drawn in the
+// digits the user chose (DisplayFormat::figure).
 class CellTextDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -17,6 +17,9 @@ public:
     // 0: no limit.
     void setMaxDigits(int digits) { m_maxDigits = digits; }
     int maxDigits() const { return m_maxDigits; }
+    // An amount box: while amounts are shown in tomans, one decimal point ("." or "٫") is let in
+    // too, since a tenth of a toman is a whole rial.
+    void setTomanPoint(bool on) { m_tomanPoint = on; }
 
     State validate(QString &input, int &pos) const override;
 
@@ -26,4 +29,5 @@ signals:
 private:
     QString m_extraCharacters;
     int m_maxDigits = 0;
+    bool m_tomanPoint = false;
 };

@@ -1,7 +1,6 @@
 #include "ui/EntryEdit.h"
 
-#include "core/AmountFormat.h"
-#include "core/AsciiDigits.h"
+#include "core/DisplayFormat.h"
 #include "core/TextHelpers.h"
 #include "core/WriteChecks.h"
 #include "ui/DigitsValidator.h"
@@ -10,7 +9,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QTimer>
 
 namespace {
@@ -19,11 +17,6 @@ namespace {
 bool isPassingFocusChange(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
-QString withoutGrouping(const QString &text)
-{
-    return asciiDigits(text).remove(u',');
 }
 
 } // namespace
@@ -45,6 +38,7 @@ void EntryEdit::setDigitGrouping(bool on)
 {
     m_digitGrouping = on;
     m_digitsValidator->setMaxDigits(on ? WriteChecks::AmountMaxDigits : 0);
+    m_digitsValidator->setTomanPoint(on);
 }
 
 void EntryEdit::reportTooManyDigits()
@@ -65,12 +59,41 @@ std::optional<double> EntryEdit::numericValue() const
 {
     if (!m_digitGrouping || text().isEmpty())
         return 0.0;
-    const QString number = withoutGrouping(text()).trimmed();
     bool ok = false;
-    const double value = QLocale::c().toDouble(number, &ok);
+    const double value = DisplayFormat::typedAmount(text(), &ok);
     if (!ok)
         return std::nullopt;
     return value;
+}
+
+void EntryEdit::setAmount(double rials)
+{
+    const QString shown = DisplayFormat::amount(rials);
+    if (m_entered)
+        replaceText(DisplayFormat::bareNumber(shown));
+    else
+        showFormatted(shown);
+}
+
+void EntryEdit::showFormatted(const QString &text)
+{
+    if (text == this->text())
+        return;
+    // Without the validator for this one change: setText() runs it over the new text.
+    const QValidator *typing = validator();
+    setValidator(nullptr);
+    setText(text);
+    setValidator(typing);
+}
+
+void EntryEdit::redisplayAmount(const DisplayFormat::Options &before)
+{
+    if (!m_digitGrouping || text().isEmpty())
+        return;
+    bool ok = false;
+    const double rials = DisplayFormat::typedAmount(text(), &ok, before);
+    if (ok)
+        setAmount(rials);
 }
 
 void EntryEdit::setBackground(const QColor &color)
@@ -96,7 +119,7 @@ void EntryEdit::focusInEvent(QFocusEvent *event)
     m_colorBeforeFocus = palette().color(QPalette::Base);
     setBackground(m_focusedColor);
     if (m_digitGrouping && !text().isEmpty())
-        replaceText(QString(text()).remove(u','));
+        replaceText(DisplayFormat::bareNumber(text()));
     if (!text().isEmpty())
         selectAll();
     emit entered();
@@ -117,9 +140,9 @@ void EntryEdit::focusOutEvent(QFocusEvent *event)
     if (m_digitGrouping && !text().isEmpty()) {
         // A text that is not a number stays as typed; numericValue() reports it when read.
         bool ok = false;
-        const double value = QLocale::c().toDouble(withoutGrouping(text()).trimmed(), &ok);
+        const double rials = DisplayFormat::typedAmount(text(), &ok);
         if (ok)
-            replaceText(FormatAmount(value));
+            showFormatted(DisplayFormat::amount(rials));
     }
 }
 

@@ -6,6 +6,9 @@
 #include <optional>
 
 class DigitsValidator;
+namespace DisplayFormat {
+struct Options;
+}
 
 // The single-line entry box of every window, with the program's entry habits: Enter moves to the
 // next control, a distinct background while focused, trimming and optional left padding on exit,
@@ -55,8 +58,18 @@ public:
     void setAcceptComma(bool on) { m_acceptComma = on; }
 
     // The amount in the box: 0 when digitGrouping is off or the box is empty, otherwise the text
-    // without its "," read as a number; empty when the text is not one.
+    // without its grouping read as a number in the digits and unit of DisplayFormat::current(), in
+    // rials; empty when the text is not one.
     std::optional<double> numericValue() const;
+    // Shows an amount of rials as numericValue() reads it back: in the chosen digits and unit
+    // (DisplayFormat) while the focus is elsewhere, as bare digits while editing.
+    void setAmount(double rials);
+    // Puts a text the program wrote for the reader (DisplayFormat: Persian digits, "٬"), which
+    // the digits validator, there for what is typed, would rewrite into ASCII digits or refuse.
+    void showFormatted(const QString &text);
+    // After the display choice changed from `before`: the amount shown is written again in the
+    // new form, so that it still reads as the same rials.
+    void redisplayAmount(const DisplayFormat::Options &before);
 
     // Moves the focus to the next control of the window once the current event is handled
     // (what Enter does).

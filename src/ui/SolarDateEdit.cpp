@@ -3,6 +3,8 @@
 #include "calendar/Clock.h"
 #include "calendar/ShortYear.h"
 #include "calendar/SolarHijriCalendar.h"
+#include "core/AsciiDigits.h"
+#include "core/DisplayFormat.h"
 #include "ui/CalendarDialog.h"
 #include "ui/DigitsValidator.h"
 #include "ui/EntryEdit.h"
@@ -11,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -126,8 +129,10 @@ QDate SolarDateEdit::textDate(const QString &text) const
     return QDate::fromString(text, QStringLiteral("yyyy/MM/dd"));
 }
 
-bool SolarDateEdit::normalize(const QString &typed, QString &out) const
+bool SolarDateEdit::normalize(const QString &shown, QString &out) const
 {
+    // The box shows the chosen digits while the focus is elsewhere.
+    const QString typed = asciiDigits(shown);
     const qsizetype firstSlash = typed.indexOf(u'/');
     if (firstSlash < 0)
         return false;
@@ -169,8 +174,28 @@ std::optional<QString> SolarDateEdit::text()
 
 void SolarDateEdit::setText(const QString &text)
 {
-    if (text != m_edit->text())
-        m_edit->setText(text);
+    // While the user edits, the box holds ASCII digits as its validator writes them.
+    if (m_edit->hasFocus()) {
+        if (text != m_edit->text())
+            m_edit->setText(text);
+    } else
+        m_edit->showFormatted(DisplayFormat::digits(text));
+}
+
+void SolarDateEdit::showDigits(bool editing)
+{
+    const QString ascii = asciiDigits(m_edit->text());
+    const QString shown = editing ? ascii : DisplayFormat::digits(ascii);
+    if (shown == m_edit->text())
+        return;
+    // The same date in other digits: no change for the window to hear of.
+    const QSignalBlocker quiet(m_edit);
+    m_edit->showFormatted(shown);
+}
+
+void SolarDateEdit::redisplayDigits()
+{
+    showDigits(m_edit->hasFocus());
 }
 
 void SolarDateEdit::setDate(const QDate &date)
@@ -229,6 +254,8 @@ void SolarDateEdit::leaveBox()
 
 bool SolarDateEdit::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_edit && event->type() == QEvent::FocusIn)
+        showDigits(true);
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == m_shortcut && key->modifiers() == Qt::NoModifier) {

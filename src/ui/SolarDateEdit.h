@@ -29,6 +29,8 @@ public:
     std::optional<QString> text();
     // Puts the text into the box as it is, without checking it; Date stays as it was.
     void setText(const QString &text);
+    // After the display choice changed: the date shown is written again in the chosen digits.
+    void redisplayDigits();
 
     // The date last set or accepted; an invalid date before any.
     QDate date() const { return m_date; }
@@ -78,6 +80,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // ASCII digits while editing, the chosen digits otherwise.
+    void showDigits(bool editing);
     void leaveBox();
     // Completes a typed date as "YYYY/MM/DD" in the picker's calendar; false when it is not one.
     bool normalize(const QString &typed, QString &out) const;

@@ -31,6 +31,8 @@ private slots:
 
     void balance_data();
     void balance();
+    void displayOption_data();
+    void displayOption();
     void ledgerRows_data();
     void ledgerRows();
     void exportsMatchTheWindow();
@@ -107,6 +109,44 @@ void TestCliLedger::balance()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, printed);
     QCOMPARE(run.exitCode, 0);
+}
+
+void TestCliLedger::displayOption_data()
+{
+    QTest::addColumn<QString>("persianDigits");
+    QTest::addColumn<QString>("tomans");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("printed");
+
+    // Nothing stored: the window's defaults, Persian digits in rials.
+    QTest::newRow("defaults") << QString() << QString() << AccountA << QStringLiteral("۴٬۷۰۰٬۰۰۰\n");
+    QTest::newRow("latin tomans") << "0"
+                                  << "1" << AccountA << "470,000\n";
+    QTest::newRow("persian tomans") << "1"
+                                    << "1" << AccountA << QStringLiteral("۴۷۰٬۰۰۰\n");
+    QTest::newRow("zero") << "1"
+                          << "1" << AccountB << QStringLiteral("۰\n");
+}
+
+// --display prints as the window shows; without it the output stays plain rials whatever the
+// settings say.
+void TestCliLedger::displayOption()
+{
+    QFETCH(QString, persianDigits);
+    QFETCH(QString, tomans);
+    QFETCH(QString, account);
+    QFETCH(QString, printed);
+
+    if (!persianDigits.isEmpty())
+        Settings::setValue(Settings::Key::PersianDigits, persianDigits);
+    if (!tomans.isEmpty())
+        Settings::setValue(Settings::Key::Tomans, tomans);
+    const Run shown = runCli({QStringLiteral("--display"), QStringLiteral("balance"), account, MonthFrom});
+    QCOMPARE(shown.err, QString());
+    QCOMPARE(shown.out, printed);
+    QCOMPARE(shown.exitCode, 0);
+    const Run plain = runCli({QStringLiteral("balance"), account, MonthFrom});
+    QCOMPARE(plain.out, account == AccountA ? QStringLiteral("4700000\n") : QStringLiteral("0\n"));
 }
 
 void TestCliLedger::ledgerRows_data()

@@ -56,6 +56,8 @@ const QStringList StoredNames = {
     u"DatabasePassword"_s,
     u"WebAddress"_s,
     u"SupportEmail"_s,
+    u"PersianDigits"_s,
+    u"Tomans"_s,
 };
 } // namespace
 
@@ -95,6 +97,8 @@ void tst_Settings::entries_data()
         u"copperfish@36927"_s);
     row("web address", Key::WebAddress, u"WebAddress"_s, Type::Text, QStringLiteral(KVR_PUBLIC_URL));
     row("support email", Key::SupportEmail, u"SupportEmail"_s, Type::Text, u"support@norvale.ir"_s);
+    row("Persian digits", Key::PersianDigits, u"PersianDigits"_s, Type::Flag, u"1"_s);
+    row("amounts in tomans", Key::Tomans, u"Tomans"_s, Type::Flag, u"0"_s);
 }
 
 void tst_Settings::entries()

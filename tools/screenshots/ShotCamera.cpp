@@ -30,6 +30,8 @@ bool ShotCamera::grab(QWidget *window, const QString &name)
         m_failures << name;
         return false;
     }
+    if (m_inspector)
+        m_inspector(window, name);
     // A part is cut out of its window's picture, so that it keeps the background it is seen on.
     QWidget *whole = window->window();
     const QRect area =

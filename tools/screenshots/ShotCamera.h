@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 class QWidget;
 
 // Takes the pictures: lets a shown window lay itself out, grabs it and writes NAME.png into the
@@ -20,6 +22,11 @@ public:
     // saved, and the name counts as failed, when it is not shown.
     bool grab(QWidget *window, const QString &name);
 
+    // Called with each window (or part) as it is grabbed, shown and laid out: the captions test
+    // reads every window of the tour this way.
+    using Inspector = std::function<void(QWidget *window, const QString &name)>;
+    void setInspector(Inspector inspector) { m_inspector = std::move(inspector); }
+
     const QStringList &written() const { return m_written; }
     const QStringList &failures() const { return m_failures; }
     const QStringList &surprises() const { return m_surprises; }
@@ -33,4 +40,5 @@ private:
     QStringList m_written;
     QStringList m_failures;
     QStringList m_surprises;
+    Inspector m_inspector;
 };

@@ -1,7 +1,9 @@
 // kvr-screenshots FOLDER: a picture of every window of the program over a small Persian
 // household, for the documentation. It makes its own data folder and settings store in a
 // temporary folder, so the user's data is never read or touched. Run it offscreen
-// (scripts/make-screenshots.sh).
+// (scripts/make-screenshots.sh). The numbers are drawn as the program's default display choice
+// (Persian digits, rials) unless the words latin, persian, rials or tomans after the folder say
+// otherwise.
 #include "Household.h"
 #include "ShotCamera.h"
 #include "WindowTour.h"
@@ -11,6 +13,7 @@
 #include "app/QtTranslation.h"
 #include "calendar/Clock.h"
 #include "core/DataFolder.h"
+#include "core/DisplayFormat.h"
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
 #include "db/Database.h"
@@ -66,9 +69,18 @@ int main(int argc, char **argv)
 {
     QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
     KvrApplication app(argc, argv);
-    const QStringList arguments = KvrApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: kvr-screenshots FOLDER\n");
+    QStringList arguments = KvrApplication::arguments();
+    DisplayFormat::Options display{true, false};
+    for (const QString &choice : arguments.mid(2)) {
+        if (choice == u"latin"_s || choice == u"persian"_s)
+            display.persianDigits = choice == u"persian"_s;
+        else if (choice == u"rials"_s || choice == u"tomans"_s)
+            display.tomans = choice == u"tomans"_s;
+        else
+            arguments.clear();
+    }
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: kvr-screenshots FOLDER [latin|persian] [rials|tomans]\n");
         return 2;
     }
     const QString outFolder = QDir(arguments.at(1)).absolutePath();
@@ -95,6 +107,7 @@ int main(int argc, char **argv)
     AppContext context{db, services, errorReporter, preferences, nullptr};
     InstanceLock lock(dataFolder());
 
+    DisplayFormat::setCurrent(display);
     MainWindow mainWindow(context, lock);
     setMessageDlgMainWindow(&mainWindow);
     Household home;

@@ -1,6 +1,5 @@
 #include "forms/budget/BudgetLineEditor.h"
 
-#include "core/AmountFormat.h"
 #include "core/budget/BudgetLines.h"
 #include "core/budget/BudgetPeriod.h"
 #include "ui/AppContext.h"
@@ -61,7 +60,7 @@ void BudgetLineEditor::setGroup(const QString &bgyId, const QString &grpCode, co
 void BudgetLineEditor::setLine(const QString &budgetType, double amount)
 {
     m_periodBox->setCurrentIndex(BudgetPeriod::isPeriod(budgetType) ? budgetType.toInt() : 0);
-    m_amountEdit->setText(FormatAmount(amount));
+    m_amountEdit->setAmount(amount);
     updateYearTotal();
 }
 
@@ -80,7 +79,7 @@ void BudgetLineEditor::updateYearTotal()
 {
     if (m_amountEdit->text().isEmpty())
         return;
-    m_yearTotalEdit->setText(FormatAmount(BudgetPeriod::estimate(amount(), budgetType()).value_or(0)));
+    m_yearTotalEdit->setAmount(BudgetPeriod::estimate(amount(), budgetType()).value_or(0));
 }
 
 ValidationResult BudgetLineEditor::validateInput()

@@ -1,6 +1,6 @@
 #include "forms/budget/BudgetModel.h"
 
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "ui/CellTextDelegate.h"
 
 #include <cmath>
@@ -17,7 +17,7 @@ bool isAmountColumn(int column)
 
 QString optionalAmount(const std::optional<double> &amount)
 {
-    return amount ? FormatAmount(*amount) : QString();
+    return amount ? DisplayFormat::amount(*amount) : QString();
 }
 
 } // namespace
@@ -49,15 +49,15 @@ QString BudgetModel::cellText(const BudgetRow &row, int column)
     case FrequenceColumn:
         return BudgetPeriod::caption(row.budgetType);
     case AmountColumn:
-        return FormatAmount(row.amount);
+        return DisplayFormat::amount(row.amount);
     case EstimateColumn:
         return optionalAmount(row.estimate);
     case UsedColumn:
-        return FormatAmount(row.usedWithSubgroups);
+        return DisplayFormat::amount(row.usedWithSubgroups);
     case UsedWithSubgroupsColumn:
-        return row.hasSubgroups ? FormatAmount(row.usedWithSubgroups) : QString();
+        return row.hasSubgroups ? DisplayFormat::amount(row.usedWithSubgroups) : QString();
     case RemainColumn:
-        return FormatAmount(row.remain());
+        return DisplayFormat::amount(row.remain());
     case UsedPercentColumn: {
         const std::optional<double> percent = row.usedPercent();
         return percent ? QString::number(std::llround(*percent)) + u'%' : QString();

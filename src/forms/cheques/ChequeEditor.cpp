@@ -3,6 +3,8 @@
 #include "calendar/PersianWords.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
+#include "core/GroupPath.h"
 #include "core/TextHelpers.h"
 #include "core/reference/Accounts.h"
 #include "ui/AccountChooser.h"
@@ -26,8 +28,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("چک و بانک");
-const QString NoAmountWords = QStringLiteral("صفر ریال");
-const QString RialSuffix = QStringLiteral(" ریال");
 // As wide as the text boxes of the form.
 constexpr int AmountWordsWidth = 300;
 constexpr int DateWordsSpacing = 6;
@@ -52,9 +52,9 @@ QString withBreaksAfterScales(QString words)
     return words;
 }
 
-QString breakableWords(const QString &digits)
+QString breakableWords(double rials)
 {
-    return withBreaksAfterScales(NumberToWords(digits)) + RialSuffix;
+    return withBreaksAfterScales(DisplayFormat::amountInWords(rials));
 }
 
 // The date in words as the editor shows it, empty for a text that is no date.
@@ -111,7 +111,7 @@ QString longestAmountWords(const QFontMetrics &metrics)
             widestGroup = digits.rightJustified(3, u'0');
         }
     }
-    return breakableWords(widestGroup.repeated(NumberToWordsMaxDigits / 3));
+    return breakableWords(widestGroup.repeated(NumberToWordsMaxDigits / 3).toDouble());
 }
 
 EntryEdit *textEdit(QWidget *parent, const QString &name, int maxLength)
@@ -133,7 +133,7 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
       m_babatEdit(textEdit(this, QStringLiteral("edtChkBabat"), Cheques::TextMaxLength)),
       m_darVajhEdit(textEdit(this, QStringLiteral("edtChkDarVajh"), Cheques::TextMaxLength)),
       m_amountEdit(namedWidget<EntryEdit>(this, QStringLiteral("edtChkAmount"))),
-      m_amountWordsLabel(namedWidget<QLabel>(this, QStringLiteral("lblAmount"), NoAmountWords)),
+      m_amountWordsLabel(namedWidget<QLabel>(this, QStringLiteral("lblAmount"), breakableWords(0))),
       m_receiverChooser(chooser<AccountChooser>(context, this, QStringLiteral("btnReceiver"),
                                                 QStringLiteral("btnClearReceiver"))),
       m_groupChooser(
@@ -206,7 +206,7 @@ void ChequeEditor::fixWordsSizes()
         label->clear();
     };
     fix(m_amountWordsLabel, longestAmountWords(m_amountWordsLabel->fontMetrics()), AmountWordsWidth);
-    m_amountWordsLabel->setText(NoAmountWords);
+    m_amountWordsLabel->setText(breakableWords(0));
     // Beside the date box, in what the row has left of the form's width.
     const int besideDate = AmountWordsWidth - m_dateEdit->sizeHint().width() - DateWordsSpacing;
     fix(m_dateWordsLabel, longestDateWords(m_dateWordsLabel->fontMetrics()), besideDate);
@@ -265,7 +265,7 @@ void ChequeEditor::loadCheque()
     m_numberEdit->setText(cheque->chkNo);
     m_babatEdit->setText(cheque->chkBabat);
     m_darVajhEdit->setText(cheque->chkDarVajh);
-    m_amountEdit->setText(FormatAmount(cheque->chkAmount));
+    m_amountEdit->setAmount(cheque->chkAmount);
     if (!cheque->chkReceiverId.isEmpty())
         m_receiverChooser->setAccount(cheque->chkReceiverId,
                                       Accounts::account(m_context.db, cheque->chkReceiverId).name);
@@ -279,8 +279,8 @@ void ChequeEditor::loadCheque()
 
 void ChequeEditor::onAmountChanged()
 {
-    const QString digits = QString(m_amountEdit->text()).remove(u',').trimmed();
-    m_amountWordsLabel->setText(digits.isEmpty() ? NoAmountWords : breakableWords(digits));
+    // Half-typed text that is no number yet reads as nothing, as an empty box does.
+    m_amountWordsLabel->setText(breakableWords(m_amountEdit->numericValue().value_or(0)));
 }
 
 void ChequeEditor::onDateLeft()

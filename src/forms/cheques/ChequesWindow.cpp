@@ -1,7 +1,7 @@
 #include "forms/cheques/ChequesWindow.h"
 
 #include "calendar/SolarHijriCalendar.h"
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/Settings.h"
 #include "core/reference/Accounts.h"
 #include "forms/cheques/BankAccountFrame.h"
@@ -312,7 +312,7 @@ QList<ListRow> ChequesWindow::loadRows()
                      {cheque.chkNo, {}},
                      {cheque.chkBabat, {}},
                      {cheque.chkDarVajh, {}},
-                     {FormatAmount(cheque.chkAmount), {}},
+                     {DisplayFormat::amount(cheque.chkAmount), {}},
                      {chequeStatusCaption(cheque.chkStatus), {}}}};
         row.background = chequeStatusColor(cheque.chkStatus);
         rows << row;

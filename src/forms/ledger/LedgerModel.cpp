@@ -1,6 +1,6 @@
 #include "forms/ledger/LedgerModel.h"
 
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/ledger/LedgerRowColor.h"
 #include "ui/CellTextDelegate.h"
 #include "ui/Preferences.h"
@@ -77,7 +77,7 @@ QVariant LedgerModel::displayText(const LedgerRow &row, int column) const
 {
     switch (column) {
     case TransDateColumn:
-        return row.transDate;
+        return DisplayFormat::digits(row.transDate);
     case PayeerNameColumn:
         return row.payerName;
     case ReceiverNameColumn:
@@ -87,11 +87,11 @@ QVariant LedgerModel::displayText(const LedgerRow &row, int column) const
     case GrpTitleColumn:
         return row.grpTitle;
     case DbAmountColumn:
-        return FormatAmount(row.dbAmount);
+        return DisplayFormat::amount(row.dbAmount);
     case crAmountColumn:
-        return FormatAmount(row.crAmount);
+        return DisplayFormat::amount(row.crAmount);
     case Remain1Column:
-        return FormatAmount(row.runningBalance);
+        return DisplayFormat::amount(row.runningBalance);
     default:
         return QVariant();
     }

@@ -3,7 +3,7 @@
 #include "calendar/Clock.h"
 #include "calendar/PeriodRanges.h"
 #include "calendar/SolarHijriCalendar.h"
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/Settings.h"
 #include "core/WriteRefused.h"
 #include "core/ledger/Ledger.h"
@@ -58,7 +58,6 @@ const QString CsvErrorMessage = QStringLiteral("خطا در ساخت فايل CS
 const QString SavedNotOpenedMessage =
     QStringLiteral("فايل ذخيره شد ولي برنامه اي براي باز كردن آن پيدا نشد:");
 const QString MonthBoxCaption = QStringLiteral("سال جاري: ");
-const QString CurrencySuffix = QStringLiteral(" ریال");
 const QString WorkbookFilter = QStringLiteral("Excel (*.xlsx)");
 const QString CsvFilter = QStringLiteral("CSV (*.csv)");
 
@@ -504,8 +503,10 @@ void LedgerView::reloadLedger()
 
 void LedgerView::showBalance(double balance, const QString &from)
 {
-    m_balanceTitleLabel->setText(QStringLiteral("مانده حساب تا تاريخ: ") + from + QStringLiteral(" :"));
-    m_balanceLabel->setText(leftToRight(FormatAmount(balance)) + CurrencySuffix);
+    m_balanceTitleLabel->setText(QStringLiteral("مانده حساب تا تاريخ: ") + DisplayFormat::digits(from) +
+                                 QStringLiteral(" :"));
+    m_balanceLabel->setText(leftToRight(DisplayFormat::amountOrZero(balance)) + u' ' +
+                            DisplayFormat::unitWord());
 }
 
 void LedgerView::selectRow(int row)

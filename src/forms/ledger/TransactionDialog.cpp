@@ -4,6 +4,7 @@
 #include "calendar/PersianWords.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/GroupPath.h"
 #include "core/WriteChecks.h"
 #include "core/reference/Accounts.h"
@@ -420,7 +421,7 @@ void TransactionDialog::loadTransaction()
         m_receiverName = Accounts::account(m_context.db, m_receiverId).name;
         m_receiverButton->setText(m_receiverName);
     }
-    m_amountEdit->setText(FormatAmount(input.amount));
+    m_amountEdit->setAmount(input.amount);
     m_dateEdit->setText(input.date);
     m_titleEdit->setPlainText(input.title);
     setJudgement(input.judgement);
@@ -527,7 +528,7 @@ void TransactionDialog::onAmountChanged()
 {
     // Half-typed text that is no number yet reads as nothing, as an empty box does.
     const double amount = m_amountEdit->numericValue().value_or(0);
-    m_amountWordsLabel->setText(NumberToWords(QString::number(amount, 'f', 0)) + QStringLiteral(" ريال"));
+    m_amountWordsLabel->setText(DisplayFormat::amountInWords(amount));
 }
 
 void TransactionDialog::onTitleChanged()
@@ -563,7 +564,7 @@ void TransactionDialog::openCalculator()
         MessageDlgRtl(WriteChecks::AmountTooLongMessage, MsgKind::Error, MsgButton::Ok);
         return;
     }
-    m_amountEdit->setText(FormatAmount(result));
+    m_amountEdit->setAmount(result);
     m_titleEdit->setFocus();
 }
 

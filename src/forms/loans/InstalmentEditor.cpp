@@ -1,6 +1,6 @@
 #include "forms/loans/InstalmentEditor.h"
 
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/loans/LoanTermStore.h"
 #include "core/loans/LoanValidation.h"
 #include "ui/AppContext.h"
@@ -30,7 +30,7 @@ InstalmentEditor::InstalmentEditor(AppContext &context, QWidget *parent)
     form->addRow(QStringLiteral("شماره قسط:"), m_termNoLabel);
     form->addRow(QStringLiteral("تاریخ قسط:"), m_dueDateEdit);
     form->addRow(QStringLiteral("مبلغ قسط:"),
-                 FormParts::withUnit(m_termValueEdit, QStringLiteral("ریال"), this));
+                 FormParts::withUnit(m_termValueEdit, DisplayFormat::unitWord(), this));
     bodyLayout()->addLayout(form);
 
     registerField(LoanValidation::DueDateField, m_dueDateEdit->edit());
@@ -49,7 +49,7 @@ void InstalmentEditor::prepareToShow()
     if (const std::optional<LoanTermRow> term = LoanTermStore::term(m_context.db, m_loanId, m_termNo)) {
         m_termNoLabel->setText(QString::number(term->termNo));
         m_dueDateEdit->setText(term->dueDate);
-        m_termValueEdit->setText(FormatAmount(term->termValue));
+        m_termValueEdit->setAmount(term->termValue);
     }
     m_dueDateEdit->edit()->setFocus();
 }

@@ -1,6 +1,6 @@
 #include "forms/loans/InstalmentPaymentEditor.h"
 
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/loans/LoanTermStore.h"
 #include "core/loans/LoanValidation.h"
 #include "core/reference/Accounts.h"
@@ -70,7 +70,7 @@ void InstalmentPaymentEditor::prepareToShow()
     if (const std::optional<LoanTermRow> term = LoanTermStore::term(m_context.db, m_loanId, m_termNo)) {
         m_termNoLabel->setText(QString::number(term->termNo));
         m_dueDateLabel->setText(term->dueDate);
-        m_termValueLabel->setText(FormatAmount(term->termValue));
+        m_termValueLabel->setText(DisplayFormat::amount(term->termValue));
         m_payDateEdit->setText(term->dueDate);
         if (!term->accId.isEmpty())
             m_payerBox->setAccount(term->accId, Accounts::account(m_context.db, term->accId).name);

@@ -1,6 +1,6 @@
 #include "forms/loans/LoanEditor.h"
 
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/loans/InstalmentCalculator.h"
 #include "core/loans/LoanStore.h"
 #include "core/loans/LoanValidation.h"
@@ -26,7 +26,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("وام ها و اقساط");
-const QString Rial = QStringLiteral("ریال");
 const QString CalculatorNeedsCountMessage =
     QStringLiteral("برای محاسبه مبلغ اقساط، تعداد اقساط باید بیشتر از صفر باشد");
 
@@ -73,7 +72,7 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
         EnterMovesFocus::install(control);
 
     auto *instalment = new QHBoxLayout;
-    instalment->addLayout(FormParts::withUnit(m_downPaymentEdit, Rial, this), 1);
+    instalment->addLayout(FormParts::withUnit(m_downPaymentEdit, DisplayFormat::unitWord(), this), 1);
     instalment->addWidget(m_calculateButton);
 
     auto *reminder = new QHBoxLayout;
@@ -84,12 +83,14 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("عنوان:"), m_titleEdit);
-    form->addRow(QStringLiteral("مبلغ کل:"), FormParts::withUnit(m_totalValueEdit, Rial, this));
+    form->addRow(QStringLiteral("مبلغ کل:"),
+                 FormParts::withUnit(m_totalValueEdit, DisplayFormat::unitWord(), this));
     form->addRow(QStringLiteral("درصد سود:"),
                  FormParts::withUnit(m_interestRateEdit, QStringLiteral("%"), this));
     form->addRow(QStringLiteral("تعداد اقساط:"), m_termEdit);
     form->addRow(QStringLiteral("تاریخ دریافت:"), m_loanDateEdit);
-    form->addRow(QStringLiteral("کل مبلغ با سود:"), FormParts::withUnit(m_totalPayBackEdit, Rial, this));
+    form->addRow(QStringLiteral("کل مبلغ با سود:"),
+                 FormParts::withUnit(m_totalPayBackEdit, DisplayFormat::unitWord(), this));
     form->addRow(QStringLiteral("مبلغ هر قسط:"), instalment);
     form->addRow(QStringLiteral("دریافت کننده:"), m_accountBox);
     form->addRow(m_firstTermBox);
@@ -131,12 +132,12 @@ void LoanEditor::fillFromLoan()
     if (!loan)
         return;
     m_titleEdit->setText(loan->title);
-    m_totalValueEdit->setText(FormatAmount(loan->totalValue));
+    m_totalValueEdit->setAmount(loan->totalValue);
     m_interestRateEdit->setText(loan->interestRate);
     m_termEdit->setText(loan->term);
     m_loanDateEdit->setText(loan->loanDate);
-    m_totalPayBackEdit->setText(FormatAmount(loan->totalPayBack));
-    m_downPaymentEdit->setText(FormatAmount(loan->downPayment));
+    m_totalPayBackEdit->setAmount(loan->totalPayBack);
+    m_downPaymentEdit->setAmount(loan->downPayment);
     if (!loan->accId.isEmpty())
         m_accountBox->setAccount(loan->accId, Accounts::account(m_context.db, loan->accId).name);
     m_firstTermBox->setChecked(loan->firstTerm);
@@ -214,6 +215,6 @@ void LoanEditor::calculateInstalments()
         InstalmentCalculator::calculate(*input.totalValue, *input.interestRate, *input.termCount);
     if (!result)
         return refuse(m_termEdit, CalculatorNeedsCountMessage);
-    m_totalPayBackEdit->setText(FormatAmount(result->total));
-    m_downPaymentEdit->setText(FormatAmount(result->instalment));
+    m_totalPayBackEdit->setAmount(result->total);
+    m_downPaymentEdit->setAmount(result->instalment);
 }

@@ -1,6 +1,6 @@
 #include "forms/loans/LoansWindow.h"
 
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/loans/LoanStore.h"
 #include "core/loans/LoanSummary.h"
 #include "core/loans/LoanTermStore.h"
@@ -19,8 +19,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString RialSuffix = QStringLiteral(" ریال");
 
 QPushButton *instalmentButton(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -127,10 +125,12 @@ QList<ListRow> LoansWindow::loadRows()
 {
     QList<ListRow> rows;
     for (const LoanRow &loan : LoanStore::list(m_context.db)) {
-        rows << ListRow{
-            loan.loanId,
-            {},
-            {{loan.title, {}}, {loan.loanDate, {}}, {FormatAmount(loan.totalValue), {}}, {loan.term, {}}}};
+        rows << ListRow{loan.loanId,
+                        {},
+                        {{loan.title, {}},
+                         {loan.loanDate, {}},
+                         {DisplayFormat::amount(loan.totalValue), {}},
+                         {loan.term, {}}}};
     }
     return rows;
 }
@@ -143,7 +143,7 @@ QList<ListRow> LoansWindow::loadDetailRows(const ListRow &masterRow)
     for (const LoanTermRow &term : terms) {
         const QString key = QString::number(term.termNo);
         m_paidTerms.insert(key, term.isPaid());
-        ListRow row{key, {}, {{key, {}}, {term.dueDate, {}}, {FormatAmount(term.termValue), {}}}};
+        ListRow row{key, {}, {{key, {}}, {term.dueDate, {}}, {DisplayFormat::amount(term.termValue), {}}}};
         row.struckOut = term.isPaid();
         rows << row;
     }
@@ -158,13 +158,11 @@ void LoansWindow::showSummary(const QList<LoanTermRow> &terms)
         return;
     const LoanSummary summary = LoanSummary::of(terms);
     // The grids' format leaves a zero empty; a summary line reads better with the figure.
-    const auto sum = [](double amount) {
-        return (amount == 0 ? QStringLiteral("0") : FormatAmount(amount)) + RialSuffix;
-    };
+    const auto sum = [](double amount) { return DisplayFormat::amountWithUnit(amount); };
     m_paidSumLabel->setText(sum(summary.paidSum));
     m_remainingSumLabel->setText(sum(summary.remainingSum));
-    m_paidCountLabel->setText(QString::number(summary.paidCount));
-    m_remainingCountLabel->setText(QString::number(summary.remainingCount));
+    m_paidCountLabel->setText(DisplayFormat::digits(QString::number(summary.paidCount)));
+    m_remainingCountLabel->setText(DisplayFormat::digits(QString::number(summary.remainingCount)));
 }
 
 void LoansWindow::updateInstalmentButtons()

@@ -1,7 +1,7 @@
 #include "forms/reminders/ReminderAlertWindow.h"
 
 #include "calendar/Clock.h"
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "core/reminders/ReminderMoment.h"
 #include "core/reminders/ReminderStore.h"
 #include "forms/reminders/ReminderSound.h"
@@ -116,7 +116,7 @@ void ReminderAlertWindow::reopen()
                             {},
                             {{reminder.remTitle, {}},
                              {reminder.remDueDate, {}},
-                             {FormatAmount(reminder.amount), {}},
+                             {DisplayFormat::amount(reminder.amount), {}},
                              {ReminderStore::kindCaption(reminder.remType), {}}}};
         }
     } catch (const std::exception &) {

@@ -1,6 +1,6 @@
 #include "forms/settings/SettingsWindow.h"
 
-#include "core/AmountFormat.h"
+#include "core/DisplaySettings.h"
 #include "core/Settings.h"
 #include "core/reference/Accounts.h"
 #include "forms/settings/ColorDropButton.h"
@@ -11,6 +11,7 @@
 #include "ui/AppServices.h"
 #include "ui/ColorText.h"
 #include "ui/DigitsValidator.h"
+#include "ui/DisplayChoice.h"
 #include "ui/EntryEdit.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/Preferences.h"
@@ -54,6 +55,7 @@ EntryEdit *amountBox(QWidget *parent, const QString &name)
     box->setDigitGrouping(true);
     auto *digits = new DigitsValidator(QString(), box);
     digits->setMaxDigits(LargeAmountDigits);
+    digits->setTomanPoint(true);
     box->setValidator(digits);
     return box;
 }
@@ -91,6 +93,7 @@ SettingsWindow::SettingsWindow(AppContext &context, QWidget *parent)
     addPage(buildSkinTab(), QStringLiteral("TabSheet4"), QStringLiteral("پوسته نرم افزار"));
     m_newsTab = new SettingsNewsTab(m_pages);
     addPage(m_newsTab, QStringLiteral("TabSheet5"), QStringLiteral("خبرنامه"));
+    addPage(buildDisplayTab(), QStringLiteral("TabSheetDisplay"), QStringLiteral("نمایش"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -262,6 +265,20 @@ QWidget *SettingsWindow::buildSkinTab()
     return page;
 }
 
+QWidget *SettingsWindow::buildDisplayTab()
+{
+    auto *page = new QWidget(m_pages);
+    m_persianDigitsBox = new QCheckBox(QStringLiteral("ارقام فارسی"), page);
+    m_persianDigitsBox->setObjectName(QStringLiteral("cbPersianDigits"));
+    m_tomansBox = new QCheckBox(QStringLiteral("مبالغ به تومان"), page);
+    m_tomansBox->setObjectName(QStringLiteral("cbTomans"));
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_persianDigitsBox);
+    layout->addWidget(m_tomansBox);
+    layout->addStretch();
+    return page;
+}
+
 void SettingsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -319,14 +336,17 @@ void SettingsWindow::loadPreferences()
         m_languageBox->setCurrentIndex(stored.language);
     m_payeeColor->setColor(stored.payeeColor);
     m_receiveColor->setColor(stored.receiveColor);
-    m_payeeMoreEdit->setText(FormatAmount(stored.payeeMoreValue));
+    m_payeeMoreEdit->setAmount(stored.payeeMoreValue);
     m_payeeMoreColor->setColor(stored.payeeMoreColor);
-    m_receiveMoreEdit->setText(FormatAmount(stored.receiveMoreValue));
+    m_receiveMoreEdit->setAmount(stored.receiveMoreValue);
     m_receiveMoreColor->setColor(stored.receiveMoreColor);
     m_themeBox->setCurrentIndex(SkinCatalogue::storedIndex());
     m_remindBackUpBox->setChecked(stored.remindBackup);
     m_hideHafezBox->setChecked(stored.hideHafez);
     m_reportTitleEdit->setText(stored.reportTitle);
+    const DisplayFormat::Options display = storedDisplayOptions();
+    m_persianDigitsBox->setChecked(display.persianDigits);
+    m_tomansBox->setChecked(display.tomans);
 }
 
 // Every value, in the fixed order of the settings store.
@@ -357,6 +377,9 @@ void SettingsWindow::onSave()
     m_newsTab->save();
     m_saved = true;
     SkinCatalogue::apply(m_themeBox->currentIndex());
+    const DisplayFormat::Options display{m_persianDigitsBox->isChecked(), m_tomansBox->isChecked()};
+    storeDisplayOptions(display);
+    applyDisplayChoice(display);
     switch (m_passwordTab->save()) {
     case SettingsPasswordTab::SaveOutcome::Saved:
         break;

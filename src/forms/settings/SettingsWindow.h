@@ -45,6 +45,7 @@ private:
     QWidget *buildGeneralTab();
     QWidget *buildColorsTab();
     QWidget *buildSkinTab();
+    QWidget *buildDisplayTab();
     void prepareToShow();
     void loadPreferences();
     void writePreferences();
@@ -65,6 +66,8 @@ private:
     QComboBox *m_languageBox;
     QCheckBox *m_remindBackUpBox;
     QCheckBox *m_hideHafezBox;
+    QCheckBox *m_persianDigitsBox;
+    QCheckBox *m_tomansBox;
     EntryEdit *m_reportTitleEdit;
     ColorDropButton *m_receiveColor;
     ColorDropButton *m_payeeColor;

@@ -1,6 +1,6 @@
 #include "forms/sms/SmsDraftGrid.h"
 
-#include "core/AmountFormat.h"
+#include "core/DisplayFormat.h"
 #include "ui/CellTextDelegate.h"
 
 #include <QHeaderView>
@@ -14,7 +14,7 @@ const QColor FirstDifferenceBackground(0xFF, 0xA8, 0xA8);
 // Amounts and balances (a negative balance keeps its minus on the left).
 QString amountText(double amount)
 {
-    return amount < 0 ? QStringLiteral("-") + FormatAmount(-amount) : FormatAmount(amount);
+    return DisplayFormat::amount(amount);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void SmsDraftGrid::setDrafts(const QList<SmsDraft> &drafts, const QList<bool> &t
         cell(row, KindColumn)
             ->setText(draft.kind == TransactionType::Receipt ? QStringLiteral("دريافت")
                                                              : QStringLiteral("پرداخت"));
-        cell(row, AmountColumn)->setText(FormatAmount(draft.amount));
+        cell(row, AmountColumn)->setText(DisplayFormat::amount(draft.amount));
         cell(row, BankBalanceColumn)->setText(draft.balance ? amountText(*draft.balance) : QString());
         cell(row, TitleColumn)->setToolTip(draft.message);
         m_dateAssumed << !draft.dateFromMessage;

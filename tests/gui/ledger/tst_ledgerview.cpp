@@ -431,7 +431,8 @@ void TestLedgerView::balanceLabel_data()
 
     // Transactions only before the range: no rows, their balance in the label.
     QTest::newRow("only earlier rows") << AccountA << 7 << balanceText(u"4,950,000"_s) << 0;
-    QTest::newRow("zero shows nothing before the unit") << AccountB << 5 << balanceText(QString()) << 2;
+    // A zero balance is a figure like any other, never a bare unit word.
+    QTest::newRow("zero shows its figure") << AccountB << 5 << balanceText(u"0"_s) << 2;
     // C received 300,000 in Tir: a receipt is plus for the receiver, counterparty or not.
     QTest::newRow("counterparty's receipts") << CounterpartyC << 5 << balanceText(u"300,000"_s) << 3;
 }

@@ -196,7 +196,7 @@ void TestTransactionDialog::newTransactionOpensEmptyOnToday()
     QVERIFY(ui.judgementLabel->font().bold());
     for (QToolButton *button : {ui.extraButton, ui.rightButton, ui.unjudgedButton})
         QVERIFY(!button->isEnabled());
-    QCOMPARE(ui.amountWords->text(), u"صفر ريال"_s);
+    QCOMPARE(ui.amountWords->text(), u"صفر ریال"_s);
     QCOMPARE(ui.calculatorButton->toolTip(), u"ماشین حساب"_s);
     QCOMPARE(dialog->findChild<QPushButton *>(u"BitBtn1"_s)->text(), dialog->actionSave()->text());
     QCOMPARE(dialog->actionSave()->text(), u"ذخيره"_s);
@@ -419,14 +419,14 @@ void TestTransactionDialog::amountTypedGroupedAndInWords()
     QCOMPARE(ui.amount->text(), u"123,456,789,012,345"_s);
     QCOMPARE(ui.amountWords->text(),
              withNonJoiners(u"صدوبيستZوسهZتريليونZوچهارصدوپنجاهZوششZميلياردوهفتصدوهشتادونهZ"
-                            u"ميليونZودوازدههزاروسيصدوچهلZوپنجZ ريال"_s));
+                            u"ميليونZودوازدههزاروسيصدوچهلZوپنجZ ریال"_s));
 
     ui.amount->setFocus();
     ui.amount->clear();
     typeText(ui.amount, u"1250000"_s);
     ui.title->setFocus();
     QCOMPARE(ui.amount->text(), u"1,250,000"_s);
-    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"يكZميليونZودويستZوپنجاهZهزار ريال"_s));
+    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"يكZميليونZودويستZوپنجاهZهزار ریال"_s));
 
     // The calculator starts from the amount; its result comes back grouped, and the
     // description is next.
@@ -443,7 +443,7 @@ void TestTransactionDialog::amountTypedGroupedAndInWords()
     QTest::mouseClick(ui.calculatorButton, Qt::LeftButton);
     QVERIFY(watchdog.fired());
     QCOMPARE(ui.amount->text(), u"2,500,000"_s);
-    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"دوميليونZوپانصدهزار ريال"_s));
+    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"دوميليونZوپانصدهزار ریال"_s));
     QCOMPARE(dialog->focusWidget(), ui.title);
 
     ui.amount->setText(u"1,250,000"_s);
@@ -504,7 +504,7 @@ void TestTransactionDialog::editFillsEveryFieldAndUpdatesTheRow()
     QCOMPARE(ui.payerButton->text(), u"صندوق"_s);
     QCOMPARE(ui.receiverButton->text(), u"فروشگاه"_s);
     QCOMPARE(ui.amount->text(), u"1,250,000"_s);
-    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"يكZميليونZودويستZوپنجاهZهزار ريال"_s));
+    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"يكZميليونZودويستZوپنجاهZهزار ریال"_s));
     QCOMPARE(ui.date->text(), u"1399/12/30"_s);
     QCOMPARE(ui.title->toPlainText(), u"خرید ماه"_s);
     QCOMPARE(ui.tagBox->currentIndex(), 1);

@@ -5,6 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "core/DataFolder.h"
+#include "core/DisplayFormat.h"
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
 #include "core/news/NewsSettings.h"
@@ -96,7 +97,12 @@ class tst_SettingsWindow : public QObject
 
 private slots:
     void initTestCase() { setUpApplicationLook(); }
-    void init() { MessageDlgRtlSeam::reset(); }
+    void init()
+    {
+        MessageDlgRtlSeam::reset();
+        // Saving applies the display choice to the process; each test starts from Latin rials.
+        DisplayFormat::setCurrent({});
+    }
     void cleanup() { MessageDlgRtlSeam::reset(); }
 
     void captionsAndTabs();
@@ -129,12 +135,13 @@ void tst_SettingsWindow::captionsAndTabs()
     QCOMPARE(window.objectName(), u"frmSetting"_s);
     QCOMPARE(window.windowTitle(), u"تنظيمات"_s);
     auto *pages = control<QTabWidget>(&window, u"PageControl1"_s);
-    QCOMPARE(pages->count(), 5);
+    QCOMPARE(pages->count(), 6);
     QCOMPARE(pages->tabText(0), u"تنظيمات كلي"_s);
     QCOMPARE(pages->tabText(1), u"رنگ ها"_s);
     QCOMPARE(pages->tabText(2), u"امنيتي"_s);
     QCOMPARE(pages->tabText(3), u"پوسته نرم افزار"_s);
     QCOMPARE(pages->tabText(4), u"خبرنامه"_s);
+    QCOMPARE(pages->tabText(5), u"نمایش"_s);
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(control<QPushButton>(&window, u"BitBtn2"_s)->text(), u"ذخيره"_s);
     QCOMPARE(control<QPushButton>(&window, u"BitBtn1"_s)->text(), u"انصراف"_s);
