@@ -16,6 +16,7 @@
 #include "cli/ReminderCommands.h"
 #include "cli/ReportCommands.h"
 #include "cli/SmsCommands.h"
+#include "cli/StatementCommands.h"
 #include "core/DataFolder.h"
 #include "core/security/PrivateDataFolder.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char **argv)
     registerNewsCommands(registry);
     registerHafezCommands(registry);
     registerSmsCommands(registry);
+    registerStatementCommands(registry);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!arguments.isEmpty() && arguments.first() == CliDatabase::TakeOverLockOption) {

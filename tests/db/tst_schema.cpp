@@ -86,6 +86,10 @@ void tst_Schema::firstStartCreatesEveryTable_data()
     QTest::newRow("SmsMessages") << u"SmsMessages"_s
                                  << QStringList{u"TransId"_s, u"SmsDate"_s, u"SmsTime"_s, u"SmsAmount"_s,
                                                 u"SmsBalance"_s};
+    QTest::newRow("StatementMappings")
+        << u"StatementMappings"_s << QStringList{u"AccID"_s, u"Header"_s, u"Mapping"_s};
+    QTest::newRow("StatementReferences")
+        << u"StatementReferences"_s << QStringList{u"TransId"_s, u"Reference"_s};
 }
 
 void tst_Schema::firstStartCreatesEveryTable()

@@ -20,6 +20,7 @@ struct Candidate
 {
     QString transId;
     bool fromMessage = false;
+    QString reference;
     QString time;
     std::optional<double> balance;
 };
@@ -33,6 +34,9 @@ enum class Fit
 
 Fit fitOf(const SmsDraft &draft, const Candidate &candidate)
 {
+    // The bank's number for a movement names one movement: where both state one, it decides.
+    if (!draft.reference.isEmpty() && !candidate.reference.isEmpty())
+        return draft.reference == candidate.reference ? Fit::Confirmed : Fit::Contradicts;
     if (!candidate.fromMessage)
         return Fit::Possible;
     bool confirmed = false;
@@ -57,9 +61,10 @@ QList<Candidate> candidatesOf(Database &db, const QString &accountId, const SmsD
         draft.kind == TransactionType::Receipt ? BalanceRule::Side::Receiver : BalanceRule::Side::Payer;
     QSqlQuery query = db.exec(
         QStringLiteral(
-            "SELECT t.TransId, m.TransId IS NOT NULL, m.SmsTime, m.SmsBalance FROM Transactions t "
+            "SELECT t.TransId, m.TransId IS NOT NULL, m.SmsTime, m.SmsBalance, r.Reference FROM Transactions t "
             "LEFT JOIN SmsMessages m ON m.TransId = t.TransId AND m.SmsDate = t.TransDate "
             "AND m.SmsAmount = t.TransAmount "
+            "LEFT JOIN StatementReferences r ON r.TransId = t.TransId "
             "WHERE t.TransDate = :Date AND t.TransAmount = :Amount AND t.%1 = :AccID ORDER BY t.TransId")
             .arg(BalanceRule::accountColumn(side)),
         QVariantMap{{QStringLiteral("Date"), draft.date},
@@ -73,6 +78,7 @@ QList<Candidate> candidatesOf(Database &db, const QString &accountId, const SmsD
         candidate.time = query.value(2).toString();
         if (!query.value(3).isNull())
             candidate.balance = query.value(3).toDouble();
+        candidate.reference = query.value(4).toString();
         candidates << candidate;
     }
     return candidates;
