@@ -19,7 +19,8 @@ QStringList partsOf(const QString &text)
 {
     QString date = asciiDigits(text).trimmed();
     // A time after the date ("1405/10/09 14:30", "2024-12-31T00:00:00").
-    const qsizetype cut = date.indexOf(QRegularExpression(QStringLiteral("[ T]")));
+    static const QRegularExpression timeStart(QStringLiteral("[ T]"));
+    const qsizetype cut = date.indexOf(timeStart);
     if (cut > 0)
         date.truncate(cut);
     static const QRegularExpression compact(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));

@@ -76,10 +76,9 @@ void readTable(Database &db, const QString &accountId, const Options &options, S
     }
     if (!columns && source.headerRecord >= 0)
         columns = StatementColumns::guess(table.records.at(source.headerRecord));
-    if (!columns || !columns->usable())
-        throw StatementRefused(NoColumnsMessage);
-    source.columns = *columns;
-    source.entries = entriesOf(table, source.headerRecord, source.columns);
+    source.columns = columns.value_or(StatementColumns());
+    if (source.columns.usable())
+        source.entries = entriesOf(table, source.headerRecord, source.columns);
 }
 
 QString titleOf(const StatementEntry &entry)
@@ -210,11 +209,10 @@ QList<SmsReading> readEntries(const QList<StatementEntry> &entries, StatementDat
     return readings;
 }
 
-Batch read(Database &db, const QString &accountId, const QByteArray &bytes, const QString &fileName,
-           const Options &options)
+Source readSource(Database &db, const QString &accountId, const QByteArray &bytes, const QString &fileName,
+                  const Options &options)
 {
-    Batch batch;
-    Source &source = batch.source;
+    Source source;
     source.format = options.format.value_or(detectFormat(bytes, fileName));
     StatementDate::Order defaultOrder = StatementDate::Order::YearFirst;
     switch (source.format) {
@@ -254,10 +252,22 @@ Batch read(Database &db, const QString &accountId, const QByteArray &bytes, cons
         source.entries = OfxReader::read(bytes);
         break;
     }
+    source.defaultOrder = defaultOrder;
+    return source;
+}
+
+Batch draftsOf(Database &db, const QString &accountId, const Source &read, const Options &options)
+{
+    Batch batch;
+    batch.source = read;
+    const Source &source = batch.source;
+    if (!source.columns.usable() && (source.format == Format::Csv || source.format == Format::Xlsx))
+        throw StatementRefused(NoColumnsMessage);
     QStringList dates;
     for (const StatementEntry &entry : std::as_const(source.entries))
         dates << entry.date;
-    const StatementDate::Order order = options.order.value_or(StatementDate::orderOf(dates, defaultOrder));
+    const StatementDate::Order order =
+        options.order.value_or(StatementDate::orderOf(dates, source.defaultOrder));
 
     SmsImport::Batch &rows = batch.rows;
     rows.readings = readEntries(source.entries, order, options.tomans);
@@ -286,6 +296,12 @@ Batch read(Database &db, const QString &accountId, const QByteArray &bytes, cons
         batch.suggestedGroups << (named.isEmpty() ? suggestion.forTitle(rows.drafts.at(k).title) : QString());
     }
     return batch;
+}
+
+Batch read(Database &db, const QString &accountId, const QByteArray &bytes, const QString &fileName,
+           const Options &options)
+{
+    return draftsOf(db, accountId, readSource(db, accountId, bytes, fileName, options), options);
 }
 
 QStringList save(Database &db, const QString &accountId, const QList<SmsImport::Choice> &choices,

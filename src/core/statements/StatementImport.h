@@ -64,6 +64,7 @@ struct Source
     StatementColumns columns;
     bool columnsStored = false; // the columns came from StatementMappings
     QList<StatementEntry> entries;
+    StatementDate::Order defaultOrder = StatementDate::Order::YearFirst; // the format's usual order
 };
 
 struct Batch
@@ -75,8 +76,16 @@ struct Batch
                                  // shown to the user and never saved unseen
 };
 
-// Reads the file (the bytes InputFile read) for the account. Throws StatementRefused for a file
-// it cannot read, and DbError.
+// The file as read, with the columns given, stored for its layout or guessed from its header;
+// columns.usable() is false where none of them names a date and an amount (the window then asks).
+// Throws StatementRefused for a file it cannot read, and DbError.
+Source readSource(Database &db, const QString &accountId, const QByteArray &bytes, const QString &fileName,
+                  const Options &options);
+// The drafts of the source's entries, in the ledger's order, matched against the ledger. Throws
+// StatementRefused for a table without a date and an amount column, and DbError.
+Batch draftsOf(Database &db, const QString &accountId, const Source &source, const Options &options);
+
+// Both: reads the file (the bytes InputFile read) for the account.
 Batch read(Database &db, const QString &accountId, const QByteArray &bytes, const QString &fileName,
            const Options &options);
 
