@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -126,6 +127,13 @@ StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *paren
     showCurrentChoice();
 }
 
+void StatementImportWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        m_context.services.setupFormActions(this);
+}
+
 QWidget *StatementImportWindow::buildFileBox()
 {
     auto *box = new QGroupBox(QStringLiteral("فایل"), this);
@@ -134,6 +142,9 @@ QWidget *StatementImportWindow::buildFileBox()
     m_fileEdit->setLayoutDirection(Qt::LeftToRight);
     auto *browse = new QPushButton(QStringLiteral("انتخاب فایل..."), box);
     browse->setObjectName(QStringLiteral("btnChooseFile"));
+    // Enter in the file box reads the file; it must not press a button of the dialog as well.
+    m_accountButton->setAutoDefault(false);
+    browse->setAutoDefault(false);
     m_formatLabel->setObjectName(QStringLiteral("lblFormat"));
     m_encodingBox->setObjectName(QStringLiteral("cbEncoding"));
     m_encodingBox->addItem(QStringLiteral("UTF-8"), int(StatementEncoding::Encoding::Utf8));

@@ -50,6 +50,9 @@ public:
     QString savedFrom() const { return m_savedFrom; }
     QString savedTo() const { return m_savedTo; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *buildFileBox();
     QWidget *buildMappingBox();
