@@ -34,8 +34,11 @@ GroupSuggestion::GroupSuggestion(Database &db)
         const QString title = uses.value(0).toString().trimmed();
         const Use use{sqlValueText(uses.value(1)), order++};
         m_byTitle.insert(title.toLower(), use);
-        for (const QString &word : wordsOf(title))
-            m_byWord.insert(word, use);
+        // A word seen with two groups ("خرید", "کارتی") tells nothing about the counterparty.
+        for (const QString &word : wordsOf(title)) {
+            const auto seen = m_byWord.constFind(word);
+            m_byWord.insert(word, seen == m_byWord.cend() || seen->groupCode == use.groupCode ? use : Use{});
+        }
     }
     QHash<QString, QPair<QString, QString>> groups; // code -> (title, parent code)
     QSqlQuery rows = db.exec(QStringLiteral(R"(SELECT GrpCode, GrpTitle, Parent FROM "Groups")"));
@@ -61,7 +64,7 @@ QString GroupSuggestion::forTitle(const QString &title) const
     Use latest;
     for (const QString &word : wordsOf(title)) {
         const auto it = m_byWord.constFind(word);
-        if (it != m_byWord.cend() && it->order > latest.order)
+        if (it != m_byWord.cend() && !it->groupCode.isEmpty() && it->order > latest.order)
             latest = *it;
     }
     return latest.groupCode;

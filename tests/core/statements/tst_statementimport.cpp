@@ -4,6 +4,7 @@
 #include "core/backup/BackupRestore.h"
 #include "core/backup/BackupWriter.h"
 #include "core/sms/SmsBalanceCheck.h"
+#include "core/statements/GroupSuggestion.h"
 #include "core/statements/StatementAmount.h"
 #include "core/statements/StatementDate.h"
 #include "core/statements/StatementImport.h"
@@ -372,11 +373,15 @@ void TestStatementImport::groupSuggestedFromEarlierTitles()
 {
     m_db->exec(
         u"INSERT INTO \"Groups\" (GrpCode, GrpTitle, GrpType) VALUES (10, 'خوراک', '0'), (11, 'کارمزد', '0')"_s);
-    m_db->exec(u"INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, GrpCode, "
-               "TransType) VALUES (2, 'فروشگاه رفاه', '1404/12/01', 1, 1, 10, '0'), "
-               "(3, 'کارمزد', '1404/12/02', 1, 1, 11, '0')"_s);
+    m_db->exec(
+        u"INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, GrpCode, "
+        "TransType) VALUES (2, 'فروشگاه رفاه', '1404/12/01', 1, 1, 10, '0'), "
+        "(3, 'کارمزد', '1404/12/02', 1, 1, 11, '0'), (4, 'خرید کارتی نان', '1404/12/03', 1, 1, 10, '0'), "
+        "(5, 'خرید کارتی دارو', '1404/12/04', 1, 1, 11, '0')"_s);
     const StatementImport::Batch batch = read(StatementFixture::bankCsv().toUtf8(), u"s.csv"_s);
     QCOMPARE(batch.suggestedGroups, (QStringList{u"10"_s, QString(), u"11"_s}));
+    // Words that went with both groups suggest neither.
+    QCOMPARE(GroupSuggestion(*m_db).forTitle(u"خرید کارتی داروخانه"_s), QString());
 }
 
 void TestStatementImport::mappingKeptPerAccountAndLayout()
