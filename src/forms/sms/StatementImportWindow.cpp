@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +135,17 @@ void StatementImportWindow::showEvent(QShowEvent *event)
         m_context.services.setupFormActions(this);
 }
 
+void StatementImportWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter in the file box reads the file (returnPressed); the dialog must not press its default
+    // button (a picker, or the save) with the same key.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_fileEdit->hasFocus()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 QWidget *StatementImportWindow::buildFileBox()
 {
     auto *box = new QGroupBox(QStringLiteral("فایل"), this);
@@ -142,9 +154,6 @@ QWidget *StatementImportWindow::buildFileBox()
     m_fileEdit->setLayoutDirection(Qt::LeftToRight);
     auto *browse = new QPushButton(QStringLiteral("انتخاب فایل..."), box);
     browse->setObjectName(QStringLiteral("btnChooseFile"));
-    // Enter in the file box reads the file; it must not press a button of the dialog as well.
-    m_accountButton->setAutoDefault(false);
-    browse->setAutoDefault(false);
     m_formatLabel->setObjectName(QStringLiteral("lblFormat"));
     m_encodingBox->setObjectName(QStringLiteral("cbEncoding"));
     m_encodingBox->addItem(QStringLiteral("UTF-8"), int(StatementEncoding::Encoding::Utf8));

@@ -6,14 +6,17 @@
 #include "ui/MessageDlgRtl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -83,7 +86,20 @@ void TestStatementImportWindow::bankStatementReadsAtOnce()
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.findChild<QPushButton *>(u"btnAccount"_s)->text(), SmsFixture::BankName);
-        window.openFile(path);
+        // Enter in the file box reads the file and presses no button of the window: a picker
+        // opened by it would be found and closed here.
+        QWidget *opened = nullptr;
+        QTimer::singleShot(0, &window, [&opened] {
+            opened = QApplication::activeModalWidget();
+            if (auto *dialog = qobject_cast<QDialog *>(opened))
+                dialog->reject();
+        });
+        auto *fileEdit = window.findChild<QLineEdit *>(u"edtFile"_s);
+        fileEdit->setFocus();
+        fileEdit->setText(path);
+        QTest::keyClick(fileEdit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, nullptr);
         auto *grid = window.findChild<SmsDraftGrid *>(u"grdDrafts"_s);
         QCOMPARE(grid->rowCount(), 3);
         QCOMPARE(grid->item(0, SmsDraftGrid::DateColumn)->text(), u"1405/01/02"_s);
