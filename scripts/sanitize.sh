@@ -25,7 +25,7 @@ findings="$build/fuzz-findings"
 rm -rf "$corpus"
 mkdir -p "$findings"
 "$build/tests/fuzz/write_fuzz_seeds" "$corpus"
-for target in restore sms divan; do
+for target in restore sms divan statement; do
     echo "== fuzz_${target}_parser for ${fuzz_seconds}s"
     "$build/tests/fuzz/fuzz_${target}_parser" -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$target-" "$corpus/$target"

@@ -2,6 +2,7 @@
 
 #include "forms/ledger/LedgerView.h"
 #include "forms/sms/SmsImportWindow.h"
+#include "forms/sms/StatementImportWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,6 +24,17 @@ void MainWindow::connectSmsMenu()
     file->insertAction(before, importSms);
     connect(importSms, &QAction::triggered, this, [this] {
         SmsImportWindow window(m_context, this);
+        window.setAccountId(m_ledger->currentAccountId());
+        window.exec();
+        if (window.saved())
+            m_ledger->showAccountRange(window.accountId(), window.savedFrom(), window.savedTo());
+    });
+    // Bank statements and other programs' files, just below the messages.
+    auto *importStatement = new QAction(StatementImportWindow::Caption, this);
+    importStatement->setObjectName(QStringLiteral("actImportStatement"));
+    file->insertAction(before, importStatement);
+    connect(importStatement, &QAction::triggered, this, [this] {
+        StatementImportWindow window(m_context, this);
         window.setAccountId(m_ledger->currentAccountId());
         window.exec();
         if (window.saved())

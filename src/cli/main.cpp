@@ -19,6 +19,7 @@
 #include "cli/ReportCommands.h"
 #include "cli/SearchCommands.h"
 #include "cli/SmsCommands.h"
+#include "cli/StatementCommands.h"
 #include "core/DataFolder.h"
 #include "core/security/PrivateDataFolder.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char **argv)
     registerSmsCommands(registry);
     registerSearchCommands(registry);
     registerRecurringCommands(registry);
+    registerStatementCommands(registry);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!arguments.isEmpty() && arguments.first() == CliDatabase::TakeOverLockOption) {

@@ -238,6 +238,18 @@ void createRecurringTables(Database &db)
     db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ixRecurringPostedTrans ON RecurringPosted (TransId)"));
 }
 
+// Version 8: bank statements and other programs' files. The columns the user chose for a
+// statement's layout, per account and header, so that the next file of that bank needs no
+// mapping; and the bank's own number of each movement saved from a statement (FITID, tracking
+// number), which decides whether a later file's row is already stored.
+void createStatementTables(Database &db)
+{
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS StatementMappings (AccID INTEGER, Header TEXT, "
+                           "Mapping TEXT, PRIMARY KEY (AccID, Header))"));
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS StatementReferences (TransId INTEGER PRIMARY KEY, "
+                           "Reference TEXT)"));
+}
+
 int readUserVersion(Database &db)
 {
     QSqlQuery query = db.exec(QStringLiteral("PRAGMA user_version"));
@@ -248,7 +260,7 @@ int readUserVersion(Database &db)
 
 int currentSchemaVersion()
 {
-    return 7;
+    return 8;
 }
 
 void applySchema(Database &db)
@@ -282,6 +294,8 @@ void applySchema(Database &db)
         createSearchKeys(db);
     if (version < 7)
         createRecurringTables(db);
+    if (version < 8)
+        createStatementTables(db);
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
     // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.

@@ -96,6 +96,10 @@ void tst_Schema::firstStartCreatesEveryTable_data()
                                                    u"DaysAhead"_s,  u"RemindedThrough"_s, u"DoneThrough"_s};
     QTest::newRow("RecurringPosted") << u"RecurringPosted"_s
                                      << QStringList{u"RuleId"_s, u"OccurrenceDate"_s, u"TransId"_s};
+    QTest::newRow("StatementMappings")
+        << u"StatementMappings"_s << QStringList{u"AccID"_s, u"Header"_s, u"Mapping"_s};
+    QTest::newRow("StatementReferences")
+        << u"StatementReferences"_s << QStringList{u"TransId"_s, u"Reference"_s};
 }
 
 void tst_Schema::firstStartCreatesEveryTable()

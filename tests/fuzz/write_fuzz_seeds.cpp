@@ -1,13 +1,16 @@
 // Writes the fuzz targets' seed corpora from the tests' own fixtures, so that the fuzzer starts
 // from inputs of every shape the parsers are meant to take:
-//   write_fuzz_seeds <folder>   creates <folder>/restore, <folder>/sms and <folder>/divan.
+//   write_fuzz_seeds <folder>   creates <folder>/restore, <folder>/sms, <folder>/divan and
+//   <folder>/statement.
 // restore: the statement file of a database holding BackupFixture's rows in every table, cut at
 // statement boundaries into pieces the fuzzer's length limit keeps whole, in UTF-8 after a
 // byte-order mark and, where every character fits, in Windows-1256 as older archives are.
 // sms: SmsFixture's week of bank messages, one file each and all of them pasted together.
 // divan: the Divan texts of the import's tests and the first poems of the shared Divan file.
+// statement: the bank statement and the QIF of the statement import's tests.
 #include "../core/backup/BackupFixture.h"
 #include "../core/sms/SmsFixture.h"
+#include "../core/statements/StatementFixture.h"
 #include "TestEnv.h"
 #include "core/backup/StatementSplitter.h"
 #include "core/backup/StatementWriter.h"
@@ -77,6 +80,18 @@ void writeSmsSeeds(const QString &folder)
     writeSeed(folder, QStringLiteral("week.txt"), SmsFixture::pastedWeek().toUtf8());
 }
 
+// statement: the month's bank statement as CSV, and the two-account QIF, each behind the byte
+// that picks its reader.
+void writeStatementSeeds(const QString &folder)
+{
+    writeSeed(folder, QStringLiteral("month.csv"),
+              QByteArray(1, '\0') + StatementFixture::bankCsv().toUtf8());
+    writeSeed(folder, QStringLiteral("month-tabs.csv"),
+              QByteArray(1, '\0') + StatementFixture::bankCsv(QChar(u'\t')).toUtf8());
+    writeSeed(folder, QStringLiteral("accounts.qif"),
+              QByteArray(1, '\1') + StatementFixture::TwoAccountQif.toUtf8());
+}
+
 void writeDivanSeeds(const QString &folder)
 {
     writeSeed(folder, QStringLiteral("mixed-line-ends.txt"),
@@ -100,8 +115,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir top(QString::fromLocal8Bit(argv[1]));
-    for (const QString &target :
-         {QStringLiteral("restore"), QStringLiteral("sms"), QStringLiteral("divan")}) {
+    for (const QString &target : {QStringLiteral("restore"), QStringLiteral("sms"), QStringLiteral("divan"),
+                                  QStringLiteral("statement")}) {
         if (!top.mkpath(target)) {
             std::fprintf(stderr, "cannot create %s\n", qPrintable(top.filePath(target)));
             return 1;
@@ -110,5 +125,6 @@ int main(int argc, char **argv)
     writeRestoreSeeds(top.filePath(QStringLiteral("restore")));
     writeSmsSeeds(top.filePath(QStringLiteral("sms")));
     writeDivanSeeds(top.filePath(QStringLiteral("divan")));
+    writeStatementSeeds(top.filePath(QStringLiteral("statement")));
     return 0;
 }

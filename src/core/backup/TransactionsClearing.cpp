@@ -12,6 +12,7 @@ QString TransactionsClearing::deleteAll(Database &db)
     db.exec(QStringLiteral("DELETE FROM Transactions"));
     db.exec(QStringLiteral("DELETE FROM PayeeTrans"));
     db.exec(QStringLiteral("DELETE FROM SmsMessages"));
+    db.exec(QStringLiteral("DELETE FROM StatementReferences"));
     db.exec(QStringLiteral("UPDATE Checks SET ChkTransId = NULL WHERE ChkTransId IS NOT NULL"));
     db.exec(QStringLiteral("UPDATE Loans SET TransId = NULL WHERE TransId IS NOT NULL"));
     db.exec(QStringLiteral("UPDATE LoanTerms SET TransId = NULL WHERE TransId IS NOT NULL"));

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-// One bank text message read into the transaction it announces, before the user saves it.
+// One bank text message, or one row of a bank statement, read into the transaction it announces,
+// before the user saves it.
 // Amounts are whole rials (a message in تومان is already multiplied by ten).
 struct SmsDraft
 {
@@ -17,6 +18,8 @@ struct SmsDraft
     double amount = 0;
     std::optional<double> balance; // the account's balance the bank states after the movement
     QString title;                 // the kind and the counterparty's words (SmsTitle)
+    QString reference;             // the bank's own number for the movement (a statement's FITID or
+                                   // tracking number); empty for a message
     QString message;               // the message as pasted
 };
 

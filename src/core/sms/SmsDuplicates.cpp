@@ -1,12 +1,13 @@
 #include "core/sms/SmsDuplicates.h"
 
-#include "core/BalanceRule.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -20,6 +21,7 @@ struct Candidate
 {
     QString transId;
     bool fromMessage = false;
+    QString reference;
     QString time;
     std::optional<double> balance;
 };
@@ -33,6 +35,9 @@ enum class Fit
 
 Fit fitOf(const SmsDraft &draft, const Candidate &candidate)
 {
+    // The bank's number for a movement names one movement: where both state one, it decides.
+    if (!draft.reference.isEmpty() && !candidate.reference.isEmpty())
+        return draft.reference == candidate.reference ? Fit::Confirmed : Fit::Contradicts;
     if (!candidate.fromMessage)
         return Fit::Possible;
     bool confirmed = false;
@@ -49,23 +54,41 @@ Fit fitOf(const SmsDraft &draft, const Candidate &candidate)
     return confirmed ? Fit::Confirmed : Fit::Possible;
 }
 
-// The stored transactions of the draft's day, amount and side, lowest TransId first. A message
-// row counts only while its day and amount are still those of its transaction.
-QList<Candidate> candidatesOf(Database &db, const QString &accountId, const SmsDraft &draft)
+// Where a stored transaction may stand for a draft: its day, amount and the account's side.
+QString keyOf(const QString &date, double amount, bool receiver)
 {
-    const BalanceRule::Side side =
-        draft.kind == TransactionType::Receipt ? BalanceRule::Side::Receiver : BalanceRule::Side::Payer;
+    return date + u'|' + QString::number(std::llround(amount)) + (receiver ? u'r' : u'p');
+}
+
+// The stored transactions of the drafts' days in which the account stands on a side, by key,
+// lowest TransId first: one query for the whole batch, as a statement may hold years of rows. A
+// message row counts only while its day and amount are still those of its transaction.
+QHash<QString, QList<Candidate>> candidatesOf(Database &db, const QString &accountId,
+                                              const QList<SmsDraft> &drafts)
+{
+    QHash<QString, QList<Candidate>> candidates;
+    if (drafts.isEmpty())
+        return candidates;
+    QString first = drafts.first().date;
+    QString last = first;
+    QSet<QString> wanted;
+    for (const SmsDraft &draft : drafts) {
+        first = std::min(first, draft.date);
+        last = std::max(last, draft.date);
+        wanted.insert(keyOf(draft.date, draft.amount, draft.kind == TransactionType::Receipt));
+    }
     QSqlQuery query = db.exec(
         QStringLiteral(
-            "SELECT t.TransId, m.TransId IS NOT NULL, m.SmsTime, m.SmsBalance FROM Transactions t "
+            "SELECT t.TransId, m.TransId IS NOT NULL, m.SmsTime, m.SmsBalance, r.Reference, t.TransDate, "
+            "t.TransAmount, t.AccIDPayer = :AccID, t.AccIdReceiver = :AccID FROM Transactions t "
             "LEFT JOIN SmsMessages m ON m.TransId = t.TransId AND m.SmsDate = t.TransDate "
             "AND m.SmsAmount = t.TransAmount "
-            "WHERE t.TransDate = :Date AND t.TransAmount = :Amount AND t.%1 = :AccID ORDER BY t.TransId")
-            .arg(BalanceRule::accountColumn(side)),
-        QVariantMap{{QStringLiteral("Date"), draft.date},
-                    {QStringLiteral("Amount"), draft.amount},
+            "LEFT JOIN StatementReferences r ON r.TransId = t.TransId "
+            "WHERE t.TransDate BETWEEN :First AND :Last AND (t.AccIDPayer = :AccID OR t.AccIdReceiver = :AccID) "
+            "ORDER BY t.TransId"),
+        QVariantMap{{QStringLiteral("First"), first},
+                    {QStringLiteral("Last"), last},
                     {QStringLiteral("AccID"), sqlId(accountId)}});
-    QList<Candidate> candidates;
     while (query.next()) {
         Candidate candidate;
         candidate.transId = sqlValueText(query.value(0));
@@ -73,7 +96,16 @@ QList<Candidate> candidatesOf(Database &db, const QString &accountId, const SmsD
         candidate.time = query.value(2).toString();
         if (!query.value(3).isNull())
             candidate.balance = query.value(3).toDouble();
-        candidates << candidate;
+        candidate.reference = query.value(4).toString();
+        const QString date = query.value(5).toString();
+        const double amount = query.value(6).toDouble();
+        for (const bool receiver : {false, true}) {
+            if (!query.value(receiver ? 8 : 7).toBool())
+                continue;
+            const QString key = keyOf(date, amount, receiver);
+            if (wanted.contains(key))
+                candidates[key] << candidate;
+        }
     }
     return candidates;
 }
@@ -82,10 +114,11 @@ QList<Candidate> candidatesOf(Database &db, const QString &accountId, const SmsD
 
 QStringList match(Database &db, const QString &accountId, const QList<SmsDraft> &drafts)
 {
+    const QHash<QString, QList<Candidate>> stored = candidatesOf(db, accountId, drafts);
     QList<QList<Candidate>> candidates;
     candidates.reserve(drafts.size());
     for (const SmsDraft &draft : drafts)
-        candidates << candidatesOf(db, accountId, draft);
+        candidates << stored.value(keyOf(draft.date, draft.amount, draft.kind == TransactionType::Receipt));
 
     QStringList matched(drafts.size());
     QSet<QString> taken;

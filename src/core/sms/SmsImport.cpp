@@ -125,7 +125,7 @@ TransactionInput transactionOf(const QString &accountId, const Choice &choice)
 QStringList save(Database &db, const QString &accountId, const QList<Choice> &choices)
 {
     QStringList ids;
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
     for (const Choice &choice : choices) {
         const QString id = TransactionStore::insert(db, transactionOf(accountId, choice));
         const SmsDraft &draft = choice.draft;
@@ -135,6 +135,10 @@ QStringList save(Database &db, const QString &accountId, const QList<Choice> &ch
                     "VALUES (?, ?, ?, ?, ?)"),
                 {sqlId(id), draft.date, draft.time.isEmpty() ? QVariant() : QVariant(draft.time),
                  draft.amount, draft.balance ? QVariant(*draft.balance) : QVariant()});
+        if (!draft.reference.isEmpty())
+            db.exec(QStringLiteral(
+                        "INSERT OR REPLACE INTO StatementReferences (TransId, Reference) VALUES (?, ?)"),
+                    {sqlId(id), draft.reference});
         ids << id;
     }
     transaction.commit();

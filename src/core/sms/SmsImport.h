@@ -65,7 +65,8 @@ TransactionInput transactionOf(const QString &accountId, const Choice &choice);
 // Writes every choice as a transaction through the transaction writer, all in one database
 // transaction: a refused or failed row leaves none of them stored (WriteRefused, DbError). What
 // the message stated besides its day and amount (time, balance) is kept with each new row in
-// SmsMessages, for SmsDuplicates. Returns the new TransIds in the order given.
+// SmsMessages, and the bank's number for it in StatementReferences, for SmsDuplicates; inside an
+// open database transaction the rows join it. Returns the new TransIds in the order given.
 QStringList save(Database &db, const QString &accountId, const QList<Choice> &choices);
 
 } // namespace SmsImport

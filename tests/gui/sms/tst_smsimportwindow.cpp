@@ -303,16 +303,18 @@ void TestSmsImportWindow::menuItemOpensTheWindowOnTheLedgersAccount()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // In "&پرونده", just before the separator above the exit item.
+    // In "&پرونده", with the statement import after it, just before the separator above the exit
+    // item.
     const QList<QAction *> entries = window.mainMenu().submenu(u"N1"_s)->actions();
     qsizetype at = -1;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (entries.at(i)->objectName() == u"actImportSms"_s)
             at = i;
     }
-    QVERIFY(at >= 0 && at + 2 < entries.size());
-    QCOMPARE(entries.at(at + 1)->objectName(), u"N15"_s);
-    QCOMPARE(entries.at(at + 2)->objectName(), u"N3"_s);
+    QVERIFY(at >= 0 && at + 3 < entries.size());
+    QCOMPARE(entries.at(at + 1)->objectName(), u"actImportStatement"_s);
+    QCOMPARE(entries.at(at + 2)->objectName(), u"N15"_s);
+    QCOMPARE(entries.at(at + 3)->objectName(), u"N3"_s);
     QAction *item = entries.at(at);
     QCOMPARE(item->text(), u"ورود پیامک های بانک"_s);
     QVERIFY(item->isEnabled());
