@@ -134,7 +134,7 @@ bool measure(Database &db, const char *title, const QString &from, const QString
 
     // As kelvaro-cli's --pdf makes it: rows and definition, layout, file.
     const ReportDefinitions::PrintStamp stamp =
-        ReportDefinitions::stampNow(QStringLiteral("كنترل و مديريت پول Kelvaro"));
+        ReportDefinitions::stampNow(QStringLiteral("کنترل و مدیریت پول Kelvaro"));
     double prepareMs = 0;
     double layoutMs = 0;
     double writeMs = 0;
@@ -187,7 +187,7 @@ int main(int argc, char **argv)
 
     // The layout alone, with its memory, as the statement window makes it.
     const ReportDefinitions::PrintStamp stamp =
-        ReportDefinitions::stampNow(QStringLiteral("كنترل و مديريت پول Kelvaro"));
+        ReportDefinitions::stampNow(QStringLiteral("کنترل و مدیریت پول Kelvaro"));
     const auto statement = AccountStatementReport::load(db, QStringLiteral("1"), From, To);
     const ReportDefinition definition =
         ReportDefinitions::accountStatement(stamp, QStringLiteral("بانک ملت"), From, To, statement);

@@ -173,9 +173,9 @@ void MainWindow::showErrorLogNotice()
         return;
     const QStringList lines = {
         u"کاربر گرامی!"_s,
-        u"در هنگام استفاده شما از نرم افزار خطایی رخ داده است که ما اطلاعات مربوط به آن را در آدرس:"_s +
+        u"در هنگام استفاده شما از نرم‌افزار خطایی رخ داده است که ما اطلاعات مربوط به آن را در آدرس:"_s +
             logPath,
-        u"ذخیره کرده ایم. جهت کمک به توسعه این نرم افزار، فایل فوق را به آدرس پشتیبانی نرم افزار ارسال کنید."_s,
+        u"ذخیره کرده ایم. جهت کمک به توسعه این نرم‌افزار، فایل فوق را به آدرس پشتیبانی نرم‌افزار ارسال کنید."_s,
         u"با تشکر."_s,
         Settings::value(Settings::Key::SupportEmail),
     };
@@ -227,7 +227,7 @@ void MainWindow::refuseUnavailableDatabase()
     QString cause;
     switch (m_unavailable) {
     case Unavailable::HeldByAnotherCopy:
-        cause = u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s;
+        cause = u"[*] نسخه دیگری از نرم‌افزار در حال اجرا می‌باشد"_s;
         break;
     case Unavailable::FolderNotWritable:
         cause = u"[*] کاربر شما اجازه نوشتن در پوشه اطلاعات برنامه را ندارد: "_s + dataFolder();

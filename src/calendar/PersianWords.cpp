@@ -22,8 +22,8 @@ const std::array<QString, 10> &hundredsWords()
 {
     static const std::array<QString, 10> words = {QString(),
                                                   QStringLiteral("صد"),
-                                                  joinable(QStringLiteral("دويست")),
-                                                  QStringLiteral("سيصد"),
+                                                  joinable(QStringLiteral("دویست")),
+                                                  QStringLiteral("سیصد"),
                                                   QStringLiteral("چهارصد"),
                                                   QStringLiteral("پانصد"),
                                                   QStringLiteral("ششصد"),
@@ -38,8 +38,8 @@ const std::array<QString, 10> &tensWords()
 {
     static const std::array<QString, 10> words = {QString(),
                                                   QString(),
-                                                  joinable(QStringLiteral("بيست")),
-                                                  joinable(QStringLiteral("سى")),
+                                                  joinable(QStringLiteral("بیست")),
+                                                  joinable(QStringLiteral("سی")),
                                                   joinable(QStringLiteral("چهل")),
                                                   joinable(QStringLiteral("پنجاه")),
                                                   joinable(QStringLiteral("شصت")),
@@ -52,7 +52,7 @@ const std::array<QString, 10> &tensWords()
 const std::array<QString, 10> &unitsWords()
 {
     static const std::array<QString, 10> words = {QString(),
-                                                  joinable(QStringLiteral("يك")),
+                                                  joinable(QStringLiteral("یک")),
                                                   QStringLiteral("دو"),
                                                   joinable(QStringLiteral("سه")),
                                                   QStringLiteral("چهار"),
@@ -67,7 +67,7 @@ const std::array<QString, 10> &unitsWords()
 const std::array<QString, 10> &tenPlusUnitsWords()
 {
     static const std::array<QString, 10> words = {
-        QStringLiteral("ده"),     QStringLiteral("يازده"),  QStringLiteral("دوازده"), QStringLiteral("سيزده"),
+        QStringLiteral("ده"),     QStringLiteral("یازده"),  QStringLiteral("دوازده"), QStringLiteral("سیزده"),
         QStringLiteral("چهارده"), QStringLiteral("پانزده"), QStringLiteral("شانزده"), QStringLiteral("هفده"),
         QStringLiteral("هجده"),   QStringLiteral("نوزده")};
     return words;
@@ -117,9 +117,9 @@ QString NumberToWords(const QString &digits)
         qsizetype digitsBelow;
         QString word;
     };
-    static const std::array<Scale, 5> scales = {{{12, joinable(QStringLiteral("تريليون"))},
-                                                 {9, QStringLiteral("ميليارد")},
-                                                 {6, joinable(QStringLiteral("ميليون"))},
+    static const std::array<Scale, 5> scales = {{{12, joinable(QStringLiteral("تریلیون"))},
+                                                 {9, QStringLiteral("میلیارد")},
+                                                 {6, joinable(QStringLiteral("میلیون"))},
                                                  {3, QStringLiteral("هزار")},
                                                  {0, QString()}}};
     QString words;

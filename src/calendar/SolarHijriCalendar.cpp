@@ -83,27 +83,27 @@ bool readDateTextParts(const QString &text, int &year, int &month, int &day)
 const QStringList &solarHijriMonthNames()
 {
     static const QStringList names = {
-        QStringLiteral("فروردين"), QStringLiteral("ارديبهشت"), QStringLiteral("خرداد"),
-        QStringLiteral("تير"),     QStringLiteral("مرداد"),    QStringLiteral("شهريور"),
+        QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"),
+        QStringLiteral("تیر"),     QStringLiteral("مرداد"),    QStringLiteral("شهریور"),
         QStringLiteral("مهر"),     QStringLiteral("آبان"),     QStringLiteral("آذر"),
-        QStringLiteral("دي"),      QStringLiteral("بهمن"),     QStringLiteral("اسفند")};
+        QStringLiteral("دی"),      QStringLiteral("بهمن"),     QStringLiteral("اسفند")};
     return names;
 }
 
 const QStringList &gregorianMonthNames()
 {
     static const QStringList names = {
-        QStringLiteral("ژانويه"), QStringLiteral("فوريه"),  QStringLiteral("مارس"),
-        QStringLiteral("آوريل"),  QStringLiteral("مه"),     QStringLiteral("ژوئن"),
-        QStringLiteral("ژولاي"),  QStringLiteral("اوت"),    QStringLiteral("سپتامبر"),
-        QStringLiteral("اكتبر"),  QStringLiteral("نوامبر"), QStringLiteral("دسامبر")};
+        QStringLiteral("ژانویه"), QStringLiteral("فوریه"),  QStringLiteral("مارس"),
+        QStringLiteral("آوریل"),  QStringLiteral("مه"),     QStringLiteral("ژوئن"),
+        QStringLiteral("ژولای"),  QStringLiteral("اوت"),    QStringLiteral("سپتامبر"),
+        QStringLiteral("اکتبر"),  QStringLiteral("نوامبر"), QStringLiteral("دسامبر")};
     return names;
 }
 
 // Indexed from Sunday, as the weekday numbers of the date picker's grid.
 const QStringList &dayNames()
 {
-    static const QStringList names = {QStringLiteral("يكشنبه"),  QStringLiteral("دوشنبه"),
+    static const QStringList names = {QStringLiteral("یکشنبه"),  QStringLiteral("دوشنبه"),
                                       QStringLiteral("سه شنبه"), QStringLiteral("چهارشنبه"),
                                       QStringLiteral("پنجشنبه"), QStringLiteral("جمعه"),
                                       QStringLiteral("شنبه")};
@@ -113,17 +113,17 @@ const QStringList &dayNames()
 const QStringList &dayOrdinalWords()
 {
     static const QStringList words = {
-        QStringLiteral("يكم"),         QStringLiteral("دوم"),        QStringLiteral("سوم"),
+        QStringLiteral("یکم"),         QStringLiteral("دوم"),        QStringLiteral("سوم"),
         QStringLiteral("چهارم"),       QStringLiteral("پنجم"),       QStringLiteral("ششم"),
         QStringLiteral("هفتم"),        QStringLiteral("هشتم"),       QStringLiteral("نهم"),
-        QStringLiteral("دهم"),         QStringLiteral("يازدهم"),     QStringLiteral("دوازدهم"),
-        QStringLiteral("سيزدهم"),      QStringLiteral("چهاردهم"),    QStringLiteral("پانزدهم"),
+        QStringLiteral("دهم"),         QStringLiteral("یازدهم"),     QStringLiteral("دوازدهم"),
+        QStringLiteral("سیزدهم"),      QStringLiteral("چهاردهم"),    QStringLiteral("پانزدهم"),
         QStringLiteral("شانزدهم"),     QStringLiteral("هفدهم"),      QStringLiteral("هجدهم"),
-        QStringLiteral("نوزدهم"),      QStringLiteral("بيستم"),      QStringLiteral("بيست و يكم"),
-        QStringLiteral("بيست و دوم"),  QStringLiteral("بيست و سوم"), QStringLiteral("بيست و چهارم"),
-        QStringLiteral("بيست و پنجم"), QStringLiteral("بيست و ششم"), QStringLiteral("بيست و هفتم"),
-        QStringLiteral("بيست و هشتم"), QStringLiteral("بيست و نهم"), QStringLiteral("سي ام"),
-        QStringLiteral("سي و يكم")};
+        QStringLiteral("نوزدهم"),      QStringLiteral("بیستم"),      QStringLiteral("بیست و یکم"),
+        QStringLiteral("بیست و دوم"),  QStringLiteral("بیست و سوم"), QStringLiteral("بیست و چهارم"),
+        QStringLiteral("بیست و پنجم"), QStringLiteral("بیست و ششم"), QStringLiteral("بیست و هفتم"),
+        QStringLiteral("بیست و هشتم"), QStringLiteral("بیست و نهم"), QStringLiteral("سی ام"),
+        QStringLiteral("سی و یکم")};
     return words;
 }
 

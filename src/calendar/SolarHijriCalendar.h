@@ -21,8 +21,9 @@
 // exact inverses of each other for every valid date.
 
 // The messages of the date texts, exactly as the user sees them.
-inline const QString InvalidDateValueMessage = QStringLiteral("  تاريخ معتبر نيست  ");
-inline const QString InvalidDateTextMessage = QStringLiteral("تاريخ وارد شده معتبر نمي باشد");
+inline const QString InvalidDateValueMessage = QStringLiteral("  تاریخ معتبر نیست  ");
+inline const QString InvalidDateTextMessage =
+    QStringLiteral("تاریخ وارد شده معتبر نمی‌باشد");
 
 // Gregorian: divisible by 4, and not by 100 unless by 400. Solar Hijri: (25·year + 11) mod 33 < 8.
 bool IsLeapYear(int year, bool solarHijri);

@@ -31,7 +31,7 @@ QChart *buildAccountChart(const QList<AccountPoint> &points, const QString &titl
 {
     QChart *chart = ChartLook::createChart(title);
     QLineSeries *paid = line(QStringLiteral("پرداخت"), ChartLook::ExpenseColor);
-    QLineSeries *received = line(QStringLiteral("دريافت"), ChartLook::IncomeColor);
+    QLineSeries *received = line(QStringLiteral("دریافت"), ChartLook::IncomeColor);
     QLineSeries *balance = line(QStringLiteral("مانده"), ChartLook::BalanceColor);
     double lowest = 0;
     double highest = 0;

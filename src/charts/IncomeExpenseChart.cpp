@@ -24,7 +24,7 @@ QChart *buildIncomeExpenseChart(const QList<IncomeExpenseMonth> &months, const Q
     // at the right: the months go in from the last, and "درآمد" before "هزينه", so that the
     // first month and the first series stand at the right (in the legend too).
     auto *income = new QBarSet(QStringLiteral("درآمد"));
-    auto *expense = new QBarSet(QStringLiteral("هزينه"));
+    auto *expense = new QBarSet(QStringLiteral("هزینه"));
     income->setColor(ChartLook::IncomeColor);
     expense->setColor(ChartLook::ExpenseColor);
     QStringList categories;

@@ -21,7 +21,7 @@ QChart *buildMonthlyChart(const QList<MonthSum> &months, ChartKind kind, const Q
 {
     QChart *chart = ChartLook::createChart(title);
     const bool income = kind == ChartKind::Income;
-    auto *bars = new QBarSet(income ? QStringLiteral("درآمد") : QStringLiteral("هزينه"));
+    auto *bars = new QBarSet(income ? QStringLiteral("درآمد") : QStringLiteral("هزینه"));
     bars->setColor(income ? ChartLook::IncomeColor : ChartLook::ExpenseColor);
     QStringList categories;
     double highest = 0;

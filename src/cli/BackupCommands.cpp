@@ -28,7 +28,7 @@ const QString PasswordNotReadMessage = QStringLiteral("رمز از %1 خواند
 struct Options
 {
     QString subject;
-    QString description = QStringLiteral("نسخه پشتيبان");
+    QString description = QStringLiteral("نسخه پشتیبان");
     QString password;
     QString passwordFile; // "-": standard input
     bool passwordGiven = false;
@@ -104,7 +104,7 @@ int backup(const QStringList &arguments, CliIo &io)
         io.out() << written.archivePath << '\n';
         return CommandRegistry::Success;
     } catch (const DbError &error) {
-        io.err() << QStringLiteral("بروز خطا!! با راهبر سيستم تماس بگيريد.") << '\n'
+        io.err() << QStringLiteral("بروز خطا!! با راهبر سیستم تماس بگیرید.") << '\n'
                  << error.message() << '\n';
     }
     return CommandRegistry::InvalidInput;

@@ -43,7 +43,7 @@ int printBudget(const QStringList &arguments, CliIo &io)
             return CommandRegistry::InvalidInput;
         const QString bgyId = BudgetYears::findYear(database.db(), yearText);
         if (bgyId.isEmpty()) {
-            io.err() << QStringLiteral("براي سال %1 بودجه اي ايجاد نشده است").arg(yearText) << '\n';
+            io.err() << QStringLiteral("برای سال %1 بودجه ای ایجاد نشده است").arg(yearText) << '\n';
             return CommandRegistry::InvalidInput;
         }
         const QList<BudgetRow> rows = BudgetSheet::load(database.db(), bgyId, yearText);

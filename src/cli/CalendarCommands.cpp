@@ -13,7 +13,7 @@ namespace {
 
 // The program's own words for an amount that is not 1 to 15 decimal digits, in the manner of its
 // date messages.
-const QString InvalidNumberMessage = QStringLiteral("عدد وارد شده معتبر نمي باشد");
+const QString InvalidNumberMessage = QStringLiteral("عدد وارد شده معتبر نمی‌باشد");
 
 CliAnswer refuse(const QString &message)
 {

@@ -32,7 +32,7 @@ const QString Synopsis = QStringLiteral(
     "expense-groups FROM TO | account ACCOUNT_ID FROM TO) (--tsv | --png FILE [--size WxH])");
 
 // Said on standard error with exit status 1, as the reports say it for a run that finds nothing.
-const QString EmptyResultMessage = QStringLiteral("هيچ ركوردي جهت رسم نمودار يافت نشد.");
+const QString EmptyResultMessage = QStringLiteral("هیچ رکوردی جهت رسم نمودار یافت نشد.");
 
 // The sides a --size may ask for, in pixels.
 constexpr int SmallestSide = 200;
@@ -76,7 +76,7 @@ bool takeOutput(QStringList &arguments, ChartOutput &output, CliIo &io)
             if (!match.hasMatch() || width < SmallestSide || height < SmallestSide || width > LargestSide ||
                 height > LargestSide) {
                 io.err() << arguments.at(i) << ": "
-                         << QStringLiteral("اندازه تصوير بايد به صورت پهنا x بلندا بين %1 و %2 نقطه باشد")
+                         << QStringLiteral("اندازه تصویر باید به صورت پهنا x بلندا بین %1 و %2 نقطه باشد")
                                 .arg(SmallestSide)
                                 .arg(LargestSide)
                          << '\n';
@@ -214,7 +214,7 @@ bool drawPng(const ChartResult &result, const ChartOutput &output, CliIo &io)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
         // CreateCliApplication makes a QApplication whenever the command line asks for --png.
-        io.err() << CliText::fileNotWritten(output.filePath, QStringLiteral("رسم نمودار ممكن نيست")) << '\n';
+        io.err() << CliText::fileNotWritten(output.filePath, QStringLiteral("رسم نمودار ممکن نیست")) << '\n';
         return false;
     }
     const std::unique_ptr<QChart> chart(result.build());

@@ -37,7 +37,7 @@ QString usage(const QString &synopsis)
 
 QString invalidYear(const QString &typed)
 {
-    return typed + QStringLiteral(": سال وارد شده معتبر نمي باشد");
+    return typed + QStringLiteral(": سال وارد شده معتبر نمی‌باشد");
 }
 
 QString fileNotWritten(const QString &filePath, const QString &cause)

@@ -35,7 +35,9 @@ int CommandRegistry::run(const QStringList &arguments, CliIo &io) const
         }
     }
     io.err()
-        << QStringLiteral("kelvaro-cli: فرمان «%1» شناخته نشد؛ فهرست فرمان ها: kelvaro-cli --help").arg(name)
+        << QStringLiteral(
+               "kelvaro-cli: فرمان «%1» شناخته نشد؛ فهرست فرمان‌ها: kelvaro-cli --help")
+               .arg(name)
         << '\n';
     return UsageError;
 }

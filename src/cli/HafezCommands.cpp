@@ -28,7 +28,7 @@ int importHafez(const QStringList &arguments, CliIo &io)
         io.out() << parsed.poems.size() << '\n';
         return CommandRegistry::Success;
     } catch (const DbError &error) {
-        io.err() << QStringLiteral("بروز خطا!! با راهبر سيستم تماس بگيريد.") << '\n'
+        io.err() << QStringLiteral("بروز خطا!! با راهبر سیستم تماس بگیرید.") << '\n'
                  << error.message() << '\n';
     }
     return CommandRegistry::InvalidInput;

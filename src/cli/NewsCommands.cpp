@@ -62,7 +62,7 @@ int fetchNews(const QStringList &arguments, CliIo &io)
             return CommandRegistry::Success;
         io.err() << outcome.notes.constLast() << '\n';
     } catch (const DbError &error) {
-        io.err() << QStringLiteral("بروز خطا!! با راهبر سيستم تماس بگيريد.") << '\n'
+        io.err() << QStringLiteral("بروز خطا!! با راهبر سیستم تماس بگیرید.") << '\n'
                  << error.message() << '\n';
     } catch (const FeedSourceError &error) {
         io.err() << error.reason() << '\n';

@@ -200,7 +200,10 @@ bool printRows(Database &db, const ReportRequest &request, QTextStream &out)
 bool writePdf(const PreparedReport &report, const QString &filePath, CliIo &io)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        io.err() << CliText::fileNotWritten(filePath, QStringLiteral("صفحه بندی گزارش بدون قلم ها ممکن نیست"))
+        io.err() << CliText::fileNotWritten(
+                        filePath,
+                        QStringLiteral(
+                            "صفحه بندی گزارش بدون قلم‌ها ممکن نیست"))
                  << '\n';
         return false;
     }

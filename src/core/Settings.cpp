@@ -30,7 +30,7 @@ const QList<Settings::Entry> &Settings::table()
         {Key::RemindBackup, QStringLiteral("RemindBackUp"), T::Flag, QStringLiteral("0")},
         {Key::HideHafez, QStringLiteral("Hafez"), T::Flag, QStringLiteral("0")},
         {Key::ReportTitle, QStringLiteral("ReportTitle"), T::Text,
-         QStringLiteral("كنترل و مديريت پول Kelvaro")},
+         QStringLiteral("کنترل و مدیریت پول Kelvaro")},
         {Key::ErrorLogNoticeShown, QStringLiteral("ErrorLog"), T::Flag, QStringLiteral("0")},
         {Key::BackupFolder, QStringLiteral("Backup Folder"), T::Folder, {}},
         {Key::LedgerExportFolder, QStringLiteral("Excel Folder"), T::Folder, {}},

@@ -27,11 +27,12 @@ ValidationResult checkLength(const QString &text, int maxLength, const QString &
 {
     if (text.size() <= maxLength)
         return ValidationResult::success();
-    return ValidationResult::failure(field,
-                                     QStringLiteral("%1 نمي تواند بيش از %2 حرف باشد؛ اکنون %3 حرف است.")
-                                         .arg(subject)
-                                         .arg(maxLength)
-                                         .arg(text.size()));
+    return ValidationResult::failure(
+        field,
+        QStringLiteral("%1 نمی‌تواند بیش از %2 حرف باشد؛ اکنون %3 حرف است.")
+            .arg(subject)
+            .arg(maxLength)
+            .arg(text.size()));
 }
 
 void enforce(const ValidationResult &result)

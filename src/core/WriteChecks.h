@@ -14,8 +14,9 @@ namespace WriteChecks {
 inline constexpr int AmountMaxDigits = 15;
 inline constexpr double AmountLimit = 1e15;
 
-inline const QString AmountTooLongMessage = QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.");
-inline const QString AmountNotWholeMessage = QStringLiteral("مبلغ بايد عدد صحيح (ريال) باشد.");
+inline const QString AmountTooLongMessage =
+    QStringLiteral("مبلغ نمی‌تواند بیش از 15 رقم باشد.");
+inline const QString AmountNotWholeMessage = QStringLiteral("مبلغ باید عدد صحیح (ریال) باشد.");
 
 // A stored date: ten characters "YYYY/MM/DD" that the Solar Hijri calendar has
 // (IsValidSolarHijriText); else InvalidDateTextMessage.

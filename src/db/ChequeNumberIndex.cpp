@@ -32,8 +32,9 @@ QList<Duplicate> createUnlessDuplicated(Database &db)
 
 QString logMessage(const Duplicate &duplicate)
 {
-    return QStringLiteral("شماره چک %1 در حساب بانکی با کد %2 بیش از یک بار ثبت شده است (چک های %3)؛ "
-                          "نمایه یکتای شماره چک ها ساخته نشد.")
+    return QStringLiteral(
+               "شماره چک %1 در حساب بانکی با کد %2 بیش از یک بار ثبت شده است (چک‌های %3)؛ "
+               "نمایه یکتای شماره چک‌ها ساخته نشد.")
         .arg(duplicate.chequeNo, duplicate.accountId, duplicate.chequeIds.join(QStringLiteral("، ")));
 }
 

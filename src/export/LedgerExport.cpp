@@ -5,9 +5,14 @@
 
 QStringList LedgerExportTitles()
 {
-    return {QStringLiteral("تاریخ"),   QStringLiteral("پرداخت کننده"), QStringLiteral("دریافت کننده"),
-            QStringLiteral("عنوان"),   QStringLiteral("گروه"),         QStringLiteral("پرداختی"),
-            QStringLiteral("دریافتی"), QStringLiteral("مانده")};
+    return {QStringLiteral("تاریخ"),
+            QStringLiteral("پرداخت‌کننده"),
+            QStringLiteral("دریافت‌کننده"),
+            QStringLiteral("عنوان"),
+            QStringLiteral("گروه"),
+            QStringLiteral("پرداختی"),
+            QStringLiteral("دریافتی"),
+            QStringLiteral("مانده")};
 }
 
 void ConfigureLedgerExport(ExcelExport &exporter)

@@ -10,7 +10,7 @@ class ExcelExport;
 
 // The ledger's spreadsheet: one sheet "لیست تراکنش ها" with the eight shown fields under
 // their titles on row 2, the rows from row 3, fitted columns, and the program's Persian font.
-inline const QString LedgerWorksheetName = QStringLiteral("لیست تراکنش ها");
+inline const QString LedgerWorksheetName = QStringLiteral("لیست تراکنش‌ها");
 // The typeface of the exports: it has the Persian letters and reads well at 11 and 12 points.
 inline const QString LedgerExportFontName = QStringLiteral("Noto Sans Arabic");
 // The titles stand on row 2 and the rows start on row 3, leaving row 1 for a heading.

@@ -21,7 +21,7 @@ ReportColumn textColumn(const QString &head, double width, const ReportFont &fon
 
 ReportColumn dateColumn(double width)
 {
-    return {QStringLiteral("تاريخ"), width, Number, Qt::AlignHCenter, TextRun::LeftToRight, false};
+    return {QStringLiteral("تاریخ"), width, Number, Qt::AlignHCenter, TextRun::LeftToRight, false};
 }
 
 ReportColumn amountColumn(const QString &head, double width)
@@ -76,8 +76,8 @@ ReportDefinition transactionList(const PrintStamp &stamp, const QString &name,
     definition.header.conditionCaption = conditionCaption;
     definition.header.conditionValue = conditionValue;
     definition.columns = {dateColumn(20.4),
-                          textColumn(QStringLiteral("پرداخت کننده"), 36.0, Name),
-                          textColumn(QStringLiteral("دریافت کننده"), 36.0, Name),
+                          textColumn(QStringLiteral("پرداخت‌کننده"), 36.0, Name),
+                          textColumn(QStringLiteral("دریافت‌کننده"), 36.0, Name),
                           textColumn(QStringLiteral("عنوان"), 74.3, SmallText),
                           textColumn(QStringLiteral("گروه"), 69.9, SmallText),
                           amountColumn(QStringLiteral("مبلغ تراکنش"), 30.4)};
@@ -96,12 +96,13 @@ ReportDefinition accountBalances(const PrintStamp &stamp, const AccountBalancesR
 {
     ReportDefinition definition;
     definition.orientation = PageOrientation::Portrait;
-    definition.header = header(stamp, QStringLiteral("گزارش از تراز کل طرف حساب ها"));
+    definition.header =
+        header(stamp, QStringLiteral("گزارش از تراز کل طرف‌حساب‌ها"));
     definition.columns = {
         {QStringLiteral("ردیف"), 9.8, Number, Qt::AlignHCenter, TextRun::LeftToRight, false},
-        textColumn(QStringLiteral("عنوان طرف حساب"), 93.9, Name),
-        amountColumn(QStringLiteral("پرداختي"), 26.2),
-        amountColumn(QStringLiteral("دريافتي"), 26.2),
+        textColumn(QStringLiteral("عنوان طرف‌حساب"), 93.9, Name),
+        amountColumn(QStringLiteral("پرداختی"), 26.2),
+        amountColumn(QStringLiteral("دریافتی"), 26.2),
         amountColumn(QStringLiteral("مانده"), 29.1)};
     ReportGroup rows;
     rows.rows.reserve(result.rows.size());
@@ -122,17 +123,18 @@ ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accoun
 {
     ReportDefinition definition;
     definition.orientation = PageOrientation::Landscape;
-    definition.header = header(stamp, QStringLiteral("گزارش از پرداختي و دريافتي حساب ها"));
+    definition.header =
+        header(stamp, QStringLiteral("گزارش از پرداختی و دریافتی حساب‌ها"));
     definition.header.subtitleLines = {DisplayFormat::digits(ReportTexts::rangeLine(dateFrom, dateTo))};
     definition.header.conditionCaption = QStringLiteral(": حساب");
     definition.header.conditionValue = accountName;
     definition.columns = {dateColumn(20.4),
-                          textColumn(QStringLiteral("پرداخت کننده"), 36.0, Name),
-                          textColumn(QStringLiteral("دریافت کننده"), 36.0, Name),
+                          textColumn(QStringLiteral("پرداخت‌کننده"), 36.0, Name),
+                          textColumn(QStringLiteral("دریافت‌کننده"), 36.0, Name),
                           textColumn(QStringLiteral("عنوان"), 46.3, SmallText),
                           textColumn(QStringLiteral("گروه"), 46.3, SmallText),
-                          amountColumn(QStringLiteral("پرداختي"), 26.2),
-                          amountColumn(QStringLiteral("دريافتي"), 26.2),
+                          amountColumn(QStringLiteral("پرداختی"), 26.2),
+                          amountColumn(QStringLiteral("دریافتی"), 26.2),
                           amountColumn(QStringLiteral("مانده"), 28.6)};
     ReportGroup rows;
     rows.rows.reserve(result.rows.size());
@@ -154,10 +156,10 @@ ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, co
     definition.header = header(stamp, GroupReport::caption(kind));
     definition.header.heightMm = 20.9;
     definition.header.subtitleLines = {DisplayFormat::digits(ReportTexts::rangeLine(dateFrom, dateTo))};
-    definition.columns = {dateColumn(19.1), textColumn(QStringLiteral("پرداخت کننده"), 33.3, Name),
-                          textColumn(QStringLiteral("دریافت کننده"), 33.3, Name),
-                          textColumn(QStringLiteral("عنوان"), 69.1, Name),
-                          amountColumn(QStringLiteral("مبلغ"), 26.2)};
+    definition.columns = {
+        dateColumn(19.1), textColumn(QStringLiteral("پرداخت‌کننده"), 33.3, Name),
+        textColumn(QStringLiteral("دریافت‌کننده"), 33.3, Name),
+        textColumn(QStringLiteral("عنوان"), 69.1, Name), amountColumn(QStringLiteral("مبلغ"), 26.2)};
     definition.columnHeadsInGroups = true;
     const QString groupCaption = QStringLiteral(": گروه");
     for (const GroupReport::Section &section : result.sections) {

@@ -94,7 +94,8 @@ QString write(const ReportPages &pages, const QString &filePath, const QString &
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
         file.discard();
-        return file.failure().isEmpty() ? QStringLiteral("نوشتن صفحه ها ممکن نشد") : file.failure();
+        return file.failure().isEmpty() ? QStringLiteral("نوشتن صفحه‌ها ممکن نشد")
+                                        : file.failure();
     }
     if (!file.commit())
         return file.failure();

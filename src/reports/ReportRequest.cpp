@@ -11,16 +11,16 @@ PreparedReport listReport(Database &db, const ReportRequest &request,
 {
     using Filter = TransactionListReport::Filter;
     Filter filter = Filter::ExtraExpenses;
-    QString name = QStringLiteral("گزارش از دریافت و پرداخت ها");
+    QString name = QStringLiteral("گزارش از دریافت و پرداخت‌ها");
     QString caption;
     QString value;
     switch (request.kind) {
     case ReportKind::ExtraExpenses:
-        name = QStringLiteral("گزارش از خرج های اضافه");
+        name = QStringLiteral("گزارش از خرج‌های اضافه");
         break;
     case ReportKind::NecessaryExpenses:
         filter = Filter::NecessaryExpenses;
-        name = QStringLiteral("گزارش از خرج های صحیح");
+        name = QStringLiteral("گزارش از خرج‌های صحیح");
         break;
     case ReportKind::FamilyMember:
         filter = Filter::FamilyMember;

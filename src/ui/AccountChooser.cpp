@@ -10,7 +10,7 @@ AccountChooser::AccountChooser(AppContext &context, const QString &chooseName, c
 
 QString AccountChooser::noneCaption()
 {
-    return QStringLiteral("از ليست انتخاب كنيد...");
+    return QStringLiteral("از لیست انتخاب کنید...");
 }
 
 void AccountChooser::setAccount(const QString &accountId, const QString &accountName)

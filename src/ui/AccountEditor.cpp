@@ -19,7 +19,7 @@
 #include <exception>
 
 namespace {
-const QString Caption = QStringLiteral("طرف حساب ها");
+const QString Caption = QStringLiteral("طرف‌حساب‌ها");
 } // namespace
 
 AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
@@ -62,10 +62,10 @@ AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("عنوان:"), m_nameEdit);
-    form->addRow(QStringLiteral("نوع طرف حساب:"), m_kindBox);
-    form->addRow(QStringLiteral("توضيحات:"), m_descriptionEdit);
+    form->addRow(QStringLiteral("نوع طرف‌حساب:"), m_kindBox);
+    form->addRow(QStringLiteral("توضیحات:"), m_descriptionEdit);
     form->addRow(QStringLiteral("مانده از قبل:"), remain);
-    form->addRow(QStringLiteral("تاريخ مانده:"), m_openingDateEdit);
+    form->addRow(QStringLiteral("تاریخ مانده:"), m_openingDateEdit);
     bodyLayout()->addLayout(form);
     m_nameEdit->setMinimumWidth(260);
 
@@ -78,7 +78,7 @@ AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
 void AccountEditor::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
-    setModeCaption(Caption, QStringLiteral(" [ جديد ] "), QStringLiteral(" [ ويرايش ] "));
+    setModeCaption(Caption, QStringLiteral(" [ جدید ] "), QStringLiteral(" [ ویرایش ] "));
     m_openingDateEdit->setDate(Clock::today());
     if (isEditMode()) {
         const Accounts::AccountRow account = Accounts::account(m_context.db, m_accountId);
@@ -134,5 +134,5 @@ void AccountEditor::save()
 
 QString AccountEditor::saveFailureMessage() const
 {
-    return isEditMode() ? QStringLiteral("خطا در ذخيره اطلاعات") : QStringLiteral("خطا در ذخیره اطلاعات");
+    return QStringLiteral("خطا در ذخیره اطلاعات");
 }

@@ -7,10 +7,10 @@
 AccountPicker::AccountPicker(AppContext &context, QWidget *parent) : PickerWindowBase(context, parent)
 {
     setObjectName(QStringLiteral("frmChooseAccounts"));
-    setWindowTitle(QStringLiteral("انتخاب طرف حساب"));
+    setWindowTitle(QStringLiteral("انتخاب طرف‌حساب"));
     setSearchCaption(QStringLiteral("جستجو"));
     view()->setObjectName(QStringLiteral("DBGrid1"));
-    view()->setColumns({{QStringLiteral("عنوان طرف حساب"), 245}});
+    view()->setColumns({{QStringLiteral("عنوان طرف‌حساب"), 245}});
     resize(300, 380);
 }
 

@@ -64,7 +64,7 @@ QToolButton *navButton(QWidget *parent, const QString &name, const QString &hint
 
 CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("انتخاب تـاريخ"));
+    setWindowTitle(QStringLiteral("انتخاب تـاریخ"));
     // A title bar and nothing else: the dialog closes through its own two buttons and Esc.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setLayoutDirection(Qt::RightToLeft);
@@ -111,7 +111,7 @@ CalendarDialog::CalendarDialog(QWidget *parent) : QDialog(parent)
     auto *buttons = new QHBoxLayout(bottom);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
-    m_okButton = new QPushButton(QStringLiteral("تاييد"), bottom);
+    m_okButton = new QPushButton(QStringLiteral("تایید"), bottom);
     m_okButton->setObjectName(QStringLiteral("btnOk"));
     m_cancelButton = new QPushButton(QStringLiteral("انصراف"), bottom);
     m_cancelButton->setObjectName(QStringLiteral("btnCancel"));

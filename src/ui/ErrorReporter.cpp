@@ -74,7 +74,7 @@ void ErrorReporter::reportException(const QString &text, bool appendMessage)
 
 void ErrorReporter::reportError()
 {
-    reportException(u"شرح خطاي رخ داده:"_s, true);
+    reportException(u"شرح خطای رخ داده:"_s, true);
 }
 
 void ErrorReporter::handleApplicationException(std::exception_ptr error)

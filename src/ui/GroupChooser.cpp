@@ -13,7 +13,7 @@ GroupChooser::GroupChooser(AppContext &context, const QString &chooseName, const
 
 QString GroupChooser::noneCaption()
 {
-    return QStringLiteral("از ليست انتخاب کنيد...");
+    return QStringLiteral("از لیست انتخاب کنید...");
 }
 
 void GroupChooser::setGroup(const QString &groupCode)

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 namespace {
-const QString PlacedInText = QStringLiteral("ايحاد شود در: ");
+const QString PlacedInText = QStringLiteral("ایحاد شود در: ");
 
 QLabel *statusLabel(QWidget *parent, const QString &name)
 {
@@ -27,9 +27,9 @@ QLabel *statusLabel(QWidget *parent, const QString &name)
 
 GroupEditor::GroupEditor(AppContext &context, QWidget *parent)
     : EditorWindowBase(context, parent),
-      m_placementBox(new QGroupBox(QStringLiteral("  ايجاد شود در...  "), this)),
-      m_rootChoice(new QRadioButton(QStringLiteral("سطح ريشه"), m_placementBox)),
-      m_underSelectedChoice(new QRadioButton(QStringLiteral("سطح جاري"), m_placementBox)),
+      m_placementBox(new QGroupBox(QStringLiteral("  ایجاد شود در...  "), this)),
+      m_rootChoice(new QRadioButton(QStringLiteral("سطح ریشه"), m_placementBox)),
+      m_underSelectedChoice(new QRadioButton(QStringLiteral("سطح جاری"), m_placementBox)),
       m_rootStatusLabel(statusLabel(m_placementBox, QStringLiteral("lblRootStatus"))),
       m_underSelectedStatusLabel(statusLabel(m_placementBox, QStringLiteral("lblParentStatus"))),
       m_titleEdit(new EntryEdit(this))
@@ -100,7 +100,7 @@ void GroupEditor::prepareToShow()
     // Trees are two levels deep: nothing goes under a sub-group.
     if (!Groups::offersUnderSelected(m_selectedParent) || m_selectedCode.isEmpty())
         m_underSelectedChoice->setEnabled(false);
-    setModeCaption(caption, QStringLiteral(" [ جديد ] "), QStringLiteral(" [ ويرايش ] "));
+    setModeCaption(caption, QStringLiteral(" [ جدید ] "), QStringLiteral(" [ ویرایش ] "));
     if (isEditMode()) {
         m_placementBox->setEnabled(false);
         m_rootStatusLabel->clear();
@@ -116,7 +116,7 @@ void GroupEditor::showRootPlacement()
 {
     m_underSelectedStatusLabel->clear();
     if (m_selectedParent == Groups::RootParent)
-        m_rootStatusLabel->setText(QStringLiteral("در سطح ريشه ايجاد شود."));
+        m_rootStatusLabel->setText(QStringLiteral("در سطح ریشه ایجاد شود."));
     else
         m_rootStatusLabel->setText(PlacedInText + Groups::groupTitle(m_context.db, m_selectedParent));
 }

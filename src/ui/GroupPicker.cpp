@@ -31,9 +31,9 @@ GroupPicker::GroupPicker(AppContext &context, QWidget *parent)
         searchRow()->addWidget(button);
     }
     m_priorHitButton->setObjectName(QStringLiteral("btnPrior"));
-    m_priorHitButton->setToolTip(QStringLiteral("يافته قبلي"));
+    m_priorHitButton->setToolTip(QStringLiteral("یافته قبلی"));
     m_nextHitButton->setObjectName(QStringLiteral("btnNext"));
-    m_nextHitButton->setToolTip(QStringLiteral("يافته بعدي"));
+    m_nextHitButton->setToolTip(QStringLiteral("یافته بعدی"));
 
     view()->setObjectName(QStringLiteral("tvGroups"));
     view()->setColumns({{QString(), 250}});
@@ -101,7 +101,7 @@ void GroupPicker::selectFirstMatch()
 void GroupPicker::warnWhenNothingFound()
 {
     if (!searchEdit()->text().isEmpty() && m_hits.isEmpty())
-        MessageDlgRtl(QStringLiteral("هيچ گروهي يافت نشد!"), MsgKind::Warning, MsgButton::Ok);
+        MessageDlgRtl(QStringLiteral("هیچ گروهی یافت نشد!"), MsgKind::Warning, MsgButton::Ok);
 }
 
 void GroupPicker::showNextHit()

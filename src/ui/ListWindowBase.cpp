@@ -248,8 +248,8 @@ bool ListWindowBase::confirmDelete(const QString &question)
 
 QString ListWindowBase::namedDeleteQuestion(const QString &name)
 {
-    return QStringLiteral("آيا مي خواهيد") + u' ' + u'"' + name + u'"' + u' ' +
-           QStringLiteral("را حذف کنيد؟");
+    return QStringLiteral("آیا می‌خواهید") + u' ' + u'"' + name + u'"' + u' ' +
+           QStringLiteral("را حذف کنید؟");
 }
 
 QString ListWindowBase::inUseRefusal()

@@ -30,14 +30,14 @@ const QList<ButtonSpec> &buttonSpecs()
 {
     static const QList<ButtonSpec> entries = {
         {MsgButton::Yes, u"Yes"_s, u"بله"_s, MsgResult::Yes},
-        {MsgButton::No, u"No"_s, u"خير"_s, MsgResult::No},
-        {MsgButton::Ok, u"OK"_s, u"تاييد"_s, MsgResult::Ok},
+        {MsgButton::No, u"No"_s, u"خیر"_s, MsgResult::No},
+        {MsgButton::Ok, u"OK"_s, u"تایید"_s, MsgResult::Ok},
         {MsgButton::Cancel, u"Cancel"_s, u"انصراف"_s, MsgResult::Cancel},
         {MsgButton::Abort, u"Abort"_s, u"لغو"_s, MsgResult::Abort},
-        {MsgButton::Retry, u"Retry"_s, u"تكرار"_s, MsgResult::Retry},
-        {MsgButton::Ignore, u"Ignore"_s, u"چشم پوشي"_s, MsgResult::Ignore},
+        {MsgButton::Retry, u"Retry"_s, u"تکرار"_s, MsgResult::Retry},
+        {MsgButton::Ignore, u"Ignore"_s, u"چشم پوشی"_s, MsgResult::Ignore},
         {MsgButton::All, u"All"_s, u"همه"_s, MsgResult::All},
-        {MsgButton::NoToAll, u"NoToAll"_s, u"خير به همه"_s, MsgResult::NoToAll},
+        {MsgButton::NoToAll, u"NoToAll"_s, u"خیر به همه"_s, MsgResult::NoToAll},
         {MsgButton::YesToAll, u"YesToAll"_s, u"بله به همه"_s, MsgResult::YesToAll},
         {MsgButton::Help, u"Help"_s, u"راهنما"_s, MsgResult::None},
     };
@@ -76,9 +76,9 @@ QString titleOf(MsgKind kind)
     case MsgKind::Error:
         return u"خطا"_s;
     case MsgKind::Information:
-        return u"پيام"_s;
+        return u"پیام"_s;
     case MsgKind::Confirmation:
-        return u"تائيديه"_s;
+        return u"تائیدیه"_s;
     case MsgKind::Custom:
         break;
     }

@@ -32,7 +32,7 @@ PasswordEntryDialog::PasswordEntryDialog(AppContext &context, QWidget *parent)
                            .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     picture->setFixedSize(32, 32);
 
-    auto *label = new QLabel(QStringLiteral("كلمه عبور:"), this);
+    auto *label = new QLabel(QStringLiteral("کلمه عبور:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     m_passwordEdit->setObjectName(QStringLiteral("edtPassword"));
     m_passwordEdit->setEchoMode(QLineEdit::Password);
@@ -81,7 +81,8 @@ void PasswordEntryDialog::onApprove()
     if (!PasswordHash::matches(m_stored, typed)) {
         m_passwordEdit->setFocus();
         m_accepted = false;
-        MessageDlgRtl(QStringLiteral("كلمه عبور صحيح نمي باشد."), MsgKind::Error, MsgButton::Ok);
+        MessageDlgRtl(QStringLiteral("کلمه عبور صحیح نمی‌باشد."), MsgKind::Error,
+                      MsgButton::Ok);
         m_passwordEdit->selectAll();
         return;
     }
@@ -99,7 +100,7 @@ void PasswordEntryDialog::storeHashOfPlainPassword()
     try {
         UserPrivate::replacePlainPassword(m_context.db, m_stored);
     } catch (const std::exception &) {
-        m_context.errorReporter.reportException(QStringLiteral("خطا در ذخيره رمز عبور!"), true);
+        m_context.errorReporter.reportException(QStringLiteral("خطا در ذخیره رمز عبور!"), true);
     }
 }
 

@@ -4,5 +4,5 @@ using namespace Qt::StringLiterals;
 
 QString productTitle()
 {
-    return u"كنترل و مديريت پول Kelvaro"_s;
+    return u"کنترل و مدیریت پول Kelvaro"_s;
 }

@@ -37,10 +37,10 @@ ReportDateRange::ReportDateRange(QWidget *parent)
     m_toEdit->setObjectName(QStringLiteral("edtDateTo"));
 
     auto *dates = new QHBoxLayout();
-    dates->addWidget(namedLabel(this, QStringLiteral("Label1"), QStringLiteral("از تاريخ:"), m_fromEdit));
+    dates->addWidget(namedLabel(this, QStringLiteral("Label1"), QStringLiteral("از تاریخ:"), m_fromEdit));
     dates->addWidget(m_fromEdit);
     dates->addSpacing(12);
-    dates->addWidget(namedLabel(this, QStringLiteral("Label2"), QStringLiteral("تا تاريخ:"), m_toEdit));
+    dates->addWidget(namedLabel(this, QStringLiteral("Label2"), QStringLiteral("تا تاریخ:"), m_toEdit));
     dates->addWidget(m_toEdit);
     dates->addStretch(1);
 

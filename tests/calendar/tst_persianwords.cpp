@@ -21,7 +21,7 @@ private slots:
 };
 
 namespace {
-const QString Words1389 = QStringLiteral("يكZهزاروسيصدوهشتادونهZ");
+const QString Words1389 = QStringLiteral("یکZهزاروسیصدوهشتادونهZ");
 } // namespace
 
 void tst_PersianWords::numbers_data()
@@ -35,49 +35,49 @@ void tst_PersianWords::numbers_data()
     QTest::newRow("12") << "12"
                         << "دوازده";
     QTest::newRow("21") << "21"
-                        << "بيستZويكZ";
+                        << "بیستZویکZ";
     QTest::newRow("30") << "30"
-                        << "سىZ";
+                        << "سیZ";
     QTest::newRow("105") << "105"
                          << "صدوپنجZ";
     QTest::newRow("110") << "110"
                          << "صدوده";
     QTest::newRow("220") << "220"
-                         << "دويستZوبيستZ";
+                         << "دویستZوبیستZ";
     QTest::newRow("1000") << "1000"
-                          << "يكZهزار";
+                          << "یکZهزار";
     QTest::newRow("1389") << "1389" << Words1389;
     QTest::newRow("250000") << "250000"
-                            << "دويستZوپنجاهZهزار";
+                            << "دویستZوپنجاهZهزار";
     QTest::newRow("2000000") << "2000000"
-                             << "دوميليونZ";
+                             << "دومیلیونZ";
     QTest::newRow("1000500") << "1000500"
-                             << "يكZميليونZوپانصد";
+                             << "یکZمیلیونZوپانصد";
     QTest::newRow("1000000000") << "1000000000"
-                                << "يكZميليارد";
+                                << "یکZمیلیارد";
     QTest::newRow("one billion and one thousand") << "1000001000"
-                                                  << "يكZميلياردويكZهزار";
+                                                  << "یکZمیلیاردویکZهزار";
     const QString nines = QStringLiteral("نهصدونودونهZ");
     QTest::newRow("twelve nines") << "999999999999"
-                                  << nines + QStringLiteral("ميليارد") + QStringLiteral("و") + nines +
-                                         QStringLiteral("ميليونZ") + QStringLiteral("و") + nines +
+                                  << nines + QStringLiteral("میلیارد") + QStringLiteral("و") + nines +
+                                         QStringLiteral("میلیونZ") + QStringLiteral("و") + nines +
                                          QStringLiteral("هزار") + QStringLiteral("و") + nines;
     // The fifth group of three digits reads "تريليون", followed by the non-joiner like "ميليون".
     QTest::newRow("one trillion") << "1000000000000"
-                                  << "يكZتريليونZ";
+                                  << "یکZتریلیونZ";
     QTest::newRow("thirteen digits") << "1000000000009"
-                                     << "يكZتريليونZونهZ";
+                                     << "یکZتریلیونZونهZ";
     QTest::newRow("fifteen digits") << "123456789012345"
-                                    << "صدوبيستZوسهZتريليونZوچهارصدوپنجاهZوششZميلياردوهفتصدوهشتادونهZ"
-                                       "ميليونZودوازدههزاروسيصدوچهلZوپنجZ";
+                                    << "صدوبیستZوسهZتریلیونZوچهارصدوپنجاهZوششZمیلیاردوهفتصدوهشتادونهZ"
+                                       "میلیونZودوازدههزاروسیصدوچهلZوپنجZ";
     QTest::newRow("fifteen nines") << "999999999999999"
-                                   << "نهصدونودونهZتريليونZونهصدونودونهZميلياردونهصدونودونهZميليونZو"
+                                   << "نهصدونودونهZتریلیونZونهصدونودونهZمیلیاردونهصدونودونهZمیلیونZو"
                                       "نهصدونودونهZهزارونهصدونودونهZ";
     QTest::newRow("only the first fifteen digits") << "1000000000000009"
-                                                   << "صدتريليونZ";
+                                                   << "صدتریلیونZ";
     // Leading zeros are no group of their own: no "و" before the first word.
     QTest::newRow("0001") << "0001"
-                          << "يكZ";
+                          << "یکZ";
     QTest::newRow("0012000") << "0012000"
                              << "دوازدههزار";
     QTest::newRow("000") << "000"
@@ -89,11 +89,11 @@ void tst_PersianWords::everyWordOfTheTables_data()
     // Each entry of the words tables alone, so that no two can trade places unseen.
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("words");
-    const QStringList units{"يكZ", "دو", "سهZ", "چهار", "پنجZ", "ششZ", "هفتZ", "هشتZ", "نهZ"};
-    const QStringList tenPlus{"ده",     "يازده",  "دوازده", "سيزده", "چهارده",
+    const QStringList units{"یکZ", "دو", "سهZ", "چهار", "پنجZ", "ششZ", "هفتZ", "هشتZ", "نهZ"};
+    const QStringList tenPlus{"ده",     "یازده",  "دوازده", "سیزده", "چهارده",
                               "پانزده", "شانزده", "هفده",   "هجده",  "نوزده"};
-    const QStringList tens{"بيستZ", "سىZ", "چهلZ", "پنجاهZ", "شصتZ", "هفتاد", "هشتاد", "نود"};
-    const QStringList hundreds{"صد", "دويستZ", "سيصد", "چهارصد", "پانصد", "ششصد", "هفتصد", "هشتصد", "نهصد"};
+    const QStringList tens{"بیستZ", "سیZ", "چهلZ", "پنجاهZ", "شصتZ", "هفتاد", "هشتاد", "نود"};
+    const QStringList hundreds{"صد", "دویستZ", "سیصد", "چهارصد", "پانصد", "ششصد", "هفتصد", "هشتصد", "نهصد"};
     for (int i = 0; i < units.size(); ++i)
         QTest::addRow("%d", i + 1) << QString::number(i + 1) << units.at(i);
     for (int i = 0; i < tenPlus.size(); ++i)
@@ -103,13 +103,13 @@ void tst_PersianWords::everyWordOfTheTables_data()
     for (int i = 0; i < hundreds.size(); ++i)
         QTest::addRow("%d", 100 * (i + 1)) << QString::number(100 * (i + 1)) << hundreds.at(i);
     QTest::newRow("thousand") << "1000"
-                              << "يكZهزار";
+                              << "یکZهزار";
     QTest::newRow("million") << "1000000"
-                             << "يكZميليونZ";
+                             << "یکZمیلیونZ";
     QTest::newRow("billion") << "1000000000"
-                             << "يكZميليارد";
+                             << "یکZمیلیارد";
     QTest::newRow("trillion") << "1000000000000"
-                              << "يكZتريليونZ";
+                              << "یکZتریلیونZ";
 }
 
 void tst_PersianWords::everyWordOfTheTables()
@@ -131,17 +131,17 @@ void tst_PersianWords::groups()
     QCOMPARE(GroupToWords(QStringLiteral("000")), QString());
     QCOMPARE(GroupToWords(QStringLiteral("7")), QStringLiteral("هفت") + QChar(0x200C));
     QCOMPARE(GroupToWords(QStringLiteral("019")), QStringLiteral("نوزده"));
-    QCOMPARE(GroupToWords(QStringLiteral("340")), withNonJoiners(QStringLiteral("سيصدوچهلZ")));
+    QCOMPARE(GroupToWords(QStringLiteral("340")), withNonJoiners(QStringLiteral("سیصدوچهلZ")));
 }
 
 void tst_PersianWords::dateInWords_data()
 {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("words");
-    QTest::newRow("stored text") << "1389/01/05" << QStringLiteral("پنجم فروردين ماه  ") + Words1389;
-    QTest::newRow("typed text") << "89/1/5" << QStringLiteral("پنجم فروردين ماه  ") + Words1389;
+    QTest::newRow("stored text") << "1389/01/05" << QStringLiteral("پنجم فروردین ماه  ") + Words1389;
+    QTest::newRow("typed text") << "89/1/5" << QStringLiteral("پنجم فروردین ماه  ") + Words1389;
     QTest::newRow("leap day") << "1403/12/30"
-                              << QStringLiteral("سي ام اسفند ماه  ") + QStringLiteral("يكZهزاروچهارصدوسهZ");
+                              << QStringLiteral("سی ام اسفند ماه  ") + QStringLiteral("یکZهزاروچهارصدوسهZ");
 }
 
 void tst_PersianWords::dateInWords()
@@ -159,7 +159,7 @@ void tst_PersianWords::dateInWordsFailure()
     QString result = QStringLiteral("untouched");
     QString error;
     QVERIFY(!SolarHijriDateInWords(QStringLiteral("1389/7/31"), result, error));
-    QCOMPARE(error, QStringLiteral("تاريخ وارد شده معتبر نمي باشد"));
+    QCOMPARE(error, QStringLiteral("تاریخ وارد شده معتبر نمی‌باشد"));
     QCOMPARE(result, QStringLiteral("untouched"));
 }
 

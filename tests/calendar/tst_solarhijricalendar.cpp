@@ -313,7 +313,7 @@ void tst_SolarHijriCalendar::dateText()
     for (const QDate &date : {QDate(600, 1, 1), QDate()}) {
         error.clear();
         QCOMPARE(DateToSolarHijriText(date, &error), QString());
-        QCOMPARE(error, QStringLiteral("  تاريخ معتبر نيست  "));
+        QCOMPARE(error, QStringLiteral("  تاریخ معتبر نیست  "));
     }
 }
 
@@ -436,7 +436,7 @@ void tst_SolarHijriCalendar::normalizeFailures()
     QString out = QStringLiteral("untouched");
     QString error;
     QVERIFY(!NormalizeSolarHijriText(typed, out, error));
-    QCOMPARE(error, QStringLiteral("تاريخ وارد شده معتبر نمي باشد"));
+    QCOMPARE(error, QStringLiteral("تاریخ وارد شده معتبر نمی‌باشد"));
     QCOMPARE(out, QStringLiteral("untouched"));
 }
 
@@ -489,24 +489,24 @@ void tst_SolarHijriCalendar::oneMonthLater()
 
 void tst_SolarHijriCalendar::names()
 {
-    QCOMPARE(DayOrdinalWord(1), QStringLiteral("يكم"));
-    QCOMPARE(DayOrdinalWord(23), QStringLiteral("بيست و سوم"));
-    QCOMPARE(DayOrdinalWord(30), QStringLiteral("سي ام"));
-    QCOMPARE(DayOrdinalWord(31), QStringLiteral("سي و يكم"));
+    QCOMPARE(DayOrdinalWord(1), QStringLiteral("یکم"));
+    QCOMPARE(DayOrdinalWord(23), QStringLiteral("بیست و سوم"));
+    QCOMPARE(DayOrdinalWord(30), QStringLiteral("سی ام"));
+    QCOMPARE(DayOrdinalWord(31), QStringLiteral("سی و یکم"));
     QCOMPARE(DayOrdinalWord(0), QString());
     QCOMPARE(DayOrdinalWord(32), QString());
-    QCOMPARE(SolarHijriMonthName(1), QStringLiteral("فروردين"));
-    QCOMPARE(SolarHijriMonthName(10), QStringLiteral("دي"));
+    QCOMPARE(SolarHijriMonthName(1), QStringLiteral("فروردین"));
+    QCOMPARE(SolarHijriMonthName(10), QStringLiteral("دی"));
     QCOMPARE(SolarHijriMonthName(12), QStringLiteral("اسفند"));
     QCOMPARE(SolarHijriMonthName(0), QString());
     QCOMPARE(SolarHijriMonthName(13), QString());
-    QCOMPARE(GregorianMonthName(10), QStringLiteral("اكتبر"));
+    QCOMPARE(GregorianMonthName(10), QStringLiteral("اکتبر"));
     QCOMPARE(GregorianMonthName(13), QString());
-    QCOMPARE(DayName(1), QStringLiteral("يكشنبه"));
+    QCOMPARE(DayName(1), QStringLiteral("یکشنبه"));
     QCOMPARE(DayName(8), QString());
     // 19 December 2026 is a Saturday.
     const QDate saturday(2026, 12, 19);
-    const QStringList week = {QStringLiteral("شنبه"),     QStringLiteral("يكشنبه"),
+    const QStringList week = {QStringLiteral("شنبه"),     QStringLiteral("یکشنبه"),
                               QStringLiteral("دوشنبه"),   QStringLiteral("سه شنبه"),
                               QStringLiteral("چهارشنبه"), QStringLiteral("پنجشنبه"),
                               QStringLiteral("جمعه")};
@@ -523,12 +523,12 @@ void tst_SolarHijriCalendar::calendarDateFormats_data()
     QTest::addColumn<bool>("solarHijri");
     QTest::addColumn<QString>("expected");
     const QDate nowruz(2010, 3, 21);
-    QTest::newRow("month and year") << "MMMM YYYY" << nowruz << true << "فروردين 1389";
+    QTest::newRow("month and year") << "MMMM YYYY" << nowruz << true << "فروردین 1389";
     QTest::newRow("Gregorian month and year") << "MMMM YYYY" << nowruz << false << "مارس 2010";
-    QTest::newRow("short month name") << "mmm" << QDate(2026, 12, 22) << true << "دي";
+    QTest::newRow("short month name") << "mmm" << QDate(2026, 12, 22) << true << "دی";
     QTest::newRow("numbers") << "yyyy/mm/dd" << nowruz << true << "1389/01/01";
     QTest::newRow("unpadded numbers") << "d/m/yy" << QDate(2026, 12, 22) << true << "1/10/05";
-    QTest::newRow("day name") << "dddd d" << nowruz << true << "يكشنبه 1";
+    QTest::newRow("day name") << "dddd d" << nowruz << true << "یکشنبه 1";
     QTest::newRow("quoted text") << "'yyyy' \"d\" yyyy" << nowruz << true << "yyyy d 1389";
 }
 

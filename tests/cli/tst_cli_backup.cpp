@@ -276,8 +276,10 @@ void TestCliBackup::refusedRowsAreNamedOnStderr_data()
         << accounts + head + "values (5, '1403/01/01', 9e999, 1, 2);"
         << QStringLiteral(
                "ردیف 1 جدول Transactions (TransId = 5)، دستور شماره 3، پذیرفته نشد؛ ستون TransAmount");
-    QTest::newRow("self-transfer") << accounts + head + "values (5, '1403/01/01', 10, 2, 2);"
-                                   << QStringLiteral("دريافت كننده و پرداخت كننده نمي تواند يكسان باشد.");
+    QTest::newRow("self-transfer")
+        << accounts + head + "values (5, '1403/01/01', 10, 2, 2);"
+        << QStringLiteral(
+               "دریافت‌کننده و پرداخت‌کننده نمی‌تواند یکسان باشد.");
 }
 
 void TestCliBackup::refusedRowsAreNamedOnStderr()

@@ -92,11 +92,13 @@ void TestCliBudget::refusals_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("year without a budget")
-        << QStringList{"budget", "1402"} << 2 << QStringLiteral("براي سال 1402 بودجه اي ايجاد نشده است\n");
+        << QStringList{"budget", "1402"} << 2 << QStringLiteral("برای سال 1402 بودجه ای ایجاد نشده است\n");
     QTest::newRow("not a year") << QStringList{"budget", "14x3"} << 2
-                                << QStringLiteral("14x3: سال وارد شده معتبر نمي باشد\n");
+                                << QStringLiteral(
+                                       "14x3: سال وارد شده معتبر نمی‌باشد\n");
     QTest::newRow("letters only") << QStringList{"budget", "abc"} << 2
-                                  << QStringLiteral("abc: سال وارد شده معتبر نمي باشد\n");
+                                  << QStringLiteral(
+                                         "abc: سال وارد شده معتبر نمی‌باشد\n");
     QTest::newRow("no year") << QStringList{"budget"} << 2
                              << QStringLiteral("طرز استفاده: kelvaro-cli budget YEAR\n");
 }

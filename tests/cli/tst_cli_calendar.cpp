@@ -62,17 +62,17 @@ void tst_CliCalendar::words()
         runCli({QStringLiteral("words"), QStringLiteral("1389"), QStringLiteral("0"),
                 QStringLiteral("999999999999999"), QStringLiteral("۲۵۰۰۰۰"), QStringLiteral("0001")});
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, withNonJoiners(QStringLiteral("يكZهزاروسيصدوهشتادونهZ\nصفر\n"
-                                                    "نهصدونودونهZتريليونZونهصدونودونهZميلياردونهصدونودونهZ"
-                                                    "ميليونZونهصدونودونهZهزارونهصدونودونهZ\n"
-                                                    "دويستZوپنجاهZهزار\nيكZ\n")));
+    QCOMPARE(run.out, withNonJoiners(QStringLiteral("یکZهزاروسیصدوهشتادونهZ\nصفر\n"
+                                                    "نهصدونودونهZتریلیونZونهصدونودونهZمیلیاردونهصدونودونهZ"
+                                                    "میلیونZونهصدونودونهZهزارونهصدونودونهZ\n"
+                                                    "دویستZوپنجاهZهزار\nیکZ\n")));
     QCOMPARE(run.exitCode, 0);
 }
 
 void tst_CliCalendar::dateWords()
 {
     const Run run = runCli({QStringLiteral("date-words"), QStringLiteral("1389/01/05")});
-    QCOMPARE(run.out, withNonJoiners(QStringLiteral("پنجم فروردين ماه  يكZهزاروسيصدوهشتادونهZ\n")));
+    QCOMPARE(run.out, withNonJoiners(QStringLiteral("پنجم فروردین ماه  یکZهزاروسیصدوهشتادونهZ\n")));
     QCOMPARE(run.exitCode, 0);
 }
 
@@ -93,7 +93,7 @@ void tst_CliCalendar::badInputs_data()
                                            << "9999/01/01" << InvalidDateValueMessage;
     QTest::newRow("date words of Mehr 31") << "date-words"
                                            << "1389/7/31" << InvalidDateTextMessage;
-    const QString notANumber = QStringLiteral("عدد وارد شده معتبر نمي باشد");
+    const QString notANumber = QStringLiteral("عدد وارد شده معتبر نمی‌باشد");
     QTest::newRow("letters") << "words"
                              << "12a" << notANumber;
     QTest::newRow("sign") << "words"
@@ -132,9 +132,11 @@ void tst_CliCalendar::helpAndUnknownCommand()
     const Run unknown = runCli({QStringLiteral("balance-of-nothing")});
     QCOMPARE(unknown.exitCode, 2);
     QVERIFY(unknown.out.isEmpty());
-    QCOMPARE(unknown.err,
-             QStringLiteral("kelvaro-cli: فرمان «balance-of-nothing» شناخته نشد؛ فهرست فرمان ها: "
-                            "kelvaro-cli --help\n"));
+    QCOMPARE(
+        unknown.err,
+        QStringLiteral(
+            "kelvaro-cli: فرمان «balance-of-nothing» شناخته نشد؛ فهرست فرمان‌ها: "
+            "kelvaro-cli --help\n"));
 
     const Run none = runCli({});
     QCOMPARE(none.exitCode, 2);

@@ -9,7 +9,7 @@
 namespace {
 
 // Nothing to chart is said, in the words the reports use for an empty run.
-const QString NothingToChart = QStringLiteral("هيچ ركوردي جهت رسم نمودار يافت نشد.\n");
+const QString NothingToChart = QStringLiteral("هیچ رکوردی جهت رسم نمودار یافت نشد.\n");
 
 } // namespace
 
@@ -69,8 +69,8 @@ void TestCliCharts::series_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     QString year1403;
-    const QStringList names{"فروردين", "ارديبهشت", "خرداد", "تير", "مرداد", "شهريور",
-                            "مهر",     "آبان",     "آذر",   "دي",  "بهمن",  "اسفند"};
+    const QStringList names{"فروردین", "اردیبهشت", "خرداد", "تیر", "مرداد", "شهریور",
+                            "مهر",     "آبان",     "آذر",   "دی",  "بهمن",  "اسفند"};
     const QStringList sums1403{"2300000\t8000000", "0\t0", "0\t0", "0\t0", "0\t0", "0\t0",
                                "700000\t0",        "0\t0", "0\t0", "0\t0", "0\t0", "400000\t0"};
     for (int month = 1; month <= 12; ++month) {
@@ -83,10 +83,10 @@ void TestCliCharts::series_data()
     QTest::newRow("a year with no data: nothing printed, exit 1")
         << QStringList{"chart", "income-expense", "۱۳۹۹", "--tsv"} << 1 << QString() << NothingToChart;
     QTest::newRow("monthly-expense") << QStringList{"chart", "monthly-expense", "--tsv"} << 0
-                                     << "1\tفروردين\t2350000\n7\tمهر\t1900000\n12\tاسفند\t400000\n"
+                                     << "1\tفروردین\t2350000\n7\tمهر\t1900000\n12\tاسفند\t400000\n"
                                      << QString();
     QTest::newRow("monthly-income") << QStringList{"chart", "monthly-income", "--tsv"} << 0
-                                    << "1\tفروردين\t13000000\n"
+                                    << "1\tفروردین\t13000000\n"
                                     << QString();
     QTest::newRow("expense-groups, largest first")
         << QStringList{"chart", "expense-groups", "1403/01/01", "1403/06/31", "--tsv"} << 0
@@ -127,14 +127,14 @@ void TestCliCharts::refusals_data()
     QTest::newRow("unknown chart") << QStringList{"chart", "pie", "--tsv"} << "طرز استفاده";
     QTest::newRow("groups without dates") << QStringList{"chart", "expense-groups", "--tsv"} << "طرز استفاده";
     QTest::newRow("not a date") << QStringList{"chart", "expense-groups", "1403/13/01", "1403/12/30", "--tsv"}
-                                << "تاريخ وارد شده معتبر نمي باشد";
+                                << "تاریخ وارد شده معتبر نمی‌باشد";
     QTest::newRow("unknown account") << QStringList{"chart",      "account",    "99",
                                                     "1403/01/01", "1403/12/30", "--tsv"}
                                      << "طرف حسابی با کد 99 وجود ندارد";
     QTest::newRow("not a year") << QStringList{"chart", "income-expense", "next", "--tsv"}
-                                << "سال وارد شده معتبر نمي باشد";
+                                << "سال وارد شده معتبر نمی‌باشد";
     QTest::newRow("size out of bounds")
-        << QStringList{"chart", "monthly-income", "--png", "x.png", "--size", "50x50"} << "اندازه تصوير";
+        << QStringList{"chart", "monthly-income", "--png", "x.png", "--size", "50x50"} << "اندازه تصویر";
 }
 
 void TestCliCharts::refusals()

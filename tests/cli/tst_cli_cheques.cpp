@@ -105,7 +105,7 @@ void TestCliCheques::refusals_data()
                                      << QStringLiteral("9: طرف حسابی با کد 9 وجود ندارد\n") << 2;
     QTest::newRow("a date that is none")
         << QStringList{"cheques", "1", "1389/07/32", "1389/07/30"}
-        << QStringLiteral("1389/07/32: تاريخ وارد شده معتبر نمي باشد\n") << 2;
+        << QStringLiteral("1389/07/32: تاریخ وارد شده معتبر نمی‌باشد\n") << 2;
     QTest::newRow("missing argument")
         << QStringList{"cheques", "1", "1389/07/01"}
         << QStringLiteral("طرز استفاده: kelvaro-cli cheques ACCOUNT_ID FROM TO\n") << 2;

@@ -83,7 +83,7 @@ void TestCliNews::fetchNewsStoresAndCounts()
     QVERIFY(notices.open(QIODevice::ReadOnly));
     const QString noticeLines = QString::fromUtf8(notices.readAll());
     QCOMPARE(noticeLines.count(u"«../../x»"_s), 2);
-    QVERIFY(noticeLines.contains(u"; دریافت خبرنامه های جدید\r\n"_s));
+    QVERIFY(noticeLines.contains(u"; دریافت خبرنامه‌های جدید\r\n"_s));
 
     Settings::setValue(Settings::Key::FeedPassword, u"lemons"_s);
     const Run refused = runCli({u"fetch-news"_s});
@@ -95,7 +95,7 @@ void TestCliNews::fetchNewsStoresAndCounts()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString lines = QString::fromUtf8(log.readAll());
     QVERIFY(lines.contains(u"curl 67"_s));
-    QVERIFY(lines.contains(u"; دریافت خبرنامه های جدید\r\n"_s));
+    QVERIFY(lines.contains(u"; دریافت خبرنامه‌های جدید\r\n"_s));
 }
 
 void TestCliNews::fetchNewsWithoutServerOrWithTheWindowOpen()

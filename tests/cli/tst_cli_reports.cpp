@@ -92,7 +92,7 @@ void TestCliReports::rows_data()
                                              "4\t" + Shop + "\t0\t600000\t600000", "total\t1560000\t4200000"};
     QTest::newRow("statement")
         << QStringList{"statement", "1"}
-        << QStringList{"\t\t\tمانده حساب تا تاريخ: 1403/05/01\t\t\t\t4700000",
+        << QStringList{"\t\t\tمانده حساب تا تاریخ: 1403/05/01\t\t\t\t4700000",
                        "1403/05/03\t\t" + Bank + "\tتراکنش 3\tحقوق\t0\t2000000\t6700000",
                        // the transfer out is paid money
                        "1403/05/10\t" + Bank + t + Cash + "\tتراکنش 4\t\t1000000\t0\t5700000",
@@ -201,7 +201,7 @@ void TestCliReports::pdfOfTheStatement()
     content.remove(
         QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}\\s]")));
     QVERIFY(content.contains(QStringLiteral("صفحه1از1")));
-    QVERIFY(content.contains(QStringLiteral("گزارشازپرداختيودريافتيحسابها")));
+    QVERIFY(content.contains(QStringLiteral("گزارشازپرداختیودریافتیحساب‌ها")));
     QVERIFY(content.contains(QStringLiteral("5,860,000")));
     QVERIFY(content.contains(QStringLiteral("2,600,000")));
 }

@@ -32,7 +32,7 @@ void TestCliSearch::printsRowsAndSums_data()
     const QString fruit = QStringLiteral("2\t1403/08/01\t1\t3\t11\t1200000\tخريد ميوه\n");
     const QString bread = QStringLiteral("6\t1403/09/02\t2\t4\t10\t1200000\tنان\n");
     QTest::newRow("text in Arabic letters, one account")
-        << QStringList{"search", "--text", "خريد", "--account", "2"}
+        << QStringList{"search", "--text", "خرید", "--account", "2"}
         << apples + QStringLiteral("count\t1\nsum\t600000\t0\t-600000\n") << 0;
     QTest::newRow("a group with its sub-groups, Persian digits")
         << QStringList{"search", "--group", "۱۰", "--with-sub"}

@@ -233,7 +233,8 @@ void TestCliSms::refusals_data()
     // Text messages come from banks; the cash box takes none.
     QTest::newRow("not a bank account")
         << QStringList{u"import-sms"_s, u"2"_s, u"week.txt"_s} << QString()
-        << u"2: «صندوق خانه» حساب بانکی نیست؛ پیامک های بانک فقط به حساب بانکی وارد می شوند\n"_s << 2;
+        << u"2: «صندوق خانه» حساب بانکی نیست؛ پیامک‌های بانک فقط به حساب بانکی وارد می‌شوند\n"_s
+        << 2;
     QTest::newRow("missing argument")
         << QStringList{u"import-sms"_s, u"1"_s, u"--dry-run"_s} << QString()
         << u"طرز استفاده: kelvaro-cli import-sms ACCOUNT_ID FILE [--dry-run]\n"_s << 2;

@@ -84,7 +84,7 @@ void tst_Settings::entries_data()
     row("skin", Key::Theme, u"Theme"_s, Type::Integer, QString());
     row("remind backup", Key::RemindBackup, u"RemindBackUp"_s, Type::Flag, u"0"_s);
     row("hide hafez", Key::HideHafez, u"Hafez"_s, Type::Flag, u"0"_s);
-    row("report title", Key::ReportTitle, u"ReportTitle"_s, Type::Text, u"كنترل و مديريت پول Kelvaro"_s);
+    row("report title", Key::ReportTitle, u"ReportTitle"_s, Type::Text, u"کنترل و مدیریت پول Kelvaro"_s);
     row("error log notice", Key::ErrorLogNoticeShown, u"ErrorLog"_s, Type::Flag, u"0"_s);
     row("backup folder", Key::BackupFolder, u"Backup Folder"_s, Type::Folder, QString());
     row("export folder", Key::LedgerExportFolder, u"Excel Folder"_s, Type::Folder, QString());

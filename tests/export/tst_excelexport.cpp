@@ -190,7 +190,7 @@ void TestExcelExport::ledgerWorkbook()
     const QJsonObject book = readBack(path);
     QCOMPARE(book.value(QStringLiteral("sheets")).toArray().size(), 1);
     const QJsonObject sheet = firstSheet(book);
-    QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("لیست تراکنش ها"));
+    QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("لیست تراکنش‌ها"));
     QVERIFY(sheet.value(QStringLiteral("rightToLeft")).toBool());
     QCOMPARE(sheet.value(QStringLiteral("maxRow")).toInt(), 47);
     QCOMPARE(sheet.value(QStringLiteral("maxColumn")).toInt(), 8);
@@ -198,8 +198,8 @@ void TestExcelExport::ledgerWorkbook()
     // Titles on row 2, row 1 left empty.
     const QStringList letters{"A", "B", "C", "D", "E", "F", "G", "H"};
     const QStringList titles = LedgerExportTitles();
-    QCOMPARE(titles, (QStringList{"تاریخ", "پرداخت کننده", "دریافت کننده", "عنوان", "گروه", "پرداختی",
-                                  "دریافتی", "مانده"}));
+    QCOMPARE(titles, (QStringList{"تاریخ", "پرداخت‌کننده", "دریافت‌کننده", "عنوان",
+                                  "گروه", "پرداختی", "دریافتی", "مانده"}));
     for (qsizetype i = 0; i < letters.size(); ++i) {
         QVERIFY(cell(sheet, letters.at(i) + u'1').isEmpty());
         const QJsonObject title = cell(sheet, letters.at(i) + u'2');

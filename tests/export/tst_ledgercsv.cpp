@@ -80,10 +80,10 @@ void TestLedgerCsv::writesTitlesRowsAndQuotes()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(bytes.mid(3));
-    const QString expected =
-        QStringLiteral("تاریخ;پرداخت کننده;دریافت کننده;عنوان;گروه;پرداختی;دریافتی;مانده\r\n"
-                       "1403/05/03;;بانک ملت;\"حقوق; مرداد\";حقوق;0;2000000;1999900\r\n"
-                       "1403/05/10;بانک ملت;;\"خرید \"\"ویژه\"\"\nدو خط\";;250000.5;0;1749899.5\r\n");
+    const QString expected = QStringLiteral(
+        "تاریخ;پرداخت‌کننده;دریافت‌کننده;عنوان;گروه;پرداختی;دریافتی;مانده\r\n"
+        "1403/05/03;;بانک ملت;\"حقوق; مرداد\";حقوق;0;2000000;1999900\r\n"
+        "1403/05/10;بانک ملت;;\"خرید \"\"ویژه\"\"\nدو خط\";;250000.5;0;1749899.5\r\n");
     QCOMPARE(text, expected);
 }
 

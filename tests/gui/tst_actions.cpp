@@ -34,25 +34,25 @@ void tst_Actions::standardActionByName_data()
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<QString>("toolTip");
 
-    QTest::newRow("ActionSave") << u"ActionSave"_s << u"ذخيره"_s << QKeySequence(Qt::Key_F10)
-                                << u"ذخيره (F10)"_s;
-    QTest::newRow("lower case") << u"actionsave"_s << u"ذخيره"_s << QKeySequence(Qt::Key_F10)
-                                << u"ذخيره (F10)"_s;
-    QTest::newRow("upper case") << u"ACTIONSAVE"_s << u"ذخيره"_s << QKeySequence(Qt::Key_F10)
-                                << u"ذخيره (F10)"_s;
+    QTest::newRow("ActionSave") << u"ActionSave"_s << u"ذخیره"_s << QKeySequence(Qt::Key_F10)
+                                << u"ذخیره (F10)"_s;
+    QTest::newRow("lower case") << u"actionsave"_s << u"ذخیره"_s << QKeySequence(Qt::Key_F10)
+                                << u"ذخیره (F10)"_s;
+    QTest::newRow("upper case") << u"ACTIONSAVE"_s << u"ذخیره"_s << QKeySequence(Qt::Key_F10)
+                                << u"ذخیره (F10)"_s;
     QTest::newRow("ActionClose") << u"ActionClose"_s << u"بستن"_s << QKeySequence(Qt::ALT | Qt::Key_F4)
                                  << u"بستن (Alt+F4)"_s;
     QTest::newRow("ActionDel") << u"ActionDel"_s << u"حذف"_s << QKeySequence(Qt::CTRL | Qt::Key_Delete)
                                << u"حذف (Ctrl+Del)"_s;
     QTest::newRow("ActionCancel") << u"ActionCancel"_s << u"انصراف"_s << QKeySequence(Qt::Key_Escape)
                                   << u"انصراف (Esc)"_s;
-    QTest::newRow("ActionClear") << u"ActionClear"_s << u"پاك كردن"_s
-                                 << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << u"پاك كردن (Shift+Del)"_s;
+    QTest::newRow("ActionClear") << u"ActionClear"_s << u"پاک کردن"_s
+                                 << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << u"پاک کردن (Shift+Del)"_s;
     QTest::newRow("ActionDelGrid") << u"actionDelGrid"_s << u"حذف"_s
                                    << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)
                                    << u"حذف (Ctrl+Shift+F6)"_s;
-    QTest::newRow("ActionApprove") << u"ActionApprove"_s << u"تاييد"_s << QKeySequence(Qt::CTRL | Qt::Key_F10)
-                                   << u"تاييد (Ctrl+F10)"_s;
+    QTest::newRow("ActionApprove") << u"ActionApprove"_s << u"تایید"_s << QKeySequence(Qt::CTRL | Qt::Key_F10)
+                                   << u"تایید (Ctrl+F10)"_s;
 }
 
 void tst_Actions::standardActionByName()
@@ -81,10 +81,10 @@ void tst_Actions::otherActionsUntouched()
 {
     const AppServices global;
     QWidget window;
-    auto *unknown = new QAction(u"خروجي"_s, &window);
+    auto *unknown = new QAction(u"خروجی"_s, &window);
     unknown->setObjectName(u"ActionExport"_s);
     unknown->setShortcut(QKeySequence(Qt::Key_F5));
-    unknown->setToolTip(u"راهنماي خروجي"_s);
+    unknown->setToolTip(u"راهنمای خروجی"_s);
     // The design-time caption plays no part: only the name decides.
     auto *named = new QAction(u"ActionApprove"_s, &window);
     named->setObjectName(u"ActionNew"_s);
@@ -95,11 +95,11 @@ void tst_Actions::otherActionsUntouched()
 
     global.setupFormActions(&window);
 
-    QCOMPARE(unknown->text(), u"خروجي"_s);
+    QCOMPARE(unknown->text(), u"خروجی"_s);
     QCOMPARE(unknown->shortcut(), QKeySequence(Qt::Key_F5));
-    QCOMPARE(unknown->toolTip(), u"راهنماي خروجي"_s);
+    QCOMPARE(unknown->toolTip(), u"راهنمای خروجی"_s);
     QVERIFY(!window.actions().contains(unknown));
-    QCOMPARE(named->text(), u"جديد"_s);
+    QCOMPARE(named->text(), u"جدید"_s);
     QCOMPARE(named->shortcut(), QKeySequence(Qt::Key_F6));
     QCOMPARE(nested->text(), u"nested"_s);
     QVERIFY(nested->shortcut().isEmpty());

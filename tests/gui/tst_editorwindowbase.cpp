@@ -47,11 +47,11 @@ protected:
     {
         ++saves;
         if (outcome == Outcome::Refused)
-            throw WriteRefused(ValidationResult::failure(u"Second"_s, u"تاريخ معتبر نيست"_s));
+            throw WriteRefused(ValidationResult::failure(u"Second"_s, u"تاریخ معتبر نیست"_s));
         if (outcome == Outcome::Fails)
             throw DbError(u"disk I/O error"_s);
     }
-    QString saveFailureMessage() const override { return u"خطا در ذخيره"_s; }
+    QString saveFailureMessage() const override { return u"خطا در ذخیره"_s; }
     QString saveConfirmation() const override { return confirmation; }
 
 private:
@@ -132,7 +132,7 @@ void tst_EditorWindowBase::refusalIsShownLikeAFailedCheck()
     QVERIFY(showActive(m_editor.get()));
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_editor->actionSave()->trigger();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"تاريخ معتبر نيست"_s});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"تاریخ معتبر نیست"_s});
     QTRY_VERIFY(m_editor->second()->hasFocus());
     QVERIFY(!m_editor->saved());
     QVERIFY(m_editor->isVisible());
@@ -145,8 +145,8 @@ void tst_EditorWindowBase::failureReport_data()
     QTest::addColumn<bool>("withEngineMessage");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("editor message") << false << u"خطا در ذخيره"_s;
-    QTest::newRow("with the engine's") << true << u"خطا در ذخيره\ndisk I/O error"_s;
+    QTest::newRow("editor message") << false << u"خطا در ذخیره"_s;
+    QTest::newRow("with the engine's") << true << u"خطا در ذخیره\ndisk I/O error"_s;
 }
 
 void tst_EditorWindowBase::failureReport()

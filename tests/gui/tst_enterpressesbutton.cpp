@@ -63,7 +63,7 @@ void TestEnterPressesButton::enterOnAFocusedControl()
     for (const bool inDialog : {false, true}) {
         std::unique_ptr<QWidget> window(inDialog ? new QDialog : new QWidget);
         auto *layout = new QHBoxLayout(window.get());
-        auto *push = new QPushButton(u"ذخيره"_s);
+        auto *push = new QPushButton(u"ذخیره"_s);
         push->setAutoDefault(false);
         auto *tool = new QToolButton;
         auto *check = new QCheckBox(u"یادآوری"_s);

@@ -25,7 +25,7 @@ public:
         amount->setDigitGrouping(true);
         title = new EntryEdit(this);
         title->setObjectName(QStringLiteral("edtTitle"));
-        save = new QPushButton(QStringLiteral("ذخيره"), this);
+        save = new QPushButton(QStringLiteral("ذخیره"), this);
         save->setDefault(true);
         layout->addWidget(amount);
         layout->addWidget(title);

@@ -101,18 +101,18 @@ void tst_ErrorLog::reportsAppendOneRecordEach()
 {
     QCOMPARE(ErrorReporter::logFilePath(), m_env->filePath(u"ErrorLog.log"_s));
     QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
-    showActiveWindow(u"ثبت تراكنش"_s);
+    showActiveWindow(u"ثبت تراکنش"_s);
 
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     try {
         throw DbError(u"UNIQUE constraint failed: Transactions.TransId"_s, u"insert"_s);
     } catch (const DbError &) {
-        m_handler->reportException(u"خطا در ذخيره تراكنش"_s, false);
+        m_handler->reportException(u"خطا در ذخیره تراکنش"_s, false);
     }
     const QByteArray first =
-        u"UNIQUE constraint failed: Transactions.TransId; 1389/01/16; 14:05:09; ثبت تراكنش\r\n"_s.toUtf8();
+        u"UNIQUE constraint failed: Transactions.TransId; 1389/01/16; 14:05:09; ثبت تراکنش\r\n"_s.toUtf8();
     QCOMPARE(logBytes(), first);
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخیره تراکنش"_s});
 
     // The file is appended to, never rewritten.
     Clock::setFixedNow(fixedNow.addSecs(3600));
@@ -122,7 +122,7 @@ void tst_ErrorLog::reportsAppendOneRecordEach()
     } catch (const std::exception &) {
         m_handler->reportException(u"بروز خطا در ذخیره اطلاعات"_s, true);
     }
-    QCOMPARE(logBytes(), first + u"دیسک پر است; 1389/01/16; 15:05:09; ثبت تراكنش\r\n"_s.toUtf8());
+    QCOMPARE(logBytes(), first + u"دیسک پر است; 1389/01/16; 15:05:09; ثبت تراکنش\r\n"_s.toUtf8());
     QCOMPARE(MessageDlgRtlSeam::shownTexts().last(), u"بروز خطا در ذخیره اطلاعات\nدیسک پر است"_s);
 }
 
@@ -134,18 +134,18 @@ void tst_ErrorLog::reportErrorShowsHeadingAndMessage()
     } catch (...) {
         m_handler->reportError();
     }
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"شرح خطاي رخ داده:\nno such table: Payees"_s});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"شرح خطای رخ داده:\nno such table: Payees"_s});
     // No window is active: the caption field is empty.
     QCOMPARE(logBytes(), "no such table: Payees; 1389/01/16; 14:05:09; \r\n"_ba);
 }
 
 void tst_ErrorLog::unhandledExceptionInSlotIsLoggedAndShown()
 {
-    showActiveWindow(u"فهرست حساب ها"_s);
+    showActiveWindow(u"فهرست حساب‌ها"_s);
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     QTimer::singleShot(0, m_window.get(), [] { throw DbError(u"disk I/O error"_s); });
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا! \ndisk I/O error"_s});
-    QCOMPARE(logBytes(), u"disk I/O error; 1389/01/16; 14:05:09; فهرست حساب ها\r\n"_s.toUtf8());
+    QCOMPARE(logBytes(), u"disk I/O error; 1389/01/16; 14:05:09; فهرست حساب‌ها\r\n"_s.toUtf8());
     // The event loop goes on.
     bool later = false;
     QTimer::singleShot(0, this, [&later] { later = true; });
@@ -154,7 +154,7 @@ void tst_ErrorLog::unhandledExceptionInSlotIsLoggedAndShown()
 
 void tst_ErrorLog::unhandledExceptionFromAClickIsCaught()
 {
-    showActiveWindow(u"تنظيمات"_s);
+    showActiveWindow(u"تنظیمات"_s);
     auto *button = new QPushButton(u"اجرا"_s, m_window.get());
     button->show();
     connect(button, &QPushButton::clicked, this, [] { throw std::logic_error("bad state"); });
@@ -171,12 +171,12 @@ void tst_ErrorLog::reportedAndRethrownIsReportedOnce()
         try {
             throw DbError(u"database is locked"_s);
         } catch (const DbError &) {
-            m_handler->reportException(u"خطا در حذف اطلاعات تراكنش"_s, false);
+            m_handler->reportException(u"خطا در حذف اطلاعات تراکنش"_s, false);
             throw;
         }
     });
     QVERIFY(queuedEventsHandled());
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در حذف اطلاعات تراكنش"_s});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در حذف اطلاعات تراکنش"_s});
     QCOMPARE(logBytes().count('\n'), 1);
 
     // A later, different exception that no window caught is reported again.
@@ -205,9 +205,9 @@ void tst_ErrorLog::inactiveHandlerDropsUnhandled()
     try {
         throw DbError(u"disk I/O error"_s);
     } catch (...) {
-        m_handler->reportException(u"خطا در ذخيره تراكنش"_s, false);
+        m_handler->reportException(u"خطا در ذخیره تراکنش"_s, false);
     }
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخیره تراکنش"_s});
     QCOMPARE(logBytes().count('\n'), 1);
 }
 
@@ -216,8 +216,8 @@ void tst_ErrorLog::inactiveHandlerDropsUnhandled()
 // presence would ask the user to send it in.
 void tst_ErrorLog::refusalIsShownButNotLogged()
 {
-    const ValidationResult refusal =
-        ValidationResult::failure(u"Amount"_s, u"مبلغ نمي تواند بيش از 15 رقم باشد."_s);
+    const ValidationResult refusal = ValidationResult::failure(
+        u"Amount"_s, u"مبلغ نمی‌تواند بیش از 15 رقم باشد."_s);
     try {
         throw WriteRefused(refusal);
     } catch (const DbError &) {
@@ -229,7 +229,7 @@ void tst_ErrorLog::refusalIsShownButNotLogged()
     try {
         throw WriteRefused(refusal);
     } catch (const std::exception &) {
-        m_handler->reportException(u"خطا در ذخيره تراكنش"_s, false);
+        m_handler->reportException(u"خطا در ذخیره تراکنش"_s, false);
     }
     m_handler->setActive(false);
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
@@ -259,7 +259,7 @@ void tst_ErrorLog::unwritableLogStillShowsTheErrorAndWritesStderr()
         throw DbError(u"disk I/O error"_s);
     } catch (...) {
         try {
-            m_handler->reportException(u"خطا در ذخيره تراكنش"_s, false);
+            m_handler->reportException(u"خطا در ذخیره تراکنش"_s, false);
         } catch (...) {
             propagated = true;
         }
@@ -270,7 +270,7 @@ void tst_ErrorLog::unwritableLogStillShowsTheErrorAndWritesStderr()
     std::fclose(redirected);
 
     QVERIFY(!propagated);
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخیره تراکنش"_s});
     QFile written(stderrPath);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QString text = QString::fromLocal8Bit(written.readAll());

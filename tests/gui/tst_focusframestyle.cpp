@@ -71,7 +71,7 @@ void TestFocusFrameStyle::frameRoundsTheWholeControl()
     }
     QWidget window;
     auto *layout = new QHBoxLayout(&window);
-    auto *push = new QPushButton(u"ذخيره"_s);
+    auto *push = new QPushButton(u"ذخیره"_s);
     auto *check = new QCheckBox(u"در هنگام خروج، به من یادآوری کن."_s);
     auto *radio = new QRadioButton(u"هفته جاری"_s);
     auto *tabs = new QTabBar;
@@ -110,7 +110,7 @@ void TestFocusFrameStyle::shortcutLetterKeepsTheWordJoined()
         button.resize(120, 32);
         return button.grab().toImage();
     };
-    QCOMPARE(picture(u"را&هبري"_s), picture(u"راهبري"_s));
+    QCOMPARE(picture(u"را&هبری"_s), picture(u"راهبری"_s));
     QCOMPARE(picture(u"&پرونده"_s), picture(u"پرونده"_s));
 }
 

@@ -119,7 +119,7 @@ ReportPages threePageReport()
 {
     ReportDefinition definition;
     definition.orientation = PageOrientation::Portrait;
-    definition.header.title = u"كنترل و مديريت پول Kelvaro"_s;
+    definition.header.title = u"کنترل و مدیریت پول Kelvaro"_s;
     definition.header.name = u"گزارش آزمایشی"_s;
     definition.columns = {
         {u"عنوان"_s, 74.3, ReportFontRoles::SmallText, Qt::AlignRight, TextRun::RightToLeft, false}};
@@ -413,7 +413,7 @@ void TestKeyboard::keys_data()
     const QKeySequence space(Qt::Key_Space);
     const QKeySequence ctrlDel(Qt::CTRL | Qt::Key_Delete);
     const QString noLine = BudgetWindow::NoLineToDeleteMessage;
-    const QString deleteQuestion = u"بودجه اختصاص داده شده به اين گروه حذف شود؟"_s;
+    const QString deleteQuestion = u"بودجه اختصاص داده شده به این گروه حذف شود؟"_s;
 
     // F1: the section of the window in front; a picker has its own even over another window, a
     // message box takes that of the window it speaks for.
@@ -445,13 +445,13 @@ void TestKeyboard::keys_data()
 
     // Each command's key is on its tooltip and in popup menus, and the key runs it.
     QTest::newRow("F6 budget") << u"budget, group with a line"_s << QKeySequence(Qt::Key_F6)
-                               << u"جديد (F6) | key in menus | frmBudgetAdv"_s;
+                               << u"جدید (F6) | key in menus | frmBudgetAdv"_s;
     QTest::newRow("F2 budget") << u"budget, group with a line"_s << QKeySequence(Qt::Key_F2)
-                               << u"ويرايش (F2) | key in menus | frmBudgetAdv"_s;
+                               << u"ویرایش (F2) | key in menus | frmBudgetAdv"_s;
     QTest::newRow("Ctrl+Del budget") << u"budget, group with a line, answered no"_s << ctrlDel
                                      << u"حذف (Ctrl+Del) | key in menus | "_s + deleteQuestion;
     QTest::newRow("F10 report") << u"expense report"_s << QKeySequence(Qt::Key_F10)
-                                << u"اجرا (F10) | key in menus | هيچ ركوردي جهت گزارش يافت نشد."_s;
+                                << u"اجرا (F10) | key in menus | هیچ رکوردی جهت گزارش یافت نشد."_s;
 
     // A group without a line has nothing to delete, and the user is told so instead of nothing.
     QTest::newRow("Ctrl+Del budget no line")

@@ -56,7 +56,7 @@ void tst_MainWindow::firstStartOpensNewDatabase()
     QCOMPARE(window.startUp(), MainWindow::StartResult::Ready);
     QVERIFY(QFile::exists(databaseFilePath()));
     window.show();
-    QCOMPARE(window.windowTitle(), u"كنترل و مديريت پول Kelvaro - نسخه: "_s + AppServices::versionText());
+    QCOMPARE(window.windowTitle(), u"کنترل و مدیریت پول Kelvaro - نسخه: "_s + AppServices::versionText());
     QVERIFY(AppServices::versionText().contains(QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s)));
     QCOMPARE(window.size(), QSize(864, 593));
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
@@ -77,9 +77,11 @@ void tst_MainWindow::secondCopyIsRefused()
     window.show();
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first().split(u'\n'),
-             (QStringList{u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s,
-                          u"[*] نسخه دیگری از نرم افزار در حال اجرا می باشد"_s}));
+    QCOMPARE(
+        shown.first().split(u'\n'),
+        (QStringList{
+            u"دسترسی به بانک اطلاعات به صورت کامل امکان پذیر نیست!"_s,
+            u"[*] نسخه دیگری از نرم‌افزار در حال اجرا می‌باشد"_s}));
     QVERIFY(!window.isVisible());
     QVERIFY(window.mustEnd());
 }
@@ -247,17 +249,17 @@ void tst_MainWindow::menuIsComplete_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::newRow("N1") << u"N1"_s << u"&پرونده"_s;
-    QTest::newRow("N16") << u"N16"_s << u"تراكنش"_s;
-    QTest::newRow("N50") << u"N50"_s << u"وام ها و اقساط"_s;
+    QTest::newRow("N16") << u"N16"_s << u"تراکنش"_s;
+    QTest::newRow("N50") << u"N50"_s << u"وام‌ها و اقساط"_s;
     QTest::newRow("N3") << u"N3"_s << u"خروج"_s;
-    QTest::newRow("N4") << u"N4"_s << u"&اطلاعات پايه"_s;
+    QTest::newRow("N4") << u"N4"_s << u"&اطلاعات پایه"_s;
     QTest::newRow("N11") << u"N11"_s << u"تعریف دسته چک"_s;
-    QTest::newRow("N24") << u"N24"_s << u"گزارش از پرداخي و دريافتي حساب ها"_s;
-    QTest::newRow("N56") << u"N56"_s << u"گزارش از خرچ های اضافه/صحیح"_s;
-    QTest::newRow("N22") << u"N22"_s << u"را&هبري"_s;
-    QTest::newRow("N39") << u"N39"_s << u"حذف تمامي دريافت و پرداخت ها"_s;
-    QTest::newRow("N43") << u"N43"_s << u"راهنماي كلي"_s;
-    QTest::newRow("N46") << u"N46"_s << u"سايت نرم افزار"_s;
+    QTest::newRow("N24") << u"N24"_s << u"گزارش از پرداخی و دریافتی حساب‌ها"_s;
+    QTest::newRow("N56") << u"N56"_s << u"گزارش از خرچ‌های اضافه/صحیح"_s;
+    QTest::newRow("N22") << u"N22"_s << u"را&هبری"_s;
+    QTest::newRow("N39") << u"N39"_s << u"حذف تمامی دریافت و پرداخت‌ها"_s;
+    QTest::newRow("N43") << u"N43"_s << u"راهنمای کلی"_s;
+    QTest::newRow("N46") << u"N46"_s << u"سایت نرم‌افزار"_s;
 }
 
 void tst_MainWindow::menuIsComplete()
@@ -281,32 +283,48 @@ void tst_MainWindow::menuItemOpensItsWindow_data()
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("caption");
     QTest::newRow("N56") << "N56"
-                         << "frmRptKharj" << QStringLiteral("گزارش از خرج های اضافه/صحیح");
+                         << "frmRptKharj"
+                         << QStringLiteral("گزارش از خرج‌های اضافه/صحیح");
     QTest::newRow("N55") << "N55"
-                         << "frmRptFamily" << QStringLiteral("گزارش از تراکنش های افراد خانواده");
+                         << "frmRptFamily"
+                         << QStringLiteral("گزارش از تراکنش‌های افراد خانواده");
     QTest::newRow("N54") << "N54"
-                         << "frmRptTags" << QStringLiteral("گزارش از برچسب ها");
+                         << "frmRptTags" << QStringLiteral("گزارش از برچسب‌ها");
     QTest::newRow("N24") << "N24"
-                         << "frmRptAccounts" << QStringLiteral("گزارش از پرداخي و دريافتي حساب ها");
+                         << "frmRptAccounts"
+                         << QStringLiteral("گزارش از پرداخی و دریافتی حساب‌ها");
     QTest::newRow("N51") << "N51"
-                         << "frmRptAccBlnc" << QStringLiteral("گزارش از تراز کل طرف حساب ها");
+                         << "frmRptAccBlnc"
+                         << QStringLiteral("گزارش از تراز کل طرف‌حساب‌ها");
     QTest::newRow("N25") << "N25"
-                         << "frmRptIncomeGrp" << QStringLiteral("گزارش از درآمد ها به تفكيك گروه");
+                         << "frmRptIncomeGrp"
+                         << QStringLiteral("گزارش از درآمد‌ها به تفکیک گروه");
     QTest::newRow("N28") << "N28"
-                         << "frmRptIncomeGrp" << QStringLiteral("گزارش از هزينه ها به تفكيك گروه");
+                         << "frmRptIncomeGrp"
+                         << QStringLiteral("گزارش از هزینه‌ها به تفکیک گروه");
     QTest::newRow("N32") << "N32"
-                         << "frmChartIncExp" << QStringLiteral("نمودار مقايسه اي هزينه ها و درآمد ها");
+                         << "frmChartIncExp"
+                         << QStringLiteral(
+                                "نمودار مقایسه ای هزینه‌ها و درآمد‌ها");
     QTest::newRow("N27") << "N27"
-                         << "frmChartMonthIncExp" << QStringLiteral("نمودار مقايسه اي درآمد هاي ماهانه");
+                         << "frmChartMonthIncExp"
+                         << QStringLiteral("نمودار مقایسه ای درآمد‌های ماهانه");
     QTest::newRow("N30") << "N30"
-                         << "frmChartMonthIncExp" << QStringLiteral("نمودار مقايسه اي هزينه هاي ماهانه");
+                         << "frmChartMonthIncExp"
+                         << QStringLiteral("نمودار مقایسه ای هزینه‌های ماهانه");
     QTest::newRow("N26") << "N26"
-                         << "frmChartGroups" << QStringLiteral("نمودار مقايسه اي درآمد ها به تفكيك گروه");
+                         << "frmChartGroups"
+                         << QStringLiteral(
+                                "نمودار مقایسه ای درآمد‌ها به تفکیک گروه");
     QTest::newRow("N29") << "N29"
-                         << "frmChartGroups" << QStringLiteral("نمودار مقايسه اي هزينه ها به تفكيك گروه");
-    QTest::newRow("N35") << "N35"
-                         << "frmChatAccounts"
-                         << QStringLiteral("نمودار مقايسه اي دريافت ها و پرداخت هاي يك حساب");
+                         << "frmChartGroups"
+                         << QStringLiteral(
+                                "نمودار مقایسه ای هزینه‌ها به تفکیک گروه");
+    QTest::newRow("N35")
+        << "N35"
+        << "frmChatAccounts"
+        << QStringLiteral(
+               "نمودار مقایسه ای دریافت‌ها و پرداخت‌های یک حساب");
 }
 
 void tst_MainWindow::menuItemOpensItsWindow()
@@ -363,8 +381,8 @@ void tst_MainWindow::transactionItemsFollowLedgerActions()
     QAction *editItem = menu.item(u"N13"_s);
     QAction *deleteItem = menu.item(u"N14"_s);
     // The captions and short-cuts of the standard actions, shown in the menu.
-    QCOMPARE(newItem->text(), u"جديد\tF6"_s);
-    QCOMPARE(editItem->text(), u"ويرايش\tF2"_s);
+    QCOMPARE(newItem->text(), u"جدید\tF6"_s);
+    QCOMPARE(editItem->text(), u"ویرایش\tF2"_s);
     QCOMPARE(deleteItem->text(), u"حذف\tCtrl+Del"_s);
     // An empty ledger: only a new transaction can be written.
     QVERIFY(newItem->isEnabled());

@@ -46,7 +46,7 @@ MsgResult answer(MsgKind kind, MsgButtons buttons, Press press,
                  std::optional<MsgButton> defaultButton = std::nullopt)
 {
     std::unique_ptr<QDialog> dialog(
-        createMessageDlgRtl(u"آيا مطمئن هستيد؟"_s, kind, buttons, 0, nullptr, defaultButton));
+        createMessageDlgRtl(u"آیا مطمئن هستید؟"_s, kind, buttons, 0, nullptr, defaultButton));
     int result = -1;
     ModalWatchdog watchdog;
     watchdog.whenModal([press](QWidget *modal) {
@@ -129,7 +129,7 @@ void tst_MessageDlgRtl::buttonsRightToLeftAndCentred()
     QVERIFY(yes && no && cancel);
     QVERIFY(!button(dialog.get(), "OK"));
     QCOMPARE(yes->text(), u"بله"_s);
-    QCOMPARE(no->text(), u"خير"_s);
+    QCOMPARE(no->text(), u"خیر"_s);
     QCOMPARE(cancel->text(), u"انصراف"_s);
 
     QVERIFY(yes->x() > no->x());
@@ -165,9 +165,9 @@ void tst_MessageDlgRtl::titleAndIconPerKind_data()
 
     QTest::newRow("warning") << MsgKind::Warning << u"اخطار"_s << true;
     QTest::newRow("error") << MsgKind::Error << u"خطا"_s << true;
-    QTest::newRow("information") << MsgKind::Information << u"پيام"_s << true;
-    QTest::newRow("confirmation") << MsgKind::Confirmation << u"تائيديه"_s << true;
-    QTest::newRow("custom") << MsgKind::Custom << u"كنترل و مديريت پول Kelvaro"_s << false;
+    QTest::newRow("information") << MsgKind::Information << u"پیام"_s << true;
+    QTest::newRow("confirmation") << MsgKind::Confirmation << u"تائیدیه"_s << true;
+    QTest::newRow("custom") << MsgKind::Custom << u"کنترل و مدیریت پول Kelvaro"_s << false;
 }
 
 void tst_MessageDlgRtl::titleAndIconPerKind()
@@ -177,9 +177,9 @@ void tst_MessageDlgRtl::titleAndIconPerKind()
     QFETCH(bool, icon);
 
     QWidget mainWindow;
-    mainWindow.setWindowTitle(u"كنترل و مديريت پول Kelvaro"_s);
+    mainWindow.setWindowTitle(u"کنترل و مدیریت پول Kelvaro"_s);
     setMessageDlgMainWindow(&mainWindow);
-    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"پيام آزمايشي"_s, kind, MsgButton::Ok));
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"پیام آزمایشی"_s, kind, MsgButton::Ok));
     setMessageDlgMainWindow(nullptr);
 
     QCOMPARE(dialog->windowTitle(), title);
@@ -198,7 +198,7 @@ void tst_MessageDlgRtl::longTextWrapsAtHalfTheScreen()
 {
     QStringList words;
     for (int i = 0; i < 60; ++i)
-        words << u"تراكنش"_s;
+        words << u"تراکنش"_s;
     // Sixty words are several lines on a screen of 1000 pixels, whatever screen the test has.
     constexpr int screenWidth = 1000;
     MessageDlgRtlSeam::setScreenWidth(screenWidth);
@@ -220,7 +220,7 @@ void tst_MessageDlgRtl::longTextWrapsAtHalfTheScreen()
 
 void tst_MessageDlgRtl::shortTextIsAsWideAsTheButtons()
 {
-    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"ذخيره؟"_s, MsgKind::Confirmation,
+    std::unique_ptr<QDialog> dialog(createMessageDlgRtl(u"ذخیره؟"_s, MsgKind::Confirmation,
                                                         MsgButton::Yes | MsgButton::No | MsgButton::Cancel));
     QPushButton *yes = button(dialog.get(), "Yes");
     QPushButton *cancel = button(dialog.get(), "Cancel");
@@ -237,11 +237,12 @@ void tst_MessageDlgRtl::windowsLineEndsShowEveryLetter_data()
     QTest::addColumn<QString>("lines");
     // The two confirmations before deleting data that are written with CR LF, and a short one.
     QTest::newRow("budget year")
-        << u"آيا مايل به حذف سال بودجه هستيد؟\nدر صورتي كه سالي را حذف كنيد، بودجه هاي "
-           u"اختصاص داده شده آن سال نيز حذف خواهد شد."_s;
-    QTest::newRow("clearing") << u"در صورت حذف تمامي دريافت و پرداخت هاي ثبت شده ديگر قادر به بازگرداني آنها "
-                                 u"نيستيد!\nآيا تمامي دريافت و پرداخت ها حذف شود؟؟"_s;
-    QTest::newRow("short lines") << u"آيا\nدر"_s;
+        << u"آیا مایل به حذف سال بودجه هستید؟\nدر صورتی که سالی را حذف کنید، بودجه‌های "
+           u"اختصاص داده شده آن سال نیز حذف خواهد شد."_s;
+    QTest::newRow("clearing")
+        << u"در صورت حذف تمامی دریافت و پرداخت‌های ثبت شده دیگر قادر به بازگردانی آنها "
+           u"نیستید!\nآیا تمامی دریافت و پرداخت‌ها حذف شود؟؟"_s;
+    QTest::newRow("short lines") << u"آیا\nدر"_s;
 }
 
 // A message written with CR LF between its lines is laid out and drawn exactly as the same

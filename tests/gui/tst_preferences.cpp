@@ -46,7 +46,7 @@ void tst_Preferences::defaultsWhenNothingStored()
     QCOMPARE(p.receiveMoreColor, window);
     QCOMPARE(p.remindBackup, false);
     QCOMPARE(p.hideHafez, false);
-    QCOMPARE(p.reportTitle, u"كنترل و مديريت پول Kelvaro"_s);
+    QCOMPARE(p.reportTitle, u"کنترل و مدیریت پول Kelvaro"_s);
 }
 
 void tst_Preferences::storedValuesAreRead()

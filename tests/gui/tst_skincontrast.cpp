@@ -104,7 +104,7 @@ void TestSkinContrast::controlsReadable()
     QWidget window;
     auto *layout = new QHBoxLayout(&window);
     auto *label = new QLabel(u"شرح:"_s);
-    auto *push = new QPushButton(u"ذخيره"_s);
+    auto *push = new QPushButton(u"ذخیره"_s);
     auto *edit = new QLineEdit(u"خرید ماه"_s);
     auto *combo = new QComboBox;
     combo->addItem(u"گروه سبز"_s);

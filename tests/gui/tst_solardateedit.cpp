@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString InvalidDate = QStringLiteral("تاريخ وارد شده معتبر نمي باشد");
+const QString InvalidDate = QStringLiteral("تاریخ وارد شده معتبر نمی‌باشد");
 
 QDate solar(int year, int month, int day)
 {
@@ -472,7 +472,7 @@ void tst_SolarDateEdit::gridRightToLeftFromSaturday()
     SolarCalendarWidget grid;
     grid.resize(350, 140);
     grid.setCalendarDate(solar(1389, 7, 10)); // Mehr 1389 begins on a Thursday
-    const QStringList names{QStringLiteral("شنبه"),    QStringLiteral("يكشنبه"),   QStringLiteral("دوشنبه"),
+    const QStringList names{QStringLiteral("شنبه"),    QStringLiteral("یکشنبه"),   QStringLiteral("دوشنبه"),
                             QStringLiteral("سه شنبه"), QStringLiteral("چهارشنبه"), QStringLiteral("پنجشنبه"),
                             QStringLiteral("جمعه")};
     for (int column = 0; column < 7; ++column)

@@ -66,7 +66,7 @@ ReportDefinition listDefinition(int rowCount, bool withSummary)
     definition.orientation = PageOrientation::Landscape;
     definition.header.title = QStringLiteral("عنوان گزارش");
     definition.header.name = QStringLiteral("گزارش");
-    definition.columns = {column(QStringLiteral("تاريخ"), 20.4), column(QStringLiteral("نام"), 36.0),
+    definition.columns = {column(QStringLiteral("تاریخ"), 20.4), column(QStringLiteral("نام"), 36.0),
                           column(QStringLiteral("عنوان"), 74.3, true), column(QStringLiteral("مبلغ"), 30.4)};
     ReportGroup group;
     for (int i = 1; i <= rowCount; ++i)
@@ -208,7 +208,7 @@ void TestReportLayout::columnsRunFromTheRight()
     const ReportPages pages = ReportLayout::layout(listDefinition(1, false), GridMeasurer());
     const ReportPage &page = pages.pages.first();
     // The first column ends at the right margin (297 - 6.35), each next one to its left.
-    const QList<std::pair<QString, double>> heads{{QStringLiteral("تاريخ"), 290.65},
+    const QList<std::pair<QString, double>> heads{{QStringLiteral("تاریخ"), 290.65},
                                                   {QStringLiteral("نام"), 270.25},
                                                   {QStringLiteral("عنوان"), 234.25},
                                                   {QStringLiteral("مبلغ"), 159.95}};
@@ -234,7 +234,7 @@ ReportDefinition groupDefinition(const QList<int> &rowCounts)
     ReportDefinition definition;
     definition.orientation = PageOrientation::Portrait;
     definition.header.heightMm = 20.9;
-    definition.columns = {column(QStringLiteral("تاريخ"), 19.1), column(QStringLiteral("عنوان"), 69.1, true),
+    definition.columns = {column(QStringLiteral("تاریخ"), 19.1), column(QStringLiteral("عنوان"), 69.1, true),
                           column(QStringLiteral("مبلغ"), 26.2)};
     definition.columnHeadsInGroups = true;
     for (int g = 0; g < rowCounts.size(); ++g) {
@@ -296,7 +296,7 @@ void TestReportLayout::amountsPrintGroupedAndZeroAsNothing()
     // paid, received, balance
     QCOMPARE(cells.mid(5), (QStringList{QString(), QStringLiteral("1,250,000"), QString()}));
     QCOMPARE(definition.header.subtitleLines,
-             QStringList{QStringLiteral("از تاريخ 1403/05/01 تا تاريخ 1403/05/31")});
+             QStringList{QStringLiteral("از تاریخ 1403/05/01 تا تاریخ 1403/05/31")});
 }
 
 void TestReportLayout::realFontsWrapALongTitle()

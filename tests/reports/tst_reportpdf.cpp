@@ -99,7 +99,7 @@ void TestReportPdf::textOfEveryPage()
 
     const PreparedReport report =
         prepareReport(db, {ReportKind::AccountStatement, QStringLiteral("2"), MonthFrom, MonthTo},
-                      ReportDefinitions::stampNow(QStringLiteral("كنترل و مديريت پول Kelvaro")));
+                      ReportDefinitions::stampNow(QStringLiteral("کنترل و مدیریت پول Kelvaro")));
     QVERIFY(!report.empty);
     const ReportPages pages = ReportLayout::layout(report.definition, FontTextMeasurer());
     QVERIFY(pages.count() >= 3);
@@ -115,14 +115,14 @@ void TestReportPdf::textOfEveryPage()
         all += text;
         QVERIFY2(text.contains(QStringLiteral("صفحه") + QString::number(page) + QStringLiteral("از") + count),
                  qPrintable(text.left(200)));
-        QVERIFY(text.contains(QStringLiteral("كنترلومديريتپولKelvaro")));
-        QVERIFY(text.contains(QStringLiteral("گزارشازپرداختيودريافتيحسابها")));
+        QVERIFY(text.contains(QStringLiteral("کنترلومدیریتپولKelvaro")));
+        QVERIFY(text.contains(QStringLiteral("گزارشازپرداختیودریافتیحساب‌ها")));
         QVERIFY(text.contains(QStringLiteral("1403/05/30")));
         QVERIFY(text.contains(QStringLiteral("14:05:09")));
-        QVERIFY(text.contains(QStringLiteral("دریافتکننده")));
+        QVERIFY(text.contains(QStringLiteral("دریافت‌کننده")));
     }
     const QString first = pageText(pdf, 1);
-    QVERIFY(first.contains(QStringLiteral("ازتاريخ1403/05/01تاتاريخ1403/05/31")));
+    QVERIFY(first.contains(QStringLiteral("ازتاریخ1403/05/01تاتاریخ1403/05/31")));
     QVERIFY(first.contains(Cash.simplified().remove(u' ')));
     QVERIFY(first.contains(QStringLiteral("1,000,000")));
     const QString last = pageText(pdf, pages.count());
@@ -213,7 +213,7 @@ void TestReportPdf::widthsDrawnAreWidthsMeasured()
                                    {ReportKind::ExpenseGroups, ""}}) {
         const PreparedReport report =
             prepareReport(db, {kind, QString::fromLatin1(id), MonthFrom, MonthTo},
-                          ReportDefinitions::stampNow(QStringLiteral("كنترل و مديريت پول Kelvaro")));
+                          ReportDefinitions::stampNow(QStringLiteral("کنترل و مدیریت پول Kelvaro")));
         for (const ReportPage &page : ReportLayout::layout(report.definition, measurer).pages) {
             for (const ReportItem &item : page.items) {
                 if (item.kind != ReportItem::Kind::Text)

@@ -123,7 +123,7 @@ Household Household::fill(Database &db)
     const QString fruit = Groups::insertGroup(db, Groups::ExpenseType, u"میوه و سبزی"_s, food);
     const QString housing = Groups::insertGroup(db, Groups::ExpenseType, u"مسکن"_s, rootParent);
     const QString rent = Groups::insertGroup(db, Groups::ExpenseType, u"اجاره خانه"_s, housing);
-    const QString bills = Groups::insertGroup(db, Groups::ExpenseType, u"قبض ها"_s, housing);
+    const QString bills = Groups::insertGroup(db, Groups::ExpenseType, u"قبض‌ها"_s, housing);
     const QString transport = Groups::insertGroup(db, Groups::ExpenseType, u"رفت و آمد"_s, rootParent);
     const QString leisure = Groups::insertGroup(db, Groups::ExpenseType, u"تفریح و سفر"_s, rootParent);
     const QString salary = Groups::insertGroup(db, Groups::IncomeType, u"حقوق"_s, rootParent);
@@ -224,8 +224,9 @@ Household Household::fill(Database &db)
     BudgetLines::saveLine(db, home.budgetYearId, leisure, BudgetPeriod::Yearly, 2500000);
 
     HafezImport::replaceAll(db, HafezImport::parse(DivanText).poems);
-    Feeds::store(db, u"1403-05-12.txt"_s,
-                 u"نسخه تازه برنامه منتشر شد. در این نسخه ورود پیامک های بانک و گزارش بودجه بهتر شده است."_s);
+    Feeds::store(
+        db, u"1403-05-12.txt"_s,
+        u"نسخه تازه برنامه منتشر شد. در این نسخه ورود پیامک‌های بانک و گزارش بودجه بهتر شده است."_s);
     return home;
 }
 

@@ -455,7 +455,8 @@ QString BackupArchive::statusMessage(Entry::Status status)
     case Entry::Status::WrongPassword:
         return QStringLiteral("رمز فایل نسخه پشتیبان درست نیست.");
     case Entry::Status::Corrupt:
-        return QStringLiteral("فایل نسخه پشتیبان آسیب دیده است و خوانده نمی شود.");
+        return QStringLiteral(
+            "فایل نسخه پشتیبان آسیب دیده است و خوانده نمی‌شود.");
     case Entry::Status::UnsupportedEncryption:
         return QStringLiteral("این نسخهٔ برنامه رمزگذاری فایل نسخه پشتیبان را "
                               "نمی‌شناسد.");

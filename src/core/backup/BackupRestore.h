@@ -18,9 +18,9 @@ class Database;
 //   3. run(): snapshot the database, replay in one transaction, log what it settled.
 namespace BackupRestore {
 
-inline const QString ConfirmMessage =
-    QStringLiteral("اطلاعات فعلی با اطلاعات نسخه پشتیبان جایگزین می شود. ادامه می دهید؟");
-inline const QString SuccessMessage = QStringLiteral("اطلاعات با موفقيت از فايل دريافت شد.");
+inline const QString ConfirmMessage = QStringLiteral(
+    "اطلاعات فعلی با اطلاعات نسخه پشتیبان جایگزین می‌شود. ادامه می‌دهید؟");
+inline const QString SuccessMessage = QStringLiteral("اطلاعات با موفقیت از فایل دریافت شد.");
 inline const QString FailureMessage = QStringLiteral("خطا در دریافت اطلاعات از نسخه پشتیبان");
 inline const QString SnapshotMessage = QStringLiteral("اطلاعات پیش از دریافت در این فایل نگه داشته شد: %1");
 inline const QString RefusedMessage = QStringLiteral("نسخه پشتیبان پذیرفته نشد و اطلاعات تغییری نکرد.");

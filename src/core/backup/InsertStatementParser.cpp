@@ -31,7 +31,7 @@ public:
         do
             result.columns << name(u"نام ستون");
         while (takeSymbol(u','));
-        expectSymbol(u')', u"«)» در پایان فهرست ستون ها");
+        expectSymbol(u')', u"«)» در پایان فهرست ستون‌ها");
         expectKeyword(u"VALUES");
         expectSymbol(u'(', u"«(» پس از values");
         do
@@ -106,7 +106,8 @@ private:
     void expectSymbol(QChar symbol, QStringView what)
     {
         if (!takeSymbol(symbol))
-            throw Refused{QStringLiteral("%1 انتظار می رفت، نه «%2»").arg(what.toString(), excerpt())};
+            throw Refused{QStringLiteral("%1 انتظار می‌رفت، نه «%2»")
+                              .arg(what.toString(), excerpt())};
     }
 
     QString name(QStringView what)
@@ -131,7 +132,8 @@ private:
         }
         const QStringView word = wordAhead();
         if (word.isEmpty() || !isNameStart(word.front()))
-            throw Refused{QStringLiteral("%1 انتظار می رفت، نه «%2»").arg(what.toString(), excerpt())};
+            throw Refused{QStringLiteral("%1 انتظار می‌رفت، نه «%2»")
+                              .arg(what.toString(), excerpt())};
         m_pos += word.size();
         return word.toString();
     }

@@ -4,5 +4,5 @@
 
 void RestoreLog::append(const QStringList &notes)
 {
-    ErrorLogFile::append(notes, QStringLiteral("دريافت اطلاعات"));
+    ErrorLogFile::append(notes, QStringLiteral("دریافت اطلاعات"));
 }

@@ -80,7 +80,8 @@ bool RestoreScript::next(Row &row)
     if (!table)
         return refuse(QStringLiteral("جدول ناشناخته «%1»").arg(parsed.statement.table), statement.text);
     if (parsed.statement.columns.size() != parsed.statement.values.size())
-        return refuse(QStringLiteral("شمار ستون ها و مقادیر برابر نیست"), statement.text);
+        return refuse(QStringLiteral("شمار ستون‌ها و مقادیر برابر نیست"),
+                      statement.text);
     if (parsed.statement.columns != m_columnsWritten) {
         QStringList columns;
         QSet<QString> seen;

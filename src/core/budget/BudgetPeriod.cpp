@@ -8,7 +8,7 @@ constexpr int PeriodsPerYear[] = {52, 12, 4, 2, 1};
 
 const QStringList &captions()
 {
-    static const QStringList list{QStringLiteral("هفتگي"), QStringLiteral("ماهانه"),
+    static const QStringList list{QStringLiteral("هفتگی"), QStringLiteral("ماهانه"),
                                   QStringLiteral("سه ماهه"), QStringLiteral("شش ماهه"),
                                   QStringLiteral("سالانه")};
     return list;

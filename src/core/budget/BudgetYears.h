@@ -24,10 +24,10 @@ inline constexpr int FirstYear = 1300;
 inline constexpr int YearsAhead = 10;
 inline const QString YearField = QStringLiteral("bgyYear");
 
-inline const QString DuplicateYearMessage = QStringLiteral("شما قبلا براي اين سال بودجه ايجاد كرده ايد");
+inline const QString DuplicateYearMessage = QStringLiteral("شما قبلا برای این سال بودجه ایجاد کرده اید");
 inline const QString DeleteQuestion = QStringLiteral(
-    "آيا مايل به حذف سال بودجه هستيد؟\r\nدر صورتي كه سالي را حذف كنيد، بودجه هاي اختصاص داده شده "
-    "آن سال نيز حذف خواهد شد.");
+    "آیا مایل به حذف سال بودجه هستید؟\r\nدر صورتی که سالی را حذف کنید، بودجه‌های اختصاص داده شده "
+    "آن سال نیز حذف خواهد شد.");
 
 // "سال " followed by the year: the caption of the year in the list and in the budget submenu.
 QString yearCaption(const QString &year);

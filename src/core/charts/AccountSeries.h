@@ -20,8 +20,8 @@ struct AccountPoint
 
 namespace ChartSeries {
 
-inline const QString NoAccountMessage = QStringLiteral("جهت ارائه گزارش يك حساب را انتخاب كنيد.");
-inline const QString NoDateRangeMessage = QStringLiteral("جهت ارائه گزارش محدوده تاريخي را انتخاب كنيد.");
+inline const QString NoAccountMessage = QStringLiteral("جهت ارائه گزارش یک حساب را انتخاب کنید.");
+inline const QString NoDateRangeMessage = QStringLiteral("جهت ارائه گزارش محدوده تاریخی را انتخاب کنید.");
 
 // The account chart's conditions in their fixed order: an account (field "btnAccounts"), then
 // both dates ("edtDateFrom", "edtDateTo").

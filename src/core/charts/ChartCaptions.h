@@ -7,12 +7,18 @@
 // The captions of the chart windows, which the pictures of kelvaro-cli share.
 namespace ChartCaptions {
 
-inline const QString IncomeExpense = QStringLiteral("نمودار مقايسه اي هزينه ها و درآمد ها");
-inline const QString MonthlyIncome = QStringLiteral("نمودار مقايسه اي درآمد هاي ماهانه");
-inline const QString MonthlyExpense = QStringLiteral("نمودار مقايسه اي هزينه هاي ماهانه");
-inline const QString IncomeGroups = QStringLiteral("نمودار مقايسه اي درآمد ها به تفكيك گروه");
-inline const QString ExpenseGroups = QStringLiteral("نمودار مقايسه اي هزينه ها به تفكيك گروه");
-inline const QString Account = QStringLiteral("نمودار مقايسه اي دريافت ها و پرداخت هاي يك حساب");
+inline const QString IncomeExpense =
+    QStringLiteral("نمودار مقایسه ای هزینه‌ها و درآمد‌ها");
+inline const QString MonthlyIncome =
+    QStringLiteral("نمودار مقایسه ای درآمد‌های ماهانه");
+inline const QString MonthlyExpense =
+    QStringLiteral("نمودار مقایسه ای هزینه‌های ماهانه");
+inline const QString IncomeGroups =
+    QStringLiteral("نمودار مقایسه ای درآمد‌ها به تفکیک گروه");
+inline const QString ExpenseGroups =
+    QStringLiteral("نمودار مقایسه ای هزینه‌ها به تفکیک گروه");
+inline const QString Account = QStringLiteral(
+    "نمودار مقایسه ای دریافت‌ها و پرداخت‌های یک حساب");
 
 inline QString monthly(ChartKind kind)
 {

@@ -19,7 +19,7 @@ QString plain(double amount)
 ChartTable incomeExpense(const QList<IncomeExpenseMonth> &months)
 {
     ChartTable table{
-        {QStringLiteral("ماه"), QStringLiteral("نام ماه"), QStringLiteral("هزينه"), QStringLiteral("درآمد")},
+        {QStringLiteral("ماه"), QStringLiteral("نام ماه"), QStringLiteral("هزینه"), QStringLiteral("درآمد")},
         {}};
     for (const IncomeExpenseMonth &month : months)
         table.rows.append(
@@ -37,7 +37,7 @@ ChartTable monthly(const QList<MonthSum> &months)
 
 ChartTable groups(const QList<GroupSum> &groups)
 {
-    ChartTable table{{QStringLiteral("كد گروه"), QStringLiteral("عنوان گروه"), QStringLiteral("مبلغ")}, {}};
+    ChartTable table{{QStringLiteral("کد گروه"), QStringLiteral("عنوان گروه"), QStringLiteral("مبلغ")}, {}};
     for (const GroupSum &group : groups)
         table.rows.append({group.grpCode, group.grpTitle, plain(group.transAmount)});
     return table;
@@ -45,8 +45,8 @@ ChartTable groups(const QList<GroupSum> &groups)
 
 ChartTable account(const QList<AccountPoint> &points, bool withBalance)
 {
-    ChartTable table{{QStringLiteral("شماره تراكنش"), QStringLiteral("تاريخ"), QStringLiteral("پرداخت"),
-                      QStringLiteral("دريافت")},
+    ChartTable table{{QStringLiteral("شماره تراکنش"), QStringLiteral("تاریخ"), QStringLiteral("پرداخت"),
+                      QStringLiteral("دریافت")},
                      {}};
     if (withBalance)
         table.heads.append(QStringLiteral("مانده"));

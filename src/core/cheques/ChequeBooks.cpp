@@ -172,7 +172,7 @@ void updateBook(Database &db, const QString &bookId, const QString &accountId, c
                 values);
     if (query.numRowsAffected() == 0)
         throw DbError(
-            QStringLiteral("اين دسته چك ديگر وجود ندارد و ذخيره نشد؛ شايد در اين فاصله حذف شده است."),
+            QStringLiteral("این دسته چک دیگر وجود ندارد و ذخیره نشد؛ شاید در این فاصله حذف شده است."),
             QStringLiteral("update cheque book ") + bookId);
     transaction.commit();
 }

@@ -24,22 +24,25 @@ inline const QString StartNoField = QStringLiteral("StartNo");
 inline const QString QtyField = QStringLiteral("Qty");
 inline const QString EndNoField = QStringLiteral("EndNo");
 
-inline const QString CreateDateMissingMessage = QStringLiteral("تاريخ صدور دسته چك نمي تواند خالي باشد");
-inline const QString StartNoMissingMessage = QStringLiteral("اولين شماره دسته چك نمي تواند خالي باشد");
-inline const QString EndNoMissingMessage = QStringLiteral("آخرين شماره دسته چك نمي تواند خالي باشد");
-inline const QString EndBeforeStartMessage =
-    QStringLiteral("آخرين شماره دسته چك نمي تواند از شماره اول آن كوچكتر باشد");
+inline const QString CreateDateMissingMessage =
+    QStringLiteral("تاریخ صدور دسته چک نمی‌تواند خالی باشد");
+inline const QString StartNoMissingMessage =
+    QStringLiteral("اولین شماره دسته چک نمی‌تواند خالی باشد");
+inline const QString EndNoMissingMessage =
+    QStringLiteral("آخرین شماره دسته چک نمی‌تواند خالی باشد");
+inline const QString EndBeforeStartMessage = QStringLiteral(
+    "آخرین شماره دسته چک نمی‌تواند از شماره اول آن کوچکتر باشد");
 // The editor's boxes take digits only and never produce these; they guard the writer.
-inline const QString NumberNotDigitsMessage =
-    QStringLiteral("شماره هاي دسته چك بايد عدد صحيح حداکثر 10 رقمي باشند");
+inline const QString NumberNotDigitsMessage = QStringLiteral(
+    "شماره‌های دسته چک باید عدد صحیح حداکثر 10 رقمی باشند");
 // The first number and the quantity give a last leaf of more digits than a book number has
 // ("9999999990" and 25 leaves end at "10000000014"): named, where cutting it would silently give
 // another number.
 QString endTooLongMessage(const QString &endNo);
 inline const QString DuplicateBookMessage = QStringLiteral(
     "این دسته چک با همین شماره‌ها قبلاً برای این حساب ثبت شده است");
-inline const QString QuantityMismatchMessage =
-    QStringLiteral("تعداد برگ هاي دسته چك با شماره اولين و آخرين برگ آن نمي خواند");
+inline const QString QuantityMismatchMessage = QStringLiteral(
+    "تعداد برگ‌های دسته چک با شماره اولین و آخرین برگ آن نمی‌خواند");
 
 struct BookRow
 {

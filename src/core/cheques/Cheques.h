@@ -32,13 +32,17 @@ inline const QString ReceiverField = QStringLiteral("ChkReceiverID");
 inline const QString ReminderDaysField = QStringLiteral("ChkRemiderDay");
 
 inline const QString AccountMissingMessage = QStringLiteral("حساب بانکی حتما باید انتخاب شده باشد");
-inline const QString DateMissingMessage = QStringLiteral("تاریخ چک نمی تواند خالی باشد");
-inline const QString NumberMissingMessage = QStringLiteral("شماره چک نمی تواند خالی باشد");
+inline const QString DateMissingMessage =
+    QStringLiteral("تاریخ چک نمی‌تواند خالی باشد");
+inline const QString NumberMissingMessage =
+    QStringLiteral("شماره چک نمی‌تواند خالی باشد");
 inline const QString NumberNotInBookMessage =
     QStringLiteral("شماره چک اشتباه است یا اطلاعات این دسته چک تعریف نشده است");
-inline const QString BabatMissingMessage = QStringLiteral("بابت نمی تواند خالی باشد");
-inline const QString DarVajhMissingMessage = QStringLiteral("در وجه نمی تواند خالی باشد");
-inline const QString AmountMissingMessage = QStringLiteral("مبلغ چک نمی تواند خالی باشد");
+inline const QString BabatMissingMessage = QStringLiteral("بابت نمی‌تواند خالی باشد");
+inline const QString DarVajhMissingMessage =
+    QStringLiteral("در وجه نمی‌تواند خالی باشد");
+inline const QString AmountMissingMessage =
+    QStringLiteral("مبلغ چک نمی‌تواند خالی باشد");
 // The number is already used by another cheque of the same account.
 inline const QString DuplicateNumberMessage = QStringLiteral("شما قبلا این چک را صادر کرده اید.");
 inline const QString EditRefusalMessage =

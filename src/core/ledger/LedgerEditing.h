@@ -9,8 +9,8 @@ struct LedgerRow;
 
 // What the ledger lets the user change in a row, and the delete it runs.
 
-inline const QString DeleteTransactionQuestion = QStringLiteral("آيا مايل به حذف تراكنش انتخاب شده هستيد!؟");
-inline const QString DeleteTransactionErrorMessage = QStringLiteral("خطا در حذف اطلاعات تراكنش");
+inline const QString DeleteTransactionQuestion = QStringLiteral("آیا مایل به حذف تراکنش انتخاب شده هستید!؟");
+inline const QString DeleteTransactionErrorMessage = QStringLiteral("خطا در حذف اطلاعات تراکنش");
 
 // Why a row cannot be edited in the transaction dialog.
 enum class LedgerEditRefusal

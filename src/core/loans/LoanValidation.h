@@ -30,16 +30,26 @@ inline const QString DueDateField = QStringLiteral("DueDate");
 inline const QString TermValueField = QStringLiteral("TermValue");
 inline const QString PaymentGroupField = QStringLiteral("GrpCode");
 
-inline const QString TitleMissingMessage = QStringLiteral("عنوان وام نمی تواند خالی باشد");
-inline const QString TotalValueMissingMessage = QStringLiteral("مبلغ کل وام نمی تواند خالی باشد");
-inline const QString InterestRateMissingMessage = QStringLiteral("درصد سود وام نمی تواند خالی باشد");
-inline const QString TermMissingMessage = QStringLiteral("تعداد اقساط وام نمی تواند خالی باشد");
-inline const QString LoanDateMissingMessage = QStringLiteral("تاریخ دریافت وام نمی تواند خالی باشد");
-inline const QString TotalPayBackMissingMessage = QStringLiteral("کل مبلغ با سود نمی تواند خالی باشد");
-inline const QString DownPaymentMissingMessage = QStringLiteral("مبلغ هر قسط نمی تواند خالی باشد");
-inline const QString PayDateMissingMessage = QStringLiteral("تاریخ پرداخت قسط نمی تواند خالی باشد");
-inline const QString DueDateMissingMessage = QStringLiteral("تاریخ قسط نمی تواند خالی باشد");
-inline const QString TermValueMissingMessage = QStringLiteral("مبلغ قسط نمی تواند خالی باشد");
+inline const QString TitleMissingMessage =
+    QStringLiteral("عنوان وام نمی‌تواند خالی باشد");
+inline const QString TotalValueMissingMessage =
+    QStringLiteral("مبلغ کل وام نمی‌تواند خالی باشد");
+inline const QString InterestRateMissingMessage =
+    QStringLiteral("درصد سود وام نمی‌تواند خالی باشد");
+inline const QString TermMissingMessage =
+    QStringLiteral("تعداد اقساط وام نمی‌تواند خالی باشد");
+inline const QString LoanDateMissingMessage =
+    QStringLiteral("تاریخ دریافت وام نمی‌تواند خالی باشد");
+inline const QString TotalPayBackMissingMessage =
+    QStringLiteral("کل مبلغ با سود نمی‌تواند خالی باشد");
+inline const QString DownPaymentMissingMessage =
+    QStringLiteral("مبلغ هر قسط نمی‌تواند خالی باشد");
+inline const QString PayDateMissingMessage =
+    QStringLiteral("تاریخ پرداخت قسط نمی‌تواند خالی باشد");
+inline const QString DueDateMissingMessage =
+    QStringLiteral("تاریخ قسط نمی‌تواند خالی باشد");
+inline const QString TermValueMissingMessage =
+    QStringLiteral("مبلغ قسط نمی‌تواند خالی باشد");
 
 // A loan of nothing writes no receipt, and an instalment of nothing no payment: the transaction
 // writer refuses an amount of 0.
@@ -49,8 +59,8 @@ inline const QString RateRangeMessage = QStringLiteral("درصد سود وام �
 inline const QString TermRangeMessage = QStringLiteral("تعداد اقساط وام باید عددی از 0 تا 999 باشد");
 // A payment without a payer writes no expense, so there is nothing a group could be given to.
 inline const QString GroupWithoutPayerMessage = QStringLiteral(
-    "گروه هزینه فقط همراه با پرداخت کننده ثبت می‌شود؛ "
-    "پرداخت کننده را انتخاب کنید یا گروه هزینه را پاک کنید");
+    "گروه هزینه فقط همراه با پرداخت‌کننده ثبت می‌شود؛ "
+    "پرداخت‌کننده را انتخاب کنید یا گروه هزینه را پاک کنید");
 inline const QString ReminderDayRangeMessage =
     QStringLiteral("تعداد روزهای یادآوری پیش از سررسید باید از 1 تا 30 باشد");
 

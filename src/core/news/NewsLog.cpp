@@ -4,7 +4,7 @@
 #include "core/NoticeLog.h"
 
 namespace {
-const QString Caption = QStringLiteral("دریافت خبرنامه های جدید");
+const QString Caption = QStringLiteral("دریافت خبرنامه‌های جدید");
 }
 
 void NewsLog::append(const QStringList &notes)

@@ -161,10 +161,13 @@ OpeningBalance openingBalance(Database &db, const QString &payeeId)
 ValidationResult validate(const AccountInput &input, const QString &openingDate)
 {
     if (input.name.trimmed().isEmpty())
-        return ValidationResult::failure(NameField, QStringLiteral("عنوان طرف حساب حتما بايد وارد شده باشد"));
+        return ValidationResult::failure(
+            NameField,
+            QStringLiteral("عنوان طرف‌حساب حتما باید وارد شده باشد"));
     for (const ValidationResult &result :
-         {WriteChecks::checkLength(input.name, NameMaxLength, NameField, QStringLiteral("عنوان طرف حساب")),
-          WriteChecks::checkLength(input.desc, DescMaxLength, DescField, QStringLiteral("توضيحات")),
+         {WriteChecks::checkLength(input.name, NameMaxLength, NameField,
+                                   QStringLiteral("عنوان طرف‌حساب")),
+          WriteChecks::checkLength(input.desc, DescMaxLength, DescField, QStringLiteral("توضیحات")),
           WriteChecks::checkAmount(input.openingAmount, OpeningAmountField)}) {
         if (!result.ok())
             return result;

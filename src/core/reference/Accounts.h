@@ -39,8 +39,8 @@ inline const QString DescField = QStringLiteral("Desc");
 inline const QString OpeningAmountField = QStringLiteral("Remain");
 inline const QString OpeningDateField = QStringLiteral("RemainDate");
 
-inline const QString NegativeOpeningAmountMessage =
-    QStringLiteral("مبلغ مانده از قبل نمي تواند منفي باشد؛ منفي بودن آن را از نوع مانده انتخاب كنيد.");
+inline const QString NegativeOpeningAmountMessage = QStringLiteral(
+    "مبلغ مانده از قبل نمی‌تواند منفی باشد؛ منفی بودن آن را از نوع مانده انتخاب کنید.");
 
 struct AccountRow
 {

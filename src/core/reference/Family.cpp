@@ -7,7 +7,7 @@ const PictureListTable &table()
     static const PictureListTable family({QStringLiteral("Family"), QStringLiteral("FamilyId"),
                                           QStringLiteral("FamilyName"), QStringLiteral("FamilyIcon"),
                                           QStringLiteral("FamilyId"), PictureCount,
-                                          QStringLiteral("نام نمی تواند خالی باشد")});
+                                          QStringLiteral("نام نمی‌تواند خالی باشد")});
     return family;
 }
 

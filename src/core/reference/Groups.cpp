@@ -17,11 +17,11 @@ const QString GroupsTable = QStringLiteral("Groups");
 QString typeCaption(const QString &grpType)
 {
     if (grpType == ExpenseType)
-        return QStringLiteral("گروه هاي هزينه");
+        return QStringLiteral("گروه‌های هزینه");
     if (grpType == IncomeType)
-        return QStringLiteral("گروه هاي درآمد");
+        return QStringLiteral("گروه‌های درآمد");
     if (grpType == BudgetType)
-        return QStringLiteral("گروه هاي بودجه");
+        return QStringLiteral("گروه‌های بودجه");
     return {};
 }
 
@@ -81,7 +81,8 @@ QString parentFor(Placement placement, const QString &selectedParent, const QStr
 ValidationResult validateTitle(const QString &title)
 {
     if (title.trimmed().isEmpty())
-        return ValidationResult::failure(TitleField, QStringLiteral("عنوان نمي تواند خالي باشد"),
+        return ValidationResult::failure(TitleField,
+                                         QStringLiteral("عنوان نمی‌تواند خالی باشد"),
                                          ValidationResult::Kind::Warning);
     return WriteChecks::checkLength(title, TitleMaxLength, TitleField, QStringLiteral("عنوان گروه"));
 }

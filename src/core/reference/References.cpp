@@ -33,7 +33,7 @@ const QList<Rule> &rules()
          QStringLiteral("دسته چک")},
         {Subject::Account, QStringLiteral("Checks"), QStringLiteral("ChkAccId = :Id"), QStringLiteral("چک")},
         {Subject::Account, QStringLiteral("Checks"), QStringLiteral("ChkReceiverID = :Id"),
-         QStringLiteral("چک در وجه این طرف حساب")},
+         QStringLiteral("چک در وجه این طرف‌حساب")},
         {Subject::Account, QStringLiteral("RecurringRules"),
          QStringLiteral("AccIDPayer = :Id Or AccIdReceiver = :Id"), QStringLiteral("تراکنش تکراری")},
         {Subject::Group, QStringLiteral(R"("Groups")"), QStringLiteral("Parent = :Id"),
@@ -89,7 +89,8 @@ QString refusalMessage(const Report &report)
 {
     if (report.isEmpty())
         return QString();
-    return InUseMessage + u'\n' + QStringLiteral("هنوز %1 از آن استفاده می کند.").arg(report.summary());
+    return InUseMessage + u'\n' +
+           QStringLiteral("هنوز %1 از آن استفاده می‌کند.").arg(report.summary());
 }
 
 } // namespace References

@@ -36,7 +36,7 @@ struct Report
 };
 
 inline const QString InUseMessage =
-    QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!");
+    QStringLiteral("به دلیل استفاده شدن این رکورد در جداول دیگر، عملیات حذف امکان پذیر نیست!");
 
 // Everything that refers to the id. An account's own opening balance (the transaction linked
 // through PayeeTrans) is part of the account, not a reference to it: it goes with the account.

@@ -7,7 +7,7 @@ namespace AccountStatementReport {
 
 QString openingTitle(const QString &dateFrom)
 {
-    return QStringLiteral("مانده حساب تا تاريخ: ") + dateFrom;
+    return QStringLiteral("مانده حساب تا تاریخ: ") + dateFrom;
 }
 
 ValidationResult validate(const QString &accountId, const QString &dateFrom, const QString &dateTo)

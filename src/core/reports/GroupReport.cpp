@@ -12,8 +12,9 @@ namespace GroupReport {
 
 QString caption(Kind kind)
 {
-    return kind == Kind::Income ? QStringLiteral("گزارش از درآمد ها به تفكيك گروه")
-                                : QStringLiteral("گزارش از هزينه ها به تفكيك گروه");
+    return kind == Kind::Income
+               ? QStringLiteral("گزارش از درآمد‌ها به تفکیک گروه")
+               : QStringLiteral("گزارش از هزینه‌ها به تفکیک گروه");
 }
 
 QString groupType(Kind kind)

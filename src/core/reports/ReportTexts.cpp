@@ -4,7 +4,7 @@ namespace ReportTexts {
 
 QString rangeLine(const QString &dateFrom, const QString &dateTo)
 {
-    return QStringLiteral("از تاريخ ") + dateFrom + QStringLiteral(" تا تاريخ ") + dateTo;
+    return QStringLiteral("از تاریخ ") + dateFrom + QStringLiteral(" تا تاریخ ") + dateTo;
 }
 
 } // namespace ReportTexts

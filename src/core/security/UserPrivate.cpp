@@ -16,13 +16,15 @@ ValidationResult validatePasswordChange(const PasswordState &stored, const QStri
                                         const QString &newPassword, const QString &repeatedPassword)
 {
     if (!PasswordHash::matches(stored.pass, currentPassword))
-        return ValidationResult::failure(CurrentPasswordField,
-                                         QStringLiteral("رمز فعلي با مقدار وارد نشده يكسان نمي باشد."));
+        return ValidationResult::failure(
+            CurrentPasswordField,
+            QStringLiteral(
+                "رمز فعلی با مقدار وارد نشده یکسان نمی‌باشد."));
     if (newPassword.isEmpty())
-        return ValidationResult::failure(NewPasswordField, QStringLiteral("رمز عبور جديد را وارد كنيد."));
+        return ValidationResult::failure(NewPasswordField, QStringLiteral("رمز عبور جدید را وارد کنید."));
     if (repeatedPassword != newPassword)
         return ValidationResult::failure(RepeatPasswordField,
-                                         QStringLiteral("رمز عبور و تكرار آن بايد با هم يكسان باشد"));
+                                         QStringLiteral("رمز عبور و تکرار آن باید با هم یکسان باشد"));
     return ValidationResult::success();
 }
 

@@ -30,8 +30,8 @@ struct Choice
 // Text messages come from banks: only a bank account takes them.
 bool takesMessages(const Accounts::AccountRow &account);
 // Refuses another account; %1 is its name.
-inline const QString NotBankAccountMessage =
-    QStringLiteral("«%1» حساب بانکی نیست؛ پیامک های بانک فقط به حساب بانکی وارد می شوند");
+inline const QString NotBankAccountMessage = QStringLiteral(
+    "«%1» حساب بانکی نیست؛ پیامک‌های بانک فقط به حساب بانکی وارد می‌شوند");
 
 // By date, then time, then the order given. Banks send the newest message last, but a copy from
 // a phone may come newest first: when the dates and times of the drafts run backwards more often

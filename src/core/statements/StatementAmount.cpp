@@ -1,6 +1,7 @@
 #include "core/statements/StatementAmount.h"
 
 #include "core/AsciiDigits.h"
+#include "core/SearchKey.h"
 
 #include <QStringList>
 
@@ -8,17 +9,17 @@ namespace StatementAmount {
 
 namespace {
 
-// Words banks write beside amounts.
-const QStringList CurrencyWords = {QStringLiteral("ریال"), QStringLiteral("ريال"), QStringLiteral("تومان"),
-                                   QStringLiteral("IRR"),  QStringLiteral("IRT"),  QStringLiteral("Rials")};
+// Words banks write beside amounts, in searchKey()'s form: a bank's Arabic ي finds them too.
+const QStringList CurrencyWords = {QStringLiteral("ریال"), QStringLiteral("تومان"), QStringLiteral("irr"),
+                                   QStringLiteral("irt"), QStringLiteral("rials")};
 
 } // namespace
 
 std::optional<double> read(const QString &text)
 {
-    QString amount = asciiDigits(text);
+    QString amount = asciiDigits(searchKey(text));
     for (const QString &word : CurrencyWords)
-        amount.remove(word, Qt::CaseInsensitive);
+        amount.remove(word);
     amount.remove(u' ');
     amount.remove(QChar(0x00A0));
     amount.remove(QChar(0x200C));

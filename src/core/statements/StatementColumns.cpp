@@ -1,6 +1,7 @@
 #include "core/statements/StatementColumns.h"
 
 #include "core/AsciiDigits.h"
+#include "core/SearchKey.h"
 
 #include <array>
 #include <utility>
@@ -33,23 +34,23 @@ struct Words
 
 const QList<Words> &headerWords()
 {
+    // In searchKey()'s form, so that a bank's Arabic ي and ك and its capitals find them.
     static const QList<Words> words = {
         {&StatementColumns::reference,
-         {QStringLiteral("پیگیری"), QStringLiteral("پيگيري"), QStringLiteral("مرجع"), QStringLiteral("سند"),
+         {QStringLiteral("پیگیری"), QStringLiteral("مرجع"), QStringLiteral("سند"),
           QStringLiteral("reference"), QStringLiteral("ref"), QStringLiteral("fitid")}},
         {&StatementColumns::balance,
-         {QStringLiteral("مانده"), QStringLiteral("موجودی"), QStringLiteral("موجودي"),
-          QStringLiteral("balance")}},
+         {QStringLiteral("مانده"), QStringLiteral("موجودی"), QStringLiteral("balance")}},
         {&StatementColumns::debit,
-         {QStringLiteral("برداشت"), QStringLiteral("بدهکار"), QStringLiteral("بدهكار"),
-          QStringLiteral("debit"), QStringLiteral("withdrawal")}},
+         {QStringLiteral("برداشت"), QStringLiteral("بدهکار"), QStringLiteral("debit"),
+          QStringLiteral("withdrawal")}},
         {&StatementColumns::credit,
-         {QStringLiteral("واریز"), QStringLiteral("واريز"), QStringLiteral("بستانکار"),
-          QStringLiteral("بستانكار"), QStringLiteral("credit"), QStringLiteral("deposit")}},
-        {&StatementColumns::date, {QStringLiteral("تاریخ"), QStringLiteral("تاريخ"), QStringLiteral("date")}},
+         {QStringLiteral("واریز"), QStringLiteral("بستانکار"), QStringLiteral("credit"),
+          QStringLiteral("deposit")}},
+        {&StatementColumns::date, {QStringLiteral("تاریخ"), QStringLiteral("date")}},
         {&StatementColumns::amount, {QStringLiteral("مبلغ"), QStringLiteral("amount")}},
         {&StatementColumns::description,
-         {QStringLiteral("شرح"), QStringLiteral("توضیح"), QStringLiteral("توضيح"), QStringLiteral("بابت"),
+         {QStringLiteral("شرح"), QStringLiteral("توضیح"), QStringLiteral("بابت"),
           QStringLiteral("description"), QStringLiteral("narration"), QStringLiteral("payee"),
           QStringLiteral("memo")}},
     };
@@ -99,7 +100,7 @@ StatementColumns StatementColumns::guess(const QStringList &header)
 {
     StatementColumns columns;
     for (int i = 0; i < header.size(); ++i) {
-        const QString cell = header.at(i).toLower();
+        const QString cell = searchKey(header.at(i));
         if (cell.isEmpty())
             continue;
         for (const Words &kind : headerWords()) {

@@ -11,12 +11,15 @@ class Database;
 // ledger window.
 
 inline const QString OpeningBalanceEditRefusalMessage =
-    QStringLiteral("این تراکنش مربوط به مانده از قبل طرف حساب می باشد. شما نمی توانید آن را ویرایش کنید. ") +
-    u'\n' + QStringLiteral("برای ویرایش این تراکنش از منوی اطلاعات پایه، اطلاعات طرف حساب ها را انتخاب کنید");
-inline const QString AutomaticEditRefusalMessage =
-    QStringLiteral("این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را ویرایش کنید");
-inline const QString AutomaticDeleteRefusalMessage =
-    QStringLiteral("این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را حذف کنید");
+    QStringLiteral(
+        "این تراکنش مربوط به مانده از قبل طرف‌حساب می‌باشد. شما نمی‌توانید آن را ویرایش کنید. ") +
+    u'\n' +
+    QStringLiteral(
+        "برای ویرایش این تراکنش از منوی اطلاعات پایه، اطلاعات طرف‌حساب‌ها را انتخاب کنید");
+inline const QString AutomaticEditRefusalMessage = QStringLiteral(
+    "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی‌توانید آن را ویرایش کنید");
+inline const QString AutomaticDeleteRefusalMessage = QStringLiteral(
+    "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی‌توانید آن را حذف کنید");
 
 namespace KeptTransactions {
 

@@ -20,7 +20,7 @@ namespace TransactionStore {
 inline constexpr int TitleMaxLength = TransactionTitleMaxLength;
 
 inline const QString MissingTransactionMessage =
-    QStringLiteral("اين تراكنش ديگر وجود ندارد و ذخيره نشد؛ شايد در اين فاصله حذف شده است.");
+    QStringLiteral("این تراکنش دیگر وجود ندارد و ذخیره نشد؛ شاید در این فاصله حذف شده است.");
 
 // The transaction with that TransId; nothing when there is none. Throws DbError.
 std::optional<TransactionInput> load(Database &db, const QString &transId);

@@ -14,15 +14,16 @@ inline const QString ReceiverField = QStringLiteral("Receiver");
 inline const QString DateField = QStringLiteral("Date");
 inline const QString AmountField = QStringLiteral("Amount");
 inline const QString TitleField = QStringLiteral("Title");
-inline const QString TitleSubject = QStringLiteral("شرح تراكنش");
+inline const QString TitleSubject = QStringLiteral("شرح تراکنش");
 
-inline const QString PayerMissingMessage =
-    QStringLiteral("جهت اين تراكنش پرداخت كننده بايد انتخاب شده باشد.");
-inline const QString ReceiverMissingMessage =
-    QStringLiteral("جهت اين تراكنش دريافت كننده بايد انتخاب شده باشد.");
-inline const QString SameAccountMessage = QStringLiteral("دريافت كننده و پرداخت كننده نمي تواند يكسان باشد.");
-inline const QString DateMissingMessage = QStringLiteral("تاريخ تراكنش وارد نشده است.");
-inline const QString AmountMissingMessage = QStringLiteral("مبلغ تراكنش وارد نشده است.");
+inline const QString PayerMissingMessage = QStringLiteral(
+    "جهت این تراکنش پرداخت‌کننده باید انتخاب شده باشد.");
+inline const QString ReceiverMissingMessage = QStringLiteral(
+    "جهت این تراکنش دریافت‌کننده باید انتخاب شده باشد.");
+inline const QString SameAccountMessage = QStringLiteral(
+    "دریافت‌کننده و پرداخت‌کننده نمی‌تواند یکسان باشد.");
+inline const QString DateMissingMessage = QStringLiteral("تاریخ تراکنش وارد نشده است.");
+inline const QString AmountMissingMessage = QStringLiteral("مبلغ تراکنش وارد نشده است.");
 
 // A payment needs its payer, a receipt its receiver, a transfer both; the other side may stay
 // empty (money paid to or received from nobody in particular).

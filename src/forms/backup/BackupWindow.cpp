@@ -26,10 +26,11 @@
 BackupWindow::BackupWindow(AppContext &context, QWidget *parent)
     : QDialog(parent), m_context(context), m_folderEdit(new QLineEdit(this)),
       m_browseButton(new QToolButton(this)), m_descriptionEdit(new QPlainTextEdit(this)),
-      m_rememberFolderBox(new QCheckBox(QStringLiteral("محل ذخيره به عنوان پيش فرض قرار بگيرد."), this)),
+      m_rememberFolderBox(new QCheckBox(
+          QStringLiteral("محل ذخیره به عنوان پیش‌فرض قرار بگیرد."), this)),
       m_passwordEdit(new QLineEdit(this)), m_passwordAgainEdit(new QLineEdit(this)),
       m_progressBar(new QProgressBar(this)),
-      m_startButton(new QPushButton(QStringLiteral("شروع عمليات"), this)),
+      m_startButton(new QPushButton(QStringLiteral("شروع عملیات"), this)),
       m_cancelButton(new QPushButton(QStringLiteral("انصراف"), this))
 {
     setObjectName(QStringLiteral("frmExport"));
@@ -42,7 +43,7 @@ BackupWindow::BackupWindow(AppContext &context, QWidget *parent)
     m_browseButton->setObjectName(QStringLiteral("DirectoryEdit1Browse"));
     m_browseButton->setText(QStringLiteral("..."));
     m_descriptionEdit->setObjectName(QStringLiteral("Memo1"));
-    m_descriptionEdit->setPlainText(QStringLiteral("نسخه پشتيبان"));
+    m_descriptionEdit->setPlainText(QStringLiteral("نسخه پشتیبان"));
     m_descriptionEdit->setTabChangesFocus(true);
     m_descriptionEdit->setFixedHeight(80);
     m_rememberFolderBox->setObjectName(QStringLiteral("CheckBox1"));
@@ -63,8 +64,8 @@ BackupWindow::BackupWindow(AppContext &context, QWidget *parent)
     folderRow->addWidget(m_browseButton);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("محل ذخيره:"), folderRow);
-    form->addRow(QStringLiteral("توضيحات:"), m_descriptionEdit);
+    form->addRow(QStringLiteral("محل ذخیره:"), folderRow);
+    form->addRow(QStringLiteral("توضیحات:"), m_descriptionEdit);
     form->addRow(QString(), m_rememberFolderBox);
     form->addRow(QStringLiteral("رمز اختصاصی (اختیاری):"), m_passwordEdit);
     form->addRow(QStringLiteral("تکرار رمز:"), m_passwordAgainEdit);
@@ -103,7 +104,7 @@ void BackupWindow::showEvent(QShowEvent *event)
 void BackupWindow::browseFolder()
 {
     const QString folder =
-        FileDialog::existingDirectory(this, QStringLiteral("محل ذخيره"), m_folderEdit->text());
+        FileDialog::existingDirectory(this, QStringLiteral("محل ذخیره"), m_folderEdit->text());
     if (!folder.isEmpty())
         m_folderEdit->setText(QDir::toNativeSeparators(folder));
 }

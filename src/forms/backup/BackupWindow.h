@@ -21,8 +21,8 @@ class BackupWindow : public QDialog
 
 public:
     static inline const QString SuccessMessage =
-        QStringLiteral("نسخه پشتيبان با موفقيت دريافت شد.\nنام فايل: ");
-    static inline const QString FailureMessage = QStringLiteral("بروز خطا!! با راهبر سيستم تماس بگيريد.");
+        QStringLiteral("نسخه پشتیبان با موفقیت دریافت شد.\nنام فایل: ");
+    static inline const QString FailureMessage = QStringLiteral("بروز خطا!! با راهبر سیستم تماس بگیرید.");
     static inline const QString PasswordMismatchMessage = QStringLiteral("رمز و تکرار آن یکسان نیست.");
     static constexpr int DescriptionMaxLength = 1000;
 

@@ -26,7 +26,7 @@ QString askPassword(QWidget *parent)
     dialog.setWindowTitle(RestoreCommand::ProgressCaption);
     dialog.setLabelText(RestoreCommand::PasswordPrompt);
     dialog.setTextEchoMode(QLineEdit::Password);
-    dialog.setOkButtonText(QStringLiteral("تائيد"));
+    dialog.setOkButtonText(QStringLiteral("تائید"));
     dialog.setCancelButtonText(QStringLiteral("انصراف"));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }

@@ -14,8 +14,8 @@ struct AppContext;
 // returns true.
 namespace RestoreCommand {
 
-inline const QString ProgressCaption = QStringLiteral("دريافت اطلاعات");
-inline const QString ProgressText = QStringLiteral("در حال دريافت اطلاعات از فايل\nلطفا منتظر بمانيد");
+inline const QString ProgressCaption = QStringLiteral("دریافت اطلاعات");
+inline const QString ProgressText = QStringLiteral("در حال دریافت اطلاعات از فایل\nلطفا منتظر بمانید");
 inline const QString PasswordPrompt = QStringLiteral("رمز نسخه پشتیبان:");
 inline const QString BackupFilter = QStringLiteral("پرونده پشتیبان (*.zip)");
 

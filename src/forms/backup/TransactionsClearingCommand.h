@@ -10,11 +10,13 @@ struct AppContext;
 // window.
 namespace TransactionsClearingCommand {
 
-inline const QString Question = QStringLiteral("آيا مايل به حذف تمامي دريافت و پرداخت هاي ثبت شده هستيد؟");
-inline const QString Warning =
-    QStringLiteral("در صورت حذف تمامي دريافت و پرداخت هاي ثبت شده ديگر قادر به "
-                   "بازگرداني آنها نيستيد!\r\nآيا تمامي دريافت و پرداخت ها حذف شود؟؟");
-inline const QString FailureMessage = QStringLiteral("خطا در حذف تمامي دريافت و پرداخت ها");
+inline const QString Question = QStringLiteral(
+    "آیا مایل به حذف تمامی دریافت و پرداخت‌های ثبت شده هستید؟");
+inline const QString Warning = QStringLiteral(
+    "در صورت حذف تمامی دریافت و پرداخت‌های ثبت شده دیگر قادر به "
+    "بازگردانی آنها نیستید!\r\nآیا تمامی دریافت و پرداخت‌ها حذف شود؟؟");
+inline const QString FailureMessage =
+    QStringLiteral("خطا در حذف تمامی دریافت و پرداخت‌ها");
 // Followed by a line break and the snapshot's path.
 inline const QString DoneMessage =
     QStringLiteral("تمامی دریافت و پرداخت‌ها حذف شد.\n"

@@ -28,7 +28,7 @@ BudgetLineEditor::BudgetLineEditor(AppContext &context, QWidget *parent)
       m_yearTotalEdit(amountBox(QStringLiteral("edtAll"), this))
 {
     setObjectName(QStringLiteral("frmBudgetAdv"));
-    setWindowTitle(QStringLiteral("تخصيص بودجه"));
+    setWindowTitle(QStringLiteral("تخصیص بودجه"));
     m_groupLabel->setObjectName(QStringLiteral("Label2"));
     m_periodBox->setObjectName(QStringLiteral("cbBudgetType"));
     m_periodBox->addItems(BudgetPeriod::captions());
@@ -96,5 +96,5 @@ void BudgetLineEditor::save()
 
 QString BudgetLineEditor::saveFailureMessage() const
 {
-    return QStringLiteral("بروز خطا در ذخيره اطلاعات");
+    return QStringLiteral("بروز خطا در ذخیره اطلاعات");
 }

@@ -104,10 +104,11 @@ QVariant BudgetModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
-    static const QStringList titles{QStringLiteral("گروه"),        QStringLiteral("تناوب"),
-                                    QStringLiteral("مبلغ"),        QStringLiteral("اعتبار"),
-                                    QStringLiteral("استفاده شده"), QStringLiteral("با زیرگروه ها"),
-                                    QStringLiteral("باقيمانده"),   QStringLiteral("درصد استفاده")};
+    static const QStringList titles{
+        QStringLiteral("گروه"),        QStringLiteral("تناوب"),
+        QStringLiteral("مبلغ"),        QStringLiteral("اعتبار"),
+        QStringLiteral("استفاده شده"), QStringLiteral("با زیرگروه‌ها"),
+        QStringLiteral("باقیمانده"),   QStringLiteral("درصد استفاده")};
     return section >= 0 && section < titles.size() ? titles.at(section) : QVariant();
 }
 

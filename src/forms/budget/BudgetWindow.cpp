@@ -46,7 +46,8 @@ BudgetWindow::BudgetWindow(AppContext &context, QWidget *parent)
     yearFont.setBold(true);
     m_yearLabel->setFont(yearFont);
     m_viewBox->setObjectName(QStringLiteral("cbViewType"));
-    m_viewBox->addItems({QStringLiteral("همه گروه ها"), QStringLiteral("فقط گروه هاي داراي بودجه")});
+    m_viewBox->addItems({QStringLiteral("همه گروه‌ها"),
+                         QStringLiteral("فقط گروه‌های دارای بودجه")});
     m_viewBox->setCurrentIndex(AllGroups);
 
     m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
@@ -60,7 +61,7 @@ BudgetWindow::BudgetWindow(AppContext &context, QWidget *parent)
     auto *top = new QHBoxLayout;
     top->addWidget(m_yearLabel);
     top->addStretch();
-    top->addWidget(new QLabel(QStringLiteral("نمايش:"), this));
+    top->addWidget(new QLabel(QStringLiteral("نمایش:"), this));
     top->addWidget(m_viewBox);
 
     // New, Edit and Delete at the start of the row (its right side), Close alone at the far left.
@@ -216,7 +217,7 @@ void BudgetWindow::onDelete()
         m_grid->setFocus();
         return;
     }
-    if (MessageDlgRtl(QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟"), MsgKind::Confirmation,
+    if (MessageDlgRtl(QStringLiteral("بودجه اختصاص داده شده به این گروه حذف شود؟"), MsgKind::Confirmation,
                       MsgButton::Yes | MsgButton::No) != MsgResult::Yes)
         return;
     BudgetRow row = m_model->row(index);

@@ -12,7 +12,7 @@ BudgetYearEditor::BudgetYearEditor(AppContext &context, QWidget *parent)
       m_yearBox(new BudgetYearSpinBox(m_currentYear, this))
 {
     setObjectName(QStringLiteral("frmBudgetYearAdv"));
-    setWindowTitle(QStringLiteral("ايجاد سال بودجه"));
+    setWindowTitle(QStringLiteral("ایجاد سال بودجه"));
     m_yearBox->setObjectName(QStringLiteral("edtYear"));
     m_yearBox->setMinimumWidth(120);
     auto *form = new QFormLayout;
@@ -41,5 +41,5 @@ void BudgetYearEditor::save()
 
 QString BudgetYearEditor::saveFailureMessage() const
 {
-    return QStringLiteral("بروز خطا در ذخيره اطلاعات");
+    return QStringLiteral("بروز خطا در ذخیره اطلاعات");
 }

@@ -11,7 +11,7 @@
 BudgetYearsWindow::BudgetYearsWindow(AppContext &context, QWidget *parent) : ListWindowBase(context, parent)
 {
     setObjectName(QStringLiteral("frmBudgetYear"));
-    setWindowTitle(QStringLiteral("ايجاد / حذف سال بودجه"));
+    setWindowTitle(QStringLiteral("ایجاد / حذف سال بودجه"));
     view()->setObjectName(QStringLiteral("RxDBGrid1"));
     setColumns({{QStringLiteral("سال بودجه"), 200}});
     // A hidden action is also disabled, so neither its key nor a double click can run it.

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 ChartDateRangeBox::ChartDateRangeBox(QWidget *parent)
-    : QGroupBox(QStringLiteral("  شرايط گزارش  "), parent), m_range(new ReportDateRange(this))
+    : QGroupBox(QStringLiteral("  شرایط گزارش  "), parent), m_range(new ReportDateRange(this))
 {
     setObjectName(QStringLiteral("GroupBox1"));
     auto *layout = new QVBoxLayout(this);

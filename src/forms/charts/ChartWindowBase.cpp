@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString ImageNotSavedMessage = QStringLiteral("ذخيره تصوير نمودار ممكن نشد.");
+const QString ImageNotSavedMessage = QStringLiteral("ذخیره تصویر نمودار ممکن نشد.");
 // The room the conditions and the buttons take around the chart at the default size.
 constexpr int FrameHeight = 130;
 constexpr int FrameWidth = 24;
@@ -45,10 +45,10 @@ QAction *commandAction(QWidget *window, const QString &name, const QString &capt
 ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
     : QDialog(parent), m_actionClose(addStandardAction(this, QStringLiteral("ActionClose"))),
       m_actionPrint(addStandardAction(this, QStringLiteral("ActionPrint"))),
-      m_actionSaveImage(commandAction(this, QStringLiteral("ActionSaveImage"), QStringLiteral("ذخيره تصوير"),
+      m_actionSaveImage(commandAction(this, QStringLiteral("ActionSaveImage"), QStringLiteral("ذخیره تصویر"),
                                       QKeySequence(Qt::CTRL | Qt::Key_S))),
       m_actionCopyNumbers(commandAction(this, QStringLiteral("ActionCopyNumbers"),
-                                        QStringLiteral("كپي اعداد"), QKeySequence(Qt::CTRL | Qt::Key_C))),
+                                        QStringLiteral("کپی اعداد"), QKeySequence(Qt::CTRL | Qt::Key_C))),
       m_context(context), m_conditions(new QHBoxLayout), m_view(new QChartView(this))
 {
     setSizeGripEnabled(true);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("دسته چک ها");
+const QString Caption = QStringLiteral("دسته چک‌ها");
 
 EntryEdit *numberEdit(QWidget *parent, const QString &name, int maxDigits)
 {

@@ -16,9 +16,9 @@ ChequeBooksWindow::ChequeBooksWindow(AppContext &context, QWidget *parent)
       m_accountBox(new AccountChooser(context, QStringLiteral("btnAccounts"), QString(), this))
 {
     setObjectName(QStringLiteral("frmCheckBooks"));
-    setWindowTitle(QStringLiteral("دسته چک ها"));
+    setWindowTitle(QStringLiteral("دسته چک‌ها"));
     view()->setObjectName(QStringLiteral("DBGridEh1"));
-    setListCaption(QStringLiteral("  دسته چک ها  "));
+    setListCaption(QStringLiteral("  دسته چک‌ها  "));
     setColumns({{QStringLiteral("تاریخ صدور"), ChequeCaptions::DateColumnWidth},
                 {QStringLiteral("شماره اولین برگ"), 119},
                 {QStringLiteral("تعداد"), 44},

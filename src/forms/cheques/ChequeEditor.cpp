@@ -47,7 +47,7 @@ Chooser *chooser(AppContext &context, QWidget *parent, const QString &chooseName
 QString withBreaksAfterScales(QString words)
 {
     static const QRegularExpression afterScale(
-        QStringLiteral(R"((تريليون|ميليارد|ميليون|هزار)(\x{200C}?و))"));
+        QStringLiteral(R"((تریلیون|میلیارد|میلیون|هزار)(\x{200C}?و))"));
     words.replace(afterScale, QStringLiteral("\\1\\2\u200B"));
     return words;
 }
@@ -175,7 +175,7 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     form->addRow(QStringLiteral("در وجه:"), m_darVajhEdit);
     form->addRow(QStringLiteral("مبلغ چک:"), m_amountEdit);
     form->addRow(QStringLiteral("مبلغ بحروف:"), m_amountWordsLabel);
-    form->addRow(QStringLiteral("دریافت کننده:"), m_receiverChooser);
+    form->addRow(QStringLiteral("دریافت‌کننده:"), m_receiverChooser);
     form->addRow(QStringLiteral("گروه هزینه:"), m_groupChooser);
     form->addRow(buildReminderRow());
     bodyLayout()->addLayout(form);
@@ -326,5 +326,5 @@ void ChequeEditor::save()
 
 QString ChequeEditor::saveFailureMessage() const
 {
-    return QStringLiteral("شرح خطاي رخ داده:");
+    return QStringLiteral("شرح خطای رخ داده:");
 }

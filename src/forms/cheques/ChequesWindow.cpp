@@ -92,7 +92,7 @@ ChequesWindow::ChequesWindow(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("frmChecks"));
     setWindowTitle(QStringLiteral("چک و بانک"));
     view()->setObjectName(QStringLiteral("DBGridEh1"));
-    setListCaption(QStringLiteral("  لیست چک ها  "));
+    setListCaption(QStringLiteral("  لیست چک‌ها  "));
     setColumns({{QStringLiteral("تاریخ چک"), ChequeCaptions::DateColumnWidth},
                 {QStringLiteral("شماره چک"), 89},
                 {QStringLiteral("بابت"), 201},
@@ -141,7 +141,7 @@ ChequesWindow::~ChequesWindow()
 
 QGroupBox *ChequesWindow::buildRangeBox()
 {
-    auto *box = new QGroupBox(QStringLiteral("  محدوده تاريخي  "), this);
+    auto *box = new QGroupBox(QStringLiteral("  محدوده تاریخی  "), this);
     box->setObjectName(QStringLiteral("GroupBox2"));
     m_dateFromEdit->setObjectName(QStringLiteral("edtDateFrom"));
     m_dateToEdit->setObjectName(QStringLiteral("edtDateTo"));
@@ -156,9 +156,9 @@ QGroupBox *ChequesWindow::buildRangeBox()
     const QStringList names{QStringLiteral("btnToday"), QStringLiteral("btnThisWeek"),
                             QStringLiteral("btnThisMonth"), QStringLiteral("btnThisYear")};
     auto *layout = new QGridLayout(box);
-    layout->addWidget(new QLabel(QStringLiteral("از تاريخ:"), box), 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("از تاریخ:"), box), 0, 0);
     layout->addWidget(m_dateFromEdit, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("تا تاريخ:"), box), 1, 0);
+    layout->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), box), 1, 0);
     layout->addWidget(m_dateToEdit, 1, 1);
     auto *buttons = new QGridLayout;
     for (int i = 0; i < quick.size(); ++i) {
@@ -184,10 +184,10 @@ QGroupBox *ChequesWindow::buildFilterBox()
 {
     auto *box = new QGroupBox(QStringLiteral("  وضعیت چکها  "), this);
     box->setObjectName(QStringLiteral("RadioGroup1"));
-    const QStringList captions{QStringLiteral("همه چک ها"), chequeStatusCaption(ChequeStatus::InProgress),
-                               chequeStatusCaption(ChequeStatus::Passed),
-                               chequeStatusCaption(ChequeStatus::Returned),
-                               chequeStatusCaption(ChequeStatus::Void)};
+    const QStringList captions{
+        QStringLiteral("همه چک‌ها"), chequeStatusCaption(ChequeStatus::InProgress),
+        chequeStatusCaption(ChequeStatus::Passed), chequeStatusCaption(ChequeStatus::Returned),
+        chequeStatusCaption(ChequeStatus::Void)};
     auto *layout = new QGridLayout(box);
     // Two columns, filled column by column: the first three items, then the last two.
     for (int i = 0; i < captions.size(); ++i) {

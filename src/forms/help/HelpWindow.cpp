@@ -27,7 +27,7 @@ HelpWindow::HelpWindow(QWidget *parent, const QString &page)
     : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setObjectName(u"frmHelp"_s);
-    setWindowTitle(u"راهنماي كلي"_s);
+    setWindowTitle(u"راهنمای کلی"_s);
     auto *layout = new QVBoxLayout(this);
     m_browser->setObjectName(u"helpBrowser"_s);
     m_browser->setOpenExternalLinks(true);

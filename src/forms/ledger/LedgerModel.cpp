@@ -125,9 +125,14 @@ QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const QString titles[ColumnCount] = {
-        QStringLiteral("تاريخ"),   QStringLiteral("پرداخت كننده"), QStringLiteral("دريافت كننده"),
-        QStringLiteral("عنوان"),   QStringLiteral("گروه"),         QStringLiteral("پرداختي"),
-        QStringLiteral("دريافتي"), QStringLiteral("مانده"),
+        QStringLiteral("تاریخ"),
+        QStringLiteral("پرداخت‌کننده"),
+        QStringLiteral("دریافت‌کننده"),
+        QStringLiteral("عنوان"),
+        QStringLiteral("گروه"),
+        QStringLiteral("پرداختی"),
+        QStringLiteral("دریافتی"),
+        QStringLiteral("مانده"),
     };
     return section >= 0 && section < ColumnCount ? titles[section] : QString();
 }

@@ -52,12 +52,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ExcelErrorMessage = QStringLiteral("خطا در ارتباط با نرم افزار Excel.");
-const QString CsvErrorMessage = QStringLiteral("خطا در ساخت فايل CSV.");
+const QString ExcelErrorMessage = QStringLiteral("خطا در ارتباط با نرم‌افزار Excel.");
+const QString CsvErrorMessage = QStringLiteral("خطا در ساخت فایل CSV.");
 // The workbook is on disk, but the desktop has no program for .xlsx files.
 const QString SavedNotOpenedMessage =
-    QStringLiteral("فايل ذخيره شد ولي برنامه اي براي باز كردن آن پيدا نشد:");
-const QString MonthBoxCaption = QStringLiteral("سال جاري: ");
+    QStringLiteral("فایل ذخیره شد ولی برنامه ای برای باز کردن آن پیدا نشد:");
+const QString MonthBoxCaption = QStringLiteral("سال جاری: ");
 const QString WorkbookFilter = QStringLiteral("Excel (*.xlsx)");
 const QString CsvFilter = QStringLiteral("CSV (*.csv)");
 
@@ -166,7 +166,7 @@ QWidget *LedgerView::buildAccountBox()
     auto *accountButton = new QToolButton(box);
     accountButton->setObjectName(QStringLiteral("SpeedButton1"));
     accountButton->setText(QStringLiteral("..."));
-    accountButton->setToolTip(QStringLiteral("جستجوی طرف حساب"));
+    accountButton->setToolTip(QStringLiteral("جستجوی طرف‌حساب"));
     m_balanceTitleLabel = new QLabel(box);
     m_balanceTitleLabel->setObjectName(QStringLiteral("lblRemainTitle"));
     m_balanceLabel = new QLabel(box);
@@ -213,12 +213,12 @@ QGroupBox *LedgerView::buildMonthBox()
 
 QGroupBox *LedgerView::buildRangeBox()
 {
-    auto *rangeBox = new QGroupBox(QStringLiteral("  محدوده تاريخي  "), this);
+    auto *rangeBox = new QGroupBox(QStringLiteral("  محدوده تاریخی  "), this);
     rangeBox->setObjectName(QStringLiteral("GroupBox2"));
-    auto *fromLabel = new QLabel(QStringLiteral("از تاريخ:"), rangeBox);
+    auto *fromLabel = new QLabel(QStringLiteral("از تاریخ:"), rangeBox);
     m_fromDateEdit = new SolarDateEdit(rangeBox);
     m_fromDateEdit->setObjectName(QStringLiteral("edtDateFrom"));
-    auto *toLabel = new QLabel(QStringLiteral("تا تاريخ:"), rangeBox);
+    auto *toLabel = new QLabel(QStringLiteral("تا تاریخ:"), rangeBox);
     m_toDateEdit = new SolarDateEdit(rangeBox);
     m_toDateEdit->setObjectName(QStringLiteral("edtDateTo"));
     auto *todayButton = rangeButton(QStringLiteral("BitBtn6"), QStringLiteral("امروز"), rangeBox);
@@ -503,7 +503,7 @@ void LedgerView::reloadLedger()
 
 void LedgerView::showBalance(double balance, const QString &from)
 {
-    m_balanceTitleLabel->setText(QStringLiteral("مانده حساب تا تاريخ: ") + DisplayFormat::digits(from) +
+    m_balanceTitleLabel->setText(QStringLiteral("مانده حساب تا تاریخ: ") + DisplayFormat::digits(from) +
                                  QStringLiteral(" :"));
     m_balanceLabel->setText(leftToRight(DisplayFormat::amountOrZero(balance)) + u' ' +
                             DisplayFormat::unitWord());

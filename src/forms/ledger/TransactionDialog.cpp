@@ -48,11 +48,11 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("دريافت و پرداخت");
+const QString Caption = QStringLiteral("دریافت و پرداخت");
 // Two spellings of the same caption: the buttons start with the first, the group's clearing
 // writes the second.
-const QString ChooseCaption = QStringLiteral("از ليست انتخاب كنيد...");
-const QString ChooseGroupCaption = QStringLiteral("از ليست انتخاب کنيد...");
+const QString ChooseCaption = QStringLiteral("از لیست انتخاب کنید...");
+const QString ChooseGroupCaption = QStringLiteral("از لیست انتخاب کنید...");
 const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
 
 // The colour of a judgement, readable on the window: the red and green of a light window are
@@ -189,11 +189,11 @@ TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent)
 
 QGroupBox *TransactionDialog::buildTypeBox()
 {
-    m_typeBox = namedWidget<QGroupBox>(this, QStringLiteral("rgType"), QStringLiteral("  نوع عمليات  "));
+    m_typeBox = namedWidget<QGroupBox>(this, QStringLiteral("rgType"), QStringLiteral("  نوع عملیات  "));
     m_typeButtons = new QButtonGroup(m_typeBox);
     m_typeButtons->setObjectName(QStringLiteral("rgTypeButtons"));
     auto *layout = new QHBoxLayout(m_typeBox);
-    const QStringList captions{QStringLiteral("پرداخت"), QStringLiteral("دريافت"), QStringLiteral("انتقال")};
+    const QStringList captions{QStringLiteral("پرداخت"), QStringLiteral("دریافت"), QStringLiteral("انتقال")};
     for (int position = 0; position < captions.size(); ++position) {
         auto *button = new QRadioButton(captions.at(position), m_typeBox);
         button->setObjectName(QStringLiteral("rgType%1").arg(position));
@@ -227,7 +227,7 @@ QGroupBox *TransactionDialog::buildGroupBox()
 QGroupBox *TransactionDialog::buildOperationBox()
 {
     auto *box =
-        namedWidget<QGroupBox>(this, QStringLiteral("GroupBox4"), QStringLiteral("  اطلاعات عمليات  "));
+        namedWidget<QGroupBox>(this, QStringLiteral("GroupBox4"), QStringLiteral("  اطلاعات عملیات  "));
     m_dateEdit = new SolarDateEdit(box);
     m_dateEdit->setObjectName(QStringLiteral("edtTransDate"));
     m_amountEdit = new EntryEdit(box);
@@ -257,7 +257,7 @@ QGroupBox *TransactionDialog::buildOperationBox()
     amount->addWidget(calculatorButton);
 
     auto *layout = new QGridLayout(box);
-    layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label2"), QStringLiteral("تاريخ:")), 0, 0);
+    layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label2"), QStringLiteral("تاریخ:")), 0, 0);
     layout->addWidget(m_dateEdit, 0, 1, Qt::AlignLeading);
     layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label3"), QStringLiteral("مبلغ:")), 1, 0);
     layout->addLayout(amount, 1, 1);
@@ -275,14 +275,16 @@ QGroupBox *TransactionDialog::buildOperationBox()
 
 QGroupBox *TransactionDialog::buildAccountsBox()
 {
-    auto *box = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox2"),
-                                       QStringLiteral("  دریافت کننده و پرداخت کننده  "));
-    m_payerLabel = namedWidget<QLabel>(box, QStringLiteral("lblSender"), QStringLiteral("پرداخت كننده:"));
+    auto *box =
+        namedWidget<QGroupBox>(this, QStringLiteral("GroupBox2"),
+                               QStringLiteral("  دریافت‌کننده و پرداخت‌کننده  "));
+    m_payerLabel =
+        namedWidget<QLabel>(box, QStringLiteral("lblSender"), QStringLiteral("پرداخت‌کننده:"));
     m_payerButton = chooseButton(box, QStringLiteral("btnAccounts"));
     auto *clearPayerButton = flatButton(box, QStringLiteral("SpeedButton3"),
                                         style()->standardIcon(QStyle::SP_LineEditClearButton));
     m_receiverLabel =
-        namedWidget<QLabel>(box, QStringLiteral("lblReceiver"), QStringLiteral("دريافت كننده:"));
+        namedWidget<QLabel>(box, QStringLiteral("lblReceiver"), QStringLiteral("دریافت‌کننده:"));
     m_receiverButton = chooseButton(box, QStringLiteral("btnToAccount"));
     auto *clearReceiverButton = flatButton(box, QStringLiteral("SpeedButton4"),
                                            style()->standardIcon(QStyle::SP_LineEditClearButton));
@@ -371,7 +373,7 @@ void TransactionDialog::prepareToShow()
     m_families = Family::table().list(m_context.db, ListOrder::ByName);
     fillPictureList(m_familyBox, m_families, &ReferencePictures::familyPicture);
 
-    setModeCaption(Caption, QStringLiteral(" [ جديد ]"), QStringLiteral(" [ ويرايش ]"));
+    setModeCaption(Caption, QStringLiteral(" [ جدید ]"), QStringLiteral(" [ ویرایش ]"));
     if (isEditMode()) {
         loadTransaction();
     } else {
@@ -609,5 +611,5 @@ void TransactionDialog::save()
 
 QString TransactionDialog::saveFailureMessage() const
 {
-    return QStringLiteral("خطا در ذخيره تراكنش");
+    return QStringLiteral("خطا در ذخیره تراکنش");
 }

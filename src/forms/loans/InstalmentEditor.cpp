@@ -77,5 +77,5 @@ void InstalmentEditor::save()
 
 QString InstalmentEditor::saveFailureMessage() const
 {
-    return QStringLiteral("شرح خطاي رخ داده:");
+    return QStringLiteral("شرح خطای رخ داده:");
 }

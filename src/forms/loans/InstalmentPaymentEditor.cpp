@@ -34,8 +34,9 @@ InstalmentPaymentEditor::InstalmentPaymentEditor(AppContext &context, QWidget *p
     m_payerBox->setMinimumWidth(220);
 
     auto *note = new QLabel(
-        QStringLiteral("توجه: در صورتی که قبلا این قسط را پرداخت نموده اید و نمی خواهید در اطلاعات "
-                       "دریافت و پرداخت شما اعمال شود؛ نیازی به انتخاب پرداخت کننده نمی باشد."),
+        QStringLiteral(
+            "توجه: در صورتی که قبلا این قسط را پرداخت نموده اید و نمی‌خواهید در اطلاعات "
+            "دریافت و پرداخت شما اعمال شود؛ نیازی به انتخاب پرداخت‌کننده نمی‌باشد."),
         this);
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
@@ -49,7 +50,7 @@ InstalmentPaymentEditor::InstalmentPaymentEditor(AppContext &context, QWidget *p
     form->addRow(QStringLiteral("تاریخ قسط:"), m_dueDateLabel);
     form->addRow(QStringLiteral("مبلغ قسط:"), m_termValueLabel);
     form->addRow(QStringLiteral("تاریخ پرداخت:"), m_payDateEdit);
-    form->addRow(QStringLiteral("پرداخت کننده:"), m_payerBox);
+    form->addRow(QStringLiteral("پرداخت‌کننده:"), m_payerBox);
     form->addRow(QStringLiteral("گروه هزینه:"), m_groupBox);
     form->addRow(note);
     bodyLayout()->addLayout(form);
@@ -97,5 +98,5 @@ void InstalmentPaymentEditor::save()
 
 QString InstalmentPaymentEditor::saveFailureMessage() const
 {
-    return QStringLiteral("شرح خطاي رخ داده:");
+    return QStringLiteral("شرح خطای رخ داده:");
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("وام ها و اقساط");
+const QString Caption = QStringLiteral("وام‌ها و اقساط");
 const QString CalculatorNeedsCountMessage =
     QStringLiteral("برای محاسبه مبلغ اقساط، تعداد اقساط باید بیشتر از صفر باشد");
 
@@ -39,7 +39,8 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
       m_calculateButton(new QPushButton(QStringLiteral("محاسبه"), this)),
       m_accountBox(new AccountChooser(context, QStringLiteral("btnAccounts"),
                                       QStringLiteral("btnAccountsClear"), this)),
-      m_firstTermBox(new QCheckBox(QStringLiteral("قسط اول زمان دریافت وام می باشد."), this)),
+      m_firstTermBox(
+          new QCheckBox(QStringLiteral("قسط اول زمان دریافت وام می‌باشد."), this)),
       m_reminderBox(new QCheckBox(QStringLiteral("یادآوری خودکار زمان سررسید اقساط"), this)),
       m_reminderDayBox(new QSpinBox(this))
 {
@@ -92,7 +93,7 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
     form->addRow(QStringLiteral("کل مبلغ با سود:"),
                  FormParts::withUnit(m_totalPayBackEdit, DisplayFormat::unitWord(), this));
     form->addRow(QStringLiteral("مبلغ هر قسط:"), instalment);
-    form->addRow(QStringLiteral("دریافت کننده:"), m_accountBox);
+    form->addRow(QStringLiteral("دریافت‌کننده:"), m_accountBox);
     form->addRow(m_firstTermBox);
     form->addRow(reminder);
     bodyLayout()->addLayout(form);
@@ -195,7 +196,7 @@ void LoanEditor::save()
 
 QString LoanEditor::saveFailureMessage() const
 {
-    return QStringLiteral("شرح خطاي رخ داده:");
+    return QStringLiteral("شرح خطای رخ داده:");
 }
 
 void LoanEditor::calculateInstalments()

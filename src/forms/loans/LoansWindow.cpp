@@ -42,8 +42,8 @@ QLabel *valueLabel(const QString &name, QWidget *parent)
 LoansWindow::LoansWindow(AppContext &context, QWidget *parent) : ListWindowBase(context, parent)
 {
     setObjectName(QStringLiteral("frmLoans"));
-    setWindowTitle(QStringLiteral("وام ها و اقساط"));
-    setListCaption(QStringLiteral("  لیست وام ها  "));
+    setWindowTitle(QStringLiteral("وام‌ها و اقساط"));
+    setListCaption(QStringLiteral("  لیست وام‌ها  "));
     view()->setObjectName(QStringLiteral("DBGridEh1"));
     setColumns({{QStringLiteral("عنوان وام"), 191},
                 {QStringLiteral("تاریخ دریافت"), 69},

@@ -11,7 +11,7 @@ FeedFetchProgress::FeedFetchProgress(QWidget *parent)
       m_textLabel(new QLabel(WaitText, this)), m_cancelButton(new QPushButton(QStringLiteral("انصراف"), this))
 {
     setObjectName(QStringLiteral("frmFeedProgress"));
-    setWindowTitle(QStringLiteral("دریافت خبرنامه های جدید"));
+    setWindowTitle(QStringLiteral("دریافت خبرنامه‌های جدید"));
     setLayoutDirection(Qt::RightToLeft);
     // The fetch waits in an event loop of its own: nothing else may start meanwhile.
     setWindowModality(Qt::ApplicationModal);

@@ -17,7 +17,7 @@ FeedsWindow::FeedsWindow(AppContext &context, QWidget *parent)
       m_closeButton(new QPushButton(QStringLiteral("بستن"), this))
 {
     setObjectName(QStringLiteral("frmFeeds"));
-    setWindowTitle(QStringLiteral("پیام های دریافتی"));
+    setWindowTitle(QStringLiteral("پیام‌های دریافتی"));
     setLayoutDirection(Qt::RightToLeft);
 
     m_grid->setObjectName(QStringLiteral("DBGrid1"));

@@ -141,8 +141,8 @@ void RecurringEditor::buildTransactionBox()
                   {QStringLiteral("نا مشخص"), QStringLiteral("خرج صحیح"), QStringLiteral("خرج اضافی")}, box);
     auto *form = new QFormLayout(box);
     form->addRow(QStringLiteral("نوع:"), m_typeBox);
-    form->addRow(QStringLiteral("پرداخت کننده:"), m_payerBox);
-    form->addRow(QStringLiteral("دریافت کننده:"), m_receiverBox);
+    form->addRow(QStringLiteral("پرداخت‌کننده:"), m_payerBox);
+    form->addRow(QStringLiteral("دریافت‌کننده:"), m_receiverBox);
     form->addRow(QStringLiteral("مبلغ:"), FormParts::withUnit(m_amountEdit, QStringLiteral("ریال"), box));
     form->addRow(QStringLiteral("شرح:"), m_titleEdit);
     form->addRow(QStringLiteral("گروه:"), m_groupBox);

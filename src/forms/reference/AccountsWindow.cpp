@@ -8,8 +8,9 @@
 AccountsWindow::AccountsWindow(AppContext &context, QWidget *parent) : ListWindowBase(context, parent)
 {
     setObjectName(QStringLiteral("frmPayees"));
-    setWindowTitle(QStringLiteral("طرف حساب ها"));
-    setColumns({{QStringLiteral("عنوان طرف حساب"), 216}, {QStringLiteral("نوع طرف حساب"), 82}});
+    setWindowTitle(QStringLiteral("طرف‌حساب‌ها"));
+    setColumns({{QStringLiteral("عنوان طرف‌حساب"), 216},
+                {QStringLiteral("نوع طرف‌حساب"), 82}});
     resize(380, 400);
 }
 
@@ -43,7 +44,7 @@ ListWindowBase::DeletePlan AccountsWindow::planDelete(const ListRow &row)
                     return {};
                 return Accounts::deleteRefusal(db, id);
             },
-            QStringLiteral("خطا در حذف اطلاعات طرف حساب!"),
+            QStringLiteral("خطا در حذف اطلاعات طرف‌حساب!"),
             {}};
 }
 

@@ -57,7 +57,7 @@ ListWindowBase::DeletePlan GroupsWindow::planDelete(const ListRow &row)
                     return {};
                 return References::refusalMessage(Groups::references(db, code));
             },
-            QStringLiteral("خطا در انجام عمليات حذف!"), group.parent};
+            QStringLiteral("خطا در انجام عملیات حذف!"), group.parent};
 }
 
 QString GroupsWindow::deleteRefusal(const ListRow &row)

@@ -5,7 +5,7 @@
 
 TagEditor::TagEditor(AppContext &context, QWidget *parent)
     : PictureListEditor(context, parent, Tags::table(),
-                        {QStringLiteral("برچسب ها"), QStringLiteral(" [ جدید ]"),
+                        {QStringLiteral("برچسب‌ها"), QStringLiteral(" [ جدید ]"),
                          QStringLiteral(" [ ویرایش ]"), QStringLiteral("تصویر:"), QStringLiteral("عنوان:"),
                          QStringLiteral("edtTagTitle")},
                         ReferencePictures::tagPictures())

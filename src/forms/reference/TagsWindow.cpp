@@ -7,8 +7,8 @@
 
 TagsWindow::TagsWindow(AppContext &context, QWidget *parent)
     : PictureListWindow(context, parent, Tags::table(),
-                        {QStringLiteral("برچسب ها"),
-                         QStringLiteral("  لیست برچسب ها  "),
+                        {QStringLiteral("برچسب‌ها"),
+                         QStringLiteral("  لیست برچسب‌ها  "),
                          {QStringLiteral("تصویر"), 27},
                          {QStringLiteral("عنوان"), 291}},
                         &ReferencePictures::tagPicture)

@@ -36,13 +36,13 @@ QPushButton *namedButton(const QString &name, const QString &caption, QWidget *p
 
 ReminderAlertWindow::ReminderAlertWindow(AppContext &context, ReminderSound *sound, QWidget *parent)
     : QDialog(parent), m_context(context), m_sound(sound), m_grid(new RowView(this)),
-      m_dismissButton(namedButton(QStringLiteral("btnDismiss"), QStringLiteral("لغو كردن"), this)),
-      m_dismissAllButton(namedButton(QStringLiteral("btnDismissAll"), QStringLiteral("لغو كردن همه"), this)),
+      m_dismissButton(namedButton(QStringLiteral("btnDismiss"), QStringLiteral("لغو کردن"), this)),
+      m_dismissAllButton(namedButton(QStringLiteral("btnDismissAll"), QStringLiteral("لغو کردن همه"), this)),
       m_snoozeBox(new QComboBox(this)),
-      m_snoozeButton(namedButton(QStringLiteral("btnSnooz"), QStringLiteral("تعويق يادآوري"), this))
+      m_snoozeButton(namedButton(QStringLiteral("btnSnooz"), QStringLiteral("تعویق یادآوری"), this))
 {
     setObjectName(QStringLiteral("frmAlertView"));
-    setWindowTitle(QStringLiteral("هشدار ها و اخطار ها"));
+    setWindowTitle(QStringLiteral("هشدار‌ها و اخطار‌ها"));
     m_grid->setObjectName(QStringLiteral("grdRiminder"));
     m_grid->setMultiSelect(true);
     m_grid->setColumns({{QStringLiteral("عنوان"), 465},
@@ -55,8 +55,8 @@ ReminderAlertWindow::ReminderAlertWindow(AppContext &context, ReminderSound *sou
     m_snoozeBox->setCurrentIndex(ReminderMoment::DefaultSnoozeIndex);
 
     auto *note =
-        new QLabel(QStringLiteral("در صورتي كه تمايل داريد مجددا اين مورد(ها) به شما يادآوري شود، مدت آن را "
-                                  "انتخاب كنيد و كليد تعويق يادآوري را فشار دهيد:"),
+        new QLabel(QStringLiteral("در صورتی که تمایل دارید مجددا این مورد(ها) به شما یادآوری شود، مدت آن را "
+                                  "انتخاب کنید و کلید تعویق یادآوری را فشار دهید:"),
                    this);
     note->setWordWrap(true);
 
@@ -82,12 +82,14 @@ ReminderAlertWindow::ReminderAlertWindow(AppContext &context, ReminderSound *sou
 
 QString ReminderAlertWindow::dismissQuestion()
 {
-    return QStringLiteral("آيا مايل به لغو كردن هشدار ها و اخطار هاي انتخاب شده هستيد؟");
+    return QStringLiteral(
+        "آیا مایل به لغو کردن هشدار‌ها و اخطار‌های انتخاب شده هستید؟");
 }
 
 QString ReminderAlertWindow::dismissAllQuestion()
 {
-    return QStringLiteral("آيا مايل به لغو كردن همه هشدار ها و اخطار ها هستيد؟");
+    return QStringLiteral(
+        "آیا مایل به لغو کردن همه هشدار‌ها و اخطار‌ها هستید؟");
 }
 
 void ReminderAlertWindow::showEvent(QShowEvent *event)

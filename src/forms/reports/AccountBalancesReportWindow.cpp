@@ -2,7 +2,8 @@
 
 AccountBalancesReportWindow::AccountBalancesReportWindow(AppContext &context, QWidget *parent)
     : ReportWindowBase(context, QStringLiteral("frmRptAccBlnc"),
-                       QStringLiteral("گزارش از تراز کل طرف حساب ها"), OpeningRange::ThisMonth, parent)
+                       QStringLiteral("گزارش از تراز کل طرف‌حساب‌ها"),
+                       OpeningRange::ThisMonth, parent)
 {
 }
 

@@ -7,8 +7,8 @@
 
 AccountStatementReportWindow::AccountStatementReportWindow(AppContext &context, QWidget *parent)
     : ReportWindowBase(context, QStringLiteral("frmRptAccounts"),
-                       QStringLiteral("گزارش از پرداخي و دريافتي حساب ها"), OpeningRange::DateCondition,
-                       parent),
+                       QStringLiteral("گزارش از پرداخی و دریافتی حساب‌ها"),
+                       OpeningRange::DateCondition, parent),
       m_accountChooser(
           new AccountChooser(context, QStringLiteral("btnAccounts"), QStringLiteral("SpeedButton3"), this))
 {

@@ -5,12 +5,13 @@
 #include "ui/ReferencePictures.h"
 
 FamilyReportWindow::FamilyReportWindow(AppContext &context, QWidget *parent)
-    : PictureListReportWindow(context,
-                              {QStringLiteral("frmRptFamily"),
-                               QStringLiteral("گزارش از تراکنش های افراد خانواده"),
-                               QStringLiteral("cbFamily"), QStringLiteral("افراد خانواده:"),
-                               ReportTexts::ChooseFamilyMemberMessage, ReportKind::FamilyMember},
-                              parent)
+    : PictureListReportWindow(
+          context,
+          {QStringLiteral("frmRptFamily"),
+           QStringLiteral("گزارش از تراکنش‌های افراد خانواده"),
+           QStringLiteral("cbFamily"), QStringLiteral("افراد خانواده:"),
+           ReportTexts::ChooseFamilyMemberMessage, ReportKind::FamilyMember},
+          parent)
 {
 }
 

@@ -159,7 +159,7 @@ void ReportWindowBase::runReport()
             pages = ReportLayout::layout(report.definition, measurer);
         }
     } catch (const DbError &) {
-        m_context.errorReporter.reportException(QStringLiteral("خطا در تهيه گزارش:"), true);
+        m_context.errorReporter.reportException(QStringLiteral("خطا در تهیه گزارش:"), true);
         return;
     }
     if (report.empty) {

@@ -6,9 +6,9 @@
 
 TagReportWindow::TagReportWindow(AppContext &context, QWidget *parent)
     : PictureListReportWindow(context,
-                              {QStringLiteral("frmRptTags"), QStringLiteral("گزارش از برچسب ها"),
-                               QStringLiteral("cbTag"), QStringLiteral("برچسب:"),
-                               ReportTexts::ChooseTagMessage, ReportKind::Tag},
+                              {QStringLiteral("frmRptTags"),
+                               QStringLiteral("گزارش از برچسب‌ها"), QStringLiteral("cbTag"),
+                               QStringLiteral("برچسب:"), ReportTexts::ChooseTagMessage, ReportKind::Tag},
                               parent)
 {
 }

@@ -64,7 +64,7 @@ void ColorDropButton::buildPalette()
     cells->setDefaultWidget(grid);
     menu()->addAction(cells);
     menu()->addSeparator();
-    m_moreColors = menu()->addAction(QStringLiteral("&بيشتر..."));
+    m_moreColors = menu()->addAction(QStringLiteral("&بیشتر..."));
     connect(m_moreColors, &QAction::triggered, this, &ColorDropButton::chooseMoreColors);
 }
 

@@ -30,10 +30,12 @@ EntryEdit *passwordBox(QWidget *parent, const QString &name)
 
 SettingsPasswordTab::SettingsPasswordTab(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context),
-      m_checkBox(new QCheckBox(QStringLiteral("درخواست رمز عبور هنگام ورود به نرم افزار"), this)),
-      m_currentLabel(new QLabel(QStringLiteral("رمز عبور فعلي:"), this)),
-      m_newLabel(new QLabel(QStringLiteral("رمز عبور جديد:"), this)),
-      m_repeatLabel(new QLabel(QStringLiteral("تكرار رمز جديد:"), this)),
+      m_checkBox(new QCheckBox(
+          QStringLiteral("درخواست رمز عبور هنگام ورود به نرم‌افزار"),
+          this)),
+      m_currentLabel(new QLabel(QStringLiteral("رمز عبور فعلی:"), this)),
+      m_newLabel(new QLabel(QStringLiteral("رمز عبور جدید:"), this)),
+      m_repeatLabel(new QLabel(QStringLiteral("تکرار رمز جدید:"), this)),
       m_currentEdit(passwordBox(this, UserPrivate::CurrentPasswordField)),
       m_newEdit(passwordBox(this, UserPrivate::NewPasswordField)),
       m_repeatEdit(passwordBox(this, UserPrivate::RepeatPasswordField))
@@ -84,7 +86,7 @@ void SettingsPasswordTab::onCheckToggled(bool checked)
         if (!question.accepted()) {
             const QSignalBlocker quiet(m_checkBox);
             m_checkBox->setChecked(true);
-            MessageDlgRtl(QStringLiteral("جهت لغو درخواست رمز عبور بايد رمز عبور فعلي وارد شده باشد"),
+            MessageDlgRtl(QStringLiteral("جهت لغو درخواست رمز عبور باید رمز عبور فعلی وارد شده باشد"),
                           MsgKind::Error, MsgButton::Ok);
             return;
         }
@@ -127,7 +129,7 @@ SettingsPasswordTab::SaveOutcome SettingsPasswordTab::save()
     try {
         write();
     } catch (const std::exception &) {
-        m_context.errorReporter.reportException(QStringLiteral("خطا در ذخيره رمز عبور!"), true);
+        m_context.errorReporter.reportException(QStringLiteral("خطا در ذخیره رمز عبور!"), true);
         return SaveOutcome::Failed;
     }
     loadState();

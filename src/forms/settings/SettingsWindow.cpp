@@ -34,8 +34,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString ChooseAccountCaption = QStringLiteral("از ليست انتخاب كنيد...");
-const QString DefaultReportTitle = QStringLiteral("كنترل و مديريت پول Kelvaro");
+const QString ChooseAccountCaption = QStringLiteral("از لیست انتخاب کنید...");
+const QString DefaultReportTitle = QStringLiteral("کنترل و مدیریت پول Kelvaro");
 // The large-amount boxes take at most ten digits.
 constexpr int LargeAmountDigits = 10;
 constexpr QSize PreviewSize(432, 297);
@@ -79,18 +79,18 @@ SettingsWindow::SettingsWindow(AppContext &context, QWidget *parent)
       m_pages(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("frmSetting"));
-    setWindowTitle(QStringLiteral("تنظيمات"));
+    setWindowTitle(QStringLiteral("تنظیمات"));
     m_pages->setObjectName(QStringLiteral("PageControl1"));
 
     const auto addPage = [this](QWidget *page, const QString &name, const QString &title) {
         page->setObjectName(name);
         m_pages->addTab(page, title);
     };
-    addPage(buildGeneralTab(), QStringLiteral("TabSheet1"), QStringLiteral("تنظيمات كلي"));
-    addPage(buildColorsTab(), QStringLiteral("TabSheet2"), QStringLiteral("رنگ ها"));
+    addPage(buildGeneralTab(), QStringLiteral("TabSheet1"), QStringLiteral("تنظیمات کلی"));
+    addPage(buildColorsTab(), QStringLiteral("TabSheet2"), QStringLiteral("رنگ‌ها"));
     m_passwordTab = new SettingsPasswordTab(m_context, m_pages);
-    addPage(m_passwordTab, QStringLiteral("TabSheet3"), QStringLiteral("امنيتي"));
-    addPage(buildSkinTab(), QStringLiteral("TabSheet4"), QStringLiteral("پوسته نرم افزار"));
+    addPage(m_passwordTab, QStringLiteral("TabSheet3"), QStringLiteral("امنیتی"));
+    addPage(buildSkinTab(), QStringLiteral("TabSheet4"), QStringLiteral("پوسته نرم‌افزار"));
     m_newsTab = new SettingsNewsTab(m_pages);
     addPage(m_newsTab, QStringLiteral("TabSheet5"), QStringLiteral("خبرنامه"));
     addPage(buildDisplayTab(), QStringLiteral("TabSheetDisplay"), QStringLiteral("نمایش"));
@@ -113,12 +113,12 @@ QWidget *SettingsWindow::buildGeneralTab()
 {
     auto *page = new QWidget(m_pages);
 
-    QGroupBox *dates =
-        group(page, QStringLiteral("rgDateCondition"), QStringLiteral("  محدوده تاريخي پیش فرض  "));
+    QGroupBox *dates = group(page, QStringLiteral("rgDateCondition"),
+                             QStringLiteral("  محدوده تاریخی پیش‌فرض  "));
     auto *dateRow = new QHBoxLayout(dates);
     m_dateCondition = new QButtonGroup(dates);
-    const QStringList ranges = {QStringLiteral("هيچ"), QStringLiteral("امروز"), QStringLiteral("هفته جاري"),
-                                QStringLiteral("ماه جاري"), QStringLiteral("سال جاری")};
+    const QStringList ranges = {QStringLiteral("هیچ"), QStringLiteral("امروز"), QStringLiteral("هفته جاری"),
+                                QStringLiteral("ماه جاری"), QStringLiteral("سال جاری")};
     for (int i = 0; i < ranges.size(); ++i) {
         auto *item = new QRadioButton(ranges.at(i), dates);
         item->setObjectName(QStringLiteral("rgDateCondition%1").arg(i));
@@ -126,7 +126,7 @@ QWidget *SettingsWindow::buildGeneralTab()
         dateRow->addWidget(item);
     }
 
-    QGroupBox *account = group(page, QStringLiteral("GroupBox1"), QStringLiteral("  حساب پيشفرض  "));
+    QGroupBox *account = group(page, QStringLiteral("GroupBox1"), QStringLiteral("  حساب پیشفرض  "));
     auto *accountRow = new QHBoxLayout(account);
     m_accountButton = new QPushButton(ChooseAccountCaption, account);
     m_accountButton->setObjectName(QStringLiteral("btnAccounts"));
@@ -134,22 +134,22 @@ QWidget *SettingsWindow::buildGeneralTab()
     auto *clear = new QToolButton(account);
     clear->setObjectName(QStringLiteral("SpeedButton3"));
     clear->setText(QStringLiteral("×"));
-    clear->setToolTip(QStringLiteral("حذف حساب پيشفرض"));
-    accountRow->addWidget(new QLabel(QStringLiteral("حساب پيشفرض:"), account));
+    clear->setToolTip(QStringLiteral("حذف حساب پیشفرض"));
+    accountRow->addWidget(new QLabel(QStringLiteral("حساب پیشفرض:"), account));
     accountRow->addWidget(m_accountButton, 1);
     accountRow->addWidget(clear);
     connect(m_accountButton, &QPushButton::clicked, this, &SettingsWindow::chooseDefaultAccount);
     connect(clear, &QToolButton::clicked, this, &SettingsWindow::clearDefaultAccount);
 
     QGroupBox *exchange =
-        group(page, QStringLiteral("GroupBox2"), QStringLiteral("  تنظيمات ارسال و دريافت  "));
+        group(page, QStringLiteral("GroupBox2"), QStringLiteral("  تنظیمات ارسال و دریافت  "));
     auto *exchangeRow = new QHBoxLayout(exchange);
     m_delimiterEdit = new EntryEdit(exchange);
     m_delimiterEdit->setObjectName(QStringLiteral("edtCVSDelimeter"));
     // The delimiter is stored as typed: a blank may be the delimiter.
     m_delimiterEdit->setTrimOnExit(false);
     m_delimiterEdit->setFixedWidth(60);
-    exchangeRow->addWidget(new QLabel(QStringLiteral("جدا كننده:"), exchange));
+    exchangeRow->addWidget(new QLabel(QStringLiteral("جدا کننده:"), exchange));
     exchangeRow->addWidget(m_delimiterEdit);
     exchangeRow->addStretch();
 
@@ -157,7 +157,7 @@ QWidget *SettingsWindow::buildGeneralTab()
     auto *languageRow = new QHBoxLayout(language);
     m_languageBox = new QComboBox(language);
     m_languageBox->setObjectName(QStringLiteral("cbLanguage"));
-    m_languageBox->addItem(QStringLiteral("فارسي"));
+    m_languageBox->addItem(QStringLiteral("فارسی"));
     languageRow->addWidget(m_languageBox);
     languageRow->addStretch();
 
@@ -197,33 +197,35 @@ QWidget *SettingsWindow::buildColorsTab()
 {
     auto *page = new QWidget(m_pages);
 
-    QGroupBox *rows = group(page, QStringLiteral("GroupBox7"), QStringLiteral("  نمايش تراكنش ها  "));
+    QGroupBox *rows =
+        group(page, QStringLiteral("GroupBox7"), QStringLiteral("  نمایش تراکنش‌ها  "));
     auto *rowsGrid = new QGridLayout(rows);
     m_receiveColor = colorButton(rows, QStringLiteral("cbtnReceive"));
     m_payeeColor = colorButton(rows, QStringLiteral("cbtnPayee"));
-    rowsGrid->addWidget(new QLabel(QStringLiteral("دريافت ها:"), rows), 0, 0);
+    rowsGrid->addWidget(new QLabel(QStringLiteral("دریافت‌ها:"), rows), 0, 0);
     rowsGrid->addWidget(m_receiveColor, 0, 1);
-    rowsGrid->addWidget(new QLabel(QStringLiteral("پرداخت ها:"), rows), 1, 0);
+    rowsGrid->addWidget(new QLabel(QStringLiteral("پرداخت‌ها:"), rows), 1, 0);
     rowsGrid->addWidget(m_payeeColor, 1, 1);
     rowsGrid->setColumnStretch(2, 1);
 
-    QGroupBox *large = group(page, QStringLiteral("GroupBox8"), QStringLiteral("  تراكنش هاي خاص  "));
+    QGroupBox *large =
+        group(page, QStringLiteral("GroupBox8"), QStringLiteral("  تراکنش‌های خاص  "));
     auto *largeGrid = new QGridLayout(large);
     m_payeeMoreEdit = amountBox(large, QStringLiteral("edtPayeeMore"));
     m_payeeMoreColor = colorButton(large, QStringLiteral("cbtnPayeeMore"));
     m_receiveMoreEdit = amountBox(large, QStringLiteral("edtReceiveMore"));
     m_receiveMoreColor = colorButton(large, QStringLiteral("cbtnReceiveMore"));
-    largeGrid->addWidget(new QLabel(QStringLiteral("مبلغ پرداختي بيشتر از"), large), 0, 0);
+    largeGrid->addWidget(new QLabel(QStringLiteral("مبلغ پرداختی بیشتر از"), large), 0, 0);
     largeGrid->addWidget(m_payeeMoreEdit, 0, 1);
     largeGrid->addWidget(new QLabel(QStringLiteral("به رنگ:"), large), 0, 2);
     largeGrid->addWidget(m_payeeMoreColor, 0, 3);
-    largeGrid->addWidget(new QLabel(QStringLiteral("مبلغ دريافتي بيشتر از"), large), 1, 0);
+    largeGrid->addWidget(new QLabel(QStringLiteral("مبلغ دریافتی بیشتر از"), large), 1, 0);
     largeGrid->addWidget(m_receiveMoreEdit, 1, 1);
     largeGrid->addWidget(new QLabel(QStringLiteral("به رنگ:"), large), 1, 2);
     largeGrid->addWidget(m_receiveMoreColor, 1, 3);
     largeGrid->setColumnStretch(4, 1);
 
-    auto *reset = new QPushButton(QStringLiteral("بارگشت به حالت پيش فرض"), page);
+    auto *reset = new QPushButton(QStringLiteral("بارگشت به حالت پیش‌فرض"), page);
     reset->setObjectName(QStringLiteral("BitBtn3"));
     reset->setAutoDefault(false);
     connect(reset, &QPushButton::clicked, this, &SettingsWindow::resetColors);

@@ -95,7 +95,7 @@ void SmsDraftGrid::setDrafts(const QList<SmsDraft> &drafts, const QList<bool> &t
         cell(row, DateColumn)->setText(draft.date);
         cell(row, TimeColumn)->setText(draft.time);
         cell(row, KindColumn)
-            ->setText(draft.kind == TransactionType::Receipt ? QStringLiteral("دريافت")
+            ->setText(draft.kind == TransactionType::Receipt ? QStringLiteral("دریافت")
                                                              : QStringLiteral("پرداخت"));
         cell(row, AmountColumn)->setText(DisplayFormat::amount(draft.amount));
         cell(row, BankBalanceColumn)->setText(draft.balance ? amountText(*draft.balance) : QString());

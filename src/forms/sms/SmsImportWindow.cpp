@@ -42,8 +42,8 @@ namespace {
 
 const QString NoGroupCaption = QStringLiteral("بدون گروه");
 const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
-const QString DraftsTabCaption = QStringLiteral("تراکنش های خوانده شده");
-const QString SkippedTabCaption = QStringLiteral("پیامک های کنار گذاشته (%1)");
+const QString DraftsTabCaption = QStringLiteral("تراکنش‌های خوانده شده");
+const QString SkippedTabCaption = QStringLiteral("پیامک‌های کنار گذاشته (%1)");
 constexpr qsizetype SkippedMessageChars = 300;
 
 // In a right-to-left line the parts of "1403/05/12 14:30" would be set right to left, the time
@@ -70,8 +70,8 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
     : QDialog(parent), m_context(context),
       m_accountChooser(new AccountChooser(context, QStringLiteral("btnAccount"), QString(), this)),
       m_messagesEdit(new QPlainTextEdit(this)),
-      m_readButton(new QPushButton(QStringLiteral("خواندن پیامک ها"), this)), m_grid(new SmsDraftGrid(this)),
-      m_summaryLabel(new QLabel(this)), m_titleEdit(new QLineEdit(this)),
+      m_readButton(new QPushButton(QStringLiteral("خواندن پیامک‌ها"), this)),
+      m_grid(new SmsDraftGrid(this)), m_summaryLabel(new QLabel(this)), m_titleEdit(new QLineEdit(this)),
       m_groupButton(new QPushButton(NoGroupCaption, this)), m_clearGroupButton(new QToolButton(this)),
       m_tagBox(new QComboBox(this)), m_familyBox(new QComboBox(this)), m_resultTabs(new QTabWidget(this)),
       m_skippedView(new RowView(this))
@@ -85,7 +85,7 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
     m_accountChooser->setMovesFocusOn(false);
     m_messagesEdit->setObjectName(QStringLiteral("edtMessages"));
     m_messagesEdit->setPlaceholderText(QStringLiteral(
-        "پیامک های یک حساب را اینجا بچسبانید؛ پیامک ها را یک خط خالی یا خط تاریخشان از هم جدا می کند."));
+        "پیامک‌های یک حساب را اینجا بچسبانید؛ پیامک‌ها را یک خط خالی یا خط تاریخشان از هم جدا می‌کند."));
     m_messagesEdit->setTabChangesFocus(true);
     // Every line flush right, as the messages read on a phone: a line that starts with digits
     // (an account, a date) would otherwise go to the left edge.
@@ -106,7 +106,7 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
     accountRow->addWidget(m_accountChooser, 1);
     accountRow->addWidget(m_readButton);
 
-    auto *messagesBox = new QGroupBox(QStringLiteral("پیامک ها"), this);
+    auto *messagesBox = new QGroupBox(QStringLiteral("پیامک‌ها"), this);
     auto *messagesLayout = new QVBoxLayout(messagesBox);
     messagesLayout->addLayout(accountRow);
     messagesLayout->addWidget(m_messagesEdit);
@@ -272,7 +272,8 @@ void SmsImportWindow::readMessages()
     m_skippedView->setRows(skipped);
     m_resultTabs->setTabText(1, SkippedTabCaption.arg(skipped.size()));
     m_summaryLabel->setText(
-        QStringLiteral("%1 تراکنش خوانده شد، %2 از آن ها پیش تر ثبت شده است؛ %3 پیامک کنار گذاشته شد.")
+        QStringLiteral(
+            "%1 تراکنش خوانده شد، %2 از آن‌ها پیش تر ثبت شده است؛ %3 پیامک کنار گذاشته شد.")
             .arg(drafts.size())
             .arg(std::count(stored.cbegin(), stored.cend(), true))
             .arg(skipped.size()));

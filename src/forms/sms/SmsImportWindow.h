@@ -31,11 +31,12 @@ class SmsImportWindow : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString Caption = QStringLiteral("ورود پیامک های بانک");
+    static inline const QString Caption = QStringLiteral("ورود پیامک‌های بانک");
     static inline const QString NoAccountMessage = QStringLiteral("ابتدا حساب بانک را انتخاب کنید.");
     static inline const QString NothingTickedMessage =
         QStringLiteral("هیچ پیامکی برای ذخیره علامت نخورده است.");
-    static inline const QString SaveFailureMessage = QStringLiteral("تراکنش های پیامک ها ذخیره نشد.");
+    static inline const QString SaveFailureMessage =
+        QStringLiteral("تراکنش‌های پیامک‌ها ذخیره نشد.");
     static inline const QString DiscardEditsQuestion = QStringLiteral(
         "تغییرات پیش‌نویس‌ها ذخیره نشده است؛ پنجره بدون ذخیره بسته شود؟");
 

@@ -38,7 +38,7 @@
 
 namespace {
 
-const QString ChooseAccountCaption = QStringLiteral("از ليست انتخاب كنيد...");
+const QString ChooseAccountCaption = QStringLiteral("از لیست انتخاب کنید...");
 const QString NoGroupCaption = QStringLiteral("بدون گروه");
 const QString NoColumnItem = QStringLiteral("—");
 const QString SuggestedMark = QStringLiteral(" (پیشنهاد)");

@@ -80,7 +80,7 @@ void TestBackupDiskFull::backupOnAFullDisk()
     if (!mountSmallDisk(folder))
         QSKIP("mounting a small file system is not permitted here");
     try {
-        BackupWriter::create(*m_db, {folder, QStringLiteral("نسخه پشتيبان"), {}});
+        BackupWriter::create(*m_db, {folder, QStringLiteral("نسخه پشتیبان"), {}});
         QFAIL("the backup did not fail on a full disk");
     } catch (const DbError &error) {
         QCOMPARE(error.message(), BackupArchive::DiskFullMessage);

@@ -203,7 +203,7 @@ void TestBackupRoundTrip::zipToolsOpenTheArchive()
 {
     BackupFixture::fillEveryTable(*m_db);
     const BackupWriter::Result written = BackupWriter::create(
-        *m_db, {backupFolder(QStringLiteral("پشتیبان")), QStringLiteral("نسخه پشتيبان"), {}});
+        *m_db, {backupFolder(QStringLiteral("پشتیبان")), QStringLiteral("نسخه پشتیبان"), {}});
     QCOMPARE(written.statementPath,
              backupFolder(QStringLiteral("پشتیبان")) + QStringLiteral("/B030715-143005.brf"));
     const QString password = Settings::value(Settings::Key::DatabasePassword);
@@ -230,7 +230,7 @@ void TestBackupRoundTrip::zipToolsOpenTheArchive()
     QVERIFY(technical.out.contains("Method = ZipCrypto Deflate"));
     QVERIFY(technical.out.contains("Encrypted = +"));
     const Tool comment = runTool(QStringLiteral("unzip"), {QStringLiteral("-z"), written.archivePath});
-    QVERIFY(comment.out.contains(QStringLiteral("نسخه پشتيبان").toUtf8()));
+    QVERIFY(comment.out.contains(QStringLiteral("نسخه پشتیبان").toUtf8()));
 }
 
 void TestBackupRoundTrip::ownPasswordUsesAes()

@@ -120,7 +120,7 @@ void TestRestoreSafety::refusedStatementsChangeNothing_data()
     QTest::newRow("column twice") << QByteArray("INSERT INTO Payees (Name, name) values ('a', 'b');")
                                   << QStringLiteral("«name» دو بار");
     QTest::newRow("fewer values") << QByteArray("INSERT INTO Payees (PayeeID, Name) values (1);")
-                                  << QStringLiteral("شمار ستون ها و مقادیر");
+                                  << QStringLiteral("شمار ستون‌ها و مقادیر");
     // Half a byte is a damaged value, not one to read as far as it goes.
     QTest::newRow("odd blob") << good + "INSERT INTO Payees (PayeeID, Name) values (1, X'414');"
                               << QStringLiteral("داده دودویی نادرست");
@@ -301,8 +301,11 @@ void TestRestoreSafety::misstatedSizeChangesNothing()
     const BackupRestore::Opened opened = BackupRestore::open(*m_db, archive);
     QCOMPARE(int(opened.entry.status), int(BackupArchive::Entry::Status::Corrupt));
     QVERIFY(opened.entry.data.isEmpty());
-    QCOMPARE(opened.problem(), BackupRestore::RefusedMessage + u'\n' +
-                                   QStringLiteral("فایل نسخه پشتیبان آسیب دیده است و خوانده نمی شود."));
+    QCOMPARE(
+        opened.problem(),
+        BackupRestore::RefusedMessage + u'\n' +
+            QStringLiteral(
+                "فایل نسخه پشتیبان آسیب دیده است و خوانده نمی‌شود."));
     QCOMPARE(BackupFixture::dump(*m_db), before);
 }
 
@@ -404,7 +407,7 @@ void TestRestoreSafety::laterBudgetLineWinsAndIsLogged()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(log.readAll());
     QVERIFY2(logged.contains(done.report.notes.first() +
-                             QStringLiteral("; 1403/07/15; 14:30:05; دريافت اطلاعات\r\n")),
+                             QStringLiteral("; 1403/07/15; 14:30:05; دریافت اطلاعات\r\n")),
              qPrintable(logged));
 }
 

@@ -110,7 +110,7 @@ void TestBudget::estimateOfEachPeriod_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<std::optional<double>>("estimate");
 
-    QTest::newRow("weekly") << "0" << QStringLiteral("هفتگي") << std::optional<double>(52000);
+    QTest::newRow("weekly") << "0" << QStringLiteral("هفتگی") << std::optional<double>(52000);
     QTest::newRow("monthly") << "1" << QStringLiteral("ماهانه") << std::optional<double>(12000);
     QTest::newRow("three-monthly") << "2" << QStringLiteral("سه ماهه") << std::optional<double>(4000);
     QTest::newRow("six-monthly") << "3" << QStringLiteral("شش ماهه") << std::optional<double>(2000);
@@ -339,7 +339,8 @@ void TestBudget::lineValidation_data()
     QTest::newRow("fifteen digits") << "0" << 999999999999999.0 << QString() << QString();
     QTest::newRow("zero amount") << "1" << 0.0 << "BudgetValue" << QStringLiteral("مبلغ وارد نشده است.");
     QTest::newRow("sixteen digits") << "1" << 1e15 << "BudgetValue"
-                                    << QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.");
+                                    << QStringLiteral(
+                                           "مبلغ نمی‌تواند بیش از 15 رقم باشد.");
     QTest::newRow("no period") << "99" << 1000.0 << "BudgetType"
                                << QStringLiteral("تناوب بودجه انتخاب نشده است.");
     QTest::newRow("unknown period") << "5" << 1000.0 << "BudgetType"
@@ -397,7 +398,7 @@ void TestBudget::duplicateYearRefused()
 
     const ValidationResult again = BudgetYears::validateNewYear(*m_db, 1388, ThisYear);
     QCOMPARE(again.field, BudgetYears::YearField);
-    QCOMPARE(again.message, QStringLiteral("شما قبلا براي اين سال بودجه ايجاد كرده ايد"));
+    QCOMPARE(again.message, QStringLiteral("شما قبلا برای این سال بودجه ایجاد کرده اید"));
     QVERIFY_THROWS_EXCEPTION(WriteRefused, BudgetYears::insertYear(*m_db, 1388, ThisYear));
     // Years outside the box's range never reach the table either.
     QVERIFY_THROWS_EXCEPTION(WriteRefused, BudgetYears::insertYear(*m_db, 1299, ThisYear));

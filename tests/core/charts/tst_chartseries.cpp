@@ -72,8 +72,8 @@ void TestChartSeries::incomeExpenseByMonth()
     const QList<IncomeExpenseMonth> rows = ChartSeries::incomeExpenseByMonth(*m_db, year);
     // Always twelve months in order with their names, whatever the data.
     QCOMPARE(rows.size(), 12);
-    QCOMPARE(rows.first().monthName, QStringLiteral("فروردين"));
-    QCOMPARE(rows.at(9).monthName, QStringLiteral("دي"));
+    QCOMPARE(rows.first().monthName, QStringLiteral("فروردین"));
+    QCOMPARE(rows.at(9).monthName, QStringLiteral("دی"));
     QStringList nonZero;
     for (int i = 0; i < rows.size(); ++i) {
         QCOMPARE(rows.at(i).monthNo, i + 1);
@@ -93,8 +93,8 @@ void TestChartSeries::monthlySumsOverAllYears_data()
     QTest::addColumn<QStringList>("months");
     // Three months of data over three years: three bars, each the sum of its month in every year.
     QTest::newRow("expenses") << int(ChartKind::Expense)
-                              << QStringList{"1 فروردين 2350000", "7 مهر 1900000", "12 اسفند 400000"};
-    QTest::newRow("incomes") << int(ChartKind::Income) << QStringList{"1 فروردين 13000000"};
+                              << QStringList{"1 فروردین 2350000", "7 مهر 1900000", "12 اسفند 400000"};
+    QTest::newRow("incomes") << int(ChartKind::Income) << QStringList{"1 فروردین 13000000"};
 }
 
 void TestChartSeries::monthlySumsOverAllYears()
@@ -234,7 +234,7 @@ void TestChartSeries::tablesAsTabSeparatedText()
     const QList<GroupSum> groups{{QStringLiteral("10"), QStringLiteral("خوراک\tو نوشیدنی"), 12500000}};
     // A tab inside a title would shift the columns: it becomes a space.
     QCOMPARE(ChartTables::groups(groups).toTsv(true),
-             QStringLiteral("كد گروه\tعنوان گروه\tمبلغ\n10\tخوراک و نوشیدنی\t12500000\n"));
+             QStringLiteral("کد گروه\tعنوان گروه\tمبلغ\n10\tخوراک و نوشیدنی\t12500000\n"));
     const QList<AccountPoint> points{{7, QStringLiteral("1403/02/01"), 0, 1000000, -250000}};
     QCOMPARE(ChartTables::account(points, false).toTsv(false), QStringLiteral("7\t1403/02/01\t0\t1000000\n"));
     QCOMPARE(ChartTables::account(points, true).toTsv(false),

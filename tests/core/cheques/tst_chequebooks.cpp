@@ -129,7 +129,7 @@ void TestChequeBooks::validationOrder_data()
                                       << ChequeBooks::CreateDateMissingMessage;
     QTest::newRow("date that is none")
         << QStringLiteral("1389/13/01") << QStringList{"301", "25", "325"} << ChequeBooks::CreateDateField
-        << QStringLiteral("تاريخ وارد شده معتبر نمي باشد");
+        << QStringLiteral("تاریخ وارد شده معتبر نمی‌باشد");
     QTest::newRow("empty first") << date << QStringList{"", "", "325"} << ChequeBooks::StartNoField
                                  << ChequeBooks::StartNoMissingMessage;
     QTest::newRow("empty last") << date << QStringList{"301", "", ""} << ChequeBooks::EndNoField

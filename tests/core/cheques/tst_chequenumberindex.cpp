@@ -109,10 +109,10 @@ void TestChequeNumberIndex::upgradeWithDuplicatesKeepsThemAndLogs()
 
     const QStringList lines = errorLog().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines.at(0).startsWith(
-        QStringLiteral("شماره چک 310 در حساب بانکی با کد 1 بیش از یک بار ثبت شده است (چک های 1، 3)؛")));
-    QVERIFY(lines.at(1).startsWith(
-        QStringLiteral("شماره چک 500 در حساب بانکی با کد 2 بیش از یک بار ثبت شده است (چک های 4، 5)؛")));
+    QVERIFY(lines.at(0).startsWith(QStringLiteral(
+        "شماره چک 310 در حساب بانکی با کد 1 بیش از یک بار ثبت شده است (چک‌های 1، 3)؛")));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral(
+        "شماره چک 500 در حساب بانکی با کد 2 بیش از یک بار ثبت شده است (چک‌های 4، 5)؛")));
 
     // Opening again upgrades nothing and logs nothing more.
     db.close();

@@ -113,7 +113,7 @@ void TestCheques::validationOrder_data()
     }) << Cheques::DateField << Cheques::DateMissingMessage;
     QTest::newRow("date that is none")
         << Spoil([](ChequeInput &input) { input.date = QStringLiteral("1389/07/32"); }) << Cheques::DateField
-        << QStringLiteral("تاريخ وارد شده معتبر نمي باشد");
+        << QStringLiteral("تاریخ وارد شده معتبر نمی‌باشد");
     QTest::newRow("number before babat") << Spoil([](ChequeInput &input) {
         input.number.clear();
         input.babat.clear();
@@ -137,10 +137,12 @@ void TestCheques::validationOrder_data()
                             << Cheques::AmountMissingMessage;
     QTest::newRow("sixteen digits") << Spoil([](ChequeInput &input) { input.amount = 1e15; })
                                     << Cheques::AmountField
-                                    << QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.");
+                                    << QStringLiteral(
+                                           "مبلغ نمی‌تواند بیش از 15 رقم باشد.");
     QTest::newRow("babat of 301 letters")
         << Spoil([](ChequeInput &input) { input.babat = QString(301, u'ب'); }) << Cheques::BabatField
-        << QStringLiteral("بابت نمي تواند بيش از 300 حرف باشد؛ اکنون 301 حرف است.");
+        << QStringLiteral(
+               "بابت نمی‌تواند بیش از 300 حرف باشد؛ اکنون 301 حرف است.");
     QTest::newRow("paid to itself") << Spoil([](ChequeInput &input) {
         input.receiverId = ChequeFixture::AccountA;
     }) << Cheques::ReceiverField << TransactionValidation::SameAccountMessage;

@@ -128,14 +128,20 @@ void TestLoanStore::validationOrder_data()
     QTest::addColumn<QString>("message");
 
     // Each row empties one box and every box after it: the first empty one is reported.
-    QTest::newRow("title") << 0 << LoanValidation::TitleField << "عنوان وام نمی تواند خالی باشد";
-    QTest::newRow("amount") << 1 << LoanValidation::TotalValueField << "مبلغ کل وام نمی تواند خالی باشد";
-    QTest::newRow("rate") << 2 << LoanValidation::InterestRateField << "درصد سود وام نمی تواند خالی باشد";
-    QTest::newRow("count") << 3 << LoanValidation::TermField << "تعداد اقساط وام نمی تواند خالی باشد";
-    QTest::newRow("date") << 4 << LoanValidation::LoanDateField << "تاریخ دریافت وام نمی تواند خالی باشد";
-    QTest::newRow("total with interest")
-        << 5 << LoanValidation::TotalPayBackField << "کل مبلغ با سود نمی تواند خالی باشد";
-    QTest::newRow("instalment") << 6 << LoanValidation::DownPaymentField << "مبلغ هر قسط نمی تواند خالی باشد";
+    QTest::newRow("title") << 0 << LoanValidation::TitleField
+                           << "عنوان وام نمی‌تواند خالی باشد";
+    QTest::newRow("amount") << 1 << LoanValidation::TotalValueField
+                            << "مبلغ کل وام نمی‌تواند خالی باشد";
+    QTest::newRow("rate") << 2 << LoanValidation::InterestRateField
+                          << "درصد سود وام نمی‌تواند خالی باشد";
+    QTest::newRow("count") << 3 << LoanValidation::TermField
+                           << "تعداد اقساط وام نمی‌تواند خالی باشد";
+    QTest::newRow("date") << 4 << LoanValidation::LoanDateField
+                          << "تاریخ دریافت وام نمی‌تواند خالی باشد";
+    QTest::newRow("total with interest") << 5 << LoanValidation::TotalPayBackField
+                                         << "کل مبلغ با سود نمی‌تواند خالی باشد";
+    QTest::newRow("instalment") << 6 << LoanValidation::DownPaymentField
+                                << "مبلغ هر قسط نمی‌تواند خالی باشد";
 }
 
 void TestLoanStore::validationOrder()
@@ -496,11 +502,11 @@ void TestLoanStore::editingAnInstalmentMovesItsReminder()
     QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Reminders")), QStringLiteral("3"));
 
     QCOMPARE(LoanValidation::validateTermEdit(QString(), 1000).message,
-             QStringLiteral("تاریخ قسط نمی تواند خالی باشد"));
+             QStringLiteral("تاریخ قسط نمی‌تواند خالی باشد"));
     QCOMPARE(LoanValidation::validateTermEdit(QStringLiteral("1389/05/20"), std::nullopt).message,
-             QStringLiteral("مبلغ قسط نمی تواند خالی باشد"));
+             QStringLiteral("مبلغ قسط نمی‌تواند خالی باشد"));
     QCOMPARE(LoanValidation::validatePayment(QString()).message,
-             QStringLiteral("تاریخ پرداخت قسط نمی تواند خالی باشد"));
+             QStringLiteral("تاریخ پرداخت قسط نمی‌تواند خالی باشد"));
 }
 
 // Once instalment 2 is moved onto the date of instalment 1, the two reminders share their loan

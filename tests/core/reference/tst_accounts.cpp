@@ -319,8 +319,8 @@ void TestAccounts::refusalSaysWhatRefersAndHowMany()
     const References::Report report = Accounts::references(*m_db, id);
     QCOMPARE(report.total(), 3);
     QCOMPARE(References::refusalMessage(report),
-             QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
-                            "هنوز 3 تراکنش از آن استفاده می کند."));
+             QStringLiteral("به دلیل استفاده شدن این رکورد در جداول دیگر، عملیات حذف امکان پذیر نیست!\n"
+                            "هنوز 3 تراکنش از آن استفاده می‌کند."));
     QCOMPARE(Accounts::deleteRefusal(*m_db, id), References::refusalMessage(report));
     QCOMPARE(Accounts::deleteAccount(*m_db, id), Accounts::DeleteOutcome::InUse);
     QCOMPARE(transactions().size(), 4);
@@ -364,7 +364,7 @@ void TestAccounts::searchKeepsBankOnlyAndTakesTextLiterally_data()
     QTest::newRow("Persian yeh finds Arabic yeh")
         << QStringLiteral("ملی") << false << QStringList{bank, cash};
     QTest::newRow("Arabic kaf finds Persian keheh")
-        << QStringLiteral("بانك") << false << QStringList{bank, percent};
+        << QStringLiteral("بانک") << false << QStringList{bank, percent};
     QTest::newRow("apostrophe is a letter") << QStringLiteral("o'b") << false << QStringList{apostrophe};
     QTest::newRow("percent is no wildcard") << QStringLiteral("5%") << false << QStringList{percent};
     QTest::newRow("underscore is no wildcard") << QStringLiteral("_") << false << QStringList{};
@@ -424,11 +424,13 @@ void TestAccounts::validationOrder()
     QCOMPARE(result.field, field);
     QCOMPARE(result.ok(), field.isEmpty());
     if (field == Accounts::NameField && name.trimmed().isEmpty())
-        QCOMPARE(result.message, QStringLiteral("عنوان طرف حساب حتما بايد وارد شده باشد"));
+        QCOMPARE(result.message,
+                 QStringLiteral("عنوان طرف‌حساب حتما باید وارد شده باشد"));
     if (field == Accounts::DescField)
         QVERIFY(result.message.contains(QStringLiteral("201")));
     if (field == Accounts::OpeningAmountField)
-        QCOMPARE(result.message, QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد."));
+        QCOMPARE(result.message,
+                 QStringLiteral("مبلغ نمی‌تواند بیش از 15 رقم باشد."));
     // The writers refuse what the validation refuses, and write nothing.
     if (!field.isEmpty()) {
         QVERIFY_THROWS_EXCEPTION(WriteRefused, Accounts::insertAccount(*m_db, input, openingDate));

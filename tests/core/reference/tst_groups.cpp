@@ -253,7 +253,7 @@ void TestGroups::titleValidation()
     const ValidationResult blank = Groups::validateTitle(QStringLiteral("  "));
     QCOMPARE(blank.field, Groups::TitleField);
     QCOMPARE(blank.kind, ValidationResult::Kind::Warning);
-    QCOMPARE(blank.message, QStringLiteral("عنوان نمي تواند خالي باشد"));
+    QCOMPARE(blank.message, QStringLiteral("عنوان نمی‌تواند خالی باشد"));
 }
 
 void TestGroups::refusalSaysWhatRefersAndHowMany()
@@ -266,9 +266,11 @@ void TestGroups::refusalSaysWhatRefersAndHowMany()
     m_db->exec(
         QStringLiteral("INSERT INTO Transactions (TransTitle, BudgetID, TransType) VALUES ('x', 1, '0')"));
 
-    QCOMPARE(References::refusalMessage(Groups::references(*m_db, QStringLiteral("1"))),
-             QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
-                            "هنوز 1 زیرگروه، 2 تراکنش، 1 تراکنش با این بودجه از آن استفاده می کند."));
+    QCOMPARE(
+        References::refusalMessage(Groups::references(*m_db, QStringLiteral("1"))),
+        QStringLiteral(
+            "به دلیل استفاده شدن این رکورد در جداول دیگر، عملیات حذف امکان پذیر نیست!\n"
+            "هنوز 1 زیرگروه، 2 تراکنش، 1 تراکنش با این بودجه از آن استفاده می‌کند."));
     QVERIFY(Groups::references(*m_db, QStringLiteral("2")).isEmpty());
     // The writers hold the editor's limit as well.
     QVERIFY_THROWS_EXCEPTION(

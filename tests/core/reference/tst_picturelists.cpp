@@ -146,7 +146,7 @@ void TestPictureLists::emptyTitleRefused_data()
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("message");
     QTest::newRow("tags") << "tags" << QStringLiteral("عنوان برچسب حتما باید وارد شده باشد");
-    QTest::newRow("family") << "family" << QStringLiteral("نام نمی تواند خالی باشد");
+    QTest::newRow("family") << "family" << QStringLiteral("نام نمی‌تواند خالی باشد");
 }
 
 void TestPictureLists::emptyTitleRefused()

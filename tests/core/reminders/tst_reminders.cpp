@@ -88,85 +88,85 @@ void TestReminders::snooze_data()
     QTest::addColumn<QString>("time");
 
     const QDateTime janEnd(QDate(2011, 1, 31), QTime(10, 0, 0));
-    QTest::newRow("5 minutes") << janEnd << 0 << "5 دقيقه ديگر"
+    QTest::newRow("5 minutes") << janEnd << 0 << "5 دقیقه دیگر"
                                << "2011/01/31"
                                << "10:05:00";
-    QTest::newRow("15 minutes") << janEnd << 1 << "15 دقيقه ديگر"
+    QTest::newRow("15 minutes") << janEnd << 1 << "15 دقیقه دیگر"
                                 << "2011/01/31"
                                 << "10:15:00";
-    QTest::newRow("30 minutes") << janEnd << 2 << "30 دقيقه ديگر"
+    QTest::newRow("30 minutes") << janEnd << 2 << "30 دقیقه دیگر"
                                 << "2011/01/31"
                                 << "10:30:00";
-    QTest::newRow("45 minutes") << janEnd << 3 << "45 دقيقه ديگر"
+    QTest::newRow("45 minutes") << janEnd << 3 << "45 دقیقه دیگر"
                                 << "2011/01/31"
                                 << "10:45:00";
-    QTest::newRow("1 hour") << janEnd << 4 << "1 ساعت ديگر"
+    QTest::newRow("1 hour") << janEnd << 4 << "1 ساعت دیگر"
                             << "2011/01/31"
                             << "11:00:00";
-    QTest::newRow("2 hours") << janEnd << 5 << "2 ساعت ديگر"
+    QTest::newRow("2 hours") << janEnd << 5 << "2 ساعت دیگر"
                              << "2011/01/31"
                              << "12:00:00";
-    QTest::newRow("3 hours") << janEnd << 6 << "3 ساعت ديگر"
+    QTest::newRow("3 hours") << janEnd << 6 << "3 ساعت دیگر"
                              << "2011/01/31"
                              << "13:00:00";
-    QTest::newRow("4 hours") << janEnd << 7 << "4 ساعت ديگر"
+    QTest::newRow("4 hours") << janEnd << 7 << "4 ساعت دیگر"
                              << "2011/01/31"
                              << "14:00:00";
-    QTest::newRow("5 hours") << janEnd << 8 << "5 ساعت ديگر"
+    QTest::newRow("5 hours") << janEnd << 8 << "5 ساعت دیگر"
                              << "2011/01/31"
                              << "15:00:00";
-    QTest::newRow("10 hours") << janEnd << 9 << "10 ساعت ديگر"
+    QTest::newRow("10 hours") << janEnd << 9 << "10 ساعت دیگر"
                               << "2011/01/31"
                               << "20:00:00";
-    QTest::newRow("15 hours cross midnight") << janEnd << 10 << "15 ساعت ديگر"
+    QTest::newRow("15 hours cross midnight") << janEnd << 10 << "15 ساعت دیگر"
                                              << "2011/02/01"
                                              << "01:00:00";
-    QTest::newRow("1 day") << janEnd << 11 << "1 روز ديگر"
+    QTest::newRow("1 day") << janEnd << 11 << "1 روز دیگر"
                            << "2011/02/01"
                            << "10:00:00";
-    QTest::newRow("2 days") << janEnd << 12 << "2 روز  ديگر"
+    QTest::newRow("2 days") << janEnd << 12 << "2 روز  دیگر"
                             << "2011/02/02"
                             << "10:00:00";
-    QTest::newRow("3 days") << janEnd << 13 << "3 روز ديگر"
+    QTest::newRow("3 days") << janEnd << 13 << "3 روز دیگر"
                             << "2011/02/03"
                             << "10:00:00";
-    QTest::newRow("4 days") << janEnd << 14 << "4 روز ديگر"
+    QTest::newRow("4 days") << janEnd << 14 << "4 روز دیگر"
                             << "2011/02/04"
                             << "10:00:00";
-    QTest::newRow("5 days") << janEnd << 15 << "5 روز ديگر"
+    QTest::newRow("5 days") << janEnd << 15 << "5 روز دیگر"
                             << "2011/02/05"
                             << "10:00:00";
-    QTest::newRow("6 days") << janEnd << 16 << "6 روز ديگر"
+    QTest::newRow("6 days") << janEnd << 16 << "6 روز دیگر"
                             << "2011/02/06"
                             << "10:00:00";
-    QTest::newRow("1 week") << janEnd << 17 << "1 هفته ديگر"
+    QTest::newRow("1 week") << janEnd << 17 << "1 هفته دیگر"
                             << "2011/02/07"
                             << "10:00:00";
-    QTest::newRow("2 weeks") << janEnd << 18 << "2 هفته ديگر"
+    QTest::newRow("2 weeks") << janEnd << 18 << "2 هفته دیگر"
                              << "2011/02/14"
                              << "10:00:00";
-    QTest::newRow("3 weeks") << janEnd << 19 << "3 هفته ديگر"
+    QTest::newRow("3 weeks") << janEnd << 19 << "3 هفته دیگر"
                              << "2011/02/21"
                              << "10:00:00";
-    QTest::newRow("1 month from 31 January, common year") << janEnd << 20 << "1 ماه ديگر"
+    QTest::newRow("1 month from 31 January, common year") << janEnd << 20 << "1 ماه دیگر"
                                                           << "2011/02/28"
                                                           << "10:00:00";
-    QTest::newRow("2 months") << janEnd << 21 << "2 ماه ديگر"
+    QTest::newRow("2 months") << janEnd << 21 << "2 ماه دیگر"
                               << "2011/03/31"
                               << "10:00:00";
-    QTest::newRow("3 months clamp to 30 April") << janEnd << 22 << "3 ماه ديگر"
+    QTest::newRow("3 months clamp to 30 April") << janEnd << 22 << "3 ماه دیگر"
                                                 << "2011/04/30"
                                                 << "10:00:00";
     QTest::newRow("1 month from 31 January, leap year")
-        << QDateTime(QDate(2012, 1, 31), QTime(10, 0, 0)) << 20 << "1 ماه ديگر"
+        << QDateTime(QDate(2012, 1, 31), QTime(10, 0, 0)) << 20 << "1 ماه دیگر"
         << "2012/02/29"
         << "10:00:00";
     QTest::newRow("1 month from 31 March")
-        << QDateTime(QDate(2011, 3, 31), QTime(7, 0, 0)) << 20 << "1 ماه ديگر"
+        << QDateTime(QDate(2011, 3, 31), QTime(7, 0, 0)) << 20 << "1 ماه دیگر"
         << "2011/04/30"
         << "07:00:00";
     QTest::newRow("23:58 plus 5 minutes crosses the day and the year")
-        << QDateTime(QDate(2011, 12, 31), QTime(23, 58, 0)) << 0 << "5 دقيقه ديگر"
+        << QDateTime(QDate(2011, 12, 31), QTime(23, 58, 0)) << 0 << "5 دقیقه دیگر"
         << "2012/01/01"
         << "00:03:00";
     QTest::newRow("no such choice adds nothing") << janEnd << 23 << QString() << "2011/01/31"

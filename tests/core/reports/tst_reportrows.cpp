@@ -143,7 +143,7 @@ void TestReportRows::statementOpensWithTheBalanceBefore()
     QCOMPARE(result.rows.size(), 9);
     const auto &opening = result.rows.first();
     QVERIFY(opening.opening);
-    QCOMPARE(opening.transTitle, QStringLiteral("مانده حساب تا تاريخ: 1403/05/01"));
+    QCOMPARE(opening.transTitle, QStringLiteral("مانده حساب تا تاریخ: 1403/05/01"));
     QCOMPARE(opening.transDate, QString());
     QCOMPARE(opening.dbAmount, 0.0);
     QCOMPARE(opening.crAmount, 0.0);

@@ -170,9 +170,10 @@ void TestStartupPassword::validationOrder_data()
     QTest::addColumn<QString>("repeated");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("message");
-    const QString wrongCurrent = u"رمز فعلي با مقدار وارد نشده يكسان نمي باشد."_s;
-    const QString emptyNew = u"رمز عبور جديد را وارد كنيد."_s;
-    const QString differs = u"رمز عبور و تكرار آن بايد با هم يكسان باشد"_s;
+    const QString wrongCurrent =
+        u"رمز فعلی با مقدار وارد نشده یکسان نمی‌باشد."_s;
+    const QString emptyNew = u"رمز عبور جدید را وارد کنید."_s;
+    const QString differs = u"رمز عبور و تکرار آن باید با هم یکسان باشد"_s;
     const QString hashed = PasswordHash::hash(u"old"_s);
     QTest::newRow("wrong current before all")
         << hashed << u"bad"_s << QString() << u"x"_s << u"edtCurrentPass"_s << wrongCurrent;

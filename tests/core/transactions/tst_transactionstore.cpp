@@ -302,20 +302,23 @@ void TestTransactionStore::writersRefuseWhatTheRulesRefuse_data()
     QTest::addColumn<int>("titleLength");
     QTest::addColumn<QString>("message");
 
-    const QString invalidDate = QStringLiteral("تاريخ وارد شده معتبر نمي باشد");
+    const QString invalidDate = QStringLiteral("تاریخ وارد شده معتبر نمی‌باشد");
     QTest::newRow("month 13, day 45") << "1389/13/45" << 5.0 << 3 << invalidDate;
     QTest::newRow("ten digits") << "2222222222" << 5.0 << 3 << invalidDate;
     QTest::newRow("Esfand 30 of a common year") << "1404/12/30" << 5.0 << 3 << invalidDate;
     QTest::newRow("a typed, not stored, text") << "89/1/5" << 5.0 << 3 << invalidDate;
     QTest::newRow("sixteen digits") << "1400/02/15" << 1e15 << 3
-                                    << QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.");
+                                    << QStringLiteral(
+                                           "مبلغ نمی‌تواند بیش از 15 رقم باشد.");
     QTest::newRow("seventeen digits")
-        << "1400/02/15" << 12345678901234567.0 << 3 << QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.");
+        << "1400/02/15" << 12345678901234567.0 << 3
+        << QStringLiteral("مبلغ نمی‌تواند بیش از 15 رقم باشد.");
     QTest::newRow("a fraction of a rial")
-        << "1400/02/15" << 10.5 << 3 << QStringLiteral("مبلغ بايد عدد صحيح (ريال) باشد.");
+        << "1400/02/15" << 10.5 << 3 << QStringLiteral("مبلغ باید عدد صحیح (ریال) باشد.");
     QTest::newRow("a description of 3001 characters")
         << "1400/02/15" << 5.0 << 3001
-        << QStringLiteral("شرح تراكنش نمي تواند بيش از 3000 حرف باشد؛ اکنون 3001 حرف است.");
+        << QStringLiteral(
+               "شرح تراکنش نمی‌تواند بیش از 3000 حرف باشد؛ اکنون 3001 حرف است.");
 }
 
 void TestTransactionStore::writersRefuseWhatTheRulesRefuse()

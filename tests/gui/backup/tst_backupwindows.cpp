@@ -112,7 +112,7 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
     QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("DirectoryEdit1"))->text(), folder);
     QVERIFY(window.findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->isChecked());
     auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-    QCOMPARE(memo->toPlainText(), QStringLiteral("نسخه پشتيبان"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("نسخه پشتیبان"));
     // Persian folder names work: the old warning against them is gone.
     for (const QLabel *label : window.findChildren<QLabel *>())
         QVERIFY(!label->text().contains(QStringLiteral("نباید فارسی باشد")));
@@ -127,7 +127,7 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
     QCOMPARE(window.archivePath(), archive);
     // The archive's own name, its path kept in left-to-right order inside the Persian text.
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             QStringList{QStringLiteral("نسخه پشتيبان با موفقيت دريافت شد.\nنام فايل: ") + QChar(0x2066) +
+             QStringList{QStringLiteral("نسخه پشتیبان با موفقیت دریافت شد.\nنام فایل: ") + QChar(0x2066) +
                          archive + QChar(0x2069)});
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->value(),

@@ -115,7 +115,7 @@ void TestBudgetWindow::rowsShowLinesAndSpending()
         {{QStringLiteral("خوراک"), QStringLiteral("ماهانه"), "1,000,000", "12,000,000", "3,500,000",
           "3,500,000", "8,500,000", "29%"},
          false},
-        {{QStringLiteral("     خوراک/نان"), QStringLiteral("هفتگي"), "50,000", "2,600,000", "3,000,000", "",
+        {{QStringLiteral("     خوراک/نان"), QStringLiteral("هفتگی"), "50,000", "2,600,000", "3,000,000", "",
           "-400,000", "115%"},
          true},
         {{QStringLiteral("پوشاک"), QStringLiteral("نا مشخص"), "", "", "200,000", "", "-200,000", ""}, false},
@@ -130,7 +130,7 @@ void TestBudgetWindow::rowsShowLinesAndSpending()
         QCOMPARE(color.isValid(), expected.at(row).red);
     }
     QCOMPARE(m_window->model()->headerData(BudgetModel::RemainColumn, Qt::Horizontal).toString(),
-             QStringLiteral("باقيمانده"));
+             QStringLiteral("باقیمانده"));
     QCOMPARE(m_window->currentModelRow(), 0);
     QVERIFY(m_window->actionEdit()->isEnabled());
 }
@@ -139,10 +139,10 @@ void TestBudgetWindow::filterHidesGroupsWithoutLine()
 {
     openWindow();
     auto *viewBox = namedChild<QComboBox>(m_window.get(), "cbViewType");
-    QCOMPARE(viewBox->currentText(), QStringLiteral("همه گروه ها"));
+    QCOMPARE(viewBox->currentText(), QStringLiteral("همه گروه‌ها"));
     m_window->grid()->goToRow(rowOf(QStringLiteral("20")));
     viewBox->setCurrentIndex(1);
-    QCOMPARE(viewBox->currentText(), QStringLiteral("فقط گروه هاي داراي بودجه"));
+    QCOMPARE(viewBox->currentText(), QStringLiteral("فقط گروه‌های دارای بودجه"));
     QVERIFY(!m_window->grid()->isRowHidden(rowOf(QStringLiteral("10"))));
     QVERIFY(!m_window->grid()->isRowHidden(rowOf(QStringLiteral("11"))));
     QVERIFY(m_window->grid()->isRowHidden(rowOf(QStringLiteral("20"))));
@@ -155,7 +155,7 @@ void TestBudgetWindow::filterHidesGroupsWithoutLine()
     MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     m_window->actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             QStringList{QStringLiteral("بودجه اختصاص داده شده به اين گروه حذف شود؟")});
+             QStringList{QStringLiteral("بودجه اختصاص داده شده به این گروه حذف شود؟")});
     QVERIFY(m_window->grid()->isRowHidden(bread));
     QCOMPARE(cell(bread, BudgetModel::FrequenceColumn), QStringLiteral("نا مشخص"));
     QCOMPARE(cell(bread, BudgetModel::AmountColumn), QString());
@@ -179,7 +179,7 @@ void TestBudgetWindow::doubleClickEditsALine()
         auto *editor = qobject_cast<BudgetLineEditor *>(modal);
         QVERIFY(editor);
         QCOMPARE(editor->objectName(), QStringLiteral("frmBudgetAdv"));
-        QCOMPARE(editor->windowTitle(), QStringLiteral("تخصيص بودجه"));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("تخصیص بودجه"));
         QCOMPARE(namedChild<QLabel>(editor, "Label2")->text(), QStringLiteral("خوراک"));
         auto *periodBox = namedChild<QComboBox>(editor, "cbBudgetType");
         auto *yearTotal = namedChild<EntryEdit>(editor, "edtAll");
@@ -216,7 +216,7 @@ void TestBudgetWindow::doubleClickStartsALine()
         auto *editor = qobject_cast<BudgetLineEditor *>(modal);
         QVERIFY(editor);
         auto *amount = namedChild<EntryEdit>(editor, "edtAmount");
-        QCOMPARE(namedChild<QComboBox>(editor, "cbBudgetType")->currentText(), QStringLiteral("هفتگي"));
+        QCOMPARE(namedChild<QComboBox>(editor, "cbBudgetType")->currentText(), QStringLiteral("هفتگی"));
         QCOMPARE(amount->text(), QString());
         QCOMPARE(namedChild<EntryEdit>(editor, "edtAll")->text(), QString());
         amount->setFocus();
@@ -227,7 +227,7 @@ void TestBudgetWindow::doubleClickStartsALine()
     doubleClickRow(clothes);
     QVERIFY(watchdog.fired());
 
-    QCOMPARE(cell(clothes, BudgetModel::FrequenceColumn), QStringLiteral("هفتگي"));
+    QCOMPARE(cell(clothes, BudgetModel::FrequenceColumn), QStringLiteral("هفتگی"));
     QCOMPARE(cell(clothes, BudgetModel::AmountColumn), QStringLiteral("4,000"));
     QCOMPARE(cell(clothes, BudgetModel::EstimateColumn), QStringLiteral("208,000"));
     QCOMPARE(cell(clothes, BudgetModel::RemainColumn), QStringLiteral("8,000"));
@@ -285,7 +285,7 @@ void TestBudgetWindow::editorAmountTakesFifteenDigits()
     QTest::keyClicks(amount, QStringLiteral("6"));
     QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
-                 QStringList{QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.")});
+                 QStringList{QStringLiteral("مبلغ نمی‌تواند بیش از 15 رقم باشد.")});
     QTRY_VERIFY(amount->hasFocus());
 
     // The year's amount is worked out, not typed: 52 weeks of it take sixteen digits.
@@ -316,7 +316,7 @@ void TestBudgetWindow::failedSaveKeepsEditorOpenAndRowUnchanged()
     QVERIFY(watchdog.fired());
 
     QCOMPARE(MessageDlgRtlSeam::shownTexts().size(), 1);
-    QVERIFY(MessageDlgRtlSeam::shownTexts().first().startsWith(QStringLiteral("بروز خطا در ذخيره اطلاعات")));
+    QVERIFY(MessageDlgRtlSeam::shownTexts().first().startsWith(QStringLiteral("بروز خطا در ذخیره اطلاعات")));
     QCOMPARE(cell(food, BudgetModel::FrequenceColumn), QStringLiteral("ماهانه"));
     // The delete before the insert was rolled back with it: the line is still there.
     const BudgetRow stored =

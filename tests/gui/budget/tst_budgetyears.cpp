@@ -115,7 +115,7 @@ void TestBudgetYears::newYearIsListedAndDuplicateRefused()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.objectName(), QStringLiteral("frmBudgetYear"));
-    QCOMPARE(list.windowTitle(), QStringLiteral("ايجاد / حذف سال بودجه"));
+    QCOMPARE(list.windowTitle(), QStringLiteral("ایجاد / حذف سال بودجه"));
     QCOMPARE(list.view()->rowCount(), 1);
     QCOMPARE(list.view()->headerItem()->text(0), QStringLiteral("سال بودجه"));
     QVERIFY(!list.actionEdit()->isVisible());
@@ -126,7 +126,7 @@ void TestBudgetYears::newYearIsListedAndDuplicateRefused()
     watchdog.whenModal([](QWidget *modal) {
         auto *editor = qobject_cast<BudgetYearEditor *>(modal);
         QVERIFY(editor);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("ايجاد سال بودجه"));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("ایجاد سال بودجه"));
         auto *yearBox = namedChild<QSpinBox>(editor, "edtYear");
         yearBox->selectAll();
         QTest::keyClicks(yearBox, QStringLiteral("88"));
@@ -148,7 +148,7 @@ void TestBudgetYears::newYearIsListedAndDuplicateRefused()
         editor->actionSave()->trigger();
         QVERIFY(editor->isVisible());
         QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-                 QStringList{QStringLiteral("شما قبلا براي اين سال بودجه ايجاد كرده ايد")});
+                 QStringList{QStringLiteral("شما قبلا برای این سال بودجه ایجاد کرده اید")});
         editor->actionCancel()->trigger();
     });
     list.actionNew()->trigger();
@@ -236,7 +236,7 @@ void TestBudgetYears::submenuFollowsTheYears()
     emit window.mainMenu().submenu(QStringLiteral("N1"))->aboutToShow();
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().startsWith(QStringLiteral("شرح خطاي رخ داده:\n")), qPrintable(shown.first()));
+    QVERIFY2(shown.first().startsWith(QStringLiteral("شرح خطای رخ داده:\n")), qPrintable(shown.first()));
     QVERIFY(shown.first().contains(QStringLiteral("BudgetYears")));
     QFile log(ErrorReporter::logFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));

@@ -215,7 +215,8 @@ void TestChartWindows::incomeExpenseByYearRightToLeft()
     IncomeExpenseChartWindow window(m_shell->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral("نمودار مقايسه اي هزينه ها و درآمد ها"));
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("نمودار مقایسه ای هزینه‌ها و درآمد‌ها"));
     QCOMPARE(window.year(), 1403);
     // In Latin digits, as the chart's title and every other number of the program.
     QCOMPARE(window.findChild<QSpinBox *>(QStringLiteral("seYear"))->text(), QStringLiteral("1403"));
@@ -225,13 +226,13 @@ void TestChartWindows::incomeExpenseByYearRightToLeft()
     const QStringList months = categories(view);
     QCOMPARE(months.size(), 12);
     QCOMPARE(months.first(), QStringLiteral("اسفند"));
-    QCOMPARE(months.last(), QStringLiteral("فروردين"));
+    QCOMPARE(months.last(), QStringLiteral("فروردین"));
     QCOMPARE(view->chart()->axes(Qt::Vertical).first()->alignment(), Qt::AlignRight);
     // "هزينه" is the first series: it stands at the right of each pair, and of the legend.
     QBarSeries *bars = barSeries(view);
-    QCOMPARE(bars->barSets().at(1)->label(), QStringLiteral("هزينه"));
+    QCOMPARE(bars->barSets().at(1)->label(), QStringLiteral("هزینه"));
     QCOMPARE(bars->barSets().at(0)->label(), QStringLiteral("درآمد"));
-    checkSquaresRightOfCaptions(view, {QStringLiteral("هزينه"), QStringLiteral("درآمد")});
+    checkSquaresRightOfCaptions(view, {QStringLiteral("هزینه"), QStringLiteral("درآمد")});
     QCOMPARE(bars->barSets().at(1)->at(11), 2300000.0);
     QCOMPARE(bars->barSets().at(0)->at(11), 8000000.0);
 
@@ -256,7 +257,7 @@ void TestChartWindows::incomeExpenseByYearRightToLeft()
     }
     QCOMPARE(window.table().rows.size(), 12);
     QCOMPARE(window.chartView()->chart()->title(),
-             QStringLiteral("نمودار مقايسه اي هزينه ها و درآمد ها 1399"));
+             QStringLiteral("نمودار مقایسه ای هزینه‌ها و درآمد‌ها 1399"));
 }
 
 void TestChartWindows::yearDrawnWhenCommitted()
@@ -291,11 +292,14 @@ void TestChartWindows::monthlyOfEachKind_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QStringList>("months");
-    QTest::newRow("incomes") << int(ChartKind::Income) << QStringLiteral("نمودار مقايسه اي درآمد هاي ماهانه")
-                             << ChartLook::IncomeColor << QStringList{"فروردين"};
+    QTest::newRow("incomes") << int(ChartKind::Income)
+                             << QStringLiteral(
+                                    "نمودار مقایسه ای درآمد‌های ماهانه")
+                             << ChartLook::IncomeColor << QStringList{"فروردین"};
     QTest::newRow("expenses") << int(ChartKind::Expense)
-                              << QStringLiteral("نمودار مقايسه اي هزينه هاي ماهانه")
-                              << ChartLook::ExpenseColor << QStringList{"اسفند", "مهر", "فروردين"};
+                              << QStringLiteral(
+                                     "نمودار مقایسه ای هزینه‌های ماهانه")
+                              << ChartLook::ExpenseColor << QStringList{"اسفند", "مهر", "فروردین"};
 }
 
 void TestChartWindows::monthlyOfEachKind()
@@ -350,7 +354,8 @@ void TestChartWindows::groupsRunAgainWithoutMessage()
     window.setKind(ChartKind::Expense);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral("نمودار مقايسه اي هزينه ها به تفكيك گروه"));
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("نمودار مقایسه ای هزینه‌ها به تفکیک گروه"));
     window.actionRun()->trigger();
     // 1403: خوراک 2,000,000 + 700,000 + 400,000 and its subgroup میوه 300,000 of 3,400,000.
     auto *pie = qobject_cast<QPieSeries *>(window.chartView()->chart()->series().value(0));
@@ -376,7 +381,7 @@ void TestChartWindows::groupLabelsOfNarrowSlicesApart()
     // come last and all lie just left of twelve o'clock.
     const QList<std::pair<QString, double>> groups{
         {QStringLiteral("اجاره خانه"), 18000000}, {QStringLiteral("خوراک روزانه"), 11630000},
-        {QStringLiteral("تفریح و سفر"), 3200000}, {QStringLiteral("قبض ها"), 1450000},
+        {QStringLiteral("تفریح و سفر"), 3200000}, {QStringLiteral("قبض‌ها"), 1450000},
         {QStringLiteral("رفت و آمد"), 1350000},   {QStringLiteral("میوه و سبزی"), 1070000},
         {QStringLiteral("نان و لبنیات"), 530000}};
     {
@@ -535,7 +540,10 @@ void TestChartWindows::accountChecksThenDrawsBySide()
     AccountChartWindow window(m_shell->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral("نمودار مقايسه اي دريافت ها و پرداخت هاي يك حساب"));
+    QCOMPARE(
+        window.windowTitle(),
+        QStringLiteral(
+            "نمودار مقایسه ای دریافت‌ها و پرداخت‌های یک حساب"));
     const QChart *before = window.chartView()->chart();
 
     // The account first, then the dates; the first failure only, and nothing drawn.
@@ -558,7 +566,7 @@ void TestChartWindows::accountChecksThenDrawsBySide()
             values[series->name()] << point.y();
     }
     // What the shop received is its receipt, whatever the type of the transaction.
-    QCOMPARE(values.value(QStringLiteral("دريافت")), (QList<double>{2000000, 300000, 999000}));
+    QCOMPARE(values.value(QStringLiteral("دریافت")), (QList<double>{2000000, 300000, 999000}));
     QCOMPARE(values.value(QStringLiteral("پرداخت")), (QList<double>{0, 0, 0}));
     QCOMPARE(values.value(QStringLiteral("مانده")), (QList<double>{3200000, 3500000, 4499000}));
     // The first transaction at the right: the order axis runs backwards.
@@ -575,7 +583,7 @@ void TestChartWindows::accountPickerAndClearButton()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *accountButton = window.findChild<QPushButton *>(QStringLiteral("btnAccounts"));
     QVERIFY(accountButton);
-    QCOMPARE(accountButton->text(), QStringLiteral("از ليست انتخاب كنيد..."));
+    QCOMPARE(accountButton->text(), QStringLiteral("از لیست انتخاب کنید..."));
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
@@ -590,7 +598,7 @@ void TestChartWindows::accountPickerAndClearButton()
 
     window.findChild<QToolButton *>(QStringLiteral("SpeedButton3"))->click();
     QCOMPARE(window.accountId(), QString());
-    QCOMPARE(accountButton->text(), QStringLiteral("از ليست انتخاب كنيد..."));
+    QCOMPARE(accountButton->text(), QStringLiteral("از لیست انتخاب کنید..."));
 }
 
 void TestChartWindows::pictureCopyAndPrint()
@@ -607,8 +615,8 @@ void TestChartWindows::pictureCopyAndPrint()
     window.actionCopyNumbers()->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.size(), 14); // heads, twelve months, and the last line's end
-    QCOMPARE(lines.at(0), QStringLiteral("ماه\tنام ماه\tهزينه\tدرآمد"));
-    QCOMPARE(lines.at(1), QStringLiteral("1\tفروردين\t2300000\t8000000"));
+    QCOMPARE(lines.at(0), QStringLiteral("ماه\tنام ماه\tهزینه\tدرآمد"));
+    QCOMPARE(lines.at(1), QStringLiteral("1\tفروردین\t2300000\t8000000"));
     QCOMPARE(lines.at(12), QStringLiteral("12\tاسفند\t400000\t0"));
 
     const QString pdf = m_shell->env.filePath(QStringLiteral("chart.pdf"));

@@ -76,7 +76,7 @@ void TestChequeBooksWindow::newWaitsForABankAccount()
     ChequeBooksWindow list(m_fixture->context);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QCOMPARE(list.windowTitle(), QStringLiteral("دسته چک ها"));
+    QCOMPARE(list.windowTitle(), QStringLiteral("دسته چک‌ها"));
     QCOMPARE(list.view()->rowCount(), 0);
     QVERIFY(!list.actionNew()->isEnabled());
     QVERIFY(!list.actionEdit()->isEnabled());
@@ -106,7 +106,7 @@ void TestChequeBooksWindow::newBookCompletedOnLeavingTheBoxes()
         auto *editor = qobject_cast<ChequeBookEditor *>(modal);
         QVERIFY(editor);
         const EditorControls controls(editor);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("دسته چک ها [ جدید ] "));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("دسته چک‌ها [ جدید ] "));
         QCOMPARE(controls.account->text(), QStringLiteral("بانک ملت"));
         QTRY_COMPARE(QApplication::focusWidget(), controls.date->edit());
         typeText(controls.date->edit(), QStringLiteral("1389/06/20"));
@@ -152,7 +152,7 @@ void TestChequeBooksWindow::editFillsTheBookAndFindsItAgain()
         auto *editor = qobject_cast<ChequeBookEditor *>(modal);
         QVERIFY(editor);
         const EditorControls controls(editor);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("دسته چک ها [ ویرایش ] "));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("دسته چک‌ها [ ویرایش ] "));
         QCOMPARE(controls.date->edit()->text(), QStringLiteral("1389/06/01"));
         QCOMPARE(controls.numbers(), (QStringList{"301", "25", "325"}));
         controls.end->setText(QStringLiteral("350"));

@@ -312,7 +312,7 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     amount->setFocus();
     typeText(amount, QStringLiteral("2500000"));
     // A line may end after the "و" that follows a scale word.
-    QCOMPARE(amountWords->text(), withNonJoiners(QStringLiteral("دوميليونZو\u200Bپانصدهزار ریال")));
+    QCOMPARE(amountWords->text(), withNonJoiners(QStringLiteral("دومیلیونZو\u200Bپانصدهزار ریال")));
     amount->clear();
     QCOMPARE(amountWords->text(), QStringLiteral("صفر ریال"));
     // Fifteen digits, as in every amount box; a sixteenth is refused with a message, not cut off.
@@ -322,7 +322,7 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     typeText(amount, QStringLiteral("6"));
     QCOMPARE(amount->text(), QStringLiteral("123456789012345"));
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
-                 QStringList{QStringLiteral("مبلغ نمي تواند بيش از 15 رقم باشد.")});
+                 QStringList{QStringLiteral("مبلغ نمی‌تواند بیش از 15 رقم باشد.")});
     MessageDlgRtlSeam::reset();
 
     auto *dateWords = namedChild<QLabel>(&editor, "lblDateHorof");
@@ -331,7 +331,7 @@ void TestChequesWindow::editorShowsAmountAndDateInWords()
     namedChild<EntryEdit>(&editor, "edtChkNo")->setFocus();
     QCOMPARE(date->edit()->text(), QStringLiteral("1389/07/15"));
     QCOMPARE(dateWords->text(), QStringLiteral("پانزدهم مهر ماه  ") +
-                                    withNonJoiners(QStringLiteral("يكZهزارو\u200BسيصدوهشتادونهZ")));
+                                    withNonJoiners(QStringLiteral("یکZهزارو\u200BسیصدوهشتادونهZ")));
     date->setFocus();
     date->edit()->clear();
     namedChild<EntryEdit>(&editor, "edtChkNo")->setFocus();
@@ -446,7 +446,7 @@ void TestChequesWindow::duplicateMessageOnlyForADuplicate()
     fillAndSave(QStringLiteral("311"));
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);
-    QVERIFY(shown.first().startsWith(QStringLiteral("شرح خطاي رخ داده:\n")));
+    QVERIFY(shown.first().startsWith(QStringLiteral("شرح خطای رخ داده:\n")));
     QVERIFY(shown.first().contains(QStringLiteral("Reminders")));
     QCOMPARE(chequeCount(), 1);
 }

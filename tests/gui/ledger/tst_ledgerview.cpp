@@ -208,8 +208,14 @@ void TestLedgerView::showsTheMonthOfTheAccount()
     show();
     const LedgerModel &model = m_panel->model();
     QCOMPARE(model.columnCount(), 8);
-    const QStringList titles{"تاريخ", "پرداخت كننده", "دريافت كننده", "عنوان",
-                             "گروه",  "پرداختي",      "دريافتي",      "مانده"};
+    const QStringList titles{"تاریخ",
+                             "پرداخت‌کننده",
+                             "دریافت‌کننده",
+                             "عنوان",
+                             "گروه",
+                             "پرداختی",
+                             "دریافتی",
+                             "مانده"};
     for (int column = 0; column < 8; ++column)
         QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), titles.at(column));
     QCOMPARE(m_ui.grid->horizontalHeader()->sectionSize(LedgerModel::PayeerNameColumn), 108);
@@ -230,7 +236,7 @@ void TestLedgerView::showsTheMonthOfTheAccount()
     QVERIFY(!model.index(0, LedgerModel::TransTitleColumn).data(Qt::TextAlignmentRole).isValid());
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
 
-    QCOMPARE(m_ui.balanceTitle->text(), QStringLiteral("مانده حساب تا تاريخ: 1403/05/01 :"));
+    QCOMPARE(m_ui.balanceTitle->text(), QStringLiteral("مانده حساب تا تاریخ: 1403/05/01 :"));
     QCOMPARE(m_ui.balance->text(), balanceText(QStringLiteral("4,700,000")));
     QCOMPARE(m_panel->currentRow(), 0);
     QCOMPARE(m_ui.position->text(), QStringLiteral("1 از 4"));
@@ -276,11 +282,11 @@ void TestLedgerView::monthChoiceNamesItsYear()
     show();
     auto *monthBox = m_panel->findChild<QGroupBox *>(QStringLiteral("rgMonths"));
     QVERIFY(monthBox);
-    QCOMPARE(monthBox->title(), QStringLiteral("  سال جاري: 1403  "));
+    QCOMPARE(monthBox->title(), QStringLiteral("  سال جاری: 1403  "));
     // A new year (2025-06-01 is 1404/03/11) is named when the current month is chosen again.
     Clock::setFixedNow(QDateTime(QDate(2025, 6, 1), QTime(9, 30)));
     m_panel->selectCurrentMonthSilently();
-    QCOMPARE(monthBox->title(), QStringLiteral("  سال جاري: 1404  "));
+    QCOMPARE(monthBox->title(), QStringLiteral("  سال جاری: 1404  "));
     QCOMPARE(m_ui.checkedMonth(), 3);
     QCOMPARE(m_ui.fromDate->text(), QStringLiteral("1404/03/01"));
 }
@@ -408,11 +414,11 @@ void TestLedgerView::typedDateCheckedBeforeLoading()
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_ui.grid->setFocus();
     QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
-                 QStringList{QStringLiteral("تاريخ وارد شده معتبر نمي باشد")});
+                 QStringList{QStringLiteral("تاریخ وارد شده معتبر نمی‌باشد")});
     QTRY_VERIFY(box->hasFocus());
     QCOMPARE(box->text(), typed);
     QCOMPARE(transIds(), shown);
-    QCOMPARE(m_ui.balanceTitle->text(), QStringLiteral("مانده حساب تا تاريخ: 1403/05/01 :"));
+    QCOMPARE(m_ui.balanceTitle->text(), QStringLiteral("مانده حساب تا تاریخ: 1403/05/01 :"));
 
     // Mended, the range is read again.
     box->selectAll();
@@ -492,7 +498,7 @@ void TestLedgerView::deleteAsksThenReloads()
 
     MessageDlgRtlSeam::queueAnswer(MsgResult::No);
     m_panel->actionDel()->trigger();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{"آيا مايل به حذف تراكنش انتخاب شده هستيد!؟"});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{"آیا مایل به حذف تراکنش انتخاب شده هستید!؟"});
     QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
 
     MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
@@ -529,8 +535,10 @@ void TestLedgerView::deleteRefusals()
     m_ui.grid->goToRow(3);
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_panel->onDelete();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             QStringList{"این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را حذف کنید"});
+    QCOMPARE(
+        MessageDlgRtlSeam::shownTexts(),
+        QStringList{
+            "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی‌توانید آن را حذف کنید"});
     QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
 
     // A row that became automatic after the ledger was read: the engine refuses it after the
@@ -541,9 +549,11 @@ void TestLedgerView::deleteRefusals()
     MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     m_panel->onDelete();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             (QStringList{"آيا مايل به حذف تراكنش انتخاب شده هستيد!؟",
-                          "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را حذف کنید"}));
+    QCOMPARE(
+        MessageDlgRtlSeam::shownTexts(),
+        (QStringList{
+            "آیا مایل به حذف تراکنش انتخاب شده هستید!؟",
+            "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی‌توانید آن را حذف کنید"}));
     QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
 }
 
@@ -572,7 +582,7 @@ void TestLedgerView::failedDeleteIsReported()
     m_panel->onDelete();
     // The failure names its cause: the table the delete could not reach.
     const QString failure = MessageDlgRtlSeam::shownTexts().value(1);
-    QVERIFY2(failure.startsWith(QStringLiteral("خطا در حذف اطلاعات تراكنش\n")), qPrintable(failure));
+    QVERIFY2(failure.startsWith(QStringLiteral("خطا در حذف اطلاعات تراکنش\n")), qPrintable(failure));
     QVERIFY2(failure.contains(QStringLiteral("PayeeTrans")), qPrintable(failure));
     // Rolled back: the row is still there, in the database and on screen.
     QCOMPARE(transIds(), (QStringList{"5", "3", "4", "6"}));
@@ -602,9 +612,10 @@ void TestLedgerView::editRefusals()
     QTest::mouseDClick(m_ui.grid->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(
         MessageDlgRtlSeam::shownTexts(),
-        (QStringList{"این تراکنش مربوط به مانده از قبل طرف حساب می باشد. شما نمی توانید آن را ویرایش کنید. \n"
-                     "برای ویرایش این تراکنش از منوی اطلاعات پایه، اطلاعات طرف حساب ها را انتخاب کنید",
-                     "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی توانید آن را ویرایش کنید"}));
+        (QStringList{
+            "این تراکنش مربوط به مانده از قبل طرف‌حساب می‌باشد. شما نمی‌توانید آن را ویرایش کنید. \n"
+            "برای ویرایش این تراکنش از منوی اطلاعات پایه، اطلاعات طرف‌حساب‌ها را انتخاب کنید",
+            "این تراکنش به صورت اتوماتیک ایجاد شده است و نمی‌توانید آن را ویرایش کنید"}));
     QTRY_VERIFY(m_ui.grid->hasFocus());
 }
 
@@ -626,7 +637,7 @@ void TestLedgerView::accountPicker()
     QCOMPARE(m_ui.accountBox->currentText(), NameB);
     QCOMPARE(m_panel->currentAccountId(), AccountB);
     QCOMPARE(transIds(), (QStringList{"4", "7"}));
-    QCOMPARE(m_ui.accountButton->toolTip(), QStringLiteral("جستجوی طرف حساب"));
+    QCOMPARE(m_ui.accountButton->toolTip(), QStringLiteral("جستجوی طرف‌حساب"));
 
     // An account made from within the picker joins the account choice and is shown.
     watchdog.whenModal([this](QWidget *modal) {
@@ -793,12 +804,13 @@ void TestLedgerView::exportMessagesTellTheTruth_data()
     QTest::addColumn<QString>("shownStart");
     QTest::addColumn<bool>("written");
 
-    const QString saved = u"فايل ذخيره شد ولي برنامه اي براي باز كردن آن پيدا نشد:\n"_s;
+    const QString saved = u"فایل ذخیره شد ولی برنامه ای برای باز کردن آن پیدا نشد:\n"_s;
     QTest::newRow("workbook, no program opens it") << u"ledger.xlsx"_s << false << saved << true;
     QTest::newRow("workbook that cannot be written")
-        << u"missing/ledger.xlsx"_s << true << u"خطا در ارتباط با نرم افزار Excel.\n"_s << false;
+        << u"missing/ledger.xlsx"_s << true << u"خطا در ارتباط با نرم‌افزار Excel.\n"_s
+        << false;
     QTest::newRow("CSV that cannot be written")
-        << u"missing/ledger.csv"_s << true << u"خطا در ساخت فايل CSV.\n"_s << false;
+        << u"missing/ledger.csv"_s << true << u"خطا در ساخت فایل CSV.\n"_s << false;
 }
 
 void TestLedgerView::exportMessagesTellTheTruth()
@@ -921,7 +933,7 @@ void TestLedgerView::exportDialogFallsBackToHome()
     qputenv("HOME", savedHome);
     QVERIFY(watchdog.fired());
     QCOMPARE(offered, QDir(home).absolutePath());
-    QCOMPARE(offeredName, u"لیست تراکنش ها 1403-05-01 1403-05-31.xlsx"_s);
+    QCOMPARE(offeredName, u"لیست تراکنش‌ها 1403-05-01 1403-05-31.xlsx"_s);
     // Cancelled: nothing written, nothing remembered.
     QVERIFY(QDir(home).entryList(QDir::Files).isEmpty());
     QCOMPARE(Settings::stored(Settings::Key::LedgerExportFolder),

@@ -34,8 +34,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ChooseCaption = u"از ليست انتخاب كنيد..."_s;
-const QString ChooseGroupCaption = u"از ليست انتخاب کنيد..."_s;
+const QString ChooseCaption = u"از لیست انتخاب کنید..."_s;
+const QString ChooseGroupCaption = u"از لیست انتخاب کنید..."_s;
 
 // The offscreen platform does not hand activation back when a modal picker closes.
 void waitActive(QWidget *window)
@@ -183,7 +183,7 @@ void TestTransactionDialog::newTransactionOpensEmptyOnToday()
     auto dialog = openDialog();
     const TransactionDialogControls ui(*dialog);
     QVERIFY(ui.complete());
-    QCOMPARE(dialog->windowTitle(), u"دريافت و پرداخت [ جديد ]"_s);
+    QCOMPARE(dialog->windowTitle(), u"دریافت و پرداخت [ جدید ]"_s);
     QCOMPARE(dialog->typeIndex(), 0);
     QVERIFY(ui.typeBox->isEnabled());
     QCOMPARE(ui.date->text(), u"1400/02/15"_s);
@@ -199,7 +199,7 @@ void TestTransactionDialog::newTransactionOpensEmptyOnToday()
     QCOMPARE(ui.amountWords->text(), u"صفر ریال"_s);
     QCOMPARE(ui.calculatorButton->toolTip(), u"ماشین حساب"_s);
     QCOMPARE(dialog->findChild<QPushButton *>(u"BitBtn1"_s)->text(), dialog->actionSave()->text());
-    QCOMPARE(dialog->actionSave()->text(), u"ذخيره"_s);
+    QCOMPARE(dialog->actionSave()->text(), u"ذخیره"_s);
 
     // The lists start with "none" and keep the table's order, each tag with its picture.
     QCOMPARE(ui.tagBox->count(), 3);
@@ -407,26 +407,28 @@ void TestTransactionDialog::amountTypedGroupedAndInWords()
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     typeText(ui.amount, u"6"_s);
     QCOMPARE(ui.amount->text(), u"123456789012345"_s);
-    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"مبلغ نمي تواند بيش از 15 رقم باشد."_s});
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
+                 QStringList{u"مبلغ نمی‌تواند بیش از 15 رقم باشد."_s});
     // A pasted text of sixteen digits is refused whole as well.
     MessageDlgRtlSeam::reset();
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     ui.amount->selectAll();
     ui.amount->insert(u"1234567890123456"_s);
     QCOMPARE(ui.amount->text(), u"123456789012345"_s);
-    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"مبلغ نمي تواند بيش از 15 رقم باشد."_s});
+    QTRY_COMPARE(MessageDlgRtlSeam::shownTexts(),
+                 QStringList{u"مبلغ نمی‌تواند بیش از 15 رقم باشد."_s});
     ui.title->setFocus();
     QCOMPARE(ui.amount->text(), u"123,456,789,012,345"_s);
     QCOMPARE(ui.amountWords->text(),
-             withNonJoiners(u"صدوبيستZوسهZتريليونZوچهارصدوپنجاهZوششZميلياردوهفتصدوهشتادونهZ"
-                            u"ميليونZودوازدههزاروسيصدوچهلZوپنجZ ریال"_s));
+             withNonJoiners(u"صدوبیستZوسهZتریلیونZوچهارصدوپنجاهZوششZمیلیاردوهفتصدوهشتادونهZ"
+                            u"میلیونZودوازدههزاروسیصدوچهلZوپنجZ ریال"_s));
 
     ui.amount->setFocus();
     ui.amount->clear();
     typeText(ui.amount, u"1250000"_s);
     ui.title->setFocus();
     QCOMPARE(ui.amount->text(), u"1,250,000"_s);
-    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"يكZميليونZودويستZوپنجاهZهزار ریال"_s));
+    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"یکZمیلیونZودویستZوپنجاهZهزار ریال"_s));
 
     // The calculator starts from the amount; its result comes back grouped, and the
     // description is next.
@@ -443,7 +445,7 @@ void TestTransactionDialog::amountTypedGroupedAndInWords()
     QTest::mouseClick(ui.calculatorButton, Qt::LeftButton);
     QVERIFY(watchdog.fired());
     QCOMPARE(ui.amount->text(), u"2,500,000"_s);
-    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"دوميليونZوپانصدهزار ریال"_s));
+    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"دومیلیونZوپانصدهزار ریال"_s));
     QCOMPARE(dialog->focusWidget(), ui.title);
 
     ui.amount->setText(u"1,250,000"_s);
@@ -494,7 +496,7 @@ void TestTransactionDialog::editFillsEveryFieldAndUpdatesTheRow()
     auto dialog = openDialog(true, transId);
     const TransactionDialogControls ui(*dialog);
     QVERIFY(ui.complete());
-    QCOMPARE(dialog->windowTitle(), u"دريافت و پرداخت [ ويرايش ]"_s);
+    QCOMPARE(dialog->windowTitle(), u"دریافت و پرداخت [ ویرایش ]"_s);
     QCOMPARE(dialog->typeIndex(), 0);
     QVERIFY(ui.typeBox->isEnabled());
     QVERIFY(ui.payerLabel->font().bold());
@@ -504,7 +506,7 @@ void TestTransactionDialog::editFillsEveryFieldAndUpdatesTheRow()
     QCOMPARE(ui.payerButton->text(), u"صندوق"_s);
     QCOMPARE(ui.receiverButton->text(), u"فروشگاه"_s);
     QCOMPARE(ui.amount->text(), u"1,250,000"_s);
-    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"يكZميليونZودويستZوپنجاهZهزار ریال"_s));
+    QCOMPARE(ui.amountWords->text(), withNonJoiners(u"یکZمیلیونZودویستZوپنجاهZهزار ریال"_s));
     QCOMPARE(ui.date->text(), u"1399/12/30"_s);
     QCOMPARE(ui.title->toPlainText(), u"خرید ماه"_s);
     QCOMPARE(ui.tagBox->currentIndex(), 1);
@@ -566,7 +568,7 @@ void TestTransactionDialog::failedSaveKeepsTheDialogOpen()
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     dialog->actionSave()->trigger();
 
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخيره تراكنش"_s});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"خطا در ذخیره تراکنش"_s});
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->saved());
     QVERIFY(dialog->currentTransactionId().isEmpty());

@@ -175,7 +175,7 @@ void TestLoansWindow::newLoanThroughTheEditor()
     watchdog.whenModal([&](QWidget *modal) {
         auto *editor = qobject_cast<LoanEditor *>(modal);
         QVERIFY(editor);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("وام ها و اقساط [ جدید ]"));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("وام‌ها و اقساط [ جدید ]"));
         auto *title = namedChild<EntryEdit>(editor, "edtTitle");
         auto *total = namedChild<EntryEdit>(editor, "edtTotalValue");
         auto *payBack = namedChild<EntryEdit>(editor, "edtTotalPayBack");
@@ -189,7 +189,7 @@ void TestLoansWindow::newLoanThroughTheEditor()
         MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor->actionSave()->trigger();
         QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-                 QStringList{QStringLiteral("عنوان وام نمی تواند خالی باشد")});
+                 QStringList{QStringLiteral("عنوان وام نمی‌تواند خالی باشد")});
         QTRY_COMPARE(QApplication::focusWidget(), title);
 
         typeText(title, QStringLiteral("وام بانک"));
@@ -244,7 +244,7 @@ void TestLoansWindow::editWarnsOnlyWhenTheScheduleChanges()
     declined.whenModal([&](QWidget *modal) {
         auto *editor = qobject_cast<LoanEditor *>(modal);
         QVERIFY(editor);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("وام ها و اقساط [ ویرایش ]"));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("وام‌ها و اقساط [ ویرایش ]"));
         QCOMPARE(namedChild<EntryEdit>(editor, "edtTotalValue")->text(), QStringLiteral("10,000,000"));
         namedChild<EntryEdit>(editor, "edtTerm")->setText(QStringLiteral("6"));
         bool warned = false;
@@ -387,7 +387,7 @@ void TestLoansWindow::menuOpensTheWindowAndTheLedgerFollows()
     ModalWatchdog watchdog;
     watchdog.whenModal([&](QWidget *modal) {
         QCOMPARE(modal->objectName(), QStringLiteral("frmLoans"));
-        QCOMPARE(modal->windowTitle(), QStringLiteral("وام ها و اقساط"));
+        QCOMPARE(modal->windowTitle(), QStringLiteral("وام‌ها و اقساط"));
         // A loan received into the bank this month (1389/03), as the editor would save it.
         LoanInput input;
         input.title = QStringLiteral("وام مسکن");

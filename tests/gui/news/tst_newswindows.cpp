@@ -79,7 +79,7 @@ void TestNewsWindows::noticeCountsDownAfterTheMessagesWindow()
     ModalWatchdog watchdog;
     watchdog.whenModal([&](QWidget *window) {
         QCOMPARE(window->objectName(), u"frmFeeds"_s);
-        QCOMPARE(window->windowTitle(), u"پیام های دریافتی"_s);
+        QCOMPARE(window->windowTitle(), u"پیام‌های دریافتی"_s);
         auto *grid = window->findChild<RowView *>(u"DBGrid1"_s);
         for (int row = 0; row < grid->topLevelItemCount(); ++row) {
             dates << grid->topLevelItem(row)->text(0);

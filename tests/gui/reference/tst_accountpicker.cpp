@@ -78,7 +78,7 @@ void TestAccountPicker::searchMoveAndApprove()
     AccountPicker picker(m_fixture->context);
     QVERIFY(showActive(&picker));
     QCOMPARE(shownNames(picker).size(), 4);
-    QCOMPARE(picker.actionApprove()->text(), QStringLiteral("تاييد"));
+    QCOMPARE(picker.actionApprove()->text(), QStringLiteral("تایید"));
 
     // Typed with the Persian yeh, it finds the name written with the Arabic one too.
     searchBox(picker)->setFocus();

@@ -86,7 +86,7 @@ void TestAccountsWindow::newAccountWithOpeningBalance()
     AccountsWindow list(m_fixture->context);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QCOMPARE(list.windowTitle(), QStringLiteral("طرف حساب ها"));
+    QCOMPARE(list.windowTitle(), QStringLiteral("طرف‌حساب‌ها"));
     QVERIFY(!list.actionEdit()->isEnabled());
     QVERIFY(!list.actionDel()->isEnabled());
 
@@ -95,7 +95,7 @@ void TestAccountsWindow::newAccountWithOpeningBalance()
         auto *editor = qobject_cast<AccountEditor *>(modal);
         QVERIFY(editor);
         const EditorControls controls(editor);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("طرف حساب ها [ جديد ] "));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("طرف‌حساب‌ها [ جدید ] "));
         QCOMPARE(controls.kind->currentText(), QStringLiteral("عمومی"));
         QCOMPARE(controls.openingSide->currentText(), QStringLiteral("مثبت - بدهکار"));
         typeText(controls.name, QStringLiteral("بانک ملی"));
@@ -141,7 +141,7 @@ void TestAccountsWindow::editFillsTheFormAndFindsTheRowAgain()
         auto *editor = qobject_cast<AccountEditor *>(modal);
         QVERIFY(editor);
         const EditorControls controls(editor);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("طرف حساب ها [ ويرايش ] "));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("طرف‌حساب‌ها [ ویرایش ] "));
         QCOMPARE(controls.name->text(), QStringLiteral("بدهی"));
         QCOMPARE(controls.description->toPlainText(), QStringLiteral("وام"));
         // Persian runs from the right edge of the box, as in the rest of the window.
@@ -170,10 +170,11 @@ void TestAccountsWindow::editorRefusesInvalidInput_data()
     QTest::addColumn<QString>("focused");
     QTest::addColumn<QString>("messageStart");
 
-    QTest::newRow("empty name") << QString() << 0 << "edtName"
-                                << QStringLiteral("عنوان طرف حساب حتما بايد وارد شده باشد");
+    QTest::newRow("empty name")
+        << QString() << 0 << "edtName"
+        << QStringLiteral("عنوان طرف‌حساب حتما باید وارد شده باشد");
     QTest::newRow("long description")
-        << QStringLiteral("صندوق") << 201 << "Memo1" << QStringLiteral("توضيحات");
+        << QStringLiteral("صندوق") << 201 << "Memo1" << QStringLiteral("توضیحات");
 }
 
 void TestAccountsWindow::editorRefusesInvalidInput()
@@ -283,8 +284,8 @@ void TestAccountsWindow::deleteRefusesInUseWithoutAsking()
     list.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{
-                 QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
-                                "هنوز 1 تراکنش از آن استفاده می کند.")});
+                 QStringLiteral("به دلیل استفاده شدن این رکورد در جداول دیگر، عملیات حذف امکان پذیر نیست!\n"
+                                "هنوز 1 تراکنش از آن استفاده می‌کند.")});
     QCOMPARE(list.view()->rowCount(), 2);
 
     MessageDlgRtlSeam::reset();

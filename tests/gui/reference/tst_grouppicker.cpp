@@ -184,7 +184,7 @@ void TestGroupPicker::searchWithoutHitsEmptiesTreeAndWarnsOnLeaving()
 
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     tree(picker)->setFocus();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("هيچ گروهي يافت نشد!")});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{QStringLiteral("هیچ گروهی یافت نشد!")});
     picker.actionApprove()->trigger();
     QVERIFY(!picker.approved());
     QVERIFY(picker.isVisible());

@@ -106,14 +106,14 @@ void TestGroupsWindow::firstGroupGoesToTheRoot()
     window.setGroupType(QStringLiteral("0"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral("گروه هاي هزينه"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("گروه‌های هزینه"));
     QVERIFY(!window.actionEdit()->isEnabled());
 
     withEditor(window.actionNew(), [](GroupEditor *editor, const EditorControls &controls) {
-        QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي هزينه [ جديد ] "));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("گروه‌های هزینه [ جدید ] "));
         QVERIFY(controls.root->isChecked());
         QVERIFY(!controls.underSelected->isEnabled());
-        QCOMPARE(controls.rootStatus->text(), QStringLiteral("در سطح ريشه ايجاد شود."));
+        QCOMPARE(controls.rootStatus->text(), QStringLiteral("در سطح ریشه ایجاد شود."));
         typeText(controls.title, QStringLiteral("خوراک"));
         editor->actionSave()->trigger();
     });
@@ -132,11 +132,11 @@ void TestGroupsWindow::newGroupPlacement_data()
     QTest::addColumn<QString>("parent");
 
     QTest::newRow("beside a root group")
-        << "1" << true << false << QStringLiteral("در سطح ريشه ايجاد شود.") << QString() << "0";
+        << "1" << true << false << QStringLiteral("در سطح ریشه ایجاد شود.") << QString() << "0";
     QTest::newRow("under a root group")
-        << "1" << true << true << QString() << QStringLiteral("ايحاد شود در: خوراک") << "1";
+        << "1" << true << true << QString() << QStringLiteral("ایحاد شود در: خوراک") << "1";
     QTest::newRow("beside a sub-group")
-        << "2" << false << false << QStringLiteral("ايحاد شود در: خوراک") << QString() << "1";
+        << "2" << false << false << QStringLiteral("ایحاد شود در: خوراک") << QString() << "1";
 }
 
 void TestGroupsWindow::newGroupPlacement()
@@ -181,7 +181,7 @@ void TestGroupsWindow::renameKeepsThePlace()
     QVERIFY(window.view()->locate(QStringLiteral("2")));
 
     withEditor(window.actionEdit(), [](GroupEditor *editor, const EditorControls &controls) {
-        QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي هزينه [ ويرايش ] "));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("گروه‌های هزینه [ ویرایش ] "));
         QVERIFY(!controls.placement->isEnabled());
         QVERIFY(controls.rootStatus->text().isEmpty());
         QVERIFY(controls.underSelectedStatus->text().isEmpty());
@@ -213,8 +213,8 @@ void TestGroupsWindow::deleteRefusedWithSubGroupsThenSelectsParent()
     window.actionDel()->trigger();
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              (QStringList{
-                 QStringLiteral("به دليل استفاده شدن اين رکورد در جداول ديگر، عمليات حذف امکان پذير نيست!\n"
-                                "هنوز 1 زیرگروه از آن استفاده می کند.")}));
+                 QStringLiteral("به دلیل استفاده شدن این رکورد در جداول دیگر، عملیات حذف امکان پذیر نیست!\n"
+                                "هنوز 1 زیرگروه از آن استفاده می‌کند.")}));
     QCOMPARE(window.view()->rowCount(), 3);
 
     QVERIFY(window.view()->locate(QStringLiteral("3")));
@@ -234,7 +234,7 @@ void TestGroupsWindow::failedSaveKeepsTheEditorOpen()
     m_fixture->db.exec(QStringLiteral(R"(ALTER TABLE "Groups" RENAME TO GroupsGone)"));
 
     withEditor(window.actionNew(), [](GroupEditor *editor, const EditorControls &controls) {
-        QCOMPARE(editor->windowTitle(), QStringLiteral("گروه هاي درآمد [ جديد ] "));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("گروه‌های درآمد [ جدید ] "));
         // A blank title is refused first, as a warning.
         controls.title->setText(QStringLiteral("  "));
         MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
@@ -242,8 +242,9 @@ void TestGroupsWindow::failedSaveKeepsTheEditorOpen()
         typeText(controls.title, QStringLiteral("حقوق"));
         MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         editor->actionSave()->trigger();
-        QCOMPARE(MessageDlgRtlSeam::shownTexts(), (QStringList{QStringLiteral("عنوان نمي تواند خالي باشد"),
-                                                               QStringLiteral("خطا در ذخیره اطلاعات")}));
+        QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+                 (QStringList{QStringLiteral("عنوان نمی‌تواند خالی باشد"),
+                              QStringLiteral("خطا در ذخیره اطلاعات")}));
         QVERIFY(editor->isVisible());
         QVERIFY(!editor->saved());
         QCOMPARE(controls.title->text().trimmed(), QStringLiteral("حقوق"));

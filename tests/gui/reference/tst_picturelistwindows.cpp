@@ -62,7 +62,7 @@ void TestPictureListWindows::newTagIsSelectedByItsKey()
     TagsWindow list(m_fixture->context);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QCOMPARE(list.windowTitle(), QStringLiteral("برچسب ها"));
+    QCOMPARE(list.windowTitle(), QStringLiteral("برچسب‌ها"));
     QCOMPARE(list.view()->rowCount(), 6);
     QVERIFY(!list.view()->topLevelItem(0)->icon(0).isNull());
 
@@ -71,7 +71,7 @@ void TestPictureListWindows::newTagIsSelectedByItsKey()
         auto *editor = qobject_cast<TagEditor *>(modal);
         QVERIFY(editor);
         auto *pictureBox = namedChild<QComboBox>(editor, "cbIcon");
-        QCOMPARE(editor->windowTitle(), QStringLiteral("برچسب ها [ جدید ]"));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("برچسب‌ها [ جدید ]"));
         QCOMPARE(pictureBox->count(), 5);
         QCOMPARE(pictureBox->currentIndex(), 0);
         QTRY_VERIFY(editor->titleEdit()->hasFocus());

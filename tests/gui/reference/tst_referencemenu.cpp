@@ -54,17 +54,17 @@ void TestReferenceMenu::itemOpensItsWindow_data()
     QTest::addColumn<bool>("visible");
 
     QTest::newRow("expense groups") << "N5"
-                                    << "frmGroups" << QStringLiteral("گروه هاي هزينه") << true;
+                                    << "frmGroups" << QStringLiteral("گروه‌های هزینه") << true;
     QTest::newRow("income groups") << "N6"
-                                   << "frmGroups" << QStringLiteral("گروه هاي درآمد") << true;
+                                   << "frmGroups" << QStringLiteral("گروه‌های درآمد") << true;
     QTest::newRow("budget groups") << "N8"
-                                   << "frmGroups" << QStringLiteral("گروه هاي بودجه") << false;
+                                   << "frmGroups" << QStringLiteral("گروه‌های بودجه") << false;
     QTest::newRow("accounts") << "N9"
-                              << "frmPayees" << QStringLiteral("طرف حساب ها") << true;
+                              << "frmPayees" << QStringLiteral("طرف‌حساب‌ها") << true;
     QTest::newRow("family") << "N38"
                             << "frmFamily" << QStringLiteral("افراد خانواده") << true;
     QTest::newRow("tags") << "N48"
-                          << "frmTags" << QStringLiteral("برچسب ها") << true;
+                          << "frmTags" << QStringLiteral("برچسب‌ها") << true;
 }
 
 void TestReferenceMenu::itemOpensItsWindow()

@@ -119,7 +119,7 @@ void TestAlertWindow::listsTheDueOnesByDueDate()
     ReminderAlertWindow window(m_fixture->context, &sound);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral("هشدار ها و اخطار ها"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("هشدار‌ها و اخطار‌ها"));
     QCOMPARE(sound.playCount(), 1);
 
     QStringList rows;
@@ -138,7 +138,7 @@ void TestAlertWindow::listsTheDueOnesByDueDate()
 
     auto *snooze = namedChild<QComboBox>(&window, "cbSnooz");
     QCOMPARE(snooze->count(), 23);
-    QCOMPARE(snooze->currentText(), QStringLiteral("5 دقيقه ديگر"));
+    QCOMPARE(snooze->currentText(), QStringLiteral("5 دقیقه دیگر"));
 }
 
 void TestAlertWindow::dismissTwoOfFiveSelected()
@@ -150,8 +150,10 @@ void TestAlertWindow::dismissTwoOfFiveSelected()
 
     MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     namedChild<QPushButton>(&window, "btnDismiss")->click();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             QStringList{QStringLiteral("آيا مايل به لغو كردن هشدار ها و اخطار هاي انتخاب شده هستيد؟")});
+    QCOMPARE(
+        MessageDlgRtlSeam::shownTexts(),
+        QStringList{QStringLiteral(
+            "آیا مایل به لغو کردن هشدار‌ها و اخطار‌های انتخاب شده هستید؟")});
     QCOMPARE(remainingIds(), (QStringList{"1", "3", "5", "6"}));
     QCOMPARE(window.grid()->rowCount(), 3);
     QVERIFY(window.isVisible());
@@ -192,8 +194,10 @@ void TestAlertWindow::dismissAllClosesTheWindow()
 
     MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     namedChild<QPushButton>(&window, "btnDismissAll")->click();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             QStringList{QStringLiteral("آيا مايل به لغو كردن همه هشدار ها و اخطار ها هستيد؟")});
+    QCOMPARE(
+        MessageDlgRtlSeam::shownTexts(),
+        QStringList{QStringLiteral(
+            "آیا مایل به لغو کردن همه هشدار‌ها و اخطار‌ها هستید؟")});
     // Only the one still waiting is left.
     QCOMPARE(remainingIds(), QStringList{"6"});
     QVERIFY(!window.isVisible());

@@ -80,9 +80,9 @@ ReportPages bigReport(int rows)
 {
     ReportDefinition definition;
     definition.orientation = PageOrientation::Landscape;
-    definition.header.title = QStringLiteral("كنترل و مديريت پول Kelvaro");
+    definition.header.title = QStringLiteral("کنترل و مدیریت پول Kelvaro");
     definition.header.name = QStringLiteral("گزارش آزمایشی");
-    definition.columns = {{QStringLiteral("تاريخ"), 20.4, ReportFontRoles::Number, Qt::AlignHCenter,
+    definition.columns = {{QStringLiteral("تاریخ"), 20.4, ReportFontRoles::Number, Qt::AlignHCenter,
                            TextRun::LeftToRight, false},
                           {QStringLiteral("عنوان"), 74.3, ReportFontRoles::SmallText, Qt::AlignRight,
                            TextRun::RightToLeft, true}};
@@ -288,7 +288,7 @@ void TestReportWindows::statementChecksAccountThenDates()
     m_shell->preferences.dateCondition = 0;
     AccountStatementReportWindow window(m_shell->context);
     window.show();
-    QCOMPARE(window.accountButton()->text(), QStringLiteral("از ليست انتخاب كنيد..."));
+    QCOMPARE(window.accountButton()->text(), QStringLiteral("از لیست انتخاب کنید..."));
 
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionRun()->trigger();
@@ -302,10 +302,10 @@ void TestReportWindows::statementChecksAccountThenDates()
     window.setRange(MonthFrom, MonthTo);
     QString firstTitle;
     QVERIFY(runWithPreview(window, [&](ReportPreviewWindow &preview) {
-        preview.findNext(QStringLiteral("مانده حساب تا تاريخ"));
+        preview.findNext(QStringLiteral("مانده حساب تا تاریخ"));
         firstTitle = preview.pages().pages.at(preview.hitPage()).items.at(preview.hitItem()).text;
     }));
-    QCOMPARE(firstTitle, QStringLiteral("مانده حساب تا تاريخ: 1403/05/01"));
+    QCOMPARE(firstTitle, QStringLiteral("مانده حساب تا تاریخ: 1403/05/01"));
 
     // آرش has only its opening balance before the month: nothing to show.
     MessageDlgRtlSeam::reset();
@@ -316,7 +316,7 @@ void TestReportWindows::statementChecksAccountThenDates()
 
     window.findChild<QToolButton *>(QStringLiteral("SpeedButton3"))->click();
     QCOMPARE(window.selectedAccountId(), QString());
-    QCOMPARE(window.accountButton()->text(), QStringLiteral("از ليست انتخاب كنيد..."));
+    QCOMPARE(window.accountButton()->text(), QStringLiteral("از لیست انتخاب کنید..."));
 }
 
 void TestReportWindows::groupWindowByKind()
@@ -324,7 +324,8 @@ void TestReportWindows::groupWindowByKind()
     GroupReportWindow window(m_shell->context);
     window.setKind(GroupReport::Kind::Income);
     window.show();
-    QCOMPARE(window.windowTitle(), QStringLiteral("گزارش از درآمد ها به تفكيك گروه"));
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("گزارش از درآمد‌ها به تفکیک گروه"));
     window.setRange(MonthFrom, MonthTo);
     window.selectGroup(QStringLiteral("31"));
     QCOMPARE(window.groupButton()->text(), QStringLiteral("حقوق/پاداش"));
@@ -341,7 +342,7 @@ void TestReportWindows::groupWindowByKind()
 
     window.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
     QCOMPARE(window.selectedGroupCode(), QString());
-    QCOMPARE(window.groupButton()->text(), QStringLiteral("از ليست انتخاب کنيد..."));
+    QCOMPARE(window.groupButton()->text(), QStringLiteral("از لیست انتخاب کنید..."));
 }
 
 void TestReportWindows::previewMovesPageByPageAndPaintsLazily()

@@ -39,7 +39,7 @@ private slots:
 };
 
 namespace {
-const QString WrongPassword = u"كلمه عبور صحيح نمي باشد."_s;
+const QString WrongPassword = u"کلمه عبور صحیح نمی‌باشد."_s;
 
 QLineEdit *passwordBox(QWidget *dialog)
 {
@@ -101,7 +101,7 @@ void tst_PasswordEntry::dialogControls()
     QCOMPARE(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box), int(u'*'));
     auto *approve = dialog.findChild<QPushButton *>(u"BitBtn1"_s);
     QVERIFY(approve && approve->isDefault());
-    QCOMPARE(approve->text(), u"تاييد"_s);
+    QCOMPARE(approve->text(), u"تایید"_s);
     QCOMPARE(dialog.findChild<QPushButton *>(u"BitBtn2"_s)->text(), u"انصراف"_s);
     QCOMPARE(dialog.findChild<QWidget *>(u"Image1"_s)->size(), QSize(32, 32));
     QVERIFY(!dialog.accepted());

@@ -133,24 +133,25 @@ void tst_SettingsWindow::captionsAndTabs()
     SettingsWindow window(shell.context);
     window.show();
     QCOMPARE(window.objectName(), u"frmSetting"_s);
-    QCOMPARE(window.windowTitle(), u"تنظيمات"_s);
+    QCOMPARE(window.windowTitle(), u"تنظیمات"_s);
     auto *pages = control<QTabWidget>(&window, u"PageControl1"_s);
     QCOMPARE(pages->count(), 6);
-    QCOMPARE(pages->tabText(0), u"تنظيمات كلي"_s);
-    QCOMPARE(pages->tabText(1), u"رنگ ها"_s);
-    QCOMPARE(pages->tabText(2), u"امنيتي"_s);
-    QCOMPARE(pages->tabText(3), u"پوسته نرم افزار"_s);
+    QCOMPARE(pages->tabText(0), u"تنظیمات کلی"_s);
+    QCOMPARE(pages->tabText(1), u"رنگ‌ها"_s);
+    QCOMPARE(pages->tabText(2), u"امنیتی"_s);
+    QCOMPARE(pages->tabText(3), u"پوسته نرم‌افزار"_s);
     QCOMPARE(pages->tabText(4), u"خبرنامه"_s);
     QCOMPARE(pages->tabText(5), u"نمایش"_s);
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(control<QPushButton>(&window, u"BitBtn2"_s)->text(), u"ذخيره"_s);
+    QCOMPARE(control<QPushButton>(&window, u"BitBtn2"_s)->text(), u"ذخیره"_s);
     QCOMPARE(control<QPushButton>(&window, u"BitBtn1"_s)->text(), u"انصراف"_s);
-    QCOMPARE(control<QPushButton>(&window, u"BitBtn3"_s)->text(), u"بارگشت به حالت پيش فرض"_s);
-    QCOMPARE(control<ColorDropButton>(&window, u"cbtnPayee"_s)->moreColorsAction()->text(), u"&بيشتر..."_s);
+    QCOMPARE(control<QPushButton>(&window, u"BitBtn3"_s)->text(),
+             u"بارگشت به حالت پیش‌فرض"_s);
+    QCOMPARE(control<ColorDropButton>(&window, u"cbtnPayee"_s)->moreColorsAction()->text(), u"&بیشتر..."_s);
     QStringList ranges;
     for (int i = 0; i < 5; ++i)
         ranges << control<QRadioButton>(&window, u"rgDateCondition%1"_s.arg(i))->text();
-    QCOMPARE(ranges, (QStringList{u"هيچ"_s, u"امروز"_s, u"هفته جاري"_s, u"ماه جاري"_s, u"سال جاری"_s}));
+    QCOMPARE(ranges, (QStringList{u"هیچ"_s, u"امروز"_s, u"هفته جاری"_s, u"ماه جاری"_s, u"سال جاری"_s}));
     auto *themes = control<QComboBox>(&window, u"cbTheme"_s);
     QStringList names;
     for (int i = 0; i < themes->count(); ++i)
@@ -168,16 +169,16 @@ void tst_SettingsWindow::firstRunShowsInitialState()
     SettingsWindow window(shell.context);
     window.show();
     QCOMPARE(checkedDateCondition(&window), -1);
-    QCOMPARE(control<QPushButton>(&window, u"btnAccounts"_s)->text(), u"از ليست انتخاب كنيد..."_s);
+    QCOMPARE(control<QPushButton>(&window, u"btnAccounts"_s)->text(), u"از لیست انتخاب کنید..."_s);
     for (const QString &name : {u"cbtnReceive"_s, u"cbtnPayee"_s, u"cbtnPayeeMore"_s, u"cbtnReceiveMore"_s})
         QCOMPARE(control<ColorDropButton>(&window, name)->color(), QColor(Qt::white));
     QCOMPARE(control<EntryEdit>(&window, u"edtPayeeMore"_s)->text(), QString());
     QCOMPARE(control<EntryEdit>(&window, u"edtReceiveMore"_s)->text(), QString());
     QCOMPARE(control<QComboBox>(&window, u"cbTheme"_s)->currentIndex(), 11);
     QVERIFY(!control<QLabel>(&window, u"imgTheme"_s)->pixmap().isNull());
-    QCOMPARE(control<EntryEdit>(&window, u"edtReportTitle"_s)->text(), u"كنترل و مديريت پول Kelvaro"_s);
+    QCOMPARE(control<EntryEdit>(&window, u"edtReportTitle"_s)->text(), u"کنترل و مدیریت پول Kelvaro"_s);
     QCOMPARE(control<EntryEdit>(&window, u"edtCVSDelimeter"_s)->text(), QString());
-    QCOMPARE(control<QComboBox>(&window, u"cbLanguage"_s)->currentText(), u"فارسي"_s);
+    QCOMPARE(control<QComboBox>(&window, u"cbLanguage"_s)->currentText(), u"فارسی"_s);
     QVERIFY(!control<QCheckBox>(&window, u"chbAutoBackup"_s)->isChecked());
     QVERIFY(!control<QCheckBox>(&window, u"chbHafez"_s)->isChecked());
     QVERIFY(!control<QCheckBox>(&window, u"chbIsPasswordCheck"_s)->isChecked());
@@ -400,7 +401,7 @@ void tst_SettingsWindow::defaultAccountChosenAndCleared()
     auto *shown = control<QPushButton>(&again, u"btnAccounts"_s);
     QCOMPARE(shown->text(), u"صندوق"_s);
     control<QToolButton>(&again, u"SpeedButton3"_s)->click();
-    QCOMPARE(shown->text(), u"از ليست انتخاب كنيد..."_s);
+    QCOMPARE(shown->text(), u"از لیست انتخاب کنید..."_s);
     again.actionSave()->trigger();
     QCOMPARE(stored("DefaultAccount"), QString());
 }
@@ -419,7 +420,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     QVERIFY(control<EntryEdit>(&window, u"edtNewPass"_s)->isEnabled());
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionSave()->trigger();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور جديد را وارد كنيد."_s});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور جدید را وارد کنید."_s});
     QVERIFY(window.isVisible());
     QCOMPARE(control<QTabWidget>(&window, u"PageControl1"_s)->currentIndex(), 2);
     QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&window, u"edtNewPass"_s));
@@ -438,7 +439,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     MessageDlgRtlSeam::reset();
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     again.actionSave()->trigger();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور و تكرار آن بايد با هم يكسان باشد"_s});
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز عبور و تکرار آن باید با هم یکسان باشد"_s});
     QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&again, u"edtNewPass2"_s));
     QVERIFY(again.isVisible());
     again.actionCancel()->trigger();
@@ -524,7 +525,9 @@ void tst_SettingsWindow::wrongCurrentPasswordRefused()
     control<EntryEdit>(&window, u"edtNewPass2"_s)->setText(u"new"_s);
     MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
     window.actionSave()->trigger();
-    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{u"رمز فعلي با مقدار وارد نشده يكسان نمي باشد."_s});
+    QCOMPARE(
+        MessageDlgRtlSeam::shownTexts(),
+        QStringList{u"رمز فعلی با مقدار وارد نشده یکسان نمی‌باشد."_s});
     QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&window, u"edtCurrentPass"_s));
     QVERIFY(PasswordHash::matches(UserPrivate::readState(shell.db).pass, u"old"_s));
 
@@ -569,7 +572,7 @@ void tst_SettingsWindow::untickingNeedsCurrentPassword()
     check->click();
     QVERIFY(check->isChecked());
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
-             QStringList{u"جهت لغو درخواست رمز عبور بايد رمز عبور فعلي وارد شده باشد"_s});
+             QStringList{u"جهت لغو درخواست رمز عبور باید رمز عبور فعلی وارد شده باشد"_s});
     QVERIFY(control<EntryEdit>(&window, u"edtNewPass"_s)->isEnabled());
 
     // The right password lets it go: the boxes close.
@@ -622,7 +625,7 @@ void tst_SettingsWindow::databaseFailureReportedWithoutPassword()
     window.actionSave()->trigger();
     const QStringList shown = MessageDlgRtlSeam::shownTexts();
     QCOMPARE(shown.size(), 1);
-    QVERIFY(shown.first().startsWith(u"خطا در ذخيره رمز عبور!"_s));
+    QVERIFY(shown.first().startsWith(u"خطا در ذخیره رمز عبور!"_s));
     QVERIFY(window.isVisible());
     QVERIFY(!shell.db.inTransaction());
     QVERIFY(QFile::exists(ErrorReporter::logFilePath()));

@@ -97,7 +97,7 @@ void TestSmsImportWindow::readsTheWeekWithMarksAndSkips()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.objectName(), u"frmSmsImport"_s);
-    QCOMPARE(window.windowTitle(), u"ورود پیامک های بانک"_s);
+    QCOMPARE(window.windowTitle(), u"ورود پیامک‌های بانک"_s);
     QCOMPARE(window.findChild<QPushButton *>(u"btnAccount"_s)->text(), SmsFixture::BankName);
     readWeek(window);
 
@@ -125,7 +125,7 @@ void TestSmsImportWindow::readsTheWeekWithMarksAndSkips()
         QVERIFY(grid->item(5, column)->data(CellTextDelegate::AmountRole).toBool());
     QVERIFY(!grid->item(5, SmsDraftGrid::TitleColumn)->data(CellTextDelegate::AmountRole).toBool());
     QCOMPARE(cellText(window, 3, SmsDraftGrid::TitleColumn), u"واریز سود کوتاه مدت"_s);
-    QCOMPARE(cellText(window, 3, SmsDraftGrid::KindColumn), u"دريافت"_s);
+    QCOMPARE(cellText(window, 3, SmsDraftGrid::KindColumn), u"دریافت"_s);
 
     auto *skipped = window.findChild<RowView *>(u"grdSkipped"_s);
     QCOMPARE(skipped->rowCount(), 2);
@@ -134,7 +134,7 @@ void TestSmsImportWindow::readsTheWeekWithMarksAndSkips()
     QVERIFY(skipped->moveNext());
     QCOMPARE(skipped->currentRow().cells.at(1).text, u"پیامک تبلیغاتی است"_s);
     auto *tabs = window.findChild<QTabWidget *>(u"tabResults"_s);
-    QCOMPARE(tabs->tabText(1), u"پیامک های کنار گذاشته (2)"_s);
+    QCOMPARE(tabs->tabText(1), u"پیامک‌های کنار گذاشته (2)"_s);
     tabs->setCurrentIndex(1);
 }
 
@@ -316,7 +316,7 @@ void TestSmsImportWindow::menuItemOpensTheWindowOnTheLedgersAccount()
     QCOMPARE(entries.at(at + 2)->objectName(), u"N15"_s);
     QCOMPARE(entries.at(at + 3)->objectName(), u"N3"_s);
     QAction *item = entries.at(at);
-    QCOMPARE(item->text(), u"ورود پیامک های بانک"_s);
+    QCOMPARE(item->text(), u"ورود پیامک‌های بانک"_s);
     QVERIFY(item->isEnabled());
 
     // The ledger opens on the cash box (last in name order), which is no bank: the window opens
