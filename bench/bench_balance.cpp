@@ -1,4 +1,4 @@
-// AccountBalanceBefore over the generated database of 1,000,000 transactions (BenchDatabase.h):
+// accountBalanceBefore over the generated database of 1,000,000 transactions (BenchDatabase.h):
 // every account at dates from the first year to past the last, so that a call covers from none
 // to all of an account's some 40,000 rows. Goal: under 5 ms per call. The first call on a
 // connection builds the monthly totals and is timed on its own. A few results are checked
@@ -55,23 +55,23 @@ int main(int argc, char **argv)
 
     QElapsedTimer firstCall;
     firstCall.start();
-    AccountBalanceBefore(db, QStringLiteral("1"), dates.last());
+    accountBalanceBefore(db, QStringLiteral("1"), dates.last());
     const double buildMs = double(firstCall.nsecsElapsed()) / 1e6;
 
     int mismatches = 0;
     for (int account : {1, 17, 50})
         for (const QString &date : {dates.at(2), dates.at(5)}) {
             const QString id = QString::number(account);
-            if (AccountBalanceBefore(db, id, date) != separateSums(db, id, date))
+            if (accountBalanceBefore(db, id, date) != separateSums(db, id, date))
                 ++mismatches;
         }
 
     // One pass to bring the file into the page cache, as a running program has it.
     for (int account = 1; account <= BenchDatabase::Accounts; ++account)
-        AccountBalanceBefore(db, QString::number(account), dates.last());
+        accountBalanceBefore(db, QString::number(account), dates.last());
 
     std::vector<double> all;
-    std::printf("bench_balance: AccountBalanceBefore, %d transactions, %d accounts, years %d-%d\n",
+    std::printf("bench_balance: accountBalanceBefore, %d transactions, %d accounts, years %d-%d\n",
                 BenchDatabase::Transactions, BenchDatabase::Accounts, BenchDatabase::FirstYear,
                 BenchDatabase::FirstYear + BenchDatabase::Years - 1);
     std::printf("  first call on the connection, building the monthly totals: %.1f ms\n", buildMs);
@@ -81,7 +81,7 @@ int main(int argc, char **argv)
             for (int account = 1; account <= BenchDatabase::Accounts; ++account) {
                 QElapsedTimer timer;
                 timer.start();
-                AccountBalanceBefore(db, QString::number(account), date);
+                accountBalanceBefore(db, QString::number(account), date);
                 times.push_back(double(timer.nsecsElapsed()) / 1e6);
             }
         std::printf("  before %s: median %.3f ms, max %.3f ms (%zu calls)\n", qPrintable(date),

@@ -20,7 +20,7 @@ int main()
         int year = date.year();
         int month = date.month();
         int day = date.day();
-        const bool ok = GregorianToSolarHijri(year, month, day) && SolarHijriToGregorian(year, month, day);
+        const bool ok = gregorianToSolarHijri(year, month, day) && solarHijriToGregorian(year, month, day);
         if (!ok || year != date.year() || month != date.month() || day != date.day())
             ++mismatches;
         ++days;

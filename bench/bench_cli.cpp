@@ -148,7 +148,7 @@ int main(int argc, char **argv)
             BalanceMonthTotals::ensure(window);
             openChecks.push_back(double(timer.nsecsElapsed()) / 1e6);
             timer.restart();
-            const double balance = AccountBalanceBefore(window, Account, Date);
+            const double balance = accountBalanceBefore(window, Account, Date);
             firstBalances.push_back(double(timer.nsecsElapsed()) / 1e6);
             if (balance != expected)
                 ++wrong;

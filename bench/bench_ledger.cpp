@@ -56,7 +56,7 @@ double reload(Database &db, LedgerModel &model, const QString &account, const QS
 {
     QElapsedTimer timer;
     timer.start();
-    const Ledger ledger = LoadLedger(db, account, from, to);
+    const Ledger ledger = loadLedger(db, account, from, to);
     model.setRows(ledger.rows);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (rows)
@@ -69,7 +69,7 @@ QString monthEnd(int year, int month)
     return QStringLiteral("%1/%2/%3")
         .arg(year)
         .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(DaysInMonth(year, month, true), 2, 10, QLatin1Char('0'));
+        .arg(daysInMonth(year, month, true), 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -136,7 +136,7 @@ int main(int argc, char **argv)
 
     // 10,000 rows to a workbook (and, for comparison, to CSV).
     Ledger ledger =
-        LoadLedger(db, QStringLiteral("1"), QStringLiteral("1370/01/01"), QStringLiteral("1399/12/29"));
+        loadLedger(db, QStringLiteral("1"), QStringLiteral("1370/01/01"), QStringLiteral("1399/12/29"));
     ledger.rows.resize(std::min<qsizetype>(ledger.rows.size(), 10000));
     QTemporaryDir folder;
     std::vector<double> workbookTimes;

@@ -129,7 +129,7 @@ bool measure(Database &db, const char *title, const QString &from, const QString
     // The first balance builds the totals, as in every new process; later ones reuse them.
     QElapsedTimer totalsTimer;
     totalsTimer.start();
-    AccountBalanceBefore(db, QStringLiteral("1"), from);
+    accountBalanceBefore(db, QStringLiteral("1"), from);
     const double totalsMs = totalsTimer.nsecsElapsed() / 1e6;
 
     // As kelvaro-cli's --pdf makes it: rows and definition, layout, file.

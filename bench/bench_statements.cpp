@@ -31,7 +31,7 @@ QByteArray statement()
         int year = 1398 + day / 365;
         int month = 1;
         int dayOfMonth = 1;
-        DayOfYearToDate(day % 365 + 1, year, true, month, dayOfMonth);
+        dayOfYearToDate(day % 365 + 1, year, true, month, dayOfMonth);
         const qint64 amount = (i * 7919 % 500 + 1) * 1000;
         const bool receipt = i % 5 == 0;
         balance += receipt ? amount * 4 : -amount;

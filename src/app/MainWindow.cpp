@@ -117,7 +117,7 @@ void MainWindow::buildStatusBar()
 void MainWindow::updateClock()
 {
     const QDateTime now = Clock::now();
-    m_dateLabel->setText(DateToSolarHijriText(now.date()));
+    m_dateLabel->setText(dateToSolarHijriText(now.date()));
     m_timeLabel->setText(now.time().toString(u"hh:mm:ss"_s));
 }
 
@@ -158,7 +158,7 @@ QString MainWindow::foreignLockQuestion(const QString &host, const QDateTime &si
 {
     return QStringList{
         u"پوشه اطلاعات برنامه در اختیار نسخه‌ای از برنامه روی رایانه «%1» است که از %2 ساعت %3 آن را گرفته است."_s
-            .arg(host, DateToSolarHijriText(since.date()), since.time().toString(u"hh:mm"_s)),
+            .arg(host, dateToSolarHijriText(since.date()), since.time().toString(u"hh:mm"_s)),
         u"اگر آن نسخه دیگر باز نیست (نام این رایانه عوض شده یا پوشه از رایانه دیگری رونوشت شده است)، می‌توانید پوشه را در اختیار این نسخه بگیرید."_s,
         u"پوشه اطلاعات در اختیار این نسخه قرار گیرد؟"_s}
         .join(u'\n');

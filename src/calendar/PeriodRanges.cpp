@@ -7,46 +7,46 @@ namespace {
 
 QString today()
 {
-    return DateToSolarHijriText(Clock::today());
+    return dateToSolarHijriText(Clock::today());
 }
 
 // "/01" to the month's last day, appended to "YYYY/MM".
 DateTextRange wholeMonth(const QString &yearAndMonth, int year, int month)
 {
     return {yearAndMonth + QStringLiteral("/01"),
-            yearAndMonth + u'/' + QString::number(DaysInMonth(year, month, true))};
+            yearAndMonth + u'/' + QString::number(daysInMonth(year, month, true))};
 }
 
 } // namespace
 
-DateTextRange TodayRange()
+DateTextRange todayRange()
 {
     const QString text = today();
     return {text, text};
 }
 
-DateTextRange ThisWeekRange()
+DateTextRange thisWeekRange()
 {
     const QDate now = Clock::today();
-    const int position = WeekPosition(now);
-    return {DateToSolarHijriText(AddDays(now, 1 - position)),
-            DateToSolarHijriText(AddDays(now, 7 - position))};
+    const int position = weekPosition(now);
+    return {dateToSolarHijriText(addDays(now, 1 - position)),
+            dateToSolarHijriText(addDays(now, 7 - position))};
 }
 
-DateTextRange ThisMonthRange()
+DateTextRange thisMonthRange()
 {
     const QString text = today();
     return wholeMonth(text.left(7), text.left(4).toInt(), text.mid(5, 2).toInt());
 }
 
-DateTextRange ThisYearRange()
+DateTextRange thisYearRange()
 {
     const QString year = today().left(4);
     return {year + QStringLiteral("/01/01"),
-            year + (IsLeapYear(year.toInt(), true) ? QStringLiteral("/12/30") : QStringLiteral("/12/29"))};
+            year + (isLeapYear(year.toInt(), true) ? QStringLiteral("/12/30") : QStringLiteral("/12/29"))};
 }
 
-DateTextRange MonthRange(int month)
+DateTextRange monthRange(int month)
 {
     if (month < 1 || month > 12)
         return {};

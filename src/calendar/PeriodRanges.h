@@ -12,12 +12,12 @@ struct DateTextRange
 
 // The periods behind the windows' date-range buttons, all measured from Clock::today().
 // Today only.
-DateTextRange TodayRange();
+DateTextRange todayRange();
 // The week of today, Saturday to Friday.
-DateTextRange ThisWeekRange();
+DateTextRange thisWeekRange();
 // Day 01 to the last day of today's month.
-DateTextRange ThisMonthRange();
+DateTextRange thisMonthRange();
 // 01/01 to 12/29, or 12/30 in a leap year, of today's year.
-DateTextRange ThisYearRange();
+DateTextRange thisYearRange();
 // The whole month (1-12) of today's year; both texts empty for any other number.
-DateTextRange MonthRange(int month);
+DateTextRange monthRange(int month);

@@ -81,7 +81,7 @@ int digitAt(const QString &digits, qsizetype i)
 
 } // namespace
 
-QString GroupToWords(const QString &group)
+QString groupToWords(const QString &group)
 {
     const QString padded = group.rightJustified(3, u'0');
     const int hundreds = digitAt(padded, 0);
@@ -98,7 +98,7 @@ QString GroupToWords(const QString &group)
     return words + unitsWords()[units];
 }
 
-QString NumberToWords(const QString &digits)
+QString numberToWords(const QString &digits)
 {
     // Leading zeros say nothing of the amount ("0001" is one); left in, their empty groups would
     // still put a "و" before the first word.
@@ -127,7 +127,7 @@ QString NumberToWords(const QString &digits)
     for (const Scale &scale : scales) {
         if (rest.size() <= scale.digitsBelow)
             continue;
-        const QString group = GroupToWords(rest.left(rest.size() - scale.digitsBelow));
+        const QString group = groupToWords(rest.left(rest.size() - scale.digitsBelow));
         rest = rest.right(scale.digitsBelow);
         if (group.isEmpty())
             continue;
@@ -141,13 +141,13 @@ QString NumberToWords(const QString &digits)
     return words;
 }
 
-bool SolarHijriDateInWords(const QString &dateText, QString &words, QString &error)
+bool solarHijriDateInWords(const QString &dateText, QString &words, QString &error)
 {
     QString normalized;
-    if (!NormalizeSolarHijriText(dateText, normalized, error))
+    if (!normalizeSolarHijriText(dateText, normalized, error))
         return false;
     const QStringList parts = normalized.split(u'/');
-    words = DayOrdinalWord(parts.at(2).toInt()) + u' ' + SolarHijriMonthName(parts.at(1).toInt()) +
-            QStringLiteral(" ماه  ") + NumberToWords(QString::number(parts.at(0).toInt()));
+    words = dayOrdinalWord(parts.at(2).toInt()) + u' ' + solarHijriMonthName(parts.at(1).toInt()) +
+            QStringLiteral(" ماه  ") + numberToWords(QString::number(parts.at(0).toInt()));
     return true;
 }

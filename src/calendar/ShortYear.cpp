@@ -16,7 +16,7 @@ bool isAsciiDigits(const QString &text)
 
 } // namespace
 
-QString CompleteShortYear(const QString &yearText, bool solarHijri, int currentYear)
+QString completeShortYear(const QString &yearText, bool solarHijri, int currentYear)
 {
     if (yearText.isEmpty() || yearText.size() > 3 || !isAsciiDigits(yearText))
         return yearText;
@@ -32,18 +32,18 @@ QString CompleteShortYear(const QString &yearText, bool solarHijri, int currentY
     return QString::number(year);
 }
 
-QString CompleteShortYear(const QString &yearText, bool solarHijri)
+QString completeShortYear(const QString &yearText, bool solarHijri)
 {
-    return CompleteShortYear(yearText, solarHijri, CurrentYear(solarHijri));
+    return completeShortYear(yearText, solarHijri, currentYear(solarHijri));
 }
 
-int CurrentYear(bool solarHijri)
+int currentYear(bool solarHijri)
 {
     const QDate today = Clock::today();
     int year = today.year();
     int month = today.month();
     int day = today.day();
     if (solarHijri)
-        GregorianToSolarHijri(year, month, day);
+        gregorianToSolarHijri(year, month, day);
     return year;
 }

@@ -9,7 +9,7 @@
 // calendar's thousand ("389" is 1389, "026" is 2026), and four digits stay as typed.
 //
 // Every typed date goes through here: the date box, kelvaro-cli and the engine's own
-// normalisation (NormalizeSolarHijriText).
+// normalisation (normalizeSolarHijriText).
 
 inline constexpr int ShortYearYearsBack = 79;
 inline constexpr int ShortYearYearsAhead = 20;
@@ -17,10 +17,10 @@ inline constexpr int ShortYearYearsAhead = 20;
 // The full year for `yearText` as typed (ASCII digits) when the current year of the calendar is
 // currentYear. A text that is not one to three digits comes back unchanged, so that the caller's
 // own check refuses it.
-QString CompleteShortYear(const QString &yearText, bool solarHijri, int currentYear);
+QString completeShortYear(const QString &yearText, bool solarHijri, int currentYear);
 
 // The same against the current year of Clock::today().
-QString CompleteShortYear(const QString &yearText, bool solarHijri);
+QString completeShortYear(const QString &yearText, bool solarHijri);
 
 // The year of Clock::today() in that calendar.
-int CurrentYear(bool solarHijri);
+int currentYear(bool solarHijri);

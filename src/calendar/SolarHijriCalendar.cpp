@@ -31,7 +31,7 @@ qint64 floorDiv(qint64 numerator, qint64 denominator)
 }
 
 // Julian Day Number of 1 Farvardin of the year. The 33-year rule puts eight leap years in every 33,
-// and this count is the running total of those leap days, so it agrees with IsLeapYear year by year.
+// and this count is the running total of those leap days, so it agrees with isLeapYear year by year.
 qint64 farvardinFirst(qint64 year)
 {
     return SolarHijriEpoch + 365 * (year - 1) + floorDiv(8 * year + 21, 33);
@@ -144,7 +144,7 @@ qsizetype runLength(const QString &pattern, qsizetype i)
 
 } // namespace
 
-bool IsLeapYear(int year, bool solarHijri)
+bool isLeapYear(int year, bool solarHijri)
 {
     if (solarHijri) {
         const qint64 n = 25 * qint64(year) + 11;
@@ -153,36 +153,36 @@ bool IsLeapYear(int year, bool solarHijri)
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-int DaysInMonth(int year, int month, bool solarHijri)
+int daysInMonth(int year, int month, bool solarHijri)
 {
     if (solarHijri)
-        return SolarHijriMonthLengths[month - 1] + (month == 12 && IsLeapYear(year, true) ? 1 : 0);
-    return GregorianMonthLengths[month - 1] + (month == 2 && IsLeapYear(year, false) ? 1 : 0);
+        return SolarHijriMonthLengths[month - 1] + (month == 12 && isLeapYear(year, true) ? 1 : 0);
+    return GregorianMonthLengths[month - 1] + (month == 2 && isLeapYear(year, false) ? 1 : 0);
 }
 
-bool IsValidDate(int year, int month, int day, bool solarHijri)
+bool isValidDate(int year, int month, int day, bool solarHijri)
 {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month, solarHijri);
+           day <= daysInMonth(year, month, solarHijri);
 }
 
-int DayOfYear(int year, int month, int day, bool solarHijri)
+int dayOfYear(int year, int month, int day, bool solarHijri)
 {
-    if (!IsValidDate(year, month, day, solarHijri))
+    if (!isValidDate(year, month, day, solarHijri))
         return 0;
     if (solarHijri)
         return day + SolarHijriDaysBefore[month - 1];
-    return day + GregorianDaysBefore[month - 1] + (month > 2 && IsLeapYear(year, false) ? 1 : 0);
+    return day + GregorianDaysBefore[month - 1] + (month > 2 && isLeapYear(year, false) ? 1 : 0);
 }
 
-bool DayOfYearToDate(int dayOfYear, int year, bool solarHijri, int &month, int &day)
+bool dayOfYearToDate(int dayOfYear, int year, bool solarHijri, int &month, int &day)
 {
     month = 0;
     day = 0;
     const auto &daysBefore = solarHijri ? SolarHijriDaysBefore : GregorianDaysBefore;
     // A leap year adds its day at the end of Esfand, or at the end of February, so every later
     // month starts a day later.
-    const bool leap = IsLeapYear(year, solarHijri);
+    const bool leap = isLeapYear(year, solarHijri);
     for (int next = 2; next <= 13; ++next) {
         const int correction = (leap && (solarHijri ? next == 13 : next > 2)) ? 1 : 0;
         if (dayOfYear <= daysBefore[next - 1] + correction) {
@@ -192,12 +192,12 @@ bool DayOfYearToDate(int dayOfYear, int year, bool solarHijri, int &month, int &
             break;
         }
     }
-    return IsValidDate(year, month, day, solarHijri);
+    return isValidDate(year, month, day, solarHijri);
 }
 
-bool GregorianToSolarHijri(int &year, int &month, int &day)
+bool gregorianToSolarHijri(int &year, int &month, int &day)
 {
-    if (!IsValidDate(year, month, day, false))
+    if (!isValidDate(year, month, day, false))
         return false;
     const qint64 julianDay = QDate(year, month, day).toJulianDay();
     if (julianDay < SolarHijriEpoch)
@@ -207,7 +207,7 @@ bool GregorianToSolarHijri(int &year, int &month, int &day)
     solarHijriYearAndDay(julianDay, solarYear, dayOfYear);
     int solarMonth = 0;
     int solarDay = 0;
-    if (!DayOfYearToDate(dayOfYear, solarYear, true, solarMonth, solarDay))
+    if (!dayOfYearToDate(dayOfYear, solarYear, true, solarMonth, solarDay))
         return false;
     year = solarYear;
     month = solarMonth;
@@ -215,12 +215,12 @@ bool GregorianToSolarHijri(int &year, int &month, int &day)
     return true;
 }
 
-bool SolarHijriToGregorian(int &year, int &month, int &day)
+bool solarHijriToGregorian(int &year, int &month, int &day)
 {
-    if (!IsValidDate(year, month, day, true))
+    if (!isValidDate(year, month, day, true))
         return false;
     const QDate gregorian =
-        QDate::fromJulianDay(farvardinFirst(year) + DayOfYear(year, month, day, true) - 1);
+        QDate::fromJulianDay(farvardinFirst(year) + dayOfYear(year, month, day, true) - 1);
     if (gregorian.year() > 9999)
         return false;
     year = gregorian.year();
@@ -229,17 +229,17 @@ bool SolarHijriToGregorian(int &year, int &month, int &day)
     return true;
 }
 
-QDate AddDays(const QDate &date, int days)
+QDate addDays(const QDate &date, int days)
 {
     return date.addDays(days);
 }
 
-QString DateToSolarHijriText(const QDate &date, QString *error)
+QString dateToSolarHijriText(const QDate &date, QString *error)
 {
     int year = date.year();
     int month = date.month();
     int day = date.day();
-    if (!date.isValid() || !GregorianToSolarHijri(year, month, day)) {
+    if (!date.isValid() || !gregorianToSolarHijri(year, month, day)) {
         if (error)
             *error = InvalidDateValueMessage;
         return QString();
@@ -247,7 +247,7 @@ QString DateToSolarHijriText(const QDate &date, QString *error)
     return QString::number(year) + u'/' + twoDigits(month) + u'/' + twoDigits(day);
 }
 
-bool NormalizeSolarHijriText(const QString &typed, QString &out, QString &error)
+bool normalizeSolarHijriText(const QString &typed, QString &out, QString &error)
 {
     const qsizetype firstSlash = typed.indexOf(u'/');
     const QStringView rest = firstSlash < 0 ? QStringView() : QStringView(typed).mid(firstSlash + 1, 10);
@@ -256,10 +256,10 @@ bool NormalizeSolarHijriText(const QString &typed, QString &out, QString &error)
     int month = 0;
     int day = 0;
     // A short year is the one the user means today (ShortYear.h): "89" is 1389, "05" is 1405.
-    const QString yearPart = CompleteShortYear(typed.left(firstSlash), true);
+    const QString yearPart = completeShortYear(typed.left(firstSlash), true);
     if (firstSlash < 0 || secondSlash < 0 || !readDecimal(yearPart, year) ||
         !readDecimal(rest.left(secondSlash), month) || !readDecimal(rest.mid(secondSlash + 1), day) ||
-        !IsValidDate(year, month, day, true)) {
+        !isValidDate(year, month, day, true)) {
         error = InvalidDateTextMessage;
         return false;
     }
@@ -267,16 +267,16 @@ bool NormalizeSolarHijriText(const QString &typed, QString &out, QString &error)
     return true;
 }
 
-bool IsValidSolarHijriText(const QString &text)
+bool isValidSolarHijriText(const QString &text)
 {
     int year = 0;
     int month = 0;
     int day = 0;
     return text.size() == 10 && text.at(4) == u'/' && text.at(7) == u'/' &&
-           readDateTextParts(text, year, month, day) && year >= 1000 && IsValidDate(year, month, day, true);
+           readDateTextParts(text, year, month, day) && year >= 1000 && isValidDate(year, month, day, true);
 }
 
-QDate SolarHijriTextToDate(const QString &text)
+QDate solarHijriTextToDate(const QString &text)
 {
     int year = 0;
     int month = 0;
@@ -287,20 +287,20 @@ QDate SolarHijriTextToDate(const QString &text)
     // Stepping a schedule by whole months keeps the day ("1389/06/31" is followed by "1389/07/31"),
     // so a day the month does not have means its last day: the reminder of such an instalment is
     // then dated from the end of the month.
-    day = qMin(day, DaysInMonth(year, month, true));
-    if (!SolarHijriToGregorian(year, month, day))
+    day = qMin(day, daysInMonth(year, month, true));
+    if (!solarHijriToGregorian(year, month, day))
         return QDate();
     return QDate(year, month, day);
 }
 
-QString NextDayText(const QString &text)
+QString nextDayText(const QString &text)
 {
-    if (!IsValidSolarHijriText(text))
+    if (!isValidSolarHijriText(text))
         return QString();
-    return DateToSolarHijriText(SolarHijriTextToDate(text).addDays(1));
+    return dateToSolarHijriText(solarHijriTextToDate(text).addDays(1));
 }
 
-QString AddOneMonth(const QString &text)
+QString addOneMonth(const QString &text)
 {
     int year = 0;
     int month = 0;
@@ -314,45 +314,45 @@ QString AddOneMonth(const QString &text)
     return QString::number(year) + u'/' + twoDigits(month) + u'/' + twoDigits(day);
 }
 
-QString DayOrdinalWord(int day)
+QString dayOrdinalWord(int day)
 {
     return nameAt(dayOrdinalWords(), day);
 }
 
-QString SolarHijriMonthName(int month)
+QString solarHijriMonthName(int month)
 {
     return nameAt(solarHijriMonthNames(), month);
 }
 
-QString GregorianMonthName(int month)
+QString gregorianMonthName(int month)
 {
     return nameAt(gregorianMonthNames(), month);
 }
 
-QString DayName(int sundayBasedDayOfWeek)
+QString dayName(int sundayBasedDayOfWeek)
 {
     return nameAt(dayNames(), sundayBasedDayOfWeek);
 }
 
-QString DayName(const QDate &date)
+QString dayName(const QDate &date)
 {
     // QDate counts Monday 1 ... Sunday 7.
-    return date.isValid() ? DayName(date.dayOfWeek() % 7 + 1) : QString();
+    return date.isValid() ? dayName(date.dayOfWeek() % 7 + 1) : QString();
 }
 
-int WeekPosition(const QDate &date)
+int weekPosition(const QDate &date)
 {
     // Monday 1 ... Sunday 7 becomes Saturday 1 ... Friday 7.
     return (date.dayOfWeek() + 1) % 7 + 1;
 }
 
-QString FormatCalendarDate(const QString &pattern, const QDate &date, bool solarHijri)
+QString formatCalendarDate(const QString &pattern, const QDate &date, bool solarHijri)
 {
     int year = date.year();
     int month = date.month();
     int day = date.day();
     if (solarHijri)
-        GregorianToSolarHijri(year, month, day);
+        gregorianToSolarHijri(year, month, day);
     QString result;
     qsizetype i = 0;
     while (i < pattern.size()) {
@@ -373,12 +373,12 @@ QString FormatCalendarDate(const QString &pattern, const QDate &date, bool solar
         const qsizetype count = runLength(pattern, i);
         i += count;
         if (letter == u'd')
-            result += count == 1 ? QString::number(day) : count == 2 ? twoDigits(day) : DayName(date);
+            result += count == 1 ? QString::number(day) : count == 2 ? twoDigits(day) : dayName(date);
         else if (letter == u'm')
             result += count == 1   ? QString::number(month)
                       : count == 2 ? twoDigits(month)
-                      : solarHijri ? SolarHijriMonthName(month)
-                                   : GregorianMonthName(month);
+                      : solarHijri ? solarHijriMonthName(month)
+                                   : gregorianMonthName(month);
         else
             result +=
                 count <= 2 ? twoDigits(year % 100) : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));

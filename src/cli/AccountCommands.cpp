@@ -23,10 +23,10 @@ int printAccounts(const QStringList &arguments, CliIo &io)
         io.err() << CliText::usage(Synopsis) << '\n';
         return CommandRegistry::UsageError;
     }
-    QString date = DateToSolarHijriText(Clock::today());
+    QString date = dateToSolarHijriText(Clock::today());
     if (!arguments.isEmpty()) {
         QString error;
-        if (!NormalizeSolarHijriText(asciiDigits(arguments.first()), date, error)) {
+        if (!normalizeSolarHijriText(asciiDigits(arguments.first()), date, error)) {
             io.err() << arguments.first() << ": " << error << '\n';
             return CommandRegistry::InvalidInput;
         }
@@ -38,7 +38,7 @@ int printAccounts(const QStringList &arguments, CliIo &io)
         for (const Accounts::AccountRow &account : Accounts::listAccounts(database.db(), ListOrder::ByName)) {
             io.out() << account.payeeId << '\t' << CliText::field(account.name) << '\t' << account.accType
                      << '\t'
-                     << CliText::plainAmount(AccountBalanceAtEndOf(database.db(), account.payeeId, date))
+                     << CliText::plainAmount(accountBalanceAtEndOf(database.db(), account.payeeId, date))
                      << '\n';
         }
         return CommandRegistry::Success;

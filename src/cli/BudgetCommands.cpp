@@ -31,7 +31,7 @@ int printBudget(const QStringList &arguments, CliIo &io)
         io.err() << CliText::usage(Synopsis) << '\n';
         return CommandRegistry::UsageError;
     }
-    const std::optional<int> year = BudgetYears::completeYear(arguments.first(), CurrentYear(true));
+    const std::optional<int> year = BudgetYears::completeYear(arguments.first(), currentYear(true));
     if (!year) {
         io.err() << CliText::invalidYear(arguments.first()) << '\n';
         return CommandRegistry::InvalidInput;

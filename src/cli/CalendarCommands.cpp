@@ -27,13 +27,13 @@ CliAnswer fromGregorian(const QString &input)
     if (!match.hasMatch())
         return refuse(InvalidDateTextMessage);
     // A short year is the one the user means today, as in the date box ("26-1-5" is 2026).
-    const int year = CompleteShortYear(match.captured(1), false).toInt();
+    const int year = completeShortYear(match.captured(1), false).toInt();
     const int month = match.captured(2).toInt();
     const int day = match.captured(3).toInt();
-    if (!IsValidDate(year, month, day, false))
+    if (!isValidDate(year, month, day, false))
         return refuse(InvalidDateTextMessage);
     QString error;
-    const QString text = DateToSolarHijriText(QDate(year, month, day), &error);
+    const QString text = dateToSolarHijriText(QDate(year, month, day), &error);
     return text.isEmpty() ? refuse(error) : CliAnswer{text, QString()};
 }
 
@@ -41,14 +41,14 @@ CliAnswer fromSolarHijri(const QString &input)
 {
     QString normalized;
     QString error;
-    if (!NormalizeSolarHijriText(input, normalized, error))
+    if (!normalizeSolarHijriText(input, normalized, error))
         return refuse(error);
     const QStringList parts = normalized.split(u'/');
     int year = parts.at(0).toInt();
     int month = parts.at(1).toInt();
     int day = parts.at(2).toInt();
     // Solar Hijri years from about 9379 on end beyond the Gregorian year 9999.
-    if (!SolarHijriToGregorian(year, month, day))
+    if (!solarHijriToGregorian(year, month, day))
         return refuse(InvalidDateValueMessage);
     return {QStringLiteral("%1-%2-%3")
                 .arg(year, 4, 10, QLatin1Char('0'))
@@ -67,7 +67,7 @@ CliAnswer convertDate(const QString &typed)
 
 CliAnswer numberInWords(const QString &typed)
 {
-    // Digits only (Persian and Arabic-Indic ones read as ASCII): NumberToWords would read any
+    // Digits only (Persian and Arabic-Indic ones read as ASCII): numberToWords would read any
     // other character as a zero.
     const QString input = asciiDigits(typed);
     for (const QChar ch : input) {
@@ -76,13 +76,13 @@ CliAnswer numberInWords(const QString &typed)
     }
     if (input.isEmpty() || input.size() > NumberToWordsMaxDigits)
         return refuse(InvalidNumberMessage);
-    return {NumberToWords(input), QString()};
+    return {numberToWords(input), QString()};
 }
 
 CliAnswer dateInWords(const QString &typed)
 {
     CliAnswer answer;
-    if (!SolarHijriDateInWords(asciiDigits(typed), answer.text, answer.error))
+    if (!solarHijriDateInWords(asciiDigits(typed), answer.text, answer.error))
         answer.text.clear();
     return answer;
 }

@@ -103,7 +103,7 @@ bool takeDates(const QStringList &typed, QString &from, QString &to, CliIo &io)
     for (const QString &text : typed) {
         QString normalized;
         QString error;
-        if (!NormalizeSolarHijriText(asciiDigits(text), normalized, error)) {
+        if (!normalizeSolarHijriText(asciiDigits(text), normalized, error)) {
             io.err() << text << ": " << error << '\n';
             return false;
         }
@@ -118,7 +118,7 @@ bool readIncomeExpense(Database &db, const QStringList &conditions, ChartResult 
 {
     int year = 0;
     if (conditions.isEmpty()) {
-        year = DateToSolarHijriText(Clock::today()).left(4).toInt();
+        year = dateToSolarHijriText(Clock::today()).left(4).toInt();
     } else {
         bool ok = false;
         year = asciiDigits(conditions.first()).toInt(&ok);

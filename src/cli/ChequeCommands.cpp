@@ -29,7 +29,7 @@ int printCheques(const QStringList &arguments, CliIo &io)
     for (const QString &typed : arguments.mid(1)) {
         QString date;
         QString error;
-        if (NormalizeSolarHijriText(asciiDigits(typed), date, error)) {
+        if (normalizeSolarHijriText(asciiDigits(typed), date, error)) {
             dates << date;
         } else {
             io.err() << typed << ": " << error << '\n';

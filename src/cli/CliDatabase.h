@@ -47,7 +47,7 @@ public:
         return QStringLiteral(
                    "پوشه اطلاعات در اختیار برنامه روی رایانه «%1» است که از %2 ساعت %3 آن را گرفته "
                    "است؛ اگر آن برنامه دیگر باز نیست، فرمان را با %4 پیش از نام فرمان دوباره اجرا کنید.")
-            .arg(host, DateToSolarHijriText(since.date()), since.time().toString(QStringLiteral("hh:mm")),
+            .arg(host, dateToSolarHijriText(since.date()), since.time().toString(QStringLiteral("hh:mm")),
                  TakeOverLockOption);
     }
     static void setTakeOverForeignLock(bool takeOver);

@@ -15,7 +15,7 @@ bool FixedToday::apply(CliIo &io)
     // Exactly four, two and two digits: QDate alone would also take a sign or a shorter year.
     static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
     const QDate date = shape.match(text).hasMatch() ? QDate::fromString(text, Qt::ISODate) : QDate();
-    if (DateToSolarHijriText(date).isEmpty()) {
+    if (dateToSolarHijriText(date).isEmpty()) {
         io.err() << QStringLiteral("kelvaro-cli: مقدار %1 («%2») تاریخ میلادی معتبری به شکل YYYY-MM-DD نیست")
                         .arg(QLatin1String(Variable), text)
                  << '\n';

@@ -40,7 +40,7 @@ bool prepare(LedgerRequest &request, const QString &typedAccount, const QStringL
     for (const QString &typed : dates) {
         QString normalized;
         QString error;
-        if (NormalizeSolarHijriText(asciiDigits(typed), normalized, error)) {
+        if (normalizeSolarHijriText(asciiDigits(typed), normalized, error)) {
             request.dates.append(normalized);
         } else {
             io.err() << typed << ": " << error << '\n';
@@ -86,14 +86,14 @@ int runLedgerCommand(const QStringList &arguments, qsizetype dateCount, qsizetyp
 void printBalance(LedgerRequest &request, const QStringList &, CliIo &io)
 {
     io.out() << CliText::plainAmount(
-                    AccountBalanceBefore(request.database.db(), request.accountId, request.dates.at(0)))
+                    accountBalanceBefore(request.database.db(), request.accountId, request.dates.at(0)))
              << '\n';
 }
 
 void printLedger(LedgerRequest &request, const QStringList &, CliIo &io)
 {
     const Ledger ledger =
-        LoadLedger(request.database.db(), request.accountId, request.dates.at(0), request.dates.at(1));
+        loadLedger(request.database.db(), request.accountId, request.dates.at(0), request.dates.at(1));
     QTextStream &out = io.out();
     out << "balance-before\t" << CliText::plainAmount(ledger.opening) << '\n';
     for (const LedgerRow &row : ledger.rows) {
@@ -107,14 +107,14 @@ void printLedger(LedgerRequest &request, const QStringList &, CliIo &io)
 void exportCsv(LedgerRequest &request, const QStringList &arguments, CliIo &)
 {
     const Ledger ledger =
-        LoadLedger(request.database.db(), request.accountId, request.dates.at(0), request.dates.at(1));
+        loadLedger(request.database.db(), request.accountId, request.dates.at(0), request.dates.at(1));
     ExportLedgerCsv(ledger.rows, arguments.at(3), LedgerCsvDelimiter());
 }
 
 void exportXlsx(LedgerRequest &request, const QStringList &arguments, CliIo &)
 {
     const Ledger ledger =
-        LoadLedger(request.database.db(), request.accountId, request.dates.at(0), request.dates.at(1));
+        loadLedger(request.database.db(), request.accountId, request.dates.at(0), request.dates.at(1));
     ExportLedgerWorkbook(ledger.rows, arguments.at(3));
 }
 

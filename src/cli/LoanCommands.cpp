@@ -47,7 +47,7 @@ int printSchedule(const QStringList &arguments, CliIo &io)
     bool valid = true;
     QString loanDate;
     QString error;
-    if (!NormalizeSolarHijriText(asciiDigits(values.at(0)), loanDate, error)) {
+    if (!normalizeSolarHijriText(asciiDigits(values.at(0)), loanDate, error)) {
         io.err() << values.at(0) << ": " << error << '\n';
         valid = false;
     }

@@ -34,7 +34,7 @@ std::optional<QString> dateArgument(const QString &typed, CliIo &io)
 {
     QString normalized;
     QString error;
-    if (NormalizeSolarHijriText(asciiDigits(typed), normalized, error))
+    if (normalizeSolarHijriText(asciiDigits(typed), normalized, error))
         return normalized;
     io.err() << typed << ": " << error << '\n';
     return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<QString> dateArgument(const QString &typed, CliIo &io)
 std::optional<QString> dateOrToday(const QStringList &arguments, CliIo &io)
 {
     if (arguments.isEmpty())
-        return DateToSolarHijriText(Clock::today());
+        return dateToSolarHijriText(Clock::today());
     return dateArgument(arguments.first(), io);
 }
 

@@ -239,7 +239,7 @@ bool parseRequest(const QStringList &arguments, ReportRequest &request, CliIo &i
     for (const QString &typed : arguments.mid(arguments.size() - 2)) {
         QString normalized;
         QString error;
-        if (NormalizeSolarHijriText(asciiDigits(typed), normalized, error)) {
+        if (normalizeSolarHijriText(asciiDigits(typed), normalized, error)) {
             dates.append(normalized);
         } else {
             io.err() << typed << ": " << error << '\n';

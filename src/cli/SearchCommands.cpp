@@ -52,7 +52,7 @@ bool parseCriteria(const QStringList &arguments, TransactionSearchCriteria &crit
     const auto date = [&](const QString &typed) {
         QString normalized;
         QString error;
-        if (!NormalizeSolarHijriText(asciiDigits(typed), normalized, error))
+        if (!normalizeSolarHijriText(asciiDigits(typed), normalized, error))
             refuse(typed + QStringLiteral(": ") + error);
         return normalized;
     };

@@ -46,7 +46,7 @@ const QString &accountBalanceSql()
     return sql;
 }
 
-double AccountBalanceBefore(Database &db, const QString &accountId, const QString &date)
+double accountBalanceBefore(Database &db, const QString &accountId, const QString &date)
 {
     bool numeric = false;
     const qlonglong account = accountId.toLongLong(&numeric);
@@ -63,7 +63,7 @@ double AccountBalanceBefore(Database &db, const QString &accountId, const QStrin
     return query.next() ? query.value(0).toDouble() : 0.0;
 }
 
-double AccountBalanceAtEndOf(Database &db, const QString &accountId, const QString &date)
+double accountBalanceAtEndOf(Database &db, const QString &accountId, const QString &date)
 {
-    return AccountBalanceBefore(db, accountId, NextDayText(date));
+    return accountBalanceBefore(db, accountId, nextDayText(date));
 }

@@ -9,7 +9,7 @@ QVariant textOrNull(const QString &text)
 }
 } // namespace
 
-void AddReminder(Database &db, const QString &title, const QString &type, const QString &reference,
+void addReminder(Database &db, const QString &title, const QString &type, const QString &reference,
                  const QString &reminderDate, const QString &reminderTime, const QString &dueDate)
 {
     db.exec(

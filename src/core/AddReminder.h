@@ -8,5 +8,5 @@ class Database;
 // reference; reminderDate is Gregorian date text (the day the reminder becomes due),
 // reminderTime the time of writing, dueDate Solar Hijri date text. Runs inside the caller's
 // transaction; an empty text is stored as NULL.
-void AddReminder(Database &db, const QString &title, const QString &type, const QString &reference,
+void addReminder(Database &db, const QString &title, const QString &type, const QString &reference,
                  const QString &reminderDate, const QString &reminderTime, const QString &dueDate);

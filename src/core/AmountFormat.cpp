@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-QString FormatAmount(double amount)
+QString formatAmount(double amount)
 {
     // Halves round away from zero, as a person rounding an amount would.
     const double rounded = std::round(amount);

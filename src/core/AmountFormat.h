@@ -5,4 +5,4 @@
 // The one display form of an amount ("#,#"): rounded to a whole number, ASCII digits, ","
 // between every three digits, and zero as the empty text. The ledger, the exports, the
 // transaction dialog and the amount box all show amounts through it.
-QString FormatAmount(double amount);
+QString formatAmount(double amount);

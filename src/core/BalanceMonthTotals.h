@@ -8,7 +8,7 @@
 class Database;
 
 // Per account and month, the net amount of the account's transactions: the running total that
-// lets AccountBalanceBefore add up a few hundred months instead of tens of thousands of rows.
+// lets accountBalanceBefore add up a few hundred months instead of tens of thousands of rows.
 //
 // The table (kvrBalanceMonths: AccId, Month = the first seven characters "YYYY/MM" of the date,
 // Amount) is kept in the file beside Transactions by three triggers on it, which change the

@@ -67,7 +67,7 @@ QString latinAmount(double rounded, const Options &options)
 
 QString wordsOf(double whole)
 {
-    return NumberToWords(QString::number(whole, 'f', 0));
+    return numberToWords(QString::number(whole, 'f', 0));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QSqlQuery>
 
-QString GroupPath(Database &db, const QString &groupCode)
+QString groupPath(Database &db, const QString &groupCode)
 {
     QString path;
     QString code = groupCode;

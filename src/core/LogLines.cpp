@@ -14,7 +14,7 @@ void LogLines::append(const QString &path, const QStringList &messages, const QS
     if (messages.isEmpty())
         return;
     const QDateTime now = Clock::now();
-    const QString tail = u"; "_s + DateToSolarHijriText(now.date()) + u"; "_s + now.toString(u"hh:mm:ss"_s) +
+    const QString tail = u"; "_s + dateToSolarHijriText(now.date()) + u"; "_s + now.toString(u"hh:mm:ss"_s) +
                          u"; "_s + caption + u"\r\n"_s;
     QString lines;
     for (const QString &message : messages)

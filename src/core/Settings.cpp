@@ -41,7 +41,7 @@ const QList<Settings::Entry> &Settings::table()
         // "1" allowed, "0" refused, missing never asked.
         {Key::FeedPlainLogin, QStringLiteral("Feed Plain Login"), T::Flag, {}},
         // The historical built-in password of backup archives.
-        {Key::DatabasePassword, QStringLiteral("DatabasePassword"), T::Secret,
+        {Key::databasePassword, QStringLiteral("DatabasePassword"), T::Secret,
          QStringLiteral("copperfish@36927")},
         {Key::WebAddress, QStringLiteral("WebAddress"), T::Text, QStringLiteral(KVR_PUBLIC_URL)},
         {Key::SupportEmail, QStringLiteral("SupportEmail"), T::Text, QStringLiteral("support@norvale.ir")},

@@ -36,7 +36,7 @@ public:
         FeedPassword,
         // One value per server: stored under the name, a space and the server's name.
         FeedPlainLogin,
-        DatabasePassword,
+        databasePassword,
         WebAddress,
         SupportEmail,
         PersianDigits,

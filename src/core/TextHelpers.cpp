@@ -1,23 +1,23 @@
 #include "core/TextHelpers.h"
 
-QString BoolToText(bool value)
+QString boolToText(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-bool TextIsTrue(const QString &text)
+bool textIsTrue(const QString &text)
 {
     return text == u"1";
 }
 
-QString LeftPad(QChar fill, const QString &text, int length)
+QString leftPad(QChar fill, const QString &text, int length)
 {
     if (text.size() >= length)
         return text;
     return QString(length - text.size(), fill) + text;
 }
 
-QString ReplaceAll(const QString &text, const QString &find, const QString &replacement)
+QString replaceAll(const QString &text, const QString &find, const QString &replacement)
 {
     if (find.isEmpty())
         return text;

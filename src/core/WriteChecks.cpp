@@ -9,7 +9,7 @@ namespace WriteChecks {
 
 ValidationResult checkDate(const QString &date, const QString &field)
 {
-    if (!IsValidSolarHijriText(date))
+    if (!isValidSolarHijriText(date))
         return ValidationResult::failure(field, InvalidDateTextMessage);
     return ValidationResult::success();
 }

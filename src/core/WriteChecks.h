@@ -10,7 +10,7 @@
 namespace WriteChecks {
 
 // Whole rials of up to 15 digits: exact in the REAL columns (below 2^53) and within the words
-// of NumberToWords.
+// of numberToWords.
 inline constexpr int AmountMaxDigits = 15;
 inline constexpr double AmountLimit = 1e15;
 
@@ -19,7 +19,7 @@ inline const QString AmountTooLongMessage =
 inline const QString AmountNotWholeMessage = QStringLiteral("مبلغ باید عدد صحیح (ریال) باشد.");
 
 // A stored date: ten characters "YYYY/MM/DD" that the Solar Hijri calendar has
-// (IsValidSolarHijriText); else InvalidDateTextMessage.
+// (isValidSolarHijriText); else InvalidDateTextMessage.
 ValidationResult checkDate(const QString &date, const QString &field);
 
 // A whole amount of at most AmountMaxDigits digits (its sign is the caller's business).

@@ -51,39 +51,39 @@ QVariant sqlId(const QString &idText)
     return numeric ? QVariant(number) : QVariant(text);
 }
 
-void ExecSql(Database &db, const QString &sql, const QVariantList &params)
+void execSql(Database &db, const QString &sql, const QVariantList &params)
 {
     db.exec(sql, params);
 }
 
-void ExecSql(Database &db, const QString &sql, const QVariantMap &params)
+void execSql(Database &db, const QString &sql, const QVariantMap &params)
 {
     db.exec(sql, params);
 }
 
-QString SelectScalar(Database &db, const QString &table, const QString &expression, const QString &condition,
+QString selectScalar(Database &db, const QString &table, const QString &expression, const QString &condition,
                      const QVariantList &params)
 {
     QSqlQuery query = db.exec(scalarSql(table, expression, condition), params);
     return firstValueText(query);
 }
 
-QString SelectScalar(Database &db, const QString &table, const QString &expression, const QString &condition,
+QString selectScalar(Database &db, const QString &table, const QString &expression, const QString &condition,
                      const QVariantMap &params)
 {
     QSqlQuery query = db.exec(scalarSql(table, expression, condition), params);
     return firstValueText(query);
 }
 
-QString LookupField(Database &db, const QString &table, const QString &keyColumn, const QString &resultColumn,
+QString lookupField(Database &db, const QString &table, const QString &keyColumn, const QString &resultColumn,
                     const QVariant &keyValue)
 {
-    return SelectScalar(db, table, resultColumn, keyColumn + QStringLiteral(" = ?"), QVariantList{keyValue});
+    return selectScalar(db, table, resultColumn, keyColumn + QStringLiteral(" = ?"), QVariantList{keyValue});
 }
 
-QString NextId(Database &db, const QString &table, const QString &column, int increment)
+QString nextId(Database &db, const QString &table, const QString &column, int increment)
 {
-    QString largest = SelectScalar(db, table, QStringLiteral("Max(") + column + u')');
+    QString largest = selectScalar(db, table, QStringLiteral("Max(") + column + u')');
     if (largest.isEmpty())
         largest = QStringLiteral("0");
     bool ok = false;
@@ -94,17 +94,17 @@ QString NextId(Database &db, const QString &table, const QString &column, int in
     return QString::number(value + increment);
 }
 
-void StartDbTransaction(Database &db)
+void startDbTransaction(Database &db)
 {
     db.startTransaction();
 }
 
-void CommitDbTransaction(Database &db)
+void commitDbTransaction(Database &db)
 {
     db.commit();
 }
 
-void RollbackDbTransaction(Database &db)
+void rollbackDbTransaction(Database &db)
 {
     db.rollback();
 }

@@ -14,28 +14,28 @@ class Database;
 // empty result both read as the empty text. A failing statement throws DbError.
 
 // Runs a statement that returns no rows.
-void ExecSql(Database &db, const QString &sql, const QVariantList &params = {});
-void ExecSql(Database &db, const QString &sql, const QVariantMap &params);
+void execSql(Database &db, const QString &sql, const QVariantList &params = {});
+void execSql(Database &db, const QString &sql, const QVariantMap &params);
 
 // First column of the first row of "Select <expression> From <table>", with "Where <condition>"
 // when the condition is not empty.
-QString SelectScalar(Database &db, const QString &table, const QString &expression,
+QString selectScalar(Database &db, const QString &table, const QString &expression,
                      const QString &condition = {}, const QVariantList &params = {});
-QString SelectScalar(Database &db, const QString &table, const QString &expression, const QString &condition,
+QString selectScalar(Database &db, const QString &table, const QString &expression, const QString &condition,
                      const QVariantMap &params);
 
 // <resultColumn> of the first row of <table> whose <keyColumn> equals keyValue.
-QString LookupField(Database &db, const QString &table, const QString &keyColumn, const QString &resultColumn,
+QString lookupField(Database &db, const QString &table, const QString &keyColumn, const QString &resultColumn,
                     const QVariant &keyValue);
 
 // The column's largest value plus increment ("0" plus increment for an empty table). Call it
 // inside the writer's transaction so that the key is still free when the row is inserted.
-QString NextId(Database &db, const QString &table, const QString &column, int increment);
+QString nextId(Database &db, const QString &table, const QString &column, int increment);
 
 // The connection's single transaction: one at a time, no nesting.
-void StartDbTransaction(Database &db);
-void CommitDbTransaction(Database &db);
-void RollbackDbTransaction(Database &db);
+void startDbTransaction(Database &db);
+void commitDbTransaction(Database &db);
+void rollbackDbTransaction(Database &db);
 
 // The text form of a value read from the database: NULL as the empty text, amounts as plain
 // decimals (integral amounts without a fraction, never in scientific notation).

@@ -19,7 +19,7 @@ QString shownText(const QVariant &value, const ExportField &field, const QString
     if (value.isNull())
         return QString();
     if (isNumericField(field.type) && numberFormat.contains(u','))
-        return FormatAmount(value.toDouble());
+        return formatAmount(value.toDouble());
     return value.toString();
 }
 

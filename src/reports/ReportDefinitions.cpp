@@ -63,7 +63,7 @@ ReportHeader header(const PrintStamp &stamp, const QString &name)
 PrintStamp stampNow(const QString &title)
 {
     const QDateTime now = Clock::now();
-    return {title, DateToSolarHijriText(now.date()), now.time().toString(QStringLiteral("hh:mm:ss"))};
+    return {title, dateToSolarHijriText(now.date()), now.time().toString(QStringLiteral("hh:mm:ss"))};
 }
 
 ReportDefinition transactionList(const PrintStamp &stamp, const QString &name,

@@ -150,7 +150,7 @@ QString CalendarDialog::titleText() const
 
 void CalendarDialog::updateTitle()
 {
-    m_titleLabel->setText(FormatCalendarDate(QStringLiteral("MMMM YYYY"), m_calendar->calendarDate(),
+    m_titleLabel->setText(formatCalendarDate(QStringLiteral("MMMM YYYY"), m_calendar->calendarDate(),
                                              m_calendar->calendarKind() == dkSolar));
 }
 

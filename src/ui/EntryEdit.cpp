@@ -135,7 +135,7 @@ void EntryEdit::focusOutEvent(QFocusEvent *event)
     if (m_trimOnExit)
         replaceText(text().trimmed());
     if (!text().isEmpty() && !m_addChar.isNull())
-        replaceText(LeftPad(m_addChar, text(), m_addCharCount));
+        replaceText(leftPad(m_addChar, text(), m_addCharCount));
     emit exited();
     if (m_digitGrouping && !text().isEmpty()) {
         // A text that is not a number stays as typed; numericValue() reports it when read.

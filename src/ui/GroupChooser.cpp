@@ -23,7 +23,7 @@ void GroupChooser::setGroup(const QString &groupCode)
         return;
     }
     m_groupCode = groupCode;
-    showChoice(GroupPath(m_context.db, groupCode));
+    showChoice(groupPath(m_context.db, groupCode));
 }
 
 bool GroupChooser::pick()

@@ -51,10 +51,10 @@ ReportDateRange::ReportDateRange(QWidget *parent)
         QString caption;
         DateTextRange (*range)();
     } buttons[] = {
-        {"BitBtn6", QStringLiteral("امروز"), &TodayRange},
-        {"BitBtn4", QStringLiteral("هفته جاری"), &ThisWeekRange},
-        {"BitBtn5", QStringLiteral("ماه جاری"), &ThisMonthRange},
-        {"BitBtn8", QStringLiteral("سال جاری"), &ThisYearRange},
+        {"BitBtn6", QStringLiteral("امروز"), &todayRange},
+        {"BitBtn4", QStringLiteral("هفته جاری"), &thisWeekRange},
+        {"BitBtn5", QStringLiteral("ماه جاری"), &thisMonthRange},
+        {"BitBtn8", QStringLiteral("سال جاری"), &thisYearRange},
     };
     for (const auto &button : buttons) {
         QPushButton *pushButton = periodButton(this, QString::fromLatin1(button.name), button.caption);
@@ -79,16 +79,16 @@ void ReportDateRange::applyDateCondition(int condition)
 {
     switch (condition) {
     case 1:
-        setRange(TodayRange());
+        setRange(todayRange());
         break;
     case 2:
-        setRange(ThisWeekRange());
+        setRange(thisWeekRange());
         break;
     case 3:
-        setRange(ThisMonthRange());
+        setRange(thisMonthRange());
         break;
     case 4:
-        setRange(ThisYearRange());
+        setRange(thisYearRange());
         break;
     default:
         setRange({});

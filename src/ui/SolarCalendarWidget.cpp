@@ -75,7 +75,7 @@ void SolarCalendarWidget::parts(int &year, int &month, int &day) const
     month = m_date.month();
     day = m_date.day();
     if (solar())
-        GregorianToSolarHijri(year, month, day);
+        gregorianToSolarHijri(year, month, day);
 }
 
 int SolarCalendarWidget::year() const
@@ -101,14 +101,14 @@ int SolarCalendarWidget::day() const
 
 int SolarCalendarWidget::monthLength() const
 {
-    return DaysInMonth(year(), month(), solar());
+    return daysInMonth(year(), month(), solar());
 }
 
 void SolarCalendarWidget::setParts(int year, int month, int day)
 {
-    if (!IsValidDate(year, month, day, solar()))
+    if (!isValidDate(year, month, day, solar()))
         return;
-    if (solar() && !SolarHijriToGregorian(year, month, day))
+    if (solar() && !solarHijriToGregorian(year, month, day))
         return;
     setCalendarDate(QDate(year, month, day));
 }
@@ -117,14 +117,14 @@ void SolarCalendarWidget::setYear(int year)
 {
     if (year < 1 || year > 9999)
         return;
-    setParts(year, month(), qMin(day(), DaysInMonth(year, month(), solar())));
+    setParts(year, month(), qMin(day(), daysInMonth(year, month(), solar())));
 }
 
 void SolarCalendarWidget::setMonth(int month)
 {
     if (month < 1 || month > 12)
         return;
-    setParts(year(), month, qMin(day(), DaysInMonth(year(), month, solar())));
+    setParts(year(), month, qMin(day(), daysInMonth(year(), month, solar())));
 }
 
 void SolarCalendarWidget::setDay(int day)
@@ -145,7 +145,7 @@ void SolarCalendarWidget::stepMonths(int months)
     month = index % 12 + 1;
     if (year < 1 || year > 9999)
         return;
-    setParts(year, month, qMin(day, DaysInMonth(year, month, solar())));
+    setParts(year, month, qMin(day, daysInMonth(year, month, solar())));
 }
 
 void SolarCalendarWidget::stepYears(int years)
@@ -153,7 +153,7 @@ void SolarCalendarWidget::stepYears(int years)
     // Esfand 30 and 29 February exist only in leap years: such a day becomes the day before it.
     int year = 0, month = 0, day = 0;
     parts(year, month, day);
-    if (IsLeapYear(year, solar()) && month == (solar() ? 12 : 2) && day == (solar() ? 30 : 29))
+    if (isLeapYear(year, solar()) && month == (solar() ? 12 : 2) && day == (solar() ? 30 : 29))
         --day;
     if (year + years < 1 || year + years > 9999)
         return;
@@ -191,7 +191,7 @@ int SolarCalendarWidget::dayAt(int column, int row) const
         return 0;
     int year = this->year(), month = this->month(), first = 1;
     if (solar())
-        SolarHijriToGregorian(year, month, first);
+        solarHijriToGregorian(year, month, first);
     // Day 1 stands in the first week row under its own weekday, and the days run on week by
     // week: shift is day 1's column counted from one (7 when it falls in the last column).
     const int weekday = sundayBased(QDate(year, month, first)) + 1; // 1 = Sunday ... 7 = Saturday
@@ -203,7 +203,7 @@ int SolarCalendarWidget::dayAt(int column, int row) const
 
 QString SolarCalendarWidget::headerText(int column) const
 {
-    return DayName(columnDayOfWeek(column) + 1);
+    return dayName(columnDayOfWeek(column) + 1);
 }
 
 QRect SolarCalendarWidget::cellRect(int column, int row) const
@@ -230,7 +230,7 @@ bool SolarCalendarWidget::cellAt(const QPoint &pos, int &column, int &row) const
 QSize SolarCalendarWidget::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return QSize(Columns * (metrics.horizontalAdvance(DayName(4)) + 6), Rows * (metrics.height() + 2));
+    return QSize(Columns * (metrics.horizontalAdvance(dayName(4)) + 6), Rows * (metrics.height() + 2));
 }
 
 void SolarCalendarWidget::paintEvent(QPaintEvent *)
@@ -301,10 +301,10 @@ void SolarCalendarWidget::keyPressEvent(QKeyEvent *event)
     const QString text = event->text();
     switch (event->key()) {
     case Qt::Key_Left:
-        setCalendarDate(AddDays(m_date, 1));
+        setCalendarDate(addDays(m_date, 1));
         return;
     case Qt::Key_Right:
-        setCalendarDate(AddDays(m_date, -1));
+        setCalendarDate(addDays(m_date, -1));
         return;
     case Qt::Key_Up:
         stepWeek(-1);
@@ -314,13 +314,13 @@ void SolarCalendarWidget::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Plus:
         if (keypad) {
-            setCalendarDate(AddDays(m_date, 1));
+            setCalendarDate(addDays(m_date, 1));
             return;
         }
         break;
     case Qt::Key_Minus:
         if (keypad) {
-            setCalendarDate(AddDays(m_date, -1));
+            setCalendarDate(addDays(m_date, -1));
             return;
         }
         break;

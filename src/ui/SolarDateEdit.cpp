@@ -118,14 +118,14 @@ QSize SolarDateEdit::minimumSizeHint() const
 QString SolarDateEdit::dateText(const QDate &date) const
 {
     if (m_kind == dkSolar)
-        return DateToSolarHijriText(date);
+        return dateToSolarHijriText(date);
     return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : QString();
 }
 
 QDate SolarDateEdit::textDate(const QString &text) const
 {
     if (m_kind == dkSolar)
-        return SolarHijriTextToDate(text);
+        return solarHijriTextToDate(text);
     return QDate::fromString(text, QStringLiteral("yyyy/MM/dd"));
 }
 
@@ -142,7 +142,7 @@ bool SolarDateEdit::normalize(const QString &shown, QString &out) const
         return false;
     // A short year is the year the user means today: "05" is 1405, "89" is 1389 (ShortYear.h).
     if (year.size() < 4)
-        year = CompleteShortYear(year, m_kind == dkSolar);
+        year = completeShortYear(year, m_kind == dkSolar);
     const QString rest = typed.mid(firstSlash + 1, 10);
     const qsizetype secondSlash = rest.indexOf(u'/');
     if (secondSlash < 0)
@@ -150,7 +150,7 @@ bool SolarDateEdit::normalize(const QString &shown, QString &out) const
     int yearNumber = 0, month = 0, day = 0;
     if (!readNumber(year, yearNumber) || !readNumber(rest.left(secondSlash), month) ||
         !readNumber(rest.mid(secondSlash + 1, 10), day) ||
-        !IsValidDate(yearNumber, month, day, m_kind == dkSolar))
+        !isValidDate(yearNumber, month, day, m_kind == dkSolar))
         return false;
     out = year + u'/' + twoDigits(month) + u'/' + twoDigits(day);
     return true;

@@ -89,19 +89,19 @@ void tst_PeriodRanges::ranges()
     QFETCH(QString, yearTo);
     setToday(today);
 
-    const DateTextRange day = TodayRange();
+    const DateTextRange day = todayRange();
     QCOMPARE(day.from, todayText);
     QCOMPARE(day.to, todayText);
 
-    const DateTextRange week = ThisWeekRange();
+    const DateTextRange week = thisWeekRange();
     QCOMPARE(week.from, weekFrom);
     QCOMPARE(week.to, weekTo);
 
-    const DateTextRange month = ThisMonthRange();
+    const DateTextRange month = thisMonthRange();
     QCOMPARE(month.from, todayText.left(8) + QStringLiteral("01"));
     QCOMPARE(month.to, monthTo);
 
-    const DateTextRange year = ThisYearRange();
+    const DateTextRange year = thisYearRange();
     QCOMPARE(year.from, todayText.left(4) + QStringLiteral("/01/01"));
     QCOMPARE(year.to, yearTo);
 }
@@ -139,7 +139,7 @@ void tst_PeriodRanges::monthRanges()
     QFETCH(QString, from);
     QFETCH(QString, to);
     setToday(today);
-    const DateTextRange range = MonthRange(month);
+    const DateTextRange range = monthRange(month);
     QCOMPARE(range.from, from);
     QCOMPARE(range.to, to);
 }

@@ -116,22 +116,22 @@ void tst_PersianWords::everyWordOfTheTables()
 {
     QFETCH(QString, digits);
     QFETCH(QString, words);
-    QCOMPARE(NumberToWords(digits), withNonJoiners(words));
+    QCOMPARE(numberToWords(digits), withNonJoiners(words));
 }
 
 void tst_PersianWords::numbers()
 {
     QFETCH(QString, digits);
     QFETCH(QString, words);
-    QCOMPARE(NumberToWords(digits), withNonJoiners(words));
+    QCOMPARE(numberToWords(digits), withNonJoiners(words));
 }
 
 void tst_PersianWords::groups()
 {
-    QCOMPARE(GroupToWords(QStringLiteral("000")), QString());
-    QCOMPARE(GroupToWords(QStringLiteral("7")), QStringLiteral("هفت") + QChar(0x200C));
-    QCOMPARE(GroupToWords(QStringLiteral("019")), QStringLiteral("نوزده"));
-    QCOMPARE(GroupToWords(QStringLiteral("340")), withNonJoiners(QStringLiteral("سیصدوچهلZ")));
+    QCOMPARE(groupToWords(QStringLiteral("000")), QString());
+    QCOMPARE(groupToWords(QStringLiteral("7")), QStringLiteral("هفت") + QChar(0x200C));
+    QCOMPARE(groupToWords(QStringLiteral("019")), QStringLiteral("نوزده"));
+    QCOMPARE(groupToWords(QStringLiteral("340")), withNonJoiners(QStringLiteral("سیصدوچهلZ")));
 }
 
 void tst_PersianWords::dateInWords_data()
@@ -150,7 +150,7 @@ void tst_PersianWords::dateInWords()
     QFETCH(QString, words);
     QString result;
     QString error;
-    QVERIFY2(SolarHijriDateInWords(date, result, error), qPrintable(error));
+    QVERIFY2(solarHijriDateInWords(date, result, error), qPrintable(error));
     QCOMPARE(result, withNonJoiners(words));
 }
 
@@ -158,7 +158,7 @@ void tst_PersianWords::dateInWordsFailure()
 {
     QString result = QStringLiteral("untouched");
     QString error;
-    QVERIFY(!SolarHijriDateInWords(QStringLiteral("1389/7/31"), result, error));
+    QVERIFY(!solarHijriDateInWords(QStringLiteral("1389/7/31"), result, error));
     QCOMPARE(error, QStringLiteral("تاریخ وارد شده معتبر نمی‌باشد"));
     QCOMPARE(result, QStringLiteral("untouched"));
 }

@@ -66,11 +66,11 @@ void tst_SolarHijriCalendar::leapYears()
     QFETCH(int, year);
     QFETCH(bool, solarHijri);
     QFETCH(bool, leap);
-    QCOMPARE(IsLeapYear(year, solarHijri), leap);
+    QCOMPARE(isLeapYear(year, solarHijri), leap);
     const int lastMonth = solarHijri ? 12 : 2;
     const int longest = solarHijri ? 30 : 29;
-    QCOMPARE(DaysInMonth(year, lastMonth, solarHijri), leap ? longest : longest - 1);
-    QCOMPARE(DayOfYear(year, 12, solarHijri ? DaysInMonth(year, 12, true) : 31, solarHijri),
+    QCOMPARE(daysInMonth(year, lastMonth, solarHijri), leap ? longest : longest - 1);
+    QCOMPARE(dayOfYear(year, 12, solarHijri ? daysInMonth(year, 12, true) : 31, solarHijri),
              leap ? 366 : 365);
 }
 
@@ -108,9 +108,9 @@ void tst_SolarHijriCalendar::validity()
     QFETCH(int, day);
     QFETCH(bool, solarHijri);
     QFETCH(bool, valid);
-    QCOMPARE(IsValidDate(year, month, day, solarHijri), valid);
+    QCOMPARE(isValidDate(year, month, day, solarHijri), valid);
     if (!valid)
-        QCOMPARE(DayOfYear(year, month, day, solarHijri), 0);
+        QCOMPARE(dayOfYear(year, month, day, solarHijri), 0);
 }
 
 void tst_SolarHijriCalendar::dayOfYearRoundTrip()
@@ -120,16 +120,16 @@ void tst_SolarHijriCalendar::dayOfYearRoundTrip()
     for (const auto &[year, solarHijri] : years) {
         int expected = 0;
         for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= DaysInMonth(year, month, solarHijri); ++day) {
-                QCOMPARE(DayOfYear(year, month, day, solarHijri), ++expected);
+            for (int day = 1; day <= daysInMonth(year, month, solarHijri); ++day) {
+                QCOMPARE(dayOfYear(year, month, day, solarHijri), ++expected);
                 int backMonth = -1;
                 int backDay = -1;
-                QVERIFY(DayOfYearToDate(expected, year, solarHijri, backMonth, backDay));
+                QVERIFY(dayOfYearToDate(expected, year, solarHijri, backMonth, backDay));
                 QCOMPARE(backMonth, month);
                 QCOMPARE(backDay, day);
             }
         }
-        QCOMPARE(expected, IsLeapYear(year, solarHijri) ? 366 : 365);
+        QCOMPARE(expected, isLeapYear(year, solarHijri) ? 366 : 365);
     }
 }
 
@@ -151,7 +151,7 @@ void tst_SolarHijriCalendar::dayOfYearBeyondTheYear()
     QFETCH(bool, solarHijri);
     int month = -1;
     int day = -1;
-    QVERIFY(!DayOfYearToDate(dayOfYear, year, solarHijri, month, day));
+    QVERIFY(!dayOfYearToDate(dayOfYear, year, solarHijri, month, day));
     QCOMPARE(month, 0);
     QCOMPARE(day, 0);
 }
@@ -183,8 +183,8 @@ void tst_SolarHijriCalendar::knownDates()
 {
     QFETCH(QDate, gregorian);
     QFETCH(QString, solarHijri);
-    QCOMPARE(DateToSolarHijriText(gregorian), solarHijri);
-    QCOMPARE(SolarHijriTextToDate(solarHijri), gregorian);
+    QCOMPARE(dateToSolarHijriText(gregorian), solarHijri);
+    QCOMPARE(solarHijriTextToDate(solarHijri), gregorian);
 }
 
 void tst_SolarHijriCalendar::crossCheckedVectors_data()
@@ -216,15 +216,15 @@ void tst_SolarHijriCalendar::crossCheckedVectors()
     int year = gregorian.year();
     int month = gregorian.month();
     int day = gregorian.day();
-    QVERIFY(GregorianToSolarHijri(year, month, day));
+    QVERIFY(gregorianToSolarHijri(year, month, day));
     QCOMPARE(QStringLiteral("%1/%2/%3")
                  .arg(year, 4, 10, QLatin1Char('0'))
                  .arg(month, 2, 10, QLatin1Char('0'))
                  .arg(day, 2, 10, QLatin1Char('0')),
              solarHijri);
-    QVERIFY(SolarHijriToGregorian(year, month, day));
+    QVERIFY(solarHijriToGregorian(year, month, day));
     QCOMPARE(QDate(year, month, day), gregorian);
-    QCOMPARE(SolarHijriTextToDate(solarHijri), gregorian);
+    QCOMPARE(solarHijriTextToDate(solarHijri), gregorian);
 }
 
 void tst_SolarHijriCalendar::everyDayConvertsBackAndFollowsTheDayBefore()
@@ -236,7 +236,7 @@ void tst_SolarHijriCalendar::everyDayConvertsBackAndFollowsTheDayBefore()
     int year = gregorian.year();
     int month = gregorian.month();
     int day = gregorian.day();
-    while (!GregorianToSolarHijri(year, month, day)) {
+    while (!gregorianToSolarHijri(year, month, day)) {
         gregorian = gregorian.addDays(1);
         year = gregorian.year();
         month = gregorian.month();
@@ -253,26 +253,26 @@ void tst_SolarHijriCalendar::everyDayConvertsBackAndFollowsTheDayBefore()
         year = gregorian.year();
         month = gregorian.month();
         day = gregorian.day();
-        if (!GregorianToSolarHijri(year, month, day))
+        if (!gregorianToSolarHijri(year, month, day))
             QFAIL(qPrintable(gregorian.toString(Qt::ISODate)));
         const bool nextDay = year == previousYear && month == previousMonth && day == previousDay + 1;
         const bool nextMonth = year == previousYear && month == previousMonth + 1 && day == 1 &&
-                               previousDay == DaysInMonth(previousYear, previousMonth, true);
+                               previousDay == daysInMonth(previousYear, previousMonth, true);
         const bool nextYear = year == previousYear + 1 && month == 1 && day == 1 && previousMonth == 12 &&
-                              previousDay == DaysInMonth(previousYear, 12, true);
+                              previousDay == daysInMonth(previousYear, 12, true);
         if (!nextDay && !nextMonth && !nextYear)
             QFAIL(qPrintable(gregorian.toString(Qt::ISODate)));
         previousYear = year;
         previousMonth = month;
         previousDay = day;
-        if (!SolarHijriToGregorian(year, month, day) || QDate(year, month, day) != gregorian)
+        if (!solarHijriToGregorian(year, month, day) || QDate(year, month, day) != gregorian)
             QFAIL(qPrintable(gregorian.toString(Qt::ISODate)));
     }
     // The Solar Hijri day after 31 December 9999 has no Gregorian date in range.
     year = previousYear;
     month = previousMonth;
     day = previousDay + 1;
-    QVERIFY(!SolarHijriToGregorian(year, month, day));
+    QVERIFY(!solarHijriToGregorian(year, month, day));
 }
 
 void tst_SolarHijriCalendar::conversionFailuresLeaveValuesUnchanged_data()
@@ -298,7 +298,7 @@ void tst_SolarHijriCalendar::conversionFailuresLeaveValuesUnchanged()
     int y = year;
     int m = month;
     int d = day;
-    QVERIFY(!(fromGregorian ? GregorianToSolarHijri(y, m, d) : SolarHijriToGregorian(y, m, d)));
+    QVERIFY(!(fromGregorian ? gregorianToSolarHijri(y, m, d) : solarHijriToGregorian(y, m, d)));
     QCOMPARE(y, year);
     QCOMPARE(m, month);
     QCOMPARE(d, day);
@@ -306,13 +306,13 @@ void tst_SolarHijriCalendar::conversionFailuresLeaveValuesUnchanged()
 
 void tst_SolarHijriCalendar::dateText()
 {
-    QCOMPARE(DateToSolarHijriText(QDate(2010, 4, 5)), QStringLiteral("1389/01/16"));
+    QCOMPARE(dateToSolarHijriText(QDate(2010, 4, 5)), QStringLiteral("1389/01/16"));
     QString error;
-    QCOMPARE(DateToSolarHijriText(QDate(2010, 4, 5), &error), QStringLiteral("1389/01/16"));
+    QCOMPARE(dateToSolarHijriText(QDate(2010, 4, 5), &error), QStringLiteral("1389/01/16"));
     QVERIFY(error.isEmpty());
     for (const QDate &date : {QDate(600, 1, 1), QDate()}) {
         error.clear();
-        QCOMPARE(DateToSolarHijriText(date, &error), QString());
+        QCOMPARE(dateToSolarHijriText(date, &error), QString());
         QCOMPARE(error, QStringLiteral("  تاریخ معتبر نیست  "));
     }
 }
@@ -348,7 +348,7 @@ void tst_SolarHijriCalendar::normalize()
     const auto restore = qScopeGuard([] { Clock::setFixedNow({}); });
     QString out;
     QString error;
-    QVERIFY2(NormalizeSolarHijriText(typed, out, error), qPrintable(error));
+    QVERIFY2(normalizeSolarHijriText(typed, out, error), qPrintable(error));
     QCOMPARE(out, expected);
 }
 
@@ -386,7 +386,7 @@ void tst_SolarHijriCalendar::shortYears()
     QFETCH(bool, solarHijri);
     QFETCH(int, currentYear);
     QFETCH(QString, year);
-    QCOMPARE(CompleteShortYear(typed, solarHijri, currentYear), year);
+    QCOMPARE(completeShortYear(typed, solarHijri, currentYear), year);
 }
 
 void tst_SolarHijriCalendar::storedDateTexts_data()
@@ -408,7 +408,7 @@ void tst_SolarHijriCalendar::storedDateTexts()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
-    QCOMPARE(IsValidSolarHijriText(text), valid);
+    QCOMPARE(isValidSolarHijriText(text), valid);
 }
 
 void tst_SolarHijriCalendar::normalizeFailures_data()
@@ -435,7 +435,7 @@ void tst_SolarHijriCalendar::normalizeFailures()
     QFETCH(QString, typed);
     QString out = QStringLiteral("untouched");
     QString error;
-    QVERIFY(!NormalizeSolarHijriText(typed, out, error));
+    QVERIFY(!normalizeSolarHijriText(typed, out, error));
     QCOMPARE(error, QStringLiteral("تاریخ وارد شده معتبر نمی‌باشد"));
     QCOMPARE(out, QStringLiteral("untouched"));
 }
@@ -459,7 +459,7 @@ void tst_SolarHijriCalendar::textToDate()
 {
     QFETCH(QString, text);
     QFETCH(QDate, expected);
-    QCOMPARE(SolarHijriTextToDate(text), expected);
+    QCOMPARE(solarHijriTextToDate(text), expected);
 }
 
 void tst_SolarHijriCalendar::oneMonthLater_data()
@@ -484,26 +484,26 @@ void tst_SolarHijriCalendar::oneMonthLater()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(AddOneMonth(text), expected);
+    QCOMPARE(addOneMonth(text), expected);
 }
 
 void tst_SolarHijriCalendar::names()
 {
-    QCOMPARE(DayOrdinalWord(1), QStringLiteral("یکم"));
-    QCOMPARE(DayOrdinalWord(23), QStringLiteral("بیست و سوم"));
-    QCOMPARE(DayOrdinalWord(30), QStringLiteral("سی ام"));
-    QCOMPARE(DayOrdinalWord(31), QStringLiteral("سی و یکم"));
-    QCOMPARE(DayOrdinalWord(0), QString());
-    QCOMPARE(DayOrdinalWord(32), QString());
-    QCOMPARE(SolarHijriMonthName(1), QStringLiteral("فروردین"));
-    QCOMPARE(SolarHijriMonthName(10), QStringLiteral("دی"));
-    QCOMPARE(SolarHijriMonthName(12), QStringLiteral("اسفند"));
-    QCOMPARE(SolarHijriMonthName(0), QString());
-    QCOMPARE(SolarHijriMonthName(13), QString());
-    QCOMPARE(GregorianMonthName(10), QStringLiteral("اکتبر"));
-    QCOMPARE(GregorianMonthName(13), QString());
-    QCOMPARE(DayName(1), QStringLiteral("یکشنبه"));
-    QCOMPARE(DayName(8), QString());
+    QCOMPARE(dayOrdinalWord(1), QStringLiteral("یکم"));
+    QCOMPARE(dayOrdinalWord(23), QStringLiteral("بیست و سوم"));
+    QCOMPARE(dayOrdinalWord(30), QStringLiteral("سی ام"));
+    QCOMPARE(dayOrdinalWord(31), QStringLiteral("سی و یکم"));
+    QCOMPARE(dayOrdinalWord(0), QString());
+    QCOMPARE(dayOrdinalWord(32), QString());
+    QCOMPARE(solarHijriMonthName(1), QStringLiteral("فروردین"));
+    QCOMPARE(solarHijriMonthName(10), QStringLiteral("دی"));
+    QCOMPARE(solarHijriMonthName(12), QStringLiteral("اسفند"));
+    QCOMPARE(solarHijriMonthName(0), QString());
+    QCOMPARE(solarHijriMonthName(13), QString());
+    QCOMPARE(gregorianMonthName(10), QStringLiteral("اکتبر"));
+    QCOMPARE(gregorianMonthName(13), QString());
+    QCOMPARE(dayName(1), QStringLiteral("یکشنبه"));
+    QCOMPARE(dayName(8), QString());
     // 19 December 2026 is a Saturday.
     const QDate saturday(2026, 12, 19);
     const QStringList week = {QStringLiteral("شنبه"),     QStringLiteral("یکشنبه"),
@@ -511,8 +511,8 @@ void tst_SolarHijriCalendar::names()
                               QStringLiteral("چهارشنبه"), QStringLiteral("پنجشنبه"),
                               QStringLiteral("جمعه")};
     for (int i = 0; i < 7; ++i) {
-        QCOMPARE(DayName(saturday.addDays(i)), week.at(i));
-        QCOMPARE(WeekPosition(saturday.addDays(i)), i + 1);
+        QCOMPARE(dayName(saturday.addDays(i)), week.at(i));
+        QCOMPARE(weekPosition(saturday.addDays(i)), i + 1);
     }
 }
 
@@ -538,7 +538,7 @@ void tst_SolarHijriCalendar::calendarDateFormats()
     QFETCH(QDate, date);
     QFETCH(bool, solarHijri);
     QFETCH(QString, expected);
-    QCOMPARE(FormatCalendarDate(pattern, date, solarHijri), expected);
+    QCOMPARE(formatCalendarDate(pattern, date, solarHijri), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_SolarHijriCalendar)

@@ -156,7 +156,7 @@ QString TestCliBackup::archiveOf(const QByteArray &statements, const QString &na
     file.close();
     const QString archive = m_env->filePath(QStringLiteral("archive.zip"));
     QFile::remove(archive);
-    BackupArchive::write(archive, name, source, Settings::value(Settings::Key::DatabasePassword),
+    BackupArchive::write(archive, name, source, Settings::value(Settings::Key::databasePassword),
                          BackupArchive::Encryption::Traditional, {});
     return archive;
 }
@@ -173,7 +173,7 @@ void TestCliBackup::backupThenRestore()
     QVERIFY(archive.endsWith(QStringLiteral(".brf.zip")));
     QVERIFY(QFile::exists(archive));
     QCOMPARE(
-        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::DatabasePassword)}).comment,
+        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::databasePassword)}).comment,
         QStringLiteral("شرح"));
 
     const QStringList before = dumpFile();
@@ -240,7 +240,7 @@ void TestCliBackup::badArchiveChangesNothing()
     file.close();
     const QString archive = m_env->filePath(QStringLiteral("bad.zip"));
     BackupArchive::write(archive, QStringLiteral("x.brf"), source,
-                         Settings::value(Settings::Key::DatabasePassword),
+                         Settings::value(Settings::Key::databasePassword),
                          BackupArchive::Encryption::Traditional, {});
     const QStringList before = dumpFile();
     const Run restore = runCli({QStringLiteral("restore"), archive, QStringLiteral("--yes")});
@@ -469,7 +469,7 @@ void TestCliBackup::passwordFromAFileOrStandardInput()
     const QString archive = backup.out.trimmed();
     // The line break that ends the file's line is not part of the password.
     QCOMPARE(
-        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::DatabasePassword)}).status,
+        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::databasePassword)}).status,
         BackupArchive::Entry::Status::WrongPassword);
     QCOMPARE(BackupArchive::readBackupEntry(archive, {password}).status, BackupArchive::Entry::Status::Ok);
     // The archive's files are the user's alone.

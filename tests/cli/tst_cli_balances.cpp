@@ -186,13 +186,13 @@ void TestCliBalances::checkEveryReader(const char *after)
             QVERIFY2(printed.contains(account), qPrintable(what));
             QVERIFY2(printed.value(account) == sum, qPrintable(what + u" (accounts)"_s));
             // The window's connection: the balance itself and the ledger's running balance.
-            QVERIFY2(AccountBalanceAtEndOf(*m_db, account, date) == sum, qPrintable(what + u" (window)"_s));
-            const Ledger month = LoadLedger(*m_db, account, date.left(8) + u"01"_s, date);
+            QVERIFY2(accountBalanceAtEndOf(*m_db, account, date) == sum, qPrintable(what + u" (window)"_s));
+            const Ledger month = loadLedger(*m_db, account, date.left(8) + u"01"_s, date);
             const double shown = month.rows.isEmpty() ? month.opening : month.rows.last().runningBalance;
             QVERIFY2(shown == sum, qPrintable(what + u" (window's ledger)"_s));
         }
         const QString account = m_accounts.at(m_random.bounded(int(m_accounts.size())));
-        const CliRun::Result balance = runCli({u"balance"_s, account, NextDayText(date)});
+        const CliRun::Result balance = runCli({u"balance"_s, account, nextDayText(date)});
         QVERIFY2(balance.exitCode == 0, qPrintable(after + u": "_s + balance.err));
         QVERIFY2(
             balance.out.trimmed().toDouble() == expected.value(key(account, date)),
@@ -229,7 +229,7 @@ void TestCliBalances::everyReaderAgreesAfterEveryKindOfWrite()
         TransactionStore::update(*m_db, ids.at(i), *input);
     }
     for (int i = 3; i < ids.size(); i += 6)
-        DeleteLedgerTransaction(*m_db, ids.at(i).toLongLong());
+        deleteLedgerTransaction(*m_db, ids.at(i).toLongLong());
     checkEveryReader("edits and deletes");
     if (QTest::currentTestFailed())
         return;

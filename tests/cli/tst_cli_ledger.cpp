@@ -191,7 +191,7 @@ void TestCliLedger::exportsMatchTheWindow()
     Settings::setValue(Settings::Key::CsvDelimiter, QStringLiteral(";"));
     Database db;
     m_env->openDatabase(db);
-    const Ledger ledger = LoadLedger(db, AccountA, MonthFrom, MonthTo);
+    const Ledger ledger = loadLedger(db, AccountA, MonthFrom, MonthTo);
 
     const QString csv = m_env->filePath(QStringLiteral("cli.csv"));
     const QString expectedCsv = m_env->filePath(QStringLiteral("window.csv"));

@@ -33,11 +33,11 @@ void TestCliReminders::init()
     m_env = std::make_unique<TestEnv>();
     Database db;
     m_env->openDatabase(db);
-    AddReminder(db, QStringLiteral("چک شماره 12"), QStringLiteral("2"), QStringLiteral("4"),
+    addReminder(db, QStringLiteral("چک شماره 12"), QStringLiteral("2"), QStringLiteral("4"),
                 QStringLiteral("2999/01/01"), QStringLiteral("08:00:00"), QStringLiteral("2377/10/11"));
-    AddReminder(db, QStringLiteral("قسط شماره 2\tوام"), QStringLiteral("1"), QStringLiteral("1"),
+    addReminder(db, QStringLiteral("قسط شماره 2\tوام"), QStringLiteral("1"), QStringLiteral("1"),
                 QStringLiteral("2010/07/27"), QStringLiteral("09:30:00"), QStringLiteral("1389/05/10"));
-    AddReminder(db, QStringLiteral("قسط شماره 1 وام"), QStringLiteral("1"), QStringLiteral("1"),
+    addReminder(db, QStringLiteral("قسط شماره 1 وام"), QStringLiteral("1"), QStringLiteral("1"),
                 QStringLiteral("2010/07/27"), QStringLiteral("09:00:00"), QStringLiteral("1389/05/10"));
 }
 

@@ -97,7 +97,7 @@ void TestBalanceMonthTotals::damageIsRepairedBeforeTheNextBalance()
 {
     QFETCH(QStringList, damage);
     const QString date = u"1404/09/15"_s;
-    QCOMPARE(AccountBalanceBefore(*m_db, u"1"_s, date), rowSum(1, date));
+    QCOMPARE(accountBalanceBefore(*m_db, u"1"_s, date), rowSum(1, date));
     {
         Database other(u"other"_s);
         other.open(m_db->filePath());
@@ -109,10 +109,10 @@ void TestBalanceMonthTotals::damageIsRepairedBeforeTheNextBalance()
     }
     // The connection that held the totals all along, and a new one.
     for (int account = 1; account <= 3; ++account)
-        QCOMPARE(AccountBalanceBefore(*m_db, QString::number(account), date), rowSum(account, date));
+        QCOMPARE(accountBalanceBefore(*m_db, QString::number(account), date), rowSum(account, date));
     Database fresh(u"fresh"_s);
     fresh.open(m_db->filePath());
-    QCOMPARE(AccountBalanceBefore(fresh, u"2"_s, date), rowSum(2, date));
+    QCOMPARE(accountBalanceBefore(fresh, u"2"_s, date), rowSum(2, date));
 }
 
 void TestBalanceMonthTotals::backupsLeaveThemOutAndRestoresRefuseThem()

@@ -58,7 +58,7 @@ QString TestBalanceRule::randomDate()
 {
     const int year = 1400 + m_random.bounded(4);
     const int month = 1 + m_random.bounded(12);
-    const int day = 1 + m_random.bounded(DaysInMonth(year, month, true));
+    const int day = 1 + m_random.bounded(daysInMonth(year, month, true));
     return QStringLiteral("%1/%2/%3")
         .arg(year)
         .arg(month, 2, 10, QLatin1Char('0'))
@@ -182,15 +182,15 @@ void TestBalanceRule::consecutiveRangesMeet()
 
     for (const QString &account : std::as_const(m_accounts)) {
         for (qsizetype i = 0; i + 2 < starts.size(); ++i) {
-            const QString end = DateToSolarHijriText(SolarHijriTextToDate(starts.at(i + 1)).addDays(-1));
-            const Ledger first = LoadLedger(*m_db, account, starts.at(i), end);
+            const QString end = dateToSolarHijriText(solarHijriTextToDate(starts.at(i + 1)).addDays(-1));
+            const Ledger first = loadLedger(*m_db, account, starts.at(i), end);
             const Ledger next =
-                LoadLedger(*m_db, account, starts.at(i + 1),
-                           DateToSolarHijriText(SolarHijriTextToDate(starts.at(i + 2)).addDays(-1)));
+                loadLedger(*m_db, account, starts.at(i + 1),
+                           dateToSolarHijriText(solarHijriTextToDate(starts.at(i + 2)).addDays(-1)));
             const double closing = first.rows.isEmpty() ? first.opening : first.rows.last().runningBalance;
             const QString where = QStringLiteral("account %1, %2 to %3").arg(account, starts.at(i), end);
             QVERIFY2(closing == next.opening, qPrintable(where));
-            QVERIFY2(closing == AccountBalanceAtEndOf(*m_db, account, end), qPrintable(where));
+            QVERIFY2(closing == accountBalanceAtEndOf(*m_db, account, end), qPrintable(where));
             QVERIFY2(closing == referenceBalanceAtEndOf(account, end), qPrintable(where));
         }
     }
@@ -220,7 +220,7 @@ void TestBalanceRule::monthlyTotalsAgreeWithARebuildAndTheLedger()
 
     for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
         const QStringList parts = it.key().split(u' ');
-        const Ledger month = LoadLedger(*m_db, parts.at(0), parts.at(1) + QStringLiteral("/01"),
+        const Ledger month = loadLedger(*m_db, parts.at(0), parts.at(1) + QStringLiteral("/01"),
                                         parts.at(1) + QStringLiteral("/31"));
         double sum = 0;
         for (const LedgerRow &row : month.rows)

@@ -98,9 +98,9 @@ void TestDisplayFormat::words_data()
     QTest::addColumn<Options>("options");
     QTest::addColumn<QString>("words");
 
-    // The words of the numbers are NumberToWords' own (tested with the calendar); here only which
+    // The words of the numbers are numberToWords' own (tested with the calendar); here only which
     // number is written, in which unit, and how the rest of a toman is added.
-    const auto w = [](const char *digits) { return NumberToWords(QString::fromLatin1(digits)); };
+    const auto w = [](const char *digits) { return numberToWords(QString::fromLatin1(digits)); };
     for (const Options &digits : {LatinRials, PersianRials}) {
         const QString name = digits.persianDigits ? u" persian"_s : u" latin"_s;
         QTest::addRow("0 rials%s", qPrintable(name)) << 0.0 << digits << w("0") + u" ریال"_s;

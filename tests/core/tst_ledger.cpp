@@ -114,14 +114,14 @@ void TestLedger::rowsAndRunningBalance()
     QFETCH(double, opening);
     QFETCH(QStringList, rows);
 
-    const Ledger ledger = LoadLedger(*m_db, account, from, to);
+    const Ledger ledger = loadLedger(*m_db, account, from, to);
     QCOMPARE(ledger.opening, opening);
     QCOMPARE(describe(ledger.rows), rows);
 }
 
 void TestLedger::rowsCarryNamesAndGroups()
 {
-    const QList<LedgerRow> rows = QueryLedgerRows(*m_db, AccountA, MonthFrom, MonthTo);
+    const QList<LedgerRow> rows = queryLedgerRows(*m_db, AccountA, MonthFrom, MonthTo);
     QCOMPARE(rows.size(), 4);
 
     const LedgerRow &salary = rows.at(0);
@@ -170,7 +170,7 @@ void TestLedger::accountOnBothSides()
     QFETCH(QStringList, rows);
 
     addTransaction(*m_db, 9, QStringLiteral("جابجایی"), QStringLiteral("1403/05/01"), 70000, 1, 1, type);
-    const Ledger ledger = LoadLedger(*m_db, AccountA, MonthFrom, QStringLiteral("1403/05/01"));
+    const Ledger ledger = loadLedger(*m_db, AccountA, MonthFrom, QStringLiteral("1403/05/01"));
     QCOMPARE(describe(ledger.rows), rows);
 }
 
@@ -207,16 +207,16 @@ void TestLedger::accountsInNameOrderWithDefault()
     QFETCH(QString, defaultAccount);
     QFETCH(QString, opensOn);
 
-    const QList<LedgerAccount> accounts = LoadLedgerAccounts(*m_db);
+    const QList<LedgerAccount> accounts = loadLedgerAccounts(*m_db);
     QStringList names;
     for (const LedgerAccount &account : accounts)
         names << account.accName;
     // "بانک ملت", "صندوق خانه", "فروشگاه": ب, ص, ف in the Persian alphabet.
     QCOMPARE(names, (QStringList{NameA, NameB, NameC}));
 
-    const qsizetype index = DefaultLedgerAccountIndex(accounts, defaultAccount);
+    const qsizetype index = defaultLedgerAccountIndex(accounts, defaultAccount);
     QCOMPARE(accounts.at(index).accId, opensOn);
-    QCOMPARE(DefaultLedgerAccountIndex({}, defaultAccount), qsizetype(-1));
+    QCOMPARE(defaultLedgerAccountIndex({}, defaultAccount), qsizetype(-1));
 }
 
 void TestLedger::rowColour_data()
@@ -294,8 +294,8 @@ void TestLedger::editRefusals()
     QFETCH(QString, message);
     QFETCH(bool, deleteRefused);
 
-    const QList<LedgerRow> rows = QueryLedgerRows(*m_db, AccountA, QStringLiteral("1403/01/01"), MonthTo);
-    const qsizetype index = FindLedgerRow(rows, transId);
+    const QList<LedgerRow> rows = queryLedgerRows(*m_db, AccountA, QStringLiteral("1403/01/01"), MonthTo);
+    const qsizetype index = findLedgerRow(rows, transId);
     QVERIFY(index >= 0);
     QCOMPARE(ledgerEditRefusal(*m_db, rows.at(index)), refusal);
     QCOMPARE(ledgerEditRefusalMessage(refusal), message);
@@ -313,7 +313,7 @@ void TestLedger::deleteTakesTheLinkAlong()
     const QString transactions = QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?");
     const QString links = QStringLiteral("SELECT COUNT(*) FROM PayeeTrans WHERE TransId = ?");
 
-    DeleteLedgerTransaction(*m_db, OpeningTrans);
+    deleteLedgerTransaction(*m_db, OpeningTrans);
     QCOMPARE(count(*m_db, transactions, OpeningTrans), 0);
     QCOMPARE(count(*m_db, links, OpeningTrans), 0);
     QVERIFY(!m_db->inTransaction());
@@ -321,7 +321,7 @@ void TestLedger::deleteTakesTheLinkAlong()
     QCOMPARE(
         count(*m_db, QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId <> ?"), OpeningTrans),
         7);
-    QCOMPARE(LoadLedger(*m_db, AccountA, MonthFrom, MonthTo).opening, -300000.0);
+    QCOMPARE(loadLedger(*m_db, AccountA, MonthFrom, MonthTo).opening, -300000.0);
 }
 
 void TestLedger::writersRefuseKeptRows_data()
@@ -367,7 +367,7 @@ void TestLedger::writersRefuseKeptRows()
     QVERIFY(!m_db->inTransaction());
 
     try {
-        DeleteLedgerTransaction(*m_db, transId);
+        deleteLedgerTransaction(*m_db, transId);
         QVERIFY(deleteRefusal.isEmpty());
         QCOMPARE(stored(), QString());
     } catch (const WriteRefused &refused) {
@@ -381,7 +381,7 @@ void TestLedger::failedDeleteLeavesBoth()
 {
     // The second statement fails: the first must be rolled back with it.
     m_db->exec(QStringLiteral("DROP TABLE PayeeTrans"));
-    QVERIFY_THROWS_EXCEPTION(DbError, DeleteLedgerTransaction(*m_db, PaymentSameDay));
+    QVERIFY_THROWS_EXCEPTION(DbError, deleteLedgerTransaction(*m_db, PaymentSameDay));
     QCOMPARE(
         count(*m_db, QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransId = ?"), PaymentSameDay),
         1);

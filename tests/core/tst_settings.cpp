@@ -93,7 +93,7 @@ void tst_Settings::entries_data()
     row("feed user", Key::FeedUser, u"Feed User"_s, Type::Text, QString());
     row("feed password", Key::FeedPassword, u"Feed Password"_s, Type::Secret, u"tangerines"_s);
     row("feed plain login", Key::FeedPlainLogin, u"Feed Plain Login"_s, Type::Flag, QString());
-    row("archive password", Key::DatabasePassword, u"DatabasePassword"_s, Type::Secret,
+    row("archive password", Key::databasePassword, u"DatabasePassword"_s, Type::Secret,
         u"copperfish@36927"_s);
     row("web address", Key::WebAddress, u"WebAddress"_s, Type::Text, QStringLiteral(KVR_PUBLIC_URL));
     row("support email", Key::SupportEmail, u"SupportEmail"_s, Type::Text, u"support@norvale.ir"_s);

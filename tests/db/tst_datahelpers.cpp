@@ -74,7 +74,7 @@ void tst_DataHelpers::cleanup()
 void tst_DataHelpers::addTransaction(const QString &type, double amount, const QVariant &payer,
                                      const QVariant &receiver, const QString &date)
 {
-    ExecSql(*m_db,
+    execSql(*m_db,
             QStringLiteral("Insert Into Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
                            "AccIdReceiver, TransType, IsAuto) Values ('t', ?, ?, ?, ?, ?, '0')"),
             {date, amount, payer, receiver, type});
@@ -82,7 +82,7 @@ void tst_DataHelpers::addTransaction(const QString &type, double amount, const Q
 
 void tst_DataHelpers::addGroup(int code, const QString &title, int parent)
 {
-    ExecSql(
+    execSql(
         *m_db,
         QStringLiteral(R"(Insert Into "Groups" (GrpCode, GrpTitle, GrpType, Parent) Values (?, ?, '0', ?))"),
         {code, title, parent});
@@ -107,50 +107,50 @@ void tst_DataHelpers::nextIds()
     QFETCH(QString, expected);
 
     for (int id : existing)
-        ExecSql(*m_db, QStringLiteral("Insert Into Transactions (TransId, TransTitle) Values (?, 'x')"),
+        execSql(*m_db, QStringLiteral("Insert Into Transactions (TransId, TransTitle) Values (?, 'x')"),
                 {id});
     DbTransaction transaction(*m_db);
-    QCOMPARE(NextId(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransId"), increment), expected);
+    QCOMPARE(nextId(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransId"), increment), expected);
 }
 
 void tst_DataHelpers::selectScalarOverEmptyTable()
 {
-    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Checks"), QStringLiteral("Count(*)")), QStringLiteral("0"));
-    const QString none = SelectScalar(*m_db, QStringLiteral("Checks"), QStringLiteral("ChkNo"));
+    QCOMPARE(selectScalar(*m_db, QStringLiteral("Checks"), QStringLiteral("Count(*)")), QStringLiteral("0"));
+    const QString none = selectScalar(*m_db, QStringLiteral("Checks"), QStringLiteral("ChkNo"));
     QVERIFY(none.isEmpty());
-    QVERIFY(SelectScalar(*m_db, QStringLiteral("Checks"), QStringLiteral("Max(ChkID)")).isEmpty());
+    QVERIFY(selectScalar(*m_db, QStringLiteral("Checks"), QStringLiteral("Max(ChkID)")).isEmpty());
 }
 
 void tst_DataHelpers::selectScalarBindsConditionValues()
 {
     addTransaction(QStringLiteral("0"), 1250000, 1, QVariant(), QStringLiteral("1389/05/10"));
     addTransaction(QStringLiteral("1"), 7, 2, QVariant(), QStringLiteral("1389/05/11"));
-    ExecSql(*m_db, QStringLiteral("Update Transactions Set TransTitle = NULL Where TransId = 2"));
+    execSql(*m_db, QStringLiteral("Update Transactions Set TransTitle = NULL Where TransId = 2"));
 
-    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransAmount"),
+    QCOMPARE(selectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransAmount"),
                           QStringLiteral("TransId = ?"), {QStringLiteral("1")}),
              QStringLiteral("1250000"));
-    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("Count(*)"),
+    QCOMPARE(selectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("Count(*)"),
                           QStringLiteral("TransDate >= :From And TransType = :Type"),
                           QVariantMap{{QStringLiteral(":From"), QStringLiteral("1389/05/11")},
                                       {QStringLiteral(":Type"), QStringLiteral("1")}}),
              QStringLiteral("1"));
     // NULL reads as the empty text, like no row at all.
-    QVERIFY(SelectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransTitle"),
+    QVERIFY(selectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransTitle"),
                          QStringLiteral("TransId = ?"), {2})
                 .isEmpty());
     QVERIFY_THROWS_EXCEPTION(DbError,
-                             SelectScalar(*m_db, QStringLiteral("NoSuchTable"), QStringLiteral("1")));
+                             selectScalar(*m_db, QStringLiteral("NoSuchTable"), QStringLiteral("1")));
 }
 
 void tst_DataHelpers::fieldLookup()
 {
-    ExecSql(*m_db, QStringLiteral("Insert Into Payees (PayeeID, Name, AccType) Values (4, ?, '1')"),
+    execSql(*m_db, QStringLiteral("Insert Into Payees (PayeeID, Name, AccType) Values (4, ?, '1')"),
             {QStringLiteral("بانك ملت")});
-    QCOMPARE(LookupField(*m_db, QStringLiteral("Payees"), QStringLiteral("PayeeID"), QStringLiteral("Name"),
+    QCOMPARE(lookupField(*m_db, QStringLiteral("Payees"), QStringLiteral("PayeeID"), QStringLiteral("Name"),
                          QStringLiteral("4")),
              QStringLiteral("بانك ملت"));
-    QVERIFY(LookupField(*m_db, QStringLiteral("Payees"), QStringLiteral("PayeeID"), QStringLiteral("Name"),
+    QVERIFY(lookupField(*m_db, QStringLiteral("Payees"), QStringLiteral("PayeeID"), QStringLiteral("Name"),
                         QStringLiteral("5"))
                 .isEmpty());
 }
@@ -167,29 +167,29 @@ void tst_DataHelpers::hostileTextRoundTrip_data()
 void tst_DataHelpers::hostileTextRoundTrip()
 {
     QFETCH(QString, title);
-    AddReminder(*m_db, QStringLiteral("first"), QStringLiteral("1"), QStringLiteral("3"),
+    addReminder(*m_db, QStringLiteral("first"), QStringLiteral("1"), QStringLiteral("3"),
                 QStringLiteral("2010/03/25"), QStringLiteral("10:00:00"), QStringLiteral("1389/01/05"));
-    AddReminder(*m_db, title, QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("2010/03/25"),
+    addReminder(*m_db, title, QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("2010/03/25"),
                 QStringLiteral("10:00:00"), QStringLiteral("1389/01/05"));
 
-    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Reminders"), QStringLiteral("Count(*)")),
+    QCOMPARE(selectScalar(*m_db, QStringLiteral("Reminders"), QStringLiteral("Count(*)")),
              QStringLiteral("2"));
-    QCOMPARE(LookupField(*m_db, QStringLiteral("Reminders"), QStringLiteral("RemTitle"),
+    QCOMPARE(lookupField(*m_db, QStringLiteral("Reminders"), QStringLiteral("RemTitle"),
                          QStringLiteral("RemTitle"), title),
              title);
-    QCOMPARE(LookupField(*m_db, QStringLiteral("Reminders"), QStringLiteral("RemRefrence"),
+    QCOMPARE(lookupField(*m_db, QStringLiteral("Reminders"), QStringLiteral("RemRefrence"),
                          QStringLiteral("RemTitle"), QStringLiteral("12")),
              title);
 
-    ExecSql(*m_db, QStringLiteral("Insert Into Tags (TagTitle, TagIcon) Values (?, 0)"), {title});
-    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Tags"), QStringLiteral("Count(*)"),
+    execSql(*m_db, QStringLiteral("Insert Into Tags (TagTitle, TagIcon) Values (?, 0)"), {title});
+    QCOMPARE(selectScalar(*m_db, QStringLiteral("Tags"), QStringLiteral("Count(*)"),
                           QStringLiteral("TagTitle = ?"), {title}),
              QStringLiteral("1"));
 }
 
 void tst_DataHelpers::addReminderStoresEmptyAsNull()
 {
-    AddReminder(*m_db, QStringLiteral("چك 12"), QStringLiteral("2"), QString(), QStringLiteral("2010/03/25"),
+    addReminder(*m_db, QStringLiteral("چك 12"), QStringLiteral("2"), QString(), QStringLiteral("2010/03/25"),
                 QStringLiteral("08:30:00"), QStringLiteral("1389/01/05"));
     QSqlQuery query = m_db->exec(QStringLiteral(
         "Select RemTitle, RemType, RemRefrence Is Null, RemDate, RemTime, RemDueDate From Reminders"));
@@ -222,7 +222,7 @@ void tst_DataHelpers::groupPaths()
     addGroup(11, QStringLiteral("ميوه"), 10);
     addGroup(12, QStringLiteral("سيب"), 11);
     addGroup(21, QStringLiteral("يتيم"), 20);
-    QCOMPARE(GroupPath(*m_db, code), expected);
+    QCOMPARE(groupPath(*m_db, code), expected);
 }
 
 void tst_DataHelpers::groupPathStopsOnALoop()
@@ -230,7 +230,7 @@ void tst_DataHelpers::groupPathStopsOnALoop()
     addGroup(1, QStringLiteral("A"), 2);
     addGroup(2, QStringLiteral("B"), 1);
     // Each group of the loop appears once and the walk ends.
-    QCOMPARE(GroupPath(*m_db, QStringLiteral("1")), QStringLiteral("B/A"));
+    QCOMPARE(groupPath(*m_db, QStringLiteral("1")), QStringLiteral("B/A"));
 }
 
 struct Movement
@@ -282,7 +282,7 @@ void tst_DataHelpers::balance()
     QFETCH(double, expected);
     for (const Movement &m : movements)
         addTransaction(m.type, m.amount, m.payer, m.receiver, m.date);
-    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), date), expected);
+    QCOMPARE(accountBalanceBefore(*m_db, QStringLiteral("5"), date), expected);
 }
 
 double tst_DataHelpers::separateSums(const QString &account, const QString &date)
@@ -315,7 +315,7 @@ void tst_DataHelpers::compareWithSeparateSums(const char *stage)
         const QString id = QString::number(account);
         for (const QString &date : bounds)
             QVERIFY2(
-                AccountBalanceBefore(*m_db, id, date) == separateSums(id, date),
+                accountBalanceBefore(*m_db, id, date) == separateSums(id, date),
                 qPrintable(QStringLiteral("%1: account %2 before '%3'").arg(QLatin1String(stage), id, date)));
     }
 }
@@ -354,24 +354,24 @@ void tst_DataHelpers::balanceMatchesSeparateSumsThroughChanges()
     addRandomTransactions(random, 100);
     compareWithSeparateSums("after inserts");
 
-    ExecSql(*m_db,
+    execSql(*m_db,
             QStringLiteral("Update Transactions Set TransAmount = TransAmount * 3 Where TransId % 7 = 0"));
-    ExecSql(*m_db, QStringLiteral("Update Transactions Set TransType = '2' Where TransId % 11 = 0"));
-    ExecSql(*m_db,
+    execSql(*m_db, QStringLiteral("Update Transactions Set TransType = '2' Where TransId % 11 = 0"));
+    execSql(*m_db,
             QStringLiteral("Update Transactions Set AccIDPayer = AccIdReceiver, AccIdReceiver = AccIDPayer "
                            "Where TransId % 5 = 0"));
-    ExecSql(*m_db, QStringLiteral("Update Transactions Set TransDate = '1389/05/11' Where TransId % 13 = 0"));
-    ExecSql(*m_db, QStringLiteral("Update Transactions Set AccIDPayer = NULL Where TransId % 17 = 0"));
+    execSql(*m_db, QStringLiteral("Update Transactions Set TransDate = '1389/05/11' Where TransId % 13 = 0"));
+    execSql(*m_db, QStringLiteral("Update Transactions Set AccIDPayer = NULL Where TransId % 17 = 0"));
     compareWithSeparateSums("after updates");
 
-    ExecSql(*m_db, QStringLiteral("Delete From Transactions Where TransId % 3 = 0"));
+    execSql(*m_db, QStringLiteral("Delete From Transactions Where TransId % 3 = 0"));
     compareWithSeparateSums("after deletes");
 
-    StartDbTransaction(*m_db);
+    startDbTransaction(*m_db);
     addRandomTransactions(random, 50);
-    ExecSql(*m_db, QStringLiteral("Delete From Transactions Where TransId % 4 = 0"));
+    execSql(*m_db, QStringLiteral("Delete From Transactions Where TransId % 4 = 0"));
     compareWithSeparateSums("inside a transaction");
-    RollbackDbTransaction(*m_db);
+    rollbackDbTransaction(*m_db);
     compareWithSeparateSums("after a rollback");
 
     m_db->close();
@@ -379,23 +379,23 @@ void tst_DataHelpers::balanceMatchesSeparateSumsThroughChanges()
     addRandomTransactions(random, 20);
     compareWithSeparateSums("on a new connection");
 
-    ExecSql(*m_db, QStringLiteral("Delete From Transactions"));
+    execSql(*m_db, QStringLiteral("Delete From Transactions"));
     compareWithSeparateSums("after emptying the table");
 }
 
 void tst_DataHelpers::balanceOfAnIdThatIsNotANumber()
 {
     addTransaction(QStringLiteral("0"), 500, 5, QVariant(), QStringLiteral("1389/05/10"));
-    QCOMPARE(AccountBalanceBefore(*m_db, QString(), QStringLiteral("1389/05/11")), 0.0);
-    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("x"), QStringLiteral("1389/05/11")), 0.0);
+    QCOMPARE(accountBalanceBefore(*m_db, QString(), QStringLiteral("1389/05/11")), 0.0);
+    QCOMPARE(accountBalanceBefore(*m_db, QStringLiteral("x"), QStringLiteral("1389/05/11")), 0.0);
     // Digits with a leading zero name the same account, as in the plain sums.
-    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("05"), QStringLiteral("1389/05/11")), -500.0);
+    QCOMPARE(accountBalanceBefore(*m_db, QStringLiteral("05"), QStringLiteral("1389/05/11")), -500.0);
 }
 
 void tst_DataHelpers::balanceReadsThroughIndexes()
 {
     addTransaction(QStringLiteral("0"), 500, 5, 6, QStringLiteral("1389/05/10"));
-    AccountBalanceBefore(*m_db, QStringLiteral("5"), QStringLiteral("1389/05/11"));
+    accountBalanceBefore(*m_db, QStringLiteral("5"), QStringLiteral("1389/05/11"));
     const QVariantMap params{{QStringLiteral(":AccID"), 5},
                              {QStringLiteral(":Month"), QStringLiteral("1389/05")},
                              {QStringLiteral(":Date"), QStringLiteral("1389/05/11")}};
@@ -426,30 +426,30 @@ void tst_DataHelpers::balanceReadsThroughIndexes()
 
 void tst_DataHelpers::transactionsOneAtATime()
 {
-    StartDbTransaction(*m_db);
+    startDbTransaction(*m_db);
     try {
-        StartDbTransaction(*m_db);
+        startDbTransaction(*m_db);
         QFAIL("a second transaction was started");
     } catch (const DbError &error) {
         QCOMPARE(error.message(), QStringLiteral("Database is already within a transaction"));
     }
-    RollbackDbTransaction(*m_db);
+    rollbackDbTransaction(*m_db);
     QVERIFY(!m_db->inTransaction());
 }
 
 void tst_DataHelpers::rollbackDiscardsAndCommitKeeps()
 {
-    StartDbTransaction(*m_db);
-    ExecSql(*m_db, QStringLiteral("Insert Into Family (FamilyName, FamilyIcon) Values (?, 1)"),
+    startDbTransaction(*m_db);
+    execSql(*m_db, QStringLiteral("Insert Into Family (FamilyName, FamilyIcon) Values (?, 1)"),
             {QStringLiteral("a")});
-    RollbackDbTransaction(*m_db);
-    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Family"), QStringLiteral("Count(*)")), QStringLiteral("0"));
+    rollbackDbTransaction(*m_db);
+    QCOMPARE(selectScalar(*m_db, QStringLiteral("Family"), QStringLiteral("Count(*)")), QStringLiteral("0"));
 
-    StartDbTransaction(*m_db);
-    ExecSql(*m_db, QStringLiteral("Insert Into Family (FamilyId, FamilyName, FamilyIcon) Values (?, ?, 1)"),
-            {NextId(*m_db, QStringLiteral("Family"), QStringLiteral("FamilyId"), 1), QStringLiteral("b")});
-    CommitDbTransaction(*m_db);
-    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Family"), QStringLiteral("FamilyName"),
+    startDbTransaction(*m_db);
+    execSql(*m_db, QStringLiteral("Insert Into Family (FamilyId, FamilyName, FamilyIcon) Values (?, ?, 1)"),
+            {nextId(*m_db, QStringLiteral("Family"), QStringLiteral("FamilyId"), 1), QStringLiteral("b")});
+    commitDbTransaction(*m_db);
+    QCOMPARE(selectScalar(*m_db, QStringLiteral("Family"), QStringLiteral("FamilyName"),
                           QStringLiteral("FamilyId = ?"), {1}),
              QStringLiteral("b"));
 }
@@ -460,22 +460,22 @@ void tst_DataHelpers::balanceSeesWritesOfAnotherConnection()
 {
     const QString after = QStringLiteral("1389/06/01");
     addTransaction(QStringLiteral("1"), 1000, QVariant(), 5, QStringLiteral("1389/05/10"));
-    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), after), 1000.0);
+    QCOMPARE(accountBalanceBefore(*m_db, QStringLiteral("5"), after), 1000.0);
 
     Database other(QStringLiteral("second"));
     other.open(m_db->filePath());
-    ExecSql(other, QStringLiteral("Insert Into Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
+    execSql(other, QStringLiteral("Insert Into Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
                                   "AccIdReceiver, TransType) Values ('t', '1389/05/12', 300, 5, 6, '0')"));
-    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), after), 700.0);
-    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("6"), after), 300.0);
+    QCOMPARE(accountBalanceBefore(*m_db, QStringLiteral("5"), after), 700.0);
+    QCOMPARE(accountBalanceBefore(*m_db, QStringLiteral("6"), after), 300.0);
 
-    ExecSql(other, QStringLiteral("Update Transactions Set TransAmount = 400 Where TransAmount = 300"));
-    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), after), 600.0);
-    ExecSql(other, QStringLiteral("Delete From Transactions Where TransAmount = 1000"));
-    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), after), -400.0);
+    execSql(other, QStringLiteral("Update Transactions Set TransAmount = 400 Where TransAmount = 300"));
+    QCOMPARE(accountBalanceBefore(*m_db, QStringLiteral("5"), after), 600.0);
+    execSql(other, QStringLiteral("Delete From Transactions Where TransAmount = 1000"));
+    QCOMPARE(accountBalanceBefore(*m_db, QStringLiteral("5"), after), -400.0);
     // And this connection's own writes still count through the triggers.
     addTransaction(QStringLiteral("2"), 50, 6, 5, QStringLiteral("1389/05/20"));
-    QCOMPARE(AccountBalanceBefore(*m_db, QStringLiteral("5"), after), -350.0);
+    QCOMPARE(accountBalanceBefore(*m_db, QStringLiteral("5"), after), -350.0);
 }
 
 static QString familyNames(Database &db)
@@ -494,15 +494,15 @@ void tst_DataHelpers::joinedWriterUndoesOnlyItsOwnStatements()
     const QString insert = QStringLiteral("Insert Into Family (FamilyName, FamilyIcon) Values (?, 1)");
     {
         DbTransaction caller(*m_db);
-        ExecSql(*m_db, insert, {QStringLiteral("a")});
+        execSql(*m_db, insert, {QStringLiteral("a")});
         {
             DbTransaction writer(*m_db, DbTransaction::Mode::JoinOpen);
-            ExecSql(*m_db, insert, {QStringLiteral("b")});
+            execSql(*m_db, insert, {QStringLiteral("b")});
             // Left without commit, as a writer that threw.
         }
         {
             DbTransaction writer(*m_db, DbTransaction::Mode::JoinOpen);
-            ExecSql(*m_db, insert, {QStringLiteral("c")});
+            execSql(*m_db, insert, {QStringLiteral("c")});
             writer.commit();
         }
         QVERIFY(m_db->inTransaction());
@@ -513,7 +513,7 @@ void tst_DataHelpers::joinedWriterUndoesOnlyItsOwnStatements()
 
     {
         DbTransaction alone(*m_db, DbTransaction::Mode::JoinOpen);
-        ExecSql(*m_db, insert, {QStringLiteral("d")});
+        execSql(*m_db, insert, {QStringLiteral("d")});
         alone.commit();
     }
     QVERIFY(!m_db->inTransaction());
@@ -542,9 +542,9 @@ void tst_DataHelpers::idTexts()
     if (!bound.isNull())
         QCOMPARE(value, bound);
     // Stored in an INTEGER column, an empty id is NULL, never ''.
-    ExecSql(*m_db, QStringLiteral("Insert Into Transactions (TransId, AccIDPayer) Values (1, ?)"), {value});
+    execSql(*m_db, QStringLiteral("Insert Into Transactions (TransId, AccIDPayer) Values (1, ?)"), {value});
     const QString type =
-        SelectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("typeof(AccIDPayer)"));
+        selectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("typeof(AccIDPayer)"));
     QCOMPARE(type, bound.isNull() ? QStringLiteral("null")
                                   : (bound.typeId() == QMetaType::LongLong ? QStringLiteral("integer")
                                                                            : QStringLiteral("text")));
@@ -568,8 +568,8 @@ void tst_DataHelpers::amountsReadAsPlainDecimals()
     QFETCH(double, amount);
     QFETCH(QString, text);
 
-    ExecSql(*m_db, QStringLiteral("Insert Into Transactions (TransId, TransAmount) Values (1, ?)"), {amount});
-    QCOMPARE(SelectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransAmount")), text);
+    execSql(*m_db, QStringLiteral("Insert Into Transactions (TransId, TransAmount) Values (1, ?)"), {amount});
+    QCOMPARE(selectScalar(*m_db, QStringLiteral("Transactions"), QStringLiteral("TransAmount")), text);
 }
 
 QTEST_GUILESS_MAIN(tst_DataHelpers)

@@ -34,10 +34,10 @@ void tst_TextHelpers::flags()
 {
     QFETCH(QString, text);
     QFETCH(bool, isTrue);
-    QCOMPARE(TextIsTrue(text), isTrue);
-    QCOMPARE(BoolToText(false), QStringLiteral("0"));
-    QCOMPARE(BoolToText(true), QStringLiteral("1"));
-    QVERIFY(TextIsTrue(BoolToText(true)));
+    QCOMPARE(textIsTrue(text), isTrue);
+    QCOMPARE(boolToText(false), QStringLiteral("0"));
+    QCOMPARE(boolToText(true), QStringLiteral("1"));
+    QVERIFY(textIsTrue(boolToText(true)));
 }
 
 void tst_TextHelpers::leftPadding_data()
@@ -59,7 +59,7 @@ void tst_TextHelpers::leftPadding()
     QFETCH(QString, text);
     QFETCH(int, length);
     QFETCH(QString, expected);
-    QCOMPARE(LeftPad(fill, text, length), expected);
+    QCOMPARE(leftPad(fill, text, length), expected);
 }
 
 void tst_TextHelpers::replacements_data()
@@ -104,7 +104,7 @@ void tst_TextHelpers::replacements()
     QFETCH(QString, find);
     QFETCH(QString, replacement);
     QFETCH(QString, expected);
-    QCOMPARE(ReplaceAll(text, find, replacement), expected);
+    QCOMPARE(replaceAll(text, find, replacement), expected);
 }
 
 void tst_TextHelpers::amountFormats_data()
@@ -127,7 +127,7 @@ void tst_TextHelpers::amountFormats()
 {
     QFETCH(double, amount);
     QFETCH(QString, expected);
-    QCOMPARE(FormatAmount(amount), expected);
+    QCOMPARE(formatAmount(amount), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_TextHelpers)

@@ -177,7 +177,7 @@ static QList<LedgerRow> ledgerRows(int count)
         row.remain = row.crAmount - row.dbAmount;
         rows.append(row);
     }
-    ApplyRunningBalance(rows, 10000000);
+    applyRunningBalance(rows, 10000000);
     return rows;
 }
 

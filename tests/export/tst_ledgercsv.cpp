@@ -71,7 +71,7 @@ void TestLedgerCsv::writesTitlesRowsAndQuotes()
     rows[1].transTitle = QStringLiteral("خرید \"ویژه\"\nدو خط");
     rows[1].dbAmount = 250000.5;
     rows[1].remain = -250000.5;
-    ApplyRunningBalance(rows, -100);
+    applyRunningBalance(rows, -100);
 
     const QString path = m_env->filePath(QStringLiteral("ledger.csv"));
     ExportLedgerCsv(rows, path, QStringLiteral(";"));

@@ -27,7 +27,7 @@ bool keepsItsPromises(const SmsReading &reading)
     if (!reading.ok())
         return reasons.contains(reading.skipReason) || reading.skipReason.startsWith(groupingStart);
     const SmsDraft &draft = *reading.draft;
-    return IsValidSolarHijriText(draft.date) && (draft.time.isEmpty() || time.match(draft.time).hasMatch()) &&
+    return isValidSolarHijriText(draft.date) && (draft.time.isEmpty() || time.match(draft.time).hasMatch()) &&
            (draft.kind == TransactionType::Payment || draft.kind == TransactionType::Receipt) &&
            draft.amount > 0 && draft.amount < WriteChecks::AmountLimit &&
            std::floor(draft.amount) == draft.amount &&

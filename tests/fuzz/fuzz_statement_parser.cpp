@@ -27,7 +27,7 @@ void checkReadings(const QList<StatementEntry> &entries)
                 continue;
             }
             const SmsDraft &draft = *reading.draft;
-            if (!IsValidSolarHijriText(draft.date) || !(draft.amount > 0) ||
+            if (!isValidSolarHijriText(draft.date) || !(draft.amount > 0) ||
                 (draft.kind != TransactionType::Payment && draft.kind != TransactionType::Receipt))
                 std::abort();
         }

@@ -207,7 +207,7 @@ void TestDisplayChoice::amountWords_data()
     QTest::addColumn<Options>("options");
     QTest::addColumn<QString>("words");
 
-    const auto w = [](const char *digits) { return NumberToWords(QString::fromLatin1(digits)); };
+    const auto w = [](const char *digits) { return numberToWords(QString::fromLatin1(digits)); };
     QTest::newRow("empty latin rials") << QString() << LatinRials << w("0") + u" ریال"_s;
     QTest::newRow("empty persian tomans") << QString() << PersianTomans << w("0") + u" تومان"_s;
     QTest::newRow("1 rial") << u"1"_s << PersianRials << w("1") + u" ریال"_s;

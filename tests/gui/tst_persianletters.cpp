@@ -313,11 +313,11 @@ void TestPersianLetters::calendarAndWords()
 {
     LetterCheck letters({});
     for (int month = 1; month <= 12; ++month)
-        letters.check(u"month %1"_s.arg(month), SolarHijriMonthName(month));
+        letters.check(u"month %1"_s.arg(month), solarHijriMonthName(month));
     for (int day = 1; day <= 7; ++day)
-        letters.check(u"weekday %1"_s.arg(day), DayName(day));
+        letters.check(u"weekday %1"_s.arg(day), dayName(day));
     for (int day = 1; day <= 31; ++day)
-        letters.check(u"ordinal %1"_s.arg(day), DayOrdinalWord(day));
+        letters.check(u"ordinal %1"_s.arg(day), dayOrdinalWord(day));
     // Every units, tens and hundreds word, and each scale word.
     for (const char *digits : {"0",
                                "1",
@@ -361,10 +361,10 @@ void TestPersianLetters::calendarAndWords()
                                "1000000000",
                                "1000000000000"})
         letters.check(u"words %1"_s.arg(QLatin1StringView(digits)),
-                      NumberToWords(QString::fromLatin1(digits)));
+                      numberToWords(QString::fromLatin1(digits)));
     QString words;
     QString error;
-    QVERIFY(SolarHijriDateInWords(u"1403/10/05"_s, words, error));
+    QVERIFY(solarHijriDateInWords(u"1403/10/05"_s, words, error));
     letters.check(u"date in words"_s, words);
     QVERIFY2(letters.found().isEmpty(), qPrintable(letters.found().join(u'\n')));
 }

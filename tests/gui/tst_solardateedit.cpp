@@ -26,7 +26,7 @@ const QString InvalidDate = QStringLiteral("تاریخ وارد شده معتب�
 
 QDate solar(int year, int month, int day)
 {
-    return SolarHijriTextToDate(QStringLiteral("%1/%2/%3")
+    return solarHijriTextToDate(QStringLiteral("%1/%2/%3")
                                     .arg(year)
                                     .arg(month, 2, 10, QLatin1Char('0'))
                                     .arg(day, 2, 10, QLatin1Char('0')));
@@ -34,7 +34,7 @@ QDate solar(int year, int month, int day)
 
 QString title(int month, int year)
 {
-    return SolarHijriMonthName(month) + u' ' + QString::number(year);
+    return solarHijriMonthName(month) + u' ' + QString::number(year);
 }
 
 } // namespace
@@ -396,7 +396,7 @@ void tst_SolarDateEdit::dialogNavigation()
     QTest::keyClick(dialog.calendar(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(dialog.calendar()->calendarDate(), expected);
     int year = expected.year(), month = expected.month(), day = expected.day();
-    QVERIFY(GregorianToSolarHijri(year, month, day));
+    QVERIFY(gregorianToSolarHijri(year, month, day));
     QCOMPARE(dialog.titleText(), title(month, year));
 }
 

@@ -186,7 +186,7 @@ void TestReportPdf::everyReportSearchable()
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(report.name), qPrintable(text));
     QVERIFY2(text.contains(name), qPrintable(text));
-    QVERIFY2(text.contains(FormatAmount(largestTotal)), qPrintable(text));
+    QVERIFY2(text.contains(formatAmount(largestTotal)), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("بانک")));
 }
 

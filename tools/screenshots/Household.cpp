@@ -232,12 +232,12 @@ Household Household::fill(Database &db)
 
 QString Household::bankMessages(Database &db) const
 {
-    const double balance = AccountBalanceAtEndOf(db, bankId, LastLedgerDay);
+    const double balance = accountBalanceAtEndOf(db, bankId, LastLedgerDay);
     const QStringList messages = {
         u"حساب0112233445\nبرداشت%1\nمانده%2\n%3-10:24"_s.arg(
-            FormatAmount(MessageWithdrawal), FormatAmount(balance - MessageWithdrawal), MessagesDay),
+            formatAmount(MessageWithdrawal), formatAmount(balance - MessageWithdrawal), MessagesDay),
         u"حساب0112233445\nواریز%1\nمانده%2\n%3-16:05"_s.arg(
-            FormatAmount(MessageDeposit), FormatAmount(balance - MessageWithdrawal + MessageDeposit),
+            formatAmount(MessageDeposit), formatAmount(balance - MessageWithdrawal + MessageDeposit),
             MessagesDay),
     };
     return messages.join(u"\n\n"_s);

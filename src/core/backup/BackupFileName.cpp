@@ -7,9 +7,9 @@
 
 QString BackupFileName::statementFileName(const QDateTime &now)
 {
-    const QString date = ReplaceAll(DateToSolarHijriText(now.date()).mid(2), QStringLiteral("/"), QString());
+    const QString date = replaceAll(dateToSolarHijriText(now.date()).mid(2), QStringLiteral("/"), QString());
     const QString time =
-        ReplaceAll(now.time().toString(QStringLiteral("hh:mm:ss")), QStringLiteral(":"), QString());
+        replaceAll(now.time().toString(QStringLiteral("hh:mm:ss")), QStringLiteral(":"), QString());
     return QStringLiteral("B") + date + u'-' + time + QStringLiteral(".brf");
 }
 

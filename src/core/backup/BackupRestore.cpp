@@ -18,7 +18,7 @@ QString BackupRestore::Opened::problem() const
 BackupRestore::Opened BackupRestore::open(Database &db, const QString &archivePath,
                                           const QString &userPassword)
 {
-    QStringList passwords{Settings::value(Settings::Key::DatabasePassword)};
+    QStringList passwords{Settings::value(Settings::Key::databasePassword)};
     if (!userPassword.isEmpty())
         passwords << userPassword;
     Opened opened;

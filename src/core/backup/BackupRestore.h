@@ -10,7 +10,7 @@ class Database;
 
 // Restoring a backup archive, in the steps the window and kelvaro-cli both go through, so that
 // their checks, snapshot and messages are the same:
-//   1. open(): read the archive's statement file (with DatabasePassword, then any password of the
+//   1. open(): read the archive's statement file (with databasePassword, then any password of the
 //      user's own) and check every statement and row; nothing changes.
 //   2. the caller asks the user, or asks for a password when that was what failed; when the
 //      archive's start-up password differs from the current one, it says so and asks which to
@@ -51,7 +51,7 @@ struct Opened
     QString passwordNotice() const;
 };
 
-// userPassword is tried after DatabasePassword when it is not empty.
+// userPassword is tried after databasePassword when it is not empty.
 Opened open(Database &db, const QString &archivePath, const QString &userPassword = {});
 
 struct Done

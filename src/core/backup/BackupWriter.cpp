@@ -31,7 +31,7 @@ BackupWriter::Result BackupWriter::create(Database &db, const Request &request,
     const bool ownPassword = !request.password.isEmpty();
     BackupArchive::write(
         result.archivePath, name, [&statements] { return statements.next(); },
-        ownPassword ? request.password : Settings::value(Settings::Key::DatabasePassword),
+        ownPassword ? request.password : Settings::value(Settings::Key::databasePassword),
         ownPassword ? BackupArchive::Encryption::Aes256 : BackupArchive::Encryption::Traditional,
         request.description);
     return result;

@@ -9,7 +9,7 @@ class Database;
 // Taking a backup: the statement file of every table but the Hafez verses, zipped into
 // "B<YYMMDD>-<hhmmss>.brf.zip" in the chosen folder, with the description as the archive's
 // comment. Without a password of the user's own the entry is encrypted the traditional way with
-// DatabasePassword, which the earlier program reads too; with one, AES-256 with it.
+// databasePassword, which the earlier program reads too; with one, AES-256 with it.
 //
 // The statement file goes into the archive as it is read from the database, encrypted on the
 // way: it is never written anywhere in plain text, so a backup that is killed leaves no copy of
@@ -23,7 +23,7 @@ struct Request
 {
     QString folder;
     QString description;
-    QString password; // empty: DatabasePassword with traditional encryption
+    QString password; // empty: databasePassword with traditional encryption
 };
 
 struct Result

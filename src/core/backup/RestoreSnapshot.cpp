@@ -72,7 +72,7 @@ QString RestoreSnapshot::take(Database &db)
         QFile::remove(QDir(target).filePath(left));
     const QDateTime now = Clock::now();
     const QString stamp =
-        DateToSolarHijriText(now.date()).remove(u'/') + u'-' + now.toString(QStringLiteral("hhmmss"));
+        dateToSolarHijriText(now.date()).remove(u'/') + u'-' + now.toString(QStringLiteral("hhmmss"));
     // A number after the moment keeps two snapshots of one second apart and in order: one more
     // than the highest of that second, never a gap left by a removed one.
     const QString prefix = QStringLiteral("KVDB-%1-").arg(stamp);

@@ -13,7 +13,7 @@
 struct BudgetRow
 {
     QString grpCode;
-    QString grpTitle; // the group's path (GroupPath)
+    QString grpTitle; // the group's path (groupPath)
     bool isSubgroup = false;
     bool hasSubgroups = false;
     QString budgetType = BudgetPeriod::NoLine;

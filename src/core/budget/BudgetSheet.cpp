@@ -84,7 +84,7 @@ QList<BudgetRow> load(Database &db, const QString &bgyId, const QString &year)
     for (const Groups::GroupRow &group : Groups::listGroups(db, Groups::ExpenseType)) {
         BudgetRow row;
         row.grpCode = group.grpCode;
-        row.grpTitle = GroupPath(db, group.grpCode);
+        row.grpTitle = groupPath(db, group.grpCode);
         row.isSubgroup = group.parent != Groups::RootParent;
         const auto line = lines.constFind(group.grpCode);
         if (line != lines.constEnd() && BudgetPeriod::isPeriod(line->budgetType))

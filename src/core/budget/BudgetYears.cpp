@@ -39,7 +39,7 @@ std::optional<int> completeYear(const QString &typed, int currentYear)
     const QString digits = asciiDigits(typed.trimmed());
     if (digits.isEmpty() || digits.size() > 4 || !isDigits(digits))
         return std::nullopt;
-    return CompleteShortYear(digits, true, currentYear).toInt();
+    return completeShortYear(digits, true, currentYear).toInt();
 }
 
 std::optional<int> yearFromTyped(const QString &typed, int currentYear)
@@ -62,7 +62,7 @@ QList<YearRow> listYears(Database &db)
 
 QString findYear(Database &db, const QString &year)
 {
-    return SelectScalar(db, QStringLiteral("BudgetYears"), QStringLiteral("bgyId"),
+    return selectScalar(db, QStringLiteral("BudgetYears"), QStringLiteral("bgyId"),
                         QStringLiteral("bgyYear = ?"), {year});
 }
 

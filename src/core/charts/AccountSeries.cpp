@@ -20,7 +20,7 @@ QList<AccountPoint> accountPoints(Database &db, const QString &accountId, const 
 {
     // The ledger already sides every row and carries the running balance; reading it here keeps
     // the chart, the ledger and the statement from ever disagreeing.
-    const Ledger ledger = LoadLedger(db, accountId, dateFrom, dateTo);
+    const Ledger ledger = loadLedger(db, accountId, dateFrom, dateTo);
     QList<AccountPoint> points;
     for (const LedgerRow &row : ledger.rows) {
         // A transfer from the account to itself comes as two ledger lines, one per side.

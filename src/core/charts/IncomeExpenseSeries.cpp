@@ -36,11 +36,11 @@ QList<IncomeExpenseMonth> incomeExpenseByMonth(Database &db, int year)
 {
     QList<IncomeExpenseMonth> months;
     for (int month = 1; month <= 12; ++month)
-        months.append({month, SolarHijriMonthName(month), 0, 0});
+        months.append({month, solarHijriMonthName(month), 0, 0});
 
     const QString dateFrom = yearText(year) + QStringLiteral("/01/01");
     const QString dateTo =
-        yearText(year) + QStringLiteral("/12/") + QString::number(DaysInMonth(year, 12, true));
+        yearText(year) + QStringLiteral("/12/") + QString::number(daysInMonth(year, 12, true));
     QSqlQuery query = db.exec(
         monthSumsSql(),
         QVariantMap{{QStringLiteral(":Expense"), TransactionTypeCode::stored(TransactionType::Payment)},

@@ -24,7 +24,7 @@ Select substr(TransDate, 6, 2) As MonthText, Sum(TransAmount)
         const int month = query.value(0).toString().toInt();
         if (month < 1 || month > 12)
             continue; // a stored text that is no date belongs to no month
-        months.append({month, SolarHijriMonthName(month), query.value(1).toDouble()});
+        months.append({month, solarHijriMonthName(month), query.value(1).toDouble()});
     }
     return months;
 }

@@ -155,7 +155,7 @@ QString insertBook(Database &db, const QString &accountId, const BookInput &inpu
                 "INSERT INTO CheckBooks (AccId, CreateDate, StartNo, Qty, EndNo) VALUES (?, ?, ?, ?, ?)"),
             values);
     // Read inside the transaction, so the key is the one the insert just took.
-    const QString id = SelectScalar(db, QStringLiteral("CheckBooks"), QStringLiteral("Max(ID)"));
+    const QString id = selectScalar(db, QStringLiteral("CheckBooks"), QStringLiteral("Max(ID)"));
     transaction.commit();
     return id;
 }

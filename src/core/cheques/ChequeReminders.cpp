@@ -14,12 +14,12 @@ QString title(const Cheques::ChequeRow &cheque)
 {
     return QStringLiteral("سررسید چک شماره ") + cheque.chkNo + QStringLiteral(" مورخ ") + cheque.chkDate +
            QStringLiteral(" در وجه ") + cheque.chkDarVajh + QStringLiteral(" بابت ") + cheque.chkBabat +
-           QStringLiteral(" به مبلغ ") + FormatAmount(cheque.chkAmount);
+           QStringLiteral(" به مبلغ ") + formatAmount(cheque.chkAmount);
 }
 
 void add(Database &db, const Cheques::ChequeRow &cheque, int daysBefore)
 {
-    AddReminder(db, title(cheque), ReminderStore::ChequeType, cheque.chkId,
+    addReminder(db, title(cheque), ReminderStore::ChequeType, cheque.chkId,
                 ReminderMoment::reminderDateBefore(cheque.chkDate, daysBefore),
                 ReminderMoment::timeText(Clock::now().time()), cheque.chkDate);
 }

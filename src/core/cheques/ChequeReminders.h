@@ -16,7 +16,7 @@ namespace ChequeReminders {
 // amount grouped by thousands, as the amount box shows it.
 QString title(const Cheques::ChequeRow &cheque);
 
-// Writes the reminder of the cheque through AddReminder inside the caller's transaction: due on
+// Writes the reminder of the cheque through addReminder inside the caller's transaction: due on
 // the Gregorian day daysBefore days before ChkDate, from the time of day of Clock::now().
 void add(Database &db, const Cheques::ChequeRow &cheque, int daysBefore);
 

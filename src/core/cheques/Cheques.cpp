@@ -57,7 +57,7 @@ bool numberUsedElsewhere(Database &db, const ChequeInput &input, const QString &
         condition += QStringLiteral(" And ChkID <> ?");
         params << sqlId(chequeId);
     }
-    return SelectScalar(db, QStringLiteral("Checks"), QStringLiteral("Count(*)"), condition, params)
+    return selectScalar(db, QStringLiteral("Checks"), QStringLiteral("Count(*)"), condition, params)
                .toLongLong() > 0;
 }
 
@@ -73,7 +73,7 @@ ChequeRow rowOf(const ChequeInput &input, const QString &chequeId)
     row.chkDarVajh = input.darVajh;
     row.chkAmount = input.amount;
     row.chkReceiverId = input.receiverId;
-    row.chkIsReminder = BoolToText(input.reminder);
+    row.chkIsReminder = boolToText(input.reminder);
     row.chkReminderDay = QString::number(input.reminderDays);
     row.chkGrpCode = input.groupCode;
     return row;
@@ -163,7 +163,7 @@ QString insertCheque(Database &db, const ChequeInput &input)
     DbTransaction transaction(db);
     // Checked inside the transaction, so no other cheque can take the number in between.
     WriteChecks::enforce(validate(db, input));
-    const QString chequeId = NextId(db, QStringLiteral("Checks"), QStringLiteral("ChkID"), 1);
+    const QString chequeId = nextId(db, QStringLiteral("Checks"), QStringLiteral("ChkID"), 1);
     const ChequeRow row = rowOf(input, chequeId);
     QVariantList values = columnValues(row);
     values.prepend(sqlId(chequeId));

@@ -101,7 +101,7 @@ std::optional<ChequeRow> cheque(Database &db, const QString &chequeId);
 // Writers: one database transaction each; input validate() refuses throws WriteRefused (for a
 // number already used: DuplicateNumberMessage), a failed statement DbError, and nothing is
 // written. The reminder, when asked for, is written with the time of the save (Clock::now()).
-// insertCheque returns the new ChkID (NextId over Checks).
+// insertCheque returns the new ChkID (nextId over Checks).
 QString insertCheque(Database &db, const ChequeInput &input);
 // Rewrites every column, the status in progress again, and replaces the reminder. A cheque not in
 // progress throws WriteRefused with EditRefusalMessage; one no longer there, DbError.

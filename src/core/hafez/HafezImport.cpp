@@ -88,9 +88,9 @@ HafezImport::Parsed HafezImport::readFile(const QString &path)
 void HafezImport::replaceAll(Database &db, const QList<Poem> &poems)
 {
     DbTransaction transaction(db);
-    ExecSql(db, QStringLiteral("DELETE FROM Hafez"));
+    execSql(db, QStringLiteral("DELETE FROM Hafez"));
     for (const Poem &poem : poems) {
-        ExecSql(db, QStringLiteral("INSERT INTO Hafez (IndexId, Title, FullText) VALUES (?, ?, ?)"),
+        execSql(db, QStringLiteral("INSERT INTO Hafez (IndexId, Title, FullText) VALUES (?, ?, ?)"),
                 {poem.number, poem.title, poem.fullText});
     }
     transaction.commit();

@@ -7,7 +7,7 @@
 
 qint64 HafezVerses::count(Database &db)
 {
-    return SelectScalar(db, QStringLiteral("Hafez"), QStringLiteral("Count(*)")).toLongLong();
+    return selectScalar(db, QStringLiteral("Hafez"), QStringLiteral("Count(*)")).toLongLong();
 }
 
 HafezVerses::Verse HafezVerses::pick(Database &db, const std::function<qint64(qint64)> &draw)
@@ -30,6 +30,6 @@ qint64 HafezVerses::randomPlace(qint64 count)
 
 QString HafezVerses::fullText(Database &db, int number)
 {
-    return LookupField(db, QStringLiteral("Hafez"), QStringLiteral("IndexId"), QStringLiteral("FullText"),
+    return lookupField(db, QStringLiteral("Hafez"), QStringLiteral("IndexId"), QStringLiteral("FullText"),
                        number);
 }

@@ -20,10 +20,10 @@ struct Ledger
 
 // Reads the balance before dateFrom and the rows of the range, then fills every row's runningBalance.
 // Throws DbError.
-Ledger LoadLedger(Database &db, const QString &accountId, const QString &dateFrom, const QString &dateTo);
+Ledger loadLedger(Database &db, const QString &accountId, const QString &dateFrom, const QString &dateTo);
 
 // runningBalance of each row = opening plus the remain of that row and of every row before it.
-void ApplyRunningBalance(QList<LedgerRow> &rows, double opening);
+void applyRunningBalance(QList<LedgerRow> &rows, double opening);
 
 // The row index of the transaction, or -1 when it is not in the rows.
-qsizetype FindLedgerRow(const QList<LedgerRow> &rows, qint64 transId);
+qsizetype findLedgerRow(const QList<LedgerRow> &rows, qint64 transId);

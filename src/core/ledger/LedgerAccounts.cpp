@@ -6,7 +6,7 @@
 
 #include <QSqlQuery>
 
-QList<LedgerAccount> LoadLedgerAccounts(Database &db)
+QList<LedgerAccount> loadLedgerAccounts(Database &db)
 {
     QSqlQuery query = db.exec(QStringLiteral("Select PayeeId, Name From Payees"));
     QList<LedgerAccount> accounts;
@@ -18,17 +18,17 @@ QList<LedgerAccount> LoadLedgerAccounts(Database &db)
     return accounts;
 }
 
-qsizetype DefaultLedgerAccountIndex(const QList<LedgerAccount> &accounts, const QString &defaultAccount)
+qsizetype defaultLedgerAccountIndex(const QList<LedgerAccount> &accounts, const QString &defaultAccount)
 {
     if (!defaultAccount.isEmpty()) {
-        const qsizetype found = FindLedgerAccount(accounts, defaultAccount);
+        const qsizetype found = findLedgerAccount(accounts, defaultAccount);
         if (found >= 0)
             return found;
     }
     return accounts.size() - 1;
 }
 
-qsizetype FindLedgerAccount(const QList<LedgerAccount> &accounts, const QString &accountId)
+qsizetype findLedgerAccount(const QList<LedgerAccount> &accounts, const QString &accountId)
 {
     for (qsizetype i = 0; i < accounts.size(); ++i) {
         if (accounts.at(i).accId == accountId)

@@ -14,11 +14,11 @@ struct LedgerAccount
 
 // Every account and counterparty in Persian name order (NameOrder.h), ties by key, as the ledger
 // offers them. Throws DbError.
-QList<LedgerAccount> LoadLedgerAccounts(Database &db);
+QList<LedgerAccount> loadLedgerAccounts(Database &db);
 
 // The entry the ledger opens on: the one whose AccId is defaultAccount, else the last in name
 // order; -1 for an empty list.
-qsizetype DefaultLedgerAccountIndex(const QList<LedgerAccount> &accounts, const QString &defaultAccount);
+qsizetype defaultLedgerAccountIndex(const QList<LedgerAccount> &accounts, const QString &defaultAccount);
 
 // The entry with that AccId, or -1.
-qsizetype FindLedgerAccount(const QList<LedgerAccount> &accounts, const QString &accountId);
+qsizetype findLedgerAccount(const QList<LedgerAccount> &accounts, const QString &accountId);

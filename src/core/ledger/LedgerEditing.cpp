@@ -45,7 +45,7 @@ bool ledgerDeleteRefused(const LedgerRow &row)
     return isAutomatic(row);
 }
 
-void DeleteLedgerTransaction(Database &db, qint64 transId)
+void deleteLedgerTransaction(Database &db, qint64 transId)
 {
     DbTransaction transaction(db);
     if (KeptTransactions::keeperOf(db, QString::number(transId)) == KeptTransactions::Keeper::Automatic)

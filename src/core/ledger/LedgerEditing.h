@@ -31,4 +31,4 @@ bool ledgerDeleteRefused(const LedgerRow &row);
 // Deletes the transaction and its PayeeTrans link in one database transaction: both go, or on a
 // failure (DbError) neither does. An automatic row is refused (WriteRefused with
 // AutomaticDeleteRefusalMessage) and stays.
-void DeleteLedgerTransaction(Database &db, qint64 transId);
+void deleteLedgerTransaction(Database &db, qint64 transId);

@@ -69,7 +69,7 @@ QVariant accountValue(const QString &accountId)
 
 } // namespace
 
-QList<LedgerRow> QueryLedgerRows(Database &db, const QString &accountId, const QString &dateFrom,
+QList<LedgerRow> queryLedgerRows(Database &db, const QString &accountId, const QString &dateFrom,
                                  const QString &dateTo)
 {
     QSqlQuery query = db.exec(

@@ -12,7 +12,7 @@ class Database;
 // which the account takes part: paid when the account is its payer, received when it is its
 // receiver, whatever its type. runningBalance is left at 0: the running balance needs the balance before
 // the range (see Ledger.h). Throws DbError.
-QList<LedgerRow> QueryLedgerRows(Database &db, const QString &accountId, const QString &dateFrom,
+QList<LedgerRow> queryLedgerRows(Database &db, const QString &accountId, const QString &dateFrom,
                                  const QString &dateTo);
 
 // The statement behind it (named parameters :AccID, :DateFrom, :DateTo and :Transfer, the stored

@@ -34,7 +34,7 @@ void remove(Database &db, const QString &loanId, int termNo, const QString &dueD
 void add(Database &db, const QString &loanId, const QString &loanTitle, int termNo, const QString &dueDate,
          double termValue, int daysBefore)
 {
-    AddReminder(db, LoanTexts::reminderTitle(termNo, loanTitle, termValue), ReminderStore::InstalmentType,
+    addReminder(db, LoanTexts::reminderTitle(termNo, loanTitle, termValue), ReminderStore::InstalmentType,
                 loanId, ReminderMoment::reminderDateBefore(dueDate, daysBefore), ReminderMoment::DayStartTime,
                 dueDate);
 }

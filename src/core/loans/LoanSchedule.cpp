@@ -15,7 +15,7 @@ QString twoDigits(int value)
 
 QString dueDate(const QString &loanDate, int termNo, bool firstAtReceipt)
 {
-    if (termNo < 1 || !IsValidSolarHijriText(loanDate))
+    if (termNo < 1 || !isValidSolarHijriText(loanDate))
         return QString();
     const int year = loanDate.left(4).toInt();
     const int month = loanDate.mid(5, 2).toInt();
@@ -25,8 +25,8 @@ QString dueDate(const QString &loanDate, int termNo, bool firstAtReceipt)
     const int monthIndex = (month - 1) + monthsAhead;
     const int dueYear = year + monthIndex / 12;
     const int dueMonth = monthIndex % 12 + 1;
-    const int dueDay = qMin(day, DaysInMonth(dueYear, dueMonth, true));
-    if (!IsValidDate(dueYear, dueMonth, dueDay, true))
+    const int dueDay = qMin(day, daysInMonth(dueYear, dueMonth, true));
+    if (!isValidDate(dueYear, dueMonth, dueDay, true))
         return QString();
     return QString::number(dueYear) + u'/' + twoDigits(dueMonth) + u'/' + twoDigits(dueDay);
 }
@@ -34,7 +34,7 @@ QString dueDate(const QString &loanDate, int termNo, bool firstAtReceipt)
 QList<ScheduledTerm> build(const QString &loanDate, int termCount, double termValue, bool firstAtReceipt)
 {
     QList<ScheduledTerm> terms;
-    if (termCount < 1 || termCount > MaxTermCount || !IsValidSolarHijriText(loanDate))
+    if (termCount < 1 || termCount > MaxTermCount || !isValidSolarHijriText(loanDate))
         return terms;
     for (int termNo = 1; termNo <= termCount; ++termNo) {
         const QString due = dueDate(loanDate, termNo, firstAtReceipt);

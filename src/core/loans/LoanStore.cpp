@@ -167,7 +167,7 @@ QString insert(Database &db, const LoanInput &input)
 {
     WriteChecks::enforce(LoanValidation::validate(input));
     DbTransaction transaction(db);
-    const QString loanId = NextId(db, QStringLiteral("Loans"), QStringLiteral("LoanID"), 1);
+    const QString loanId = nextId(db, QStringLiteral("Loans"), QStringLiteral("LoanID"), 1);
     const QString receiptId = writeReceipt(db, input);
     QVariantList values = columnValues(input, receiptId);
     values.prepend(sqlId(loanId));

@@ -17,7 +17,7 @@ QString reminderTitleHead(int termNo)
 
 QString reminderTitle(int termNo, const QString &loanTitle, double termValue)
 {
-    return reminderTitleHead(termNo) + loanTitle + QStringLiteral(" به مبلغ ") + FormatAmount(termValue);
+    return reminderTitleHead(termNo) + loanTitle + QStringLiteral(" به مبلغ ") + formatAmount(termValue);
 }
 
 } // namespace LoanTexts

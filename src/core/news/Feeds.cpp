@@ -27,11 +27,11 @@ QSet<QString> Feeds::storedNames(Database &db)
 bool Feeds::store(Database &db, const QString &fileName, const QString &text)
 {
     DbTransaction transaction(db);
-    const QString existing = SelectScalar(db, QStringLiteral("Feeds"), QStringLiteral("Count(*)"),
+    const QString existing = selectScalar(db, QStringLiteral("Feeds"), QStringLiteral("Count(*)"),
                                           QStringLiteral("FileName = ?"), {fileName});
     if (existing != QLatin1String("0"))
         return false;
-    ExecSql(db, QStringLiteral(R"(INSERT INTO Feeds (FileName, "Text", UserRead) VALUES (?, ?, '0'))"),
+    execSql(db, QStringLiteral(R"(INSERT INTO Feeds (FileName, "Text", UserRead) VALUES (?, ?, '0'))"),
             {fileName, text});
     transaction.commit();
     return true;
@@ -44,12 +44,12 @@ bool Feeds::storeDownloaded(Database &db, const QString &fileName, const QByteAr
 
 void Feeds::markRead(Database &db, const QString &fileName)
 {
-    ExecSql(db, QStringLiteral("UPDATE Feeds SET UserRead = '1' WHERE FileName = ?"), {fileName});
+    execSql(db, QStringLiteral("UPDATE Feeds SET UserRead = '1' WHERE FileName = ?"), {fileName});
 }
 
 qint64 Feeds::unreadCount(Database &db)
 {
-    return SelectScalar(db, QStringLiteral("Feeds"), QStringLiteral("Count(*)"),
+    return selectScalar(db, QStringLiteral("Feeds"), QStringLiteral("Count(*)"),
                         QStringLiteral("UserRead = '0'"))
         .toLongLong();
 }

@@ -13,7 +13,7 @@ namespace {
 
 QDate solarDate(int year, int month, int day)
 {
-    if (!SolarHijriToGregorian(year, month, day))
+    if (!solarHijriToGregorian(year, month, day))
         return {};
     return QDate(year, month, day);
 }
@@ -38,7 +38,7 @@ QDate nominalDate(const RecurringSchedule &schedule, const QDate &start, int sta
     const int month = int(monthIndex % 12) + 1;
     if (year > 9999)
         return {};
-    const int length = DaysInMonth(int(year), month, true);
+    const int length = daysInMonth(int(year), month, true);
     int day = startDay;
     if (schedule.monthDay == RecurringMonthDay::FixedDay)
         day = schedule.day;
@@ -69,8 +69,8 @@ void forEachOccurrence(const RecurringSchedule &schedule, const QDate &last,
 {
     if (!validate(schedule).ok())
         return;
-    const QDate start = SolarHijriTextToDate(schedule.start);
-    const QDate until = schedule.until.isEmpty() ? QDate() : SolarHijriTextToDate(schedule.until);
+    const QDate start = solarHijriTextToDate(schedule.start);
+    const QDate until = schedule.until.isEmpty() ? QDate() : solarHijriTextToDate(schedule.until);
     const int startYear = schedule.start.left(4).toInt();
     const int startMonth = schedule.start.mid(5, 2).toInt();
     const int startDay = schedule.start.mid(8, 2).toInt();
@@ -78,7 +78,7 @@ void forEachOccurrence(const RecurringSchedule &schedule, const QDate &last,
     int written = 0;
     for (qint64 k = 0;; ++k) {
         const QDate nominal = nominalDate(schedule, start, startYear, startMonth, startDay, k);
-        if (!nominal.isValid() || DateToSolarHijriText(nominal).size() != 10)
+        if (!nominal.isValid() || dateToSolarHijriText(nominal).size() != 10)
             return;
         // A move goes back one day at most: past that, nothing later can come inside the bounds.
         if ((until.isValid() && nominal.addDays(-1) > until) ||
@@ -105,7 +105,7 @@ void forEachOccurrence(const RecurringSchedule &schedule, const QDate &last,
 
 ValidationResult validate(const RecurringSchedule &schedule)
 {
-    if (!IsValidSolarHijriText(schedule.start))
+    if (!isValidSolarHijriText(schedule.start))
         return ValidationResult::failure(StartField, StartMissingMessage);
     if (schedule.every < 1 || schedule.every > EveryMax)
         return ValidationResult::failure(EveryField, EveryRangeMessage);
@@ -115,7 +115,7 @@ ValidationResult validate(const RecurringSchedule &schedule)
     if (schedule.monthDay == RecurringMonthDay::FixedDay && (schedule.day < 1 || schedule.day > 31))
         return ValidationResult::failure(DayField, DayRangeMessage);
     if (!schedule.until.isEmpty() &&
-        (!IsValidSolarHijriText(schedule.until) || schedule.until < schedule.start))
+        (!isValidSolarHijriText(schedule.until) || schedule.until < schedule.start))
         return ValidationResult::failure(UntilField, UntilInvalidMessage);
     if (schedule.count < 0 || schedule.count > CountMax)
         return ValidationResult::failure(CountField, CountRangeMessage);
@@ -124,14 +124,14 @@ ValidationResult validate(const RecurringSchedule &schedule)
 
 QStringList between(const RecurringSchedule &schedule, const QString &from, const QString &to)
 {
-    const QDate first = SolarHijriTextToDate(from);
-    const QDate last = SolarHijriTextToDate(to);
+    const QDate first = solarHijriTextToDate(from);
+    const QDate last = solarHijriTextToDate(to);
     QStringList dates;
-    if (!IsValidSolarHijriText(from) || !IsValidSolarHijriText(to))
+    if (!isValidSolarHijriText(from) || !isValidSolarHijriText(to))
         return dates;
     forEachOccurrence(schedule, last, [&](const QDate &date) {
         if (date >= first)
-            dates << DateToSolarHijriText(date);
+            dates << dateToSolarHijriText(date);
         return true;
     });
     return dates;
@@ -140,12 +140,12 @@ QStringList between(const RecurringSchedule &schedule, const QString &from, cons
 QStringList next(const RecurringSchedule &schedule, const QString &from, int limit)
 {
     QStringList dates;
-    if (!IsValidSolarHijriText(from) || limit <= 0)
+    if (!isValidSolarHijriText(from) || limit <= 0)
         return dates;
-    const QDate first = SolarHijriTextToDate(from);
+    const QDate first = solarHijriTextToDate(from);
     forEachOccurrence(schedule, QDate(), [&](const QDate &date) {
         if (date >= first)
-            dates << DateToSolarHijriText(date);
+            dates << dateToSolarHijriText(date);
         return dates.size() < limit;
     });
     return dates;

@@ -72,7 +72,7 @@ QStringList unpostedDates(Database &db, const RecurringRule &rule, const QString
     const QSet<QString> posted = postedDates(db, rule.ruleId);
     const QString done = RecurringStore::doneThrough(db, rule.ruleId);
     // A Friday moved before may fall on the day before the start.
-    const QString dayBefore = DateToSolarHijriText(SolarHijriTextToDate(rule.schedule.start).addDays(-1));
+    const QString dayBefore = dateToSolarHijriText(solarHijriTextToDate(rule.schedule.start).addDays(-1));
     QStringList dates = RecurringDates::between(rule.schedule, dayBefore, upTo);
     dates.removeIf([&](const QString &date) { return posted.contains(date) || date <= done; });
     return dates;
@@ -94,14 +94,14 @@ QList<RecurringOccurrence> due(Database &db, const QString &upTo, Which which)
 QList<RecurringOccurrence> coming(Database &db, const QString &today)
 {
     QList<RecurringOccurrence> occurrences;
-    const QString tomorrow = NextDayText(today);
+    const QString tomorrow = nextDayText(today);
     if (tomorrow.isEmpty())
         return occurrences;
-    const QDate first = SolarHijriTextToDate(today);
+    const QDate first = solarHijriTextToDate(today);
     for (const RecurringRule &rule : RecurringStore::all(db)) {
         if (rule.daysAhead <= 0)
             continue;
-        const QString last = DateToSolarHijriText(first.addDays(rule.daysAhead));
+        const QString last = dateToSolarHijriText(first.addDays(rule.daysAhead));
         const QSet<QString> posted = postedDates(db, rule.ruleId);
         for (const QString &date : RecurringDates::between(rule.schedule, tomorrow, last)) {
             if (!posted.contains(date))

@@ -16,8 +16,8 @@ namespace RecurringReminders {
 
 void refresh(Database &db, const QString &today)
 {
-    const QDate first = SolarHijriTextToDate(today);
-    if (!IsValidSolarHijriText(today))
+    const QDate first = solarHijriTextToDate(today);
+    if (!isValidSolarHijriText(today))
         return;
     DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
     const QList<RecurringOccurrence> coming = RecurringPosting::coming(db, today);
@@ -25,17 +25,17 @@ void refresh(Database &db, const QString &today)
         if (rule.daysAhead <= 0)
             continue;
         const QString through =
-            SelectScalar(db, QStringLiteral("RecurringRules"), QStringLiteral("RemindedThrough"),
+            selectScalar(db, QStringLiteral("RecurringRules"), QStringLiteral("RemindedThrough"),
                          QStringLiteral("RuleId = ?"), {rule.ruleId});
-        const QString last = DateToSolarHijriText(first.addDays(rule.daysAhead));
+        const QString last = dateToSolarHijriText(first.addDays(rule.daysAhead));
         if (!through.isEmpty() && through >= last)
             continue;
-        const QString from = through.isEmpty() || through < today ? NextDayText(today) : NextDayText(through);
+        const QString from = through.isEmpty() || through < today ? nextDayText(today) : nextDayText(through);
         for (const RecurringOccurrence &occurrence : coming) {
             if (occurrence.ruleId != rule.ruleId || occurrence.occurrenceDate < from ||
                 occurrence.occurrenceDate > last)
                 continue;
-            AddReminder(db, rule.transaction.title, ReminderStore::RecurringType, rule.ruleId,
+            addReminder(db, rule.transaction.title, ReminderStore::RecurringType, rule.ruleId,
                         ReminderMoment::reminderDateBefore(occurrence.occurrenceDate, rule.daysAhead),
                         ReminderMoment::DayStartTime, occurrence.occurrenceDate);
         }

@@ -191,7 +191,7 @@ QString insert(Database &db, const RecurringRule &rule)
                        "?, ?, ?)")
             .arg(Columns),
         columnValues(rule));
-    const QString id = SelectScalar(db, QStringLiteral("RecurringRules"), QStringLiteral("Max(RuleId)"));
+    const QString id = selectScalar(db, QStringLiteral("RecurringRules"), QStringLiteral("Max(RuleId)"));
     transaction.commit();
     return id;
 }
@@ -207,9 +207,9 @@ void update(Database &db, const QString &ruleId, const RecurringRule &rule)
         // The new dates of the days the old ones already served (the 5th of a month whose 1st
         // was written) would write those days again.
         const QString latest =
-            SelectScalar(db, QStringLiteral("RecurringPosted"), QStringLiteral("Max(OccurrenceDate)"),
+            selectScalar(db, QStringLiteral("RecurringPosted"), QStringLiteral("Max(OccurrenceDate)"),
                          QStringLiteral("RuleId = ?"), {ruleId});
-        const QString today = DateToSolarHijriText(Clock::today());
+        const QString today = dateToSolarHijriText(Clock::today());
         if (!latest.isEmpty())
             db.exec(
                 QStringLiteral("UPDATE RecurringRules SET DoneThrough = Max(coalesce(DoneThrough, ''), ?) "
@@ -239,13 +239,13 @@ void remove(Database &db, const QString &ruleId)
 
 QString doneThrough(Database &db, const QString &ruleId)
 {
-    return SelectScalar(db, QStringLiteral("RecurringRules"), QStringLiteral("DoneThrough"),
+    return selectScalar(db, QStringLiteral("RecurringRules"), QStringLiteral("DoneThrough"),
                         QStringLiteral("RuleId = ?"), {ruleId});
 }
 
 QString ruleOf(Database &db, const QString &transId)
 {
-    return SelectScalar(db, QStringLiteral("RecurringPosted"), QStringLiteral("RuleId"),
+    return selectScalar(db, QStringLiteral("RecurringPosted"), QStringLiteral("RuleId"),
                         QStringLiteral("TransId = ?"), {transId});
 }
 

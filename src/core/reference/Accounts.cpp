@@ -46,7 +46,7 @@ void insertOpeningBalance(Database &db, const QString &payeeId, const AccountInp
         db.exec(QStringLiteral("INSERT INTO Transactions (TransTitle, TransDate, TransAmount, AccIDPayer, "
                                "AccIdReceiver, TransType) VALUES (?, ?, ?, ?, ?, ?)"),
                 {OpeningBalanceTitle,
-                 openingDate.isEmpty() ? DateToSolarHijriText(Clock::today()) : openingDate,
+                 openingDate.isEmpty() ? dateToSolarHijriText(Clock::today()) : openingDate,
                  input.openingAmount, sides.payer, sides.receiver, TransactionTypeCode::stored(sides.type)})
             .lastInsertId();
     db.exec(QStringLiteral("INSERT INTO PayeeTrans (TransId, PayeeId) VALUES (?, ?)"),
@@ -76,7 +76,7 @@ void updateOpeningBalance(Database &db, const QString &transId, const QString &p
 
 QString linkedTransId(Database &db, const QString &payeeId)
 {
-    return SelectScalar(db, QStringLiteral("PayeeTrans"), QStringLiteral("TransId"),
+    return selectScalar(db, QStringLiteral("PayeeTrans"), QStringLiteral("TransId"),
                         QStringLiteral("PayeeId = ?"), {sqlId(payeeId)});
 }
 
@@ -184,7 +184,7 @@ QString insertAccount(Database &db, const AccountInput &input, const QString &op
 {
     WriteChecks::enforce(validate(input, openingDate));
     DbTransaction transaction(db);
-    const QString payeeId = NextId(db, QStringLiteral("Payees"), QStringLiteral("PayeeId"), 1);
+    const QString payeeId = nextId(db, QStringLiteral("Payees"), QStringLiteral("PayeeId"), 1);
     db.exec(QStringLiteral(R"(INSERT INTO Payees (PayeeID, Name, "Desc", AccType) VALUES (?, ?, ?, ?))"),
             {sqlId(payeeId), input.name, input.desc, QString::number(input.accType)});
     if (input.openingAmount != 0)

@@ -63,7 +63,7 @@ QList<GroupRow> listGroups(Database &db, const QString &grpType, ListOrder order
 
 QString groupTitle(Database &db, const QString &grpCode)
 {
-    return LookupField(db, GroupsTable, QStringLiteral("GrpCode"), QStringLiteral("GrpTitle"), grpCode);
+    return lookupField(db, GroupsTable, QStringLiteral("GrpCode"), QStringLiteral("GrpTitle"), grpCode);
 }
 
 bool offersUnderSelected(const QString &selectedParent)
@@ -93,7 +93,7 @@ QString insertGroup(Database &db, const QString &grpType, const QString &title, 
     DbTransaction transaction(db);
     // One counter over every type: the largest code of the whole table, plus one.
     const QString code =
-        QString::number(NextId(db, GroupsTable, QStringLiteral("GrpCode"), 0).toLongLong() + 1);
+        QString::number(nextId(db, GroupsTable, QStringLiteral("GrpCode"), 0).toLongLong() + 1);
     db.exec(
         QStringLiteral(R"(INSERT INTO "Groups" (GrpCode, GrpType, GrpTitle, Parent) VALUES (?, ?, ?, ?))"),
         {sqlId(code), grpType, title, sqlId(parent.isEmpty() ? RootParent : parent)});

@@ -50,7 +50,7 @@ QString PictureListTable::insert(Database &db, const QString &title, int picture
         QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(d.table, d.titleColumn, d.pictureColumn),
         {title, picture});
     // The table numbered the row; single-user, so the largest key is the one just given.
-    const QString id = SelectScalar(db, d.table, QStringLiteral("Max(%1)").arg(d.keyColumn));
+    const QString id = selectScalar(db, d.table, QStringLiteral("Max(%1)").arg(d.keyColumn));
     transaction.commit();
     return id;
 }

@@ -77,7 +77,7 @@ bool isDue(const QString &remDate, const QString &remTime, const QDateTime &now)
 
 QString reminderDateBefore(const QString &dueDate, int daysBefore)
 {
-    const QDate due = SolarHijriTextToDate(dueDate);
+    const QDate due = solarHijriTextToDate(dueDate);
     return due.isValid() ? gregorianDateText(due.addDays(-daysBefore)) : QString();
 }
 

@@ -9,7 +9,7 @@
 class Database;
 
 // Reading, dismissing and postponing the reminders that cheques and loan instalments leave
-// (rows are written by AddReminder). "Now" is always a parameter, so that the caller's one clock
+// (rows are written by addReminder). "Now" is always a parameter, so that the caller's one clock
 // decides what is due. A failed statement throws DbError.
 namespace ReminderStore {
 

@@ -23,7 +23,7 @@ ValidationResult validate(const QString &accountId, const QString &dateFrom, con
 
 Result load(Database &db, const QString &accountId, const QString &dateFrom, const QString &dateTo)
 {
-    const Ledger ledger = LoadLedger(db, accountId, dateFrom, dateTo);
+    const Ledger ledger = loadLedger(db, accountId, dateFrom, dateTo);
     Result result;
     result.opening = ledger.opening;
     if (ledger.rows.isEmpty())

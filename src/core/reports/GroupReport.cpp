@@ -88,7 +88,7 @@ Result load(Database &db, Kind kind, const QString &chosenCode, const QString &d
     }
     // The paths are read once the rows are in, one lookup per group rather than per row.
     for (Section &section : result.sections)
-        section.path = GroupPath(db, section.grpCode);
+        section.path = groupPath(db, section.grpCode);
     return result;
 }
 

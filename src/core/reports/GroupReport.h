@@ -40,7 +40,7 @@ struct Row
 struct Section
 {
     QString grpCode;
-    QString path;    // GroupPath of the code: "parent/sub"
+    QString path;    // groupPath of the code: "parent/sub"
     QList<Row> rows; // date order, ties by TransId
     double total = 0;
 };

@@ -8,8 +8,8 @@ namespace UserPrivate {
 
 PasswordState readState(Database &db)
 {
-    return {SelectScalar(db, QStringLiteral("UserPrivate"), QStringLiteral("IsPasswordCheck")),
-            SelectScalar(db, QStringLiteral("UserPrivate"), QStringLiteral("Pass"))};
+    return {selectScalar(db, QStringLiteral("UserPrivate"), QStringLiteral("IsPasswordCheck")),
+            selectScalar(db, QStringLiteral("UserPrivate"), QStringLiteral("Pass"))};
 }
 
 ValidationResult validatePasswordChange(const PasswordState &stored, const QString &currentPassword,
@@ -36,30 +36,30 @@ void setPassword(Database &db, const QString &newPassword)
     // Decided by the row itself, not by whether its Pass is empty, so that a row without a
     // password is updated instead of getting a second row beside it.
     const bool rowExists =
-        SelectScalar(db, QStringLiteral("UserPrivate"), QStringLiteral("Count(*)")).toInt() > 0;
+        selectScalar(db, QStringLiteral("UserPrivate"), QStringLiteral("Count(*)")).toInt() > 0;
     if (rowExists)
-        ExecSql(db, QStringLiteral("Update UserPrivate Set IsPasswordCheck = '1', Pass = ?"), {stored});
+        execSql(db, QStringLiteral("Update UserPrivate Set IsPasswordCheck = '1', Pass = ?"), {stored});
     else
-        ExecSql(db, QStringLiteral("Insert Into UserPrivate (IsPasswordCheck, Pass) Values ('1', ?)"),
+        execSql(db, QStringLiteral("Insert Into UserPrivate (IsPasswordCheck, Pass) Values ('1', ?)"),
                 {stored});
     transaction.commit();
 }
 
 void keepPasswordAsked(Database &db)
 {
-    ExecSql(db, QStringLiteral("Update UserPrivate Set IsPasswordCheck = '1'"));
+    execSql(db, QStringLiteral("Update UserPrivate Set IsPasswordCheck = '1'"));
 }
 
 void removePassword(Database &db)
 {
-    ExecSql(db, QStringLiteral("Delete from UserPrivate"));
+    execSql(db, QStringLiteral("Delete from UserPrivate"));
 }
 
 void replacePlainPassword(Database &db, const QString &plainValue)
 {
     const QString stored = PasswordHash::hash(plainValue);
     DbTransaction transaction(db);
-    ExecSql(db, QStringLiteral("Update UserPrivate Set Pass = ? Where Pass = ?"), {stored, plainValue});
+    execSql(db, QStringLiteral("Update UserPrivate Set Pass = ? Where Pass = ?"), {stored, plainValue});
     transaction.commit();
 }
 

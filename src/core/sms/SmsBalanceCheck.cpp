@@ -61,7 +61,7 @@ QList<Row> check(Database &db, const QString &accountId, const QList<SmsDraft> &
         const SmsDraft &draft = drafts.at(i);
         if (draft.date != day) {
             day = draft.date;
-            running = AccountBalanceBefore(db, accountId, day) + savedBefore +
+            running = accountBalanceBefore(db, accountId, day) + savedBefore +
                       unmatchedOfDay(db, accountId, day, matchedIds);
         }
         const double amount = signedAmount(draft);

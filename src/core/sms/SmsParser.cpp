@@ -27,7 +27,7 @@ struct SolarDay
 SolarDay solarDay(const QDate &date)
 {
     SolarDay result{date.year(), date.month(), date.day()};
-    GregorianToSolarHijri(result.year, result.month, result.day);
+    gregorianToSolarHijri(result.year, result.month, result.day);
     return result;
 }
 
@@ -43,7 +43,7 @@ QString dateText(int year, int month, int day)
 // current year, as for a typed date (ShortYear.h); four digits stay.
 QString fullYear(const QString &yearText, int currentYear)
 {
-    return CompleteShortYear(yearText, true, currentYear);
+    return completeShortYear(yearText, true, currentYear);
 }
 
 // Month and day without a year: the latest year whose date is not after today and exists
@@ -53,7 +53,7 @@ QString dateWithoutYear(int month, int day, const SolarDay &today)
     for (int year = today.year; year > today.year - 5; --year) {
         const bool afterToday =
             year == today.year && (month > today.month || (month == today.month && day > today.day));
-        if (!afterToday && IsValidDate(year, month, day, true))
+        if (!afterToday && isValidDate(year, month, day, true))
             return dateText(year, month, day);
     }
     return {};
@@ -110,7 +110,7 @@ void readDate(QString &text, const QDate &today, SmsDraft &draft)
         draft.date = dateWithoutYear(match.captured(1).toInt(), match.captured(2).toInt(), now);
         blankOut(text, match);
     } else {
-        draft.date = DateToSolarHijriText(today);
+        draft.date = dateToSolarHijriText(today);
         draft.dateFromMessage = false;
     }
     if (draft.time.isEmpty()) {
@@ -226,11 +226,11 @@ SmsReading read(const QString &message, const QDate &today)
         return skipped(message, NoKindReason);
     draft.kind = *found.kind;
     draft.title = SmsTitle::of(message, draft.kind);
-    if (!IsValidSolarHijriText(draft.date))
+    if (!isValidSolarHijriText(draft.date))
         return skipped(message, InvalidDateReason);
     // A bank reports what has happened: a later date is a misread or mistyped message. Stored
     // date texts sort as their days do.
-    if (draft.date > DateToSolarHijriText(today))
+    if (draft.date > dateToSolarHijriText(today))
         return skipped(message, FutureDateReason);
 
     // Each number in its own unit: a bank may state the amount in tomans and the balance in rials.

@@ -38,12 +38,12 @@ QString textOf(QString yearText, int month, int day, bool yearFirst)
 {
     // A short year first is the Persian banks' "05/10/09"; a short year last is a Gregorian one.
     if (yearText.size() < 4)
-        yearText = CompleteShortYear(yearText, yearFirst);
+        yearText = completeShortYear(yearText, yearFirst);
     int year = yearText.toInt();
     if (year >= FirstGregorianYear) {
-        if (!GregorianToSolarHijri(year, month, day))
+        if (!gregorianToSolarHijri(year, month, day))
             return {};
-    } else if (!IsValidDate(year, month, day, true)) {
+    } else if (!isValidDate(year, month, day, true)) {
         return {};
     }
     return QStringLiteral("%1/%2/%3")

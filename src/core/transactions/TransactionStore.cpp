@@ -76,7 +76,7 @@ QString insertRow(Database &db, const TransactionInput &input, const QString &tr
         values);
     // Read inside the transaction, so the number is the one the insert just took.
     const QString id = transId.isEmpty()
-                           ? SelectScalar(db, QStringLiteral("Transactions"), QStringLiteral("Max(TransId)"))
+                           ? selectScalar(db, QStringLiteral("Transactions"), QStringLiteral("Max(TransId)"))
                            : transId;
     transaction.commit();
     return id;

@@ -8,7 +8,7 @@
 #include <QFormLayout>
 
 BudgetYearEditor::BudgetYearEditor(AppContext &context, QWidget *parent)
-    : EditorWindowBase(context, parent), m_currentYear(CurrentYear(true)),
+    : EditorWindowBase(context, parent), m_currentYear(currentYear(true)),
       m_yearBox(new BudgetYearSpinBox(m_currentYear, this))
 {
     setObjectName(QStringLiteral("frmBudgetYearAdv"));

@@ -18,7 +18,7 @@ namespace {
 
 int currentYear()
 {
-    return DateToSolarHijriText(Clock::today()).left(4).toInt();
+    return dateToSolarHijriText(Clock::today()).left(4).toInt();
 }
 
 } // namespace

@@ -62,7 +62,7 @@ QString dateWords(const QString &text)
 {
     QString words;
     QString error;
-    if (!IsValidSolarHijriText(text) || !SolarHijriDateInWords(text, words, error))
+    if (!isValidSolarHijriText(text) || !solarHijriDateInWords(text, words, error))
         return QString();
     return withBreaksAfterScales(words);
 }
@@ -105,7 +105,7 @@ QString longestAmountWords(const QFontMetrics &metrics)
     int widest = -1;
     for (int group = 1; group <= 999; ++group) {
         const QString digits = QString::number(group);
-        const int width = metrics.horizontalAdvance(GroupToWords(digits));
+        const int width = metrics.horizontalAdvance(groupToWords(digits));
         if (width > widest) {
             widest = width;
             widestGroup = digits.rightJustified(3, u'0');
@@ -269,7 +269,7 @@ void ChequeEditor::loadCheque()
     if (!cheque->chkReceiverId.isEmpty())
         m_receiverChooser->setAccount(cheque->chkReceiverId,
                                       Accounts::account(m_context.db, cheque->chkReceiverId).name);
-    m_reminderBox->setChecked(TextIsTrue(cheque->chkIsReminder));
+    m_reminderBox->setChecked(textIsTrue(cheque->chkIsReminder));
     bool daysRead = false;
     const int days = cheque->chkReminderDay.toInt(&daysRead);
     m_daysBox->setValue(daysRead ? days : Cheques::DefaultReminderDays);

@@ -148,10 +148,10 @@ QGroupBox *ChequesWindow::buildRangeBox()
     m_dateFromEdit->setParent(box);
     m_dateToEdit->setParent(box);
     const QList<std::pair<QString, DateTextRange (*)()>> quick{
-        {QStringLiteral("امروز"), TodayRange},
-        {QStringLiteral("هفته جاری"), ThisWeekRange},
-        {QStringLiteral("ماه جاری"), ThisMonthRange},
-        {QStringLiteral("سال جاری"), ThisYearRange},
+        {QStringLiteral("امروز"), todayRange},
+        {QStringLiteral("هفته جاری"), thisWeekRange},
+        {QStringLiteral("ماه جاری"), thisMonthRange},
+        {QStringLiteral("سال جاری"), thisYearRange},
     };
     const QStringList names{QStringLiteral("btnToday"), QStringLiteral("btnThisWeek"),
                             QStringLiteral("btnThisMonth"), QStringLiteral("btnThisYear")};
@@ -238,7 +238,7 @@ void ChequesWindow::prepareToShow()
     ListWindowBase::prepareToShow();
     if (m_accountBox->accountId().isEmpty())
         restoreAccount();
-    showRange(ThisMonthRange());
+    showRange(thisMonthRange());
 }
 
 // The account is looked up afresh: one deleted or no longer a bank account since is not offered.
@@ -269,7 +269,7 @@ void ChequesWindow::onDateLeft()
     const QString from = m_dateFromEdit->edit()->text();
     const QString to = m_dateToEdit->edit()->text();
     // A box the date picker refused keeps the focus and its message; the list waits for a date.
-    if (!IsValidSolarHijriText(from) || !IsValidSolarHijriText(to))
+    if (!isValidSolarHijriText(from) || !isValidSolarHijriText(to))
         return;
     if (from != m_loadedFrom || to != m_loadedTo)
         reload(view()->currentKey());
@@ -377,7 +377,7 @@ void ChequesWindow::showDate(const std::optional<Cheques::ChequeRow> &cheque)
     const QString date = cheque->chkDate;
     const QString from = m_dateFromEdit->edit()->text();
     const QString to = m_dateToEdit->edit()->text();
-    if (!IsValidSolarHijriText(from) || !IsValidSolarHijriText(to) || from > to)
+    if (!isValidSolarHijriText(from) || !isValidSolarHijriText(to) || from > to)
         return;
     if (date < from)
         m_dateFromEdit->setText(date);

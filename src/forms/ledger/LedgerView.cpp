@@ -200,7 +200,7 @@ QGroupBox *LedgerView::buildMonthBox()
     m_monthButtons = new QButtonGroup(monthBox);
     auto *grid = new QGridLayout(monthBox);
     for (int month = 1; month <= 12; ++month) {
-        auto *button = new QRadioButton(SolarHijriMonthName(month), monthBox);
+        auto *button = new QRadioButton(solarHijriMonthName(month), monthBox);
         button->setObjectName(QStringLiteral("rgMonths%1").arg(month));
         m_monthButtons->addButton(button, month - 1);
         // Filled column by column, so that each column is one season; the first column is on
@@ -291,7 +291,7 @@ int LedgerView::currentRow() const
 
 void LedgerView::fillAccountChoice()
 {
-    m_accounts = LoadLedgerAccounts(m_context.db);
+    m_accounts = loadLedgerAccounts(m_context.db);
     const QSignalBlocker blocker(m_accountBox);
     m_accountBox->clear();
     for (const LedgerAccount &account : m_accounts)
@@ -309,7 +309,7 @@ void LedgerView::loadAccounts()
         return;
     }
     m_accountBox->setCurrentIndex(
-        int(DefaultLedgerAccountIndex(m_accounts, m_context.preferences.defaultAccount)));
+        int(defaultLedgerAccountIndex(m_accounts, m_context.preferences.defaultAccount)));
     onAccountChanged();
 }
 
@@ -317,7 +317,7 @@ void LedgerView::reloadAccounts()
 {
     const QString shown = currentAccountId();
     fillAccountChoice();
-    const qsizetype index = FindLedgerAccount(m_accounts, shown);
+    const qsizetype index = findLedgerAccount(m_accounts, shown);
     if (shown.isEmpty() || index < 0) {
         loadAccounts();
         return;
@@ -330,18 +330,18 @@ bool LedgerView::switchToAccount(const QString &accountId)
 {
     if (accountId.isEmpty())
         return false;
-    qsizetype index = FindLedgerAccount(m_accounts, accountId);
+    qsizetype index = findLedgerAccount(m_accounts, accountId);
     if (index < 0) {
         // Made while writing the transaction (the pickers can add accounts): read the list
         // again, keeping the current account selected if the new one is not there either.
         const QString current = currentAccountId();
         fillAccountChoice();
-        index = FindLedgerAccount(m_accounts, accountId);
+        index = findLedgerAccount(m_accounts, accountId);
         if (index < 0)
-            index = FindLedgerAccount(m_accounts, current);
+            index = findLedgerAccount(m_accounts, current);
         if (index >= 0)
             m_accountBox->setCurrentIndex(int(index));
-        if (FindLedgerAccount(m_accounts, accountId) < 0)
+        if (findLedgerAccount(m_accounts, accountId) < 0)
             return false;
     }
     m_accountBox->setCurrentIndex(int(index));
@@ -366,7 +366,7 @@ void LedgerView::chooseAccount()
 
 void LedgerView::onMonthChosen()
 {
-    const DateTextRange range = MonthRange(m_monthButtons->checkedId() + 1);
+    const DateTextRange range = monthRange(m_monthButtons->checkedId() + 1);
     if (range.from.isEmpty())
         return;
     setRange(range.from, range.to);
@@ -384,7 +384,7 @@ void LedgerView::selectMonth(int month)
 
 void LedgerView::selectCurrentMonthSilently()
 {
-    const QString today = DateToSolarHijriText(Clock::today());
+    const QString today = dateToSolarHijriText(Clock::today());
     m_monthBox->setTitle(u"  "_s + MonthBoxCaption + today.left(4) + u"  "_s);
     const int month = today.mid(5, 2).toInt();
     if (m_monthButtons->checkedId() == month - 1)
@@ -398,12 +398,12 @@ void LedgerView::showMonthOf(const QString &date)
 {
     const int month = date.mid(5, 2).toInt();
     const int year = date.left(4).toInt();
-    if (year == DateToSolarHijriText(Clock::today()).left(4).toInt()) {
+    if (year == dateToSolarHijriText(Clock::today()).left(4).toInt()) {
         selectMonth(month);
         return;
     }
     // The month choice is of the current year: another year's month is shown as typed dates.
-    const int lastDay = DaysInMonth(year, month, true);
+    const int lastDay = daysInMonth(year, month, true);
     if (lastDay <= 0)
         return;
     clearMonthChoice();
@@ -432,34 +432,34 @@ void LedgerView::clearMonthChoice()
 
 void LedgerView::setRange(const QString &from, const QString &to)
 {
-    m_fromDateEdit->setDate(SolarHijriTextToDate(from));
-    m_toDateEdit->setDate(SolarHijriTextToDate(to));
+    m_fromDateEdit->setDate(solarHijriTextToDate(from));
+    m_toDateEdit->setDate(solarHijriTextToDate(to));
 }
 
 void LedgerView::showToday()
 {
-    const DateTextRange range = TodayRange();
+    const DateTextRange range = todayRange();
     setRange(range.from, range.to);
     reloadLedger();
 }
 
 void LedgerView::showThisWeek()
 {
-    const DateTextRange range = ThisWeekRange();
+    const DateTextRange range = thisWeekRange();
     setRange(range.from, range.to);
     reloadLedger();
 }
 
 void LedgerView::showThisMonth()
 {
-    const DateTextRange range = ThisMonthRange();
+    const DateTextRange range = thisMonthRange();
     setRange(range.from, range.to);
     reloadLedger();
 }
 
 void LedgerView::showThisYear()
 {
-    const DateTextRange range = ThisYearRange();
+    const DateTextRange range = thisYearRange();
     setRange(range.from, range.to);
     reloadLedger();
 }
@@ -493,7 +493,7 @@ void LedgerView::reloadLedger()
     const QString accountId = currentAccountId();
     Ledger ledger;
     if (!accountId.isEmpty())
-        ledger = LoadLedger(m_context.db, accountId, from, to);
+        ledger = loadLedger(m_context.db, accountId, from, to);
     m_model->setRows(ledger.rows);
     m_shownAccountId = accountId;
     selectRow(0);
@@ -544,7 +544,7 @@ void LedgerView::currentRowChanged()
 // row left the account) leaves no row selected.
 void LedgerView::selectTransaction(qint64 transId)
 {
-    const qsizetype row = FindLedgerRow(m_model->rows(), transId);
+    const qsizetype row = findLedgerRow(m_model->rows(), transId);
     if (row >= 0)
         m_grid->goToRow(int(row));
     else
@@ -627,7 +627,7 @@ void LedgerView::onDelete()
         return;
     }
     try {
-        DeleteLedgerTransaction(m_context.db, line.transId);
+        deleteLedgerTransaction(m_context.db, line.transId);
     } catch (const WriteRefused &refused) {
         MessageDlgRtl(refused.message(), MsgKind::Warning, MsgButton::Ok);
         focusGrid();

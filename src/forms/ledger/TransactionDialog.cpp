@@ -409,7 +409,7 @@ void TransactionDialog::loadTransaction()
 
     if (!input.groupCode.isEmpty()) {
         m_groupCode = input.groupCode;
-        m_groupPathText = GroupPath(m_context.db, m_groupCode);
+        m_groupPathText = groupPath(m_context.db, m_groupCode);
         m_groupButton->setText(m_groupPathText);
         setJudgementEnabled(canBeJudged(input.type, m_groupCode));
     }
@@ -483,7 +483,7 @@ void TransactionDialog::chooseGroup()
         return;
     m_groupCode = picker.selectedGroupCode();
     m_groupPathText = picker.selectedGroupTitle();
-    m_groupButton->setText(GroupPath(m_context.db, m_groupCode));
+    m_groupButton->setText(groupPath(m_context.db, m_groupCode));
     focusNextChild();
     setJudgementEnabled(canBeJudged(static_cast<TransactionType>(typeIndex()), m_groupCode));
 }

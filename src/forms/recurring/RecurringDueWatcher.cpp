@@ -38,7 +38,7 @@ void RecurringDueWatcher::checkNow()
         QApplication::activePopupWidget())
         return;
     m_checkedDay = today;
-    const QString todayText = DateToSolarHijriText(today);
+    const QString todayText = dateToSolarHijriText(today);
     bool othersDue = false;
     try {
         const QList<RecurringWritten> automatic = RecurringPosting::post(

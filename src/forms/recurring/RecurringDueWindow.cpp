@@ -115,7 +115,7 @@ void RecurringDueWindow::reopen()
 {
     const int current = std::max(0, m_grid->indexOfTopLevelItem(m_grid->currentItem()));
     try {
-        m_occurrences = RecurringPosting::due(m_context.db, DateToSolarHijriText(Clock::today()));
+        m_occurrences = RecurringPosting::due(m_context.db, dateToSolarHijriText(Clock::today()));
     } catch (const std::exception &) {
         m_context.errorReporter.reportException(
             QStringLiteral("خطا در خواندن تراکنش‌های تکراری!"), true);
@@ -132,7 +132,7 @@ void RecurringDueWindow::reopen()
         item->setText(OccurrenceColumn, occurrence.occurrenceDate);
         item->setText(DateColumn, occurrence.transaction.date);
         item->setText(TitleColumn, occurrence.transaction.title);
-        item->setText(AmountColumn, FormatAmount(occurrence.transaction.amount));
+        item->setText(AmountColumn, formatAmount(occurrence.transaction.amount));
         item->setTextAlignment(AmountColumn, Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (m_grid->topLevelItemCount() > 0)

@@ -230,7 +230,7 @@ void RecurringEditor::prepareToShow()
         m_familyBox->setItemIcon(i + 1, ReferencePictures::familyPicture(m_families.at(i).picture));
     setModeCaption(Caption, QStringLiteral(" [ جدید ]"), QStringLiteral(" [ ویرایش ]"));
     RecurringRule rule;
-    rule.schedule.start = DateToSolarHijriText(Clock::today());
+    rule.schedule.start = dateToSolarHijriText(Clock::today());
     if (isEditMode()) {
         if (const std::optional<RecurringRule> stored = RecurringStore::load(m_context.db, m_ruleId))
             rule = *stored;
@@ -239,7 +239,7 @@ void RecurringEditor::prepareToShow()
         // The transaction itself is the first time: the rule starts a month after it.
         RecurringSchedule monthly;
         monthly.start = m_template->date;
-        rule.schedule.start = RecurringDates::firstOnOrAfter(monthly, NextDayText(m_template->date));
+        rule.schedule.start = RecurringDates::firstOnOrAfter(monthly, nextDayText(m_template->date));
     }
     showRule(rule);
     m_typeBox->setFocus();
@@ -254,7 +254,7 @@ void RecurringEditor::showRule(const RecurringRule &rule)
     };
     account(m_payerBox, t.payerId);
     account(m_receiverBox, t.receiverId);
-    m_amountEdit->setText(t.amount > 0 ? FormatAmount(t.amount) : QString());
+    m_amountEdit->setText(t.amount > 0 ? formatAmount(t.amount) : QString());
     m_titleEdit->setText(t.title);
     m_groupBox->setGroup(t.groupCode);
     const auto select = [](QComboBox *combo, const QList<PictureListRow> &rows, const QString &id) {

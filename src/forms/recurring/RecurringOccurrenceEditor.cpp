@@ -35,7 +35,7 @@ void RecurringOccurrenceEditor::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
     m_dateEdit->setText(m_occurrence.transaction.date);
-    m_amountEdit->setText(FormatAmount(m_occurrence.transaction.amount));
+    m_amountEdit->setText(formatAmount(m_occurrence.transaction.amount));
     m_amountEdit->setFocus();
     m_amountEdit->selectAll();
 }

@@ -23,14 +23,14 @@ RecurringWindow::RecurringWindow(AppContext &context, QWidget *parent) : ListWin
 
 QList<ListRow> RecurringWindow::loadRows()
 {
-    const QString today = DateToSolarHijriText(Clock::today());
+    const QString today = dateToSolarHijriText(Clock::today());
     QList<ListRow> rows;
     for (const RecurringRule &rule : RecurringStore::all(m_context.db)) {
         const QString next = RecurringDates::firstOnOrAfter(rule.schedule, today);
         rows << ListRow{rule.ruleId,
                         {},
                         {{rule.transaction.title, {}},
-                         {FormatAmount(rule.transaction.amount), {}},
+                         {formatAmount(rule.transaction.amount), {}},
                          {next.isEmpty() ? QStringLiteral("پایان یافته") : next, {}},
                          {rule.automatic ? QStringLiteral("خودکار") : QStringLiteral("با تأیید"), {}}}};
     }

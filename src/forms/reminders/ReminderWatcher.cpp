@@ -32,7 +32,7 @@ bool ReminderWatcher::anyDue() const
 {
     try {
         // The recurring transactions' coming occurrences join the cheques' and instalments'.
-        RecurringReminders::refresh(m_context.db, DateToSolarHijriText(Clock::today()));
+        RecurringReminders::refresh(m_context.db, dateToSolarHijriText(Clock::today()));
         return ReminderStore::countDueAt(m_context.db, Clock::now()) > 0;
     } catch (const std::exception &) {
         // A database that cannot be read now may be readable at the next check; the main

@@ -124,7 +124,7 @@ void ReportWindowBase::prepareToShow()
 void ReportWindowBase::applyOpeningRange()
 {
     if (m_openingRange == OpeningRange::ThisMonth)
-        m_dateRange->setRange(ThisMonthRange());
+        m_dateRange->setRange(thisMonthRange());
     else
         m_dateRange->applyDateCondition(m_context.preferences.dateCondition);
 }

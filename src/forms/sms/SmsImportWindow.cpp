@@ -389,7 +389,7 @@ void SmsImportWindow::chooseGroup()
     if (!picker.approved())
         return;
     m_choices[row].groupCode = picker.selectedGroupCode();
-    m_groupTexts[row] = GroupPath(m_context.db, picker.selectedGroupCode());
+    m_groupTexts[row] = groupPath(m_context.db, picker.selectedGroupCode());
     m_groupButton->setText(m_groupTexts.at(row));
     markEdited(row);
 }

@@ -384,8 +384,8 @@ void StatementImportWindow::showDrafts()
         m_choices << SmsImport::Choice{rows.drafts.at(i), rows.drafts.at(i).title, fileGroup, {}, {}};
         stored << rows.stored(i);
         m_ticked << !stored.last();
-        m_groupTexts << (!fileGroup.isEmpty()   ? GroupPath(m_context.db, fileGroup)
-                         : !suggested.isEmpty() ? GroupPath(m_context.db, suggested) + SuggestedMark
+        m_groupTexts << (!fileGroup.isEmpty()   ? groupPath(m_context.db, fileGroup)
+                         : !suggested.isEmpty() ? groupPath(m_context.db, suggested) + SuggestedMark
                                                 : QString());
     }
     m_grid->setDrafts(rows.drafts, m_ticked, stored);
@@ -472,7 +472,7 @@ void StatementImportWindow::chooseGroup()
     if (!picker.approved())
         return;
     m_choices[row].groupCode = picker.selectedGroupCode();
-    m_groupTexts[row] = GroupPath(m_context.db, picker.selectedGroupCode());
+    m_groupTexts[row] = groupPath(m_context.db, picker.selectedGroupCode());
     m_groupButton->setText(m_groupTexts.at(row));
     m_grid->showChoice(row, m_choices.at(row).title, m_groupTexts.at(row), QString(), QString());
 }

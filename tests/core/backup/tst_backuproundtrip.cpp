@@ -206,7 +206,7 @@ void TestBackupRoundTrip::zipToolsOpenTheArchive()
         *m_db, {backupFolder(QStringLiteral("پشتیبان")), QStringLiteral("نسخه پشتیبان"), {}});
     QCOMPARE(written.statementPath,
              backupFolder(QStringLiteral("پشتیبان")) + QStringLiteral("/B030715-143005.brf"));
-    const QString password = Settings::value(Settings::Key::DatabasePassword);
+    const QString password = Settings::value(Settings::Key::databasePassword);
 
     // One entry, the statement file's bare name.
     const Tool list = runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), written.archivePath});
@@ -246,7 +246,7 @@ void TestBackupRoundTrip::ownPasswordUsesAes()
                      {QStringLiteral("t"), QStringLiteral("-p") + password, written.archivePath})
                  .exitCode,
              0);
-    // DatabasePassword alone does not open it; the restore says a password is wanted.
+    // databasePassword alone does not open it; the restore says a password is wanted.
     const BackupRestore::Opened withoutOwn = BackupRestore::open(*m_db, written.archivePath);
     QVERIFY(withoutOwn.needsPassword());
     QVERIFY(BackupRestore::open(*m_db, written.archivePath, password).ok());

@@ -34,7 +34,7 @@ private slots:
     void currentStartupPasswordStaysUnlessChosen();
 
 private:
-    // An archive of one entry `name` holding `content`, encrypted with DatabasePassword.
+    // An archive of one entry `name` holding `content`, encrypted with databasePassword.
     QString archiveOf(const QByteArray &content, const QString &name = QStringLiteral("B030715-143005.brf"));
     // An unencrypted archive of several entries, in order; a name ending in "/" is a folder.
     QString archiveOfEntries(const QList<QPair<QString, QByteArray>> &entries);
@@ -92,7 +92,7 @@ QString TestRestoreHostile::archiveOf(const QByteArray &content, const QString &
         return {};
     file.close();
     const QString archive = m_env->filePath(QStringLiteral("archive%1.zip").arg(++m_archives));
-    BackupArchive::write(archive, name, source, Settings::value(Settings::Key::DatabasePassword),
+    BackupArchive::write(archive, name, source, Settings::value(Settings::Key::databasePassword),
                          BackupArchive::Encryption::Traditional, {});
     QFile::remove(source);
     return archive;
@@ -270,7 +270,7 @@ void TestRestoreHostile::tooLongStatementStopsTheReadEarly()
     StatementSizeGuard guard(4096);
     qint64 seen = 0;
     const BackupArchive::Entry entry = BackupArchive::readBackupEntry(
-        archive, {Settings::value(Settings::Key::DatabasePassword)}, BackupArchive::EntrySizeLimit,
+        archive, {Settings::value(Settings::Key::databasePassword)}, BackupArchive::EntrySizeLimit,
         [&](QByteArrayView piece, qint64 offset) {
             seen = offset + piece.size();
             return guard.take(piece);

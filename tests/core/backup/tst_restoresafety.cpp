@@ -47,7 +47,7 @@ private slots:
 
 private:
     QString archiveOf(const QByteArray &statements,
-                      const QString &password = Settings::value(Settings::Key::DatabasePassword));
+                      const QString &password = Settings::value(Settings::Key::databasePassword));
     static QByteArray manyStatements();
     static qint64 count(Database &db, const QString &table);
 
@@ -275,7 +275,7 @@ void TestRestoreSafety::entryPastTheSizeLimitIsRefused()
     if (claimed >= 0)
         QVERIFY(ArchiveHeader::claimSize(archive, quint32(claimed)));
     const BackupArchive::Entry entry =
-        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::DatabasePassword)}, limit);
+        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::databasePassword)}, limit);
     QCOMPARE(int(entry.status),
              int(opens ? BackupArchive::Entry::Status::Ok : BackupArchive::Entry::Status::Corrupt));
     QCOMPARE(entry.data, opens ? file : QByteArray());
@@ -357,7 +357,7 @@ void TestRestoreSafety::earlierFormatInWindows1256()
     QVERIFY(payees.next());
     QCOMPARE(payees.value(0).toString(), QStringLiteral("صندوق چژ"));
     QCOMPARE(payees.value(2).toString(), QStringLiteral("0"));
-    QCOMPARE(AccountBalanceAtEndOf(*m_db, QStringLiteral("1"), QStringLiteral("1403/01/01")), 5000000.0);
+    QCOMPARE(accountBalanceAtEndOf(*m_db, QStringLiteral("1"), QStringLiteral("1403/01/01")), 5000000.0);
     // Only the two tables in the file have rows; the others were emptied (Tags got its defaults).
     QCOMPARE(count(*m_db, QStringLiteral("Family")), 0);
     QCOMPARE(count(*m_db, QStringLiteral("Tags")), 5);
@@ -469,7 +469,7 @@ void TestRestoreSafety::deletingAllTransactionsKeepsTheRest()
     m_db->exec(
         QStringLiteral("INSERT INTO Transactions (TransId, TransDate, TransAmount, AccIdReceiver, TransType) "
                        "VALUES (1, '1403/01/01', 700, 41, '1')"));
-    QCOMPARE(AccountBalanceAtEndOf(*m_db, QStringLiteral("41"), QStringLiteral("1403/12/29")), 700.0);
+    QCOMPARE(accountBalanceAtEndOf(*m_db, QStringLiteral("41"), QStringLiteral("1403/12/29")), 700.0);
     const qint64 payees = count(*m_db, QStringLiteral("Payees"));
     const qint64 checks = count(*m_db, QStringLiteral("Checks"));
     TransactionsClearing::deleteAll(*m_db);
@@ -477,12 +477,12 @@ void TestRestoreSafety::deletingAllTransactionsKeepsTheRest()
     QCOMPARE(count(*m_db, QStringLiteral("PayeeTrans")), 0);
     QCOMPARE(count(*m_db, QStringLiteral("Payees")), payees);
     QCOMPARE(count(*m_db, QStringLiteral("Checks")), checks);
-    QCOMPARE(AccountBalanceAtEndOf(*m_db, QStringLiteral("41"), QStringLiteral("1403/12/29")), 0.0);
+    QCOMPARE(accountBalanceAtEndOf(*m_db, QStringLiteral("41"), QStringLiteral("1403/12/29")), 0.0);
     // The running totals follow new writes again.
     m_db->exec(
         QStringLiteral("INSERT INTO Transactions (TransId, TransDate, TransAmount, AccIdReceiver, TransType) "
                        "VALUES (2, '1403/02/01', 300, 41, '1')"));
-    QCOMPARE(AccountBalanceAtEndOf(*m_db, QStringLiteral("41"), QStringLiteral("1403/12/29")), 300.0);
+    QCOMPARE(accountBalanceAtEndOf(*m_db, QStringLiteral("41"), QStringLiteral("1403/12/29")), 300.0);
 }
 
 QTEST_GUILESS_MAIN(TestRestoreSafety)

@@ -154,10 +154,10 @@ void TestBudget::usedCountsTheYearToItsLastDay()
     QFETCH(double, used);
 
     const int y = year.toInt();
-    const bool leap = IsLeapYear(y, true);
+    const bool leap = isLeapYear(y, true);
     QCOMPARE(leap, y == 1403);
     addGroup(10, QStringLiteral("خوراک"), 0);
-    addTransaction(QStringLiteral("%1/12/%2").arg(y - 1).arg(IsLeapYear(y - 1, true) ? 30 : 29), 1, 10);
+    addTransaction(QStringLiteral("%1/12/%2").arg(y - 1).arg(isLeapYear(y - 1, true) ? 30 : 29), 1, 10);
     addTransaction(year + QStringLiteral("/01/01"), 2, 10);
     addTransaction(year + QStringLiteral("/12/29"), 4, 10);
     if (leap)

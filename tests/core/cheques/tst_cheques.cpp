@@ -489,7 +489,7 @@ void TestCheques::passedChequeInTheLedger()
     ChequeMoves::apply(db, id, Move::Pass);
 
     const Ledger ledger =
-        LoadLedger(db, ChequeFixture::AccountA, QStringLiteral("1389/07/01"), QStringLiteral("1389/07/30"));
+        loadLedger(db, ChequeFixture::AccountA, QStringLiteral("1389/07/01"), QStringLiteral("1389/07/30"));
     QCOMPARE(ledger.rows.size(), 2);
     const LedgerRow &pass = ledger.rows.at(1);
     QCOMPARE(QString::number(pass.transId), Cheques::cheque(db, id)->chkTransId);
@@ -504,7 +504,7 @@ void TestCheques::passedChequeInTheLedger()
 
     ChequeMoves::apply(db, id, Move::BackInProgress);
     QCOMPARE(
-        LoadLedger(db, ChequeFixture::AccountA, QStringLiteral("1389/07/01"), QStringLiteral("1389/07/30"))
+        loadLedger(db, ChequeFixture::AccountA, QStringLiteral("1389/07/01"), QStringLiteral("1389/07/30"))
             .rows.size(),
         1);
 }

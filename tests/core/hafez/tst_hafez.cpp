@@ -74,7 +74,7 @@ void TestHafez::importsTheDivan()
     HafezImport::replaceAll(*m_db, parsed.poems);
     QCOMPARE(HafezVerses::count(*m_db), 495);
     QCOMPARE(
-        LookupField(*m_db, u"Hafez"_s, u"IndexId"_s, u"Title"_s, 1),
+        lookupField(*m_db, u"Hafez"_s, u"IndexId"_s, u"Title"_s, 1),
         u"الا یا ایها الساقی ادر کأسا و ناولها / که عشق آسان نمود اول ولی افتاد مشکل‌ها"_s);
     QVERIFY(HafezVerses::fullText(*m_db, 1).startsWith(u"الا یا ایها الساقی ادر کأسا و ناولها\nکه عشق"_s));
     QVERIFY(HafezVerses::fullText(*m_db, 495)

@@ -156,8 +156,8 @@ void TestAccounts::openingBalanceCountsWithItsSign()
 {
     const QString plus = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 700, false});
     const QString minus = Accounts::insertAccount(*m_db, {QStringLiteral("بدهی"), {}, 0, 300, true});
-    QCOMPARE(AccountBalanceBefore(*m_db, plus, QStringLiteral("1400/01/02")), 700.0);
-    QCOMPARE(AccountBalanceBefore(*m_db, minus, QStringLiteral("1400/01/02")), -300.0);
+    QCOMPARE(accountBalanceBefore(*m_db, plus, QStringLiteral("1400/01/02")), 700.0);
+    QCOMPARE(accountBalanceBefore(*m_db, minus, QStringLiteral("1400/01/02")), -300.0);
 }
 
 void TestAccounts::editCreatesThenUpdatesTheSameOpeningBalance()
@@ -204,7 +204,7 @@ void TestAccounts::clearedAmountRemovesOpeningBalance()
     QCOMPARE(rows.first().receiver.toString(), other);
     QCOMPARE(payeeTransLinks(), QStringList{rows.first().transId + u'>' + other});
     QVERIFY(!Accounts::openingBalance(*m_db, id).exists);
-    QCOMPARE(AccountBalanceBefore(*m_db, id, QStringLiteral("1401/01/01")), 0.0);
+    QCOMPARE(accountBalanceBefore(*m_db, id, QStringLiteral("1401/01/01")), 0.0);
     QCOMPARE(Accounts::account(*m_db, id).accType, QStringLiteral("0"));
 }
 
@@ -215,7 +215,7 @@ void TestAccounts::openingBalanceTakesItsDate()
     const QString id = Accounts::insertAccount(*m_db, {QStringLiteral("صندوق"), {}, 1, 900, false},
                                                QStringLiteral("1399/10/05"));
     QCOMPARE(Accounts::openingBalance(*m_db, id).date, QStringLiteral("1399/10/05"));
-    QCOMPARE(AccountBalanceBefore(*m_db, id, QStringLiteral("1399/10/06")), 900.0);
+    QCOMPARE(accountBalanceBefore(*m_db, id, QStringLiteral("1399/10/06")), 900.0);
 
     Accounts::updateAccount(*m_db, id, {QStringLiteral("صندوق"), {}, 1, 800, false});
     QCOMPARE(Accounts::openingBalance(*m_db, id).date, QStringLiteral("1399/10/05"));

@@ -73,7 +73,7 @@ void TestReminders::dueTest()
 
     QCOMPARE(ReminderMoment::isDue(remDate, remTime, now), due);
     // The store's SQL applies the same test.
-    AddReminder(*m_db, QStringLiteral("چک"), ReminderStore::ChequeType, QStringLiteral("1"), remDate, remTime,
+    addReminder(*m_db, QStringLiteral("چک"), ReminderStore::ChequeType, QStringLiteral("1"), remDate, remTime,
                 QStringLiteral("1390/01/01"));
     QCOMPARE(ReminderStore::countDueAt(*m_db, now), due ? 1 : 0);
     QCOMPARE(ReminderStore::dueAt(*m_db, now).size(), due ? 1 : 0);
@@ -204,13 +204,13 @@ void TestReminders::dueListOrderAndAmounts()
                    "INSERT INTO LoanTerms (LoanId, TermNo, DueDate, TermValue) VALUES (7, 2, ?, 2600000)"),
                {QStringLiteral("1390/01/20")});
     m_db->exec(QStringLiteral("INSERT INTO Checks (ChkID, ChkAmount) VALUES (3, 450000)"));
-    AddReminder(*m_db, QStringLiteral("c"), ReminderStore::ChequeType, QStringLiteral("3"),
+    addReminder(*m_db, QStringLiteral("c"), ReminderStore::ChequeType, QStringLiteral("3"),
                 QStringLiteral("2011/03/10"), QStringLiteral("09:00:00"), QStringLiteral("1390/01/05"));
-    AddReminder(*m_db, QStringLiteral("b"), ReminderStore::InstalmentType, QStringLiteral("7"),
+    addReminder(*m_db, QStringLiteral("b"), ReminderStore::InstalmentType, QStringLiteral("7"),
                 QStringLiteral("2011/03/09"), QStringLiteral("10:00:00"), QStringLiteral("1390/01/20"));
-    AddReminder(*m_db, QStringLiteral("a"), ReminderStore::InstalmentType, QStringLiteral("9"),
+    addReminder(*m_db, QStringLiteral("a"), ReminderStore::InstalmentType, QStringLiteral("9"),
                 QStringLiteral("2011/03/09"), QStringLiteral("08:00:00"), QStringLiteral("1389/12/25"));
-    AddReminder(*m_db, QStringLiteral("later"), ReminderStore::ChequeType, QStringLiteral("3"),
+    addReminder(*m_db, QStringLiteral("later"), ReminderStore::ChequeType, QStringLiteral("3"),
                 QStringLiteral("2011/03/20"), QStringLiteral("08:00:00"), QStringLiteral("1390/01/05"));
 
     const QDateTime now(QDate(2011, 3, 15), QTime(12, 0, 0));
@@ -230,7 +230,7 @@ void TestReminders::dueListOrderAndAmounts()
 void TestReminders::dismissAndSnoozeTouchOnlyTheirRows()
 {
     for (const QString &title : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
-        AddReminder(*m_db, title, ReminderStore::ChequeType, title, QStringLiteral("2011/03/01"),
+        addReminder(*m_db, title, ReminderStore::ChequeType, title, QStringLiteral("2011/03/01"),
                     QStringLiteral("08:00:00"), QStringLiteral("1389/12/10"));
     const QDateTime now(QDate(2011, 3, 15), QTime(23, 58, 0));
 

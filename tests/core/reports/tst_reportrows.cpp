@@ -175,7 +175,7 @@ void TestReportRows::statementEndsOnTheLedgersBalance()
     for (const QString &account : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
         const auto result = AccountStatementReport::load(*m_db, account, MonthFrom, MonthTo);
         QVERIFY(!result.isEmpty());
-        QCOMPARE(result.rows.last().balance, AccountBalanceAtEndOf(*m_db, account, MonthTo));
+        QCOMPARE(result.rows.last().balance, accountBalanceAtEndOf(*m_db, account, MonthTo));
     }
 }
 

@@ -54,7 +54,7 @@ void TestStartupPassword::cleanup()
 
 int TestStartupPassword::rowCount()
 {
-    return SelectScalar(*m_db, u"UserPrivate"_s, u"Count(*)"_s).toInt();
+    return selectScalar(*m_db, u"UserPrivate"_s, u"Count(*)"_s).toInt();
 }
 
 void TestStartupPassword::hashIsSaltedArgon2id()
@@ -116,7 +116,7 @@ void TestStartupPassword::firstPasswordInsertsThenChangeUpdatesTheOneRow()
 
 void TestStartupPassword::rowWithoutPasswordIsUpdatedNotDoubled()
 {
-    ExecSql(*m_db, u"Insert Into UserPrivate (IsPasswordCheck, Pass) Values ('0', Null)"_s);
+    execSql(*m_db, u"Insert Into UserPrivate (IsPasswordCheck, Pass) Values ('0', Null)"_s);
     UserPrivate::setPassword(*m_db, u"x"_s);
     QCOMPARE(rowCount(), 1);
     QVERIFY(UserPrivate::readState(*m_db).asksAtStartUp());
@@ -134,7 +134,7 @@ void TestStartupPassword::removeDeletesTheRow()
 
 void TestStartupPassword::plainValueReplacedByItsHash()
 {
-    ExecSql(*m_db, u"Insert Into UserPrivate (IsPasswordCheck, Pass) Values ('1', ?)"_s, {u"Old'Pass"_s});
+    execSql(*m_db, u"Insert Into UserPrivate (IsPasswordCheck, Pass) Values ('1', ?)"_s, {u"Old'Pass"_s});
     UserPrivate::replacePlainPassword(*m_db, u"Old'Pass"_s);
     const UserPrivate::PasswordState state = UserPrivate::readState(*m_db);
     QCOMPARE(rowCount(), 1);
@@ -147,8 +147,8 @@ void TestStartupPassword::plainValueReplacedByItsHash()
 // be part of it.
 void TestStartupPassword::passwordNeverInStatementText()
 {
-    ExecSql(*m_db, u"Drop Table UserPrivate"_s);
-    ExecSql(*m_db, u"Create Table UserPrivate (IsPasswordCheck TEXT, Pass TEXT CHECK (length(Pass) < 5))"_s);
+    execSql(*m_db, u"Drop Table UserPrivate"_s);
+    execSql(*m_db, u"Create Table UserPrivate (IsPasswordCheck TEXT, Pass TEXT CHECK (length(Pass) < 5))"_s);
     try {
         UserPrivate::setPassword(*m_db, u"TopSecret"_s);
         QFAIL("the write should have failed");

@@ -43,7 +43,7 @@ inline QString pastedWeek()
 inline QDate today()
 {
     int year = 1405, month = 1, day = 20;
-    SolarHijriToGregorian(year, month, day);
+    solarHijriToGregorian(year, month, day);
     return QDate(year, month, day);
 }
 

@@ -226,7 +226,7 @@ namespace {
 QDate winterToday()
 {
     int year = 1405, month = 10, day = 20;
-    SolarHijriToGregorian(year, month, day);
+    solarHijriToGregorian(year, month, day);
     return QDate(year, month, day);
 }
 
@@ -389,7 +389,7 @@ void TestSmsImport::saveWritesTheDraftsOnTheAccountsSide()
     QCOMPARE(query.value(5).toString(), u"واریز سود کوتاه مدت"_s);
     QVERIFY(!query.next());
     // 10,000,000 - 200,000 + 52,110.
-    QCOMPARE(AccountBalanceAtEndOf(*m_db, SmsFixture::Bank, u"1405/01/04"_s), 9852110.0);
+    QCOMPARE(accountBalanceAtEndOf(*m_db, SmsFixture::Bank, u"1405/01/04"_s), 9852110.0);
 }
 
 void TestSmsImport::saveIsAllOrNothing()

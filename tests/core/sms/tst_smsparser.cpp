@@ -39,7 +39,7 @@ constexpr int Receipt = 1;
 QDate TestSmsParser::today()
 {
     int year = 1405, month = 1, day = 20;
-    SolarHijriToGregorian(year, month, day);
+    solarHijriToGregorian(year, month, day);
     return QDate(year, month, day);
 }
 

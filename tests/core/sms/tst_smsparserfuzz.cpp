@@ -159,7 +159,7 @@ void TestSmsParserFuzz::verifyReading(const SmsReading &reading)
         return;
     }
     const SmsDraft &draft = *reading.draft;
-    QVERIFY2(IsValidSolarHijriText(draft.date), qPrintable(reading.message + u" -> "_s + draft.date));
+    QVERIFY2(isValidSolarHijriText(draft.date), qPrintable(reading.message + u" -> "_s + draft.date));
     QVERIFY2(draft.time.isEmpty() || time.match(draft.time).hasMatch(), qPrintable(draft.time));
     QVERIFY(draft.kind == TransactionType::Payment || draft.kind == TransactionType::Receipt);
     QVERIFY2(draft.amount > 0 && draft.amount < WriteChecks::AmountLimit &&

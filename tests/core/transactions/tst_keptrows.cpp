@@ -158,7 +158,7 @@ void TestKeptRows::writersRefuseKeptRows()
     QVERIFY(!db.inTransaction());
 
     try {
-        DeleteLedgerTransaction(db, transId.toLongLong());
+        deleteLedgerTransaction(db, transId.toLongLong());
         QVERIFY2(deleteRefusal.isEmpty(), "the delete was not refused");
         QCOMPARE(stored(transId), QString());
         QCOMPARE(KeptTransactions::keeperOf(db, transId), KeptTransactions::Keeper::None);

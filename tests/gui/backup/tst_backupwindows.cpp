@@ -133,7 +133,7 @@ void TestBackupWindows::backupIntoARememberedPersianFolder()
     QCOMPARE(window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->value(),
              m_shell->db.tableNames().size());
     const BackupArchive::Entry entry =
-        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::DatabasePassword)});
+        BackupArchive::readBackupEntry(archive, {Settings::value(Settings::Key::databasePassword)});
     QCOMPARE(entry.status, BackupArchive::Entry::Status::Ok);
     QCOMPARE(entry.comment, QString(1000, u'ش'));
 }
@@ -185,7 +185,7 @@ void TestBackupWindows::failedBackupIsReported()
     QTest::mouseClick(start, Qt::LeftButton);
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(BackupArchive::readBackupEntry(window.archivePath(),
-                                            {Settings::value(Settings::Key::DatabasePassword)})
+                                            {Settings::value(Settings::Key::databasePassword)})
                  .comment,
              QStringLiteral("ماه مهر"));
 }

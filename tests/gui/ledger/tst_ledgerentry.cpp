@@ -186,7 +186,7 @@ void TestLedgerEntry::newTransactionIsShownWhereItBelongs()
 
 void TestLedgerEntry::editShowsTheMonthAsSaved()
 {
-    m_ui.grid->goToRow(int(FindLedgerRow(m_panel->model().rows(), Salary)));
+    m_ui.grid->goToRow(int(findLedgerRow(m_panel->model().rows(), Salary)));
     runDialog(m_panel->actionEdit(), [](TransactionDialog *dialog) {
         const TransactionDialogControls ui(*dialog);
         QVERIFY(ui.complete());

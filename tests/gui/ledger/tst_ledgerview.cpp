@@ -762,7 +762,7 @@ void TestLedgerView::negativeAmountsReadLeftToRight()
                    2, 3, QStringLiteral("0"));
     m_shell->preferences.defaultAccount = AccountB;
     show();
-    const int row = int(FindLedgerRow(m_panel->model().rows(), 900));
+    const int row = int(findLedgerRow(m_panel->model().rows(), 900));
     QVERIFY(row >= 0);
     const QModelIndex balance = m_panel->model().index(row, LedgerModel::Remain1Column);
     QCOMPARE(balance.data().toString(), u"-1,050,000"_s);

@@ -81,7 +81,7 @@ void TestAlertWindow::init()
         {u"چک شماره 6", "2", "5", "2011/03/16", "1390/01/02"},
     };
     for (const auto &reminder : reminders)
-        AddReminder(db, QString::fromUtf16(reminder.title), QString::fromLatin1(reminder.type),
+        addReminder(db, QString::fromUtf16(reminder.title), QString::fromLatin1(reminder.type),
                     QString::fromLatin1(reminder.reference), QString::fromLatin1(reminder.date),
                     QStringLiteral("09:00:00"), QString::fromLatin1(reminder.dueDate));
 }

@@ -48,7 +48,7 @@ QLineEdit *passwordBox(QWidget *dialog)
 
 void store(Database &db, const QString &check, const QString &pass)
 {
-    ExecSql(db, u"Insert Into UserPrivate (IsPasswordCheck, Pass) Values (?, ?)"_s, {check, pass});
+    execSql(db, u"Insert Into UserPrivate (IsPasswordCheck, Pass) Values (?, ?)"_s, {check, pass});
 }
 } // namespace
 
@@ -193,7 +193,7 @@ void tst_PasswordEntry::plainValueOpensAndIsThenStoredHashed()
     QVERIFY(PasswordHash::isHashed(state.pass));
     QVERIFY(PasswordHash::matches(state.pass, u"Old Pass"_s));
     QVERIFY(state.asksAtStartUp());
-    QCOMPARE(SelectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"1"_s);
+    QCOMPARE(selectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"1"_s);
 }
 
 QTEST_MAIN(tst_PasswordEntry)

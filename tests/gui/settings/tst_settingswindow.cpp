@@ -425,7 +425,7 @@ void tst_SettingsWindow::newPasswordNeededKeepsWindowOpen()
     QCOMPARE(control<QTabWidget>(&window, u"PageControl1"_s)->currentIndex(), 2);
     QTRY_COMPARE(QApplication::focusWidget(), control<EntryEdit>(&window, u"edtNewPass"_s));
     QCOMPARE(stored("ReportTitle"), u"عنوان تازه"_s);
-    QCOMPARE(SelectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"0"_s);
+    QCOMPARE(selectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"0"_s);
     // Preferences were written: the caller reads them again even if the user cancels now.
     window.actionCancel()->trigger();
     QVERIFY(window.saved());
@@ -536,7 +536,7 @@ void tst_SettingsWindow::wrongCurrentPasswordRefused()
     window.actionSave()->trigger();
     QVERIFY(!window.isVisible());
     QVERIFY(PasswordHash::matches(UserPrivate::readState(shell.db).pass, u"new"_s));
-    QCOMPARE(SelectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"1"_s);
+    QCOMPARE(selectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"1"_s);
 }
 
 void tst_SettingsWindow::keepsPasswordWhenBoxesEmpty()
@@ -605,7 +605,7 @@ void tst_SettingsWindow::untickedSaveDeletesRow()
     control<QCheckBox>(&window, u"chbIsPasswordCheck"_s)->click();
     window.actionSave()->trigger();
     QVERIFY(!window.isVisible());
-    QCOMPARE(SelectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"0"_s);
+    QCOMPARE(selectScalar(shell.db, u"UserPrivate"_s, u"Count(*)"_s), u"0"_s);
 }
 
 // A database that refuses the password: the message of the security tab, the window stays, and
@@ -613,8 +613,8 @@ void tst_SettingsWindow::untickedSaveDeletesRow()
 void tst_SettingsWindow::databaseFailureReportedWithoutPassword()
 {
     TestShell shell;
-    ExecSql(shell.db, u"Drop Table UserPrivate"_s);
-    ExecSql(shell.db,
+    execSql(shell.db, u"Drop Table UserPrivate"_s);
+    execSql(shell.db,
             u"Create Table UserPrivate (IsPasswordCheck TEXT, Pass TEXT CHECK (length(Pass) < 3))"_s);
     SettingsWindow window(shell.context);
     window.show();
