@@ -39,9 +39,17 @@ void ChooserBase::clear()
     showChoice(QString());
 }
 
+void ChooserBase::setNoneCaption(const QString &caption)
+{
+    m_noneCaption = caption;
+    if (m_showsNone)
+        m_chooseButton->setText(caption);
+}
+
 void ChooserBase::showChoice(const QString &caption)
 {
-    m_chooseButton->setText(caption.isEmpty() ? m_noneCaption : caption);
+    m_showsNone = caption.isEmpty();
+    m_chooseButton->setText(m_showsNone ? m_noneCaption : caption);
 }
 
 bool ChooserBase::eventFilter(QObject *watched, QEvent *event)

@@ -28,6 +28,10 @@ public:
     // boxes do (the default); report windows keep it on the button.
     void setMovesFocusOn(bool on) { m_movesFocusOn = on; }
 
+    // What the button says while nothing is chosen, where a window means something else by an
+    // empty choice ("no group") or has a hint to show in its place.
+    void setNoneCaption(const QString &caption);
+
 signals:
     // The user approved a choice in the picker (the same one again included) or cleared it.
     void choiceChanged();
@@ -54,7 +58,8 @@ private:
     void clearByUser();
     void moveFocusOn();
 
-    const QString m_noneCaption;
+    QString m_noneCaption;
+    bool m_showsNone = true;
     QPushButton *m_chooseButton;
     QToolButton *m_clearButton = nullptr;
     bool m_movesFocusOn = true;

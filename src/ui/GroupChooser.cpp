@@ -23,7 +23,8 @@ void GroupChooser::setGroup(const QString &groupCode)
         return;
     }
     m_groupCode = groupCode;
-    showChoice(groupPath(m_context.db, groupCode));
+    m_groupPathText = groupPath(m_context.db, groupCode);
+    showChoice(m_groupPathText);
 }
 
 bool GroupChooser::pick()
@@ -40,4 +41,5 @@ bool GroupChooser::pick()
 void GroupChooser::forget()
 {
     m_groupCode.clear();
+    m_groupPathText.clear();
 }

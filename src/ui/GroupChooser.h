@@ -18,6 +18,8 @@ public:
     void setGroupType(const QString &groupType) { m_groupType = groupType; }
 
     QString groupCode() const { return m_groupCode; }
+    // The chosen group's path as the button shows it, empty for none.
+    QString groupPathText() const { return m_groupPathText; }
     // Shows a group chosen elsewhere, without choiceChanged(); an empty code clears the choice.
     void setGroup(const QString &groupCode);
 
@@ -30,4 +32,5 @@ protected:
 private:
     QString m_groupType;
     QString m_groupCode;
+    QString m_groupPathText;
 };

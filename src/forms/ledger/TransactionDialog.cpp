@@ -5,26 +5,24 @@
 #include "calendar/SolarHijriCalendar.h"
 #include "core/AmountFormat.h"
 #include "core/DisplayFormat.h"
-#include "core/GroupPath.h"
 #include "core/WriteChecks.h"
 #include "core/reference/Accounts.h"
 #include "core/reference/Family.h"
 #include "core/reference/Tags.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
-#include "ui/AccountPicker.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/CalculatorDialog.h"
 #include "ui/EnterMovesFocus.h"
 #include "ui/EntryEdit.h"
-#include "ui/GroupPicker.h"
+#include "ui/GroupChooser.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/NamedWidget.h"
 #include "ui/ReadableColor.h"
 #include "ui/ReferencePictures.h"
 #include "ui/SolarDateEdit.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -36,7 +34,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
@@ -49,10 +46,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("دریافت و پرداخت");
-// Two spellings of the same caption: the buttons start with the first, the group's clearing
-// writes the second.
-const QString ChooseCaption = QStringLiteral("از لیست انتخاب کنید...");
-const QString ChooseGroupCaption = QStringLiteral("از لیست انتخاب کنید...");
 const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
 
 // The colour of a judgement, readable on the window: the red and green of a light window are
@@ -111,13 +104,11 @@ QToolButton *flatButton(QWidget *parent, const QString &name, const QIcon &icon,
     return button;
 }
 
-QPushButton *chooseButton(QWidget *parent, const QString &name)
+// Wide enough for a group's path or an account's name.
+template <typename Chooser> Chooser *chooser(Chooser *box)
 {
-    auto *button = new QPushButton(ChooseCaption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setMinimumWidth(280);
-    return button;
+    box->chooseButton()->setMinimumWidth(280);
+    return box;
 }
 
 void setBold(QLabel *label, bool bold)
@@ -129,17 +120,12 @@ void setBold(QLabel *label, bool bold)
 
 } // namespace
 
-TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent)
-    : EditorWindowBase(context, parent), m_actionClearGroup(new QAction(this)),
-      m_actionClearPayer(new QAction(this)), m_actionClearReceiver(new QAction(this))
+TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent) : EditorWindowBase(context, parent)
 {
     setObjectName(QStringLiteral("frmTransactions"));
     setWindowTitle(Caption);
     saveButton()->setObjectName(QStringLiteral("BitBtn1"));
     cancelButton()->setObjectName(QStringLiteral("BitBtn2"));
-    m_actionClearGroup->setObjectName(QStringLiteral("ActionDelGroups"));
-    m_actionClearPayer->setObjectName(QStringLiteral("ActionDelSender"));
-    m_actionClearReceiver->setObjectName(QStringLiteral("ActionDelReceiver"));
 
     // Two columns, so that the dialog fits on a laptop screen: what the money is (type, group,
     // date, amount, description) first, then who pays and receives and how it is classified.
@@ -174,15 +160,10 @@ TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent)
     whoColumn->addWidget(buildJudgementBox());
     whoColumn->addStretch(1);
 
-    registerField(TransactionValidation::PayerField, m_payerButton);
-    registerField(TransactionValidation::ReceiverField, m_receiverButton);
+    registerField(TransactionValidation::PayerField, m_payerBox->chooseButton());
+    registerField(TransactionValidation::ReceiverField, m_receiverBox->chooseButton());
     registerField(TransactionValidation::DateField, m_dateEdit);
     registerField(TransactionValidation::AmountField, m_amountEdit);
-
-    connect(m_actionClearGroup, &QAction::triggered, this, &TransactionDialog::clearGroup);
-    connect(m_actionClearPayer, &QAction::triggered, this, &TransactionDialog::clearPayer);
-    connect(m_actionClearReceiver, &QAction::triggered, this, &TransactionDialog::clearReceiver);
-    connect(m_clearGroupButton, &QToolButton::clicked, m_actionClearGroup, &QAction::trigger);
 
     onAmountChanged();
 }
@@ -213,14 +194,12 @@ QGroupBox *TransactionDialog::buildTypeBox()
 QGroupBox *TransactionDialog::buildGroupBox()
 {
     auto *box = namedWidget<QGroupBox>(this, QStringLiteral("GroupBox1"), QStringLiteral("  گروه  "));
-    m_groupButton = chooseButton(box, QStringLiteral("btnGroups"));
-    m_clearGroupButton = flatButton(box, QStringLiteral("SpeedButton1"),
-                                    style()->standardIcon(QStyle::SP_LineEditClearButton));
+    m_groupBox = chooser(
+        new GroupChooser(m_context, QStringLiteral("btnGroups"), QStringLiteral("SpeedButton1"), box));
     auto *layout = new QHBoxLayout(box);
     layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label1"), QStringLiteral("گروه:")));
-    layout->addWidget(m_groupButton, 1);
-    layout->addWidget(m_clearGroupButton);
-    connect(m_groupButton, &QPushButton::clicked, this, &TransactionDialog::chooseGroup);
+    layout->addWidget(m_groupBox, 1);
+    connect(m_groupBox, &GroupChooser::choiceChanged, this, &TransactionDialog::onGroupChanged);
     return box;
 }
 
@@ -280,30 +259,21 @@ QGroupBox *TransactionDialog::buildAccountsBox()
                                QStringLiteral("  دریافت‌کننده و پرداخت‌کننده  "));
     m_payerLabel =
         namedWidget<QLabel>(box, QStringLiteral("lblSender"), QStringLiteral("پرداخت‌کننده:"));
-    m_payerButton = chooseButton(box, QStringLiteral("btnAccounts"));
-    auto *clearPayerButton = flatButton(box, QStringLiteral("SpeedButton3"),
-                                        style()->standardIcon(QStyle::SP_LineEditClearButton));
+    m_payerBox = chooser(
+        new AccountChooser(m_context, QStringLiteral("btnAccounts"), QStringLiteral("SpeedButton3"), box));
     m_receiverLabel =
         namedWidget<QLabel>(box, QStringLiteral("lblReceiver"), QStringLiteral("دریافت‌کننده:"));
-    m_receiverButton = chooseButton(box, QStringLiteral("btnToAccount"));
-    auto *clearReceiverButton = flatButton(box, QStringLiteral("SpeedButton4"),
-                                           style()->standardIcon(QStyle::SP_LineEditClearButton));
+    m_receiverBox = chooser(
+        new AccountChooser(m_context, QStringLiteral("btnToAccount"), QStringLiteral("SpeedButton4"), box));
 
     auto *layout = new QGridLayout(box);
     layout->addWidget(m_payerLabel, 0, 0);
-    layout->addWidget(m_payerButton, 0, 1);
-    layout->addWidget(clearPayerButton, 0, 2);
+    layout->addWidget(m_payerBox, 0, 1);
     layout->addWidget(m_receiverLabel, 1, 0);
-    layout->addWidget(m_receiverButton, 1, 1);
-    layout->addWidget(clearReceiverButton, 1, 2);
+    layout->addWidget(m_receiverBox, 1, 1);
     layout->setColumnStretch(1, 1);
     // A payment, the type the dialog starts with, needs its payer.
     setBold(m_payerLabel, true);
-
-    connect(m_payerButton, &QPushButton::clicked, this, &TransactionDialog::choosePayer);
-    connect(m_receiverButton, &QPushButton::clicked, this, &TransactionDialog::chooseReceiver);
-    connect(clearPayerButton, &QToolButton::clicked, m_actionClearPayer, &QAction::trigger);
-    connect(clearReceiverButton, &QToolButton::clicked, m_actionClearReceiver, &QAction::trigger);
     return box;
 }
 
@@ -336,6 +306,46 @@ QGroupBox *TransactionDialog::buildJudgementBox()
     setJudgementEnabled(false);
     setJudgement(Judgement::Unjudged);
     return box;
+}
+
+QString TransactionDialog::payerId() const
+{
+    return m_payerBox->accountId();
+}
+
+void TransactionDialog::setPayerId(const QString &id)
+{
+    showAccount(m_payerBox, id);
+}
+
+QString TransactionDialog::payerName() const
+{
+    return m_payerBox->accountName();
+}
+
+QString TransactionDialog::receiverId() const
+{
+    return m_receiverBox->accountId();
+}
+
+void TransactionDialog::setReceiverId(const QString &id)
+{
+    showAccount(m_receiverBox, id);
+}
+
+QString TransactionDialog::receiverName() const
+{
+    return m_receiverBox->accountName();
+}
+
+QString TransactionDialog::groupCode() const
+{
+    return m_groupBox->groupCode();
+}
+
+void TransactionDialog::showAccount(AccountChooser *side, const QString &id)
+{
+    side->setAccount(id, id.isEmpty() ? QString() : Accounts::account(m_context.db, id).name);
 }
 
 QString TransactionDialog::transactionDate() const
@@ -408,21 +418,11 @@ void TransactionDialog::loadTransaction()
     m_typeBox->setEnabled(input.type != TransactionType::Transfer);
 
     if (!input.groupCode.isEmpty()) {
-        m_groupCode = input.groupCode;
-        m_groupPathText = groupPath(m_context.db, m_groupCode);
-        m_groupButton->setText(m_groupPathText);
-        setJudgementEnabled(canBeJudged(input.type, m_groupCode));
+        m_groupBox->setGroup(input.groupCode);
+        setJudgementEnabled(canBeJudged(input.type, input.groupCode));
     }
-    if (!input.payerId.isEmpty()) {
-        m_payerId = input.payerId;
-        m_payerName = Accounts::account(m_context.db, m_payerId).name;
-        m_payerButton->setText(m_payerName);
-    }
-    if (!input.receiverId.isEmpty()) {
-        m_receiverId = input.receiverId;
-        m_receiverName = Accounts::account(m_context.db, m_receiverId).name;
-        m_receiverButton->setText(m_receiverName);
-    }
+    showAccount(m_payerBox, input.payerId);
+    showAccount(m_receiverBox, input.receiverId);
     m_amountEdit->setAmount(input.amount);
     m_dateEdit->setText(input.date);
     m_titleEdit->setPlainText(input.title);
@@ -455,75 +455,25 @@ void TransactionDialog::setJudgement(Judgement judgement)
     m_judgementLabel->setPalette(colors);
 }
 
-void TransactionDialog::clearGroup()
-{
-    m_groupCode.clear();
-    m_groupPathText.clear();
-    m_groupButton->setText(ChooseGroupCaption);
-    setJudgementEnabled(false);
-    setJudgement(Judgement::Unjudged);
-}
-
 void TransactionDialog::onTypeChanged()
 {
     const int type = typeIndex();
-    m_groupButton->setEnabled(type != static_cast<int>(TransactionType::Transfer));
-    m_clearGroupButton->setEnabled(m_groupButton->isEnabled());
-    clearGroup();
+    m_groupBox->setEnabled(type != static_cast<int>(TransactionType::Transfer));
+    // A type's position is also the type of its groups: a payment offers expense groups.
+    m_groupBox->setGroupType(QString::number(type));
+    m_groupBox->clear();
+    onGroupChanged();
     setBold(m_payerLabel, type != static_cast<int>(TransactionType::Receipt));
     setBold(m_receiverLabel, type != static_cast<int>(TransactionType::Payment));
 }
 
-void TransactionDialog::chooseGroup()
+// A judgement is made for the group: it goes when the group does.
+void TransactionDialog::onGroupChanged()
 {
-    GroupPicker picker(m_context, this);
-    picker.setGroupType(QString::number(typeIndex()));
-    picker.exec();
-    if (!picker.approved())
-        return;
-    m_groupCode = picker.selectedGroupCode();
-    m_groupPathText = picker.selectedGroupTitle();
-    m_groupButton->setText(groupPath(m_context.db, m_groupCode));
-    focusNextChild();
-    setJudgementEnabled(canBeJudged(static_cast<TransactionType>(typeIndex()), m_groupCode));
-}
-
-void TransactionDialog::choosePayer()
-{
-    AccountPicker picker(m_context, this);
-    picker.exec();
-    if (!picker.approved())
-        return;
-    m_payerId = picker.selectedAccountId();
-    m_payerName = picker.selectedName();
-    m_payerButton->setText(m_payerName);
-    focusNextChild();
-}
-
-void TransactionDialog::chooseReceiver()
-{
-    AccountPicker picker(m_context, this);
-    picker.exec();
-    if (!picker.approved())
-        return;
-    m_receiverId = picker.selectedAccountId();
-    m_receiverName = picker.selectedName();
-    m_receiverButton->setText(m_receiverName);
-    focusNextChild();
-}
-
-void TransactionDialog::clearPayer()
-{
-    m_payerId.clear();
-    m_payerName.clear();
-    m_payerButton->setText(ChooseCaption);
-}
-
-void TransactionDialog::clearReceiver()
-{
-    m_receiverId.clear();
-    m_receiverName.clear();
-    m_receiverButton->setText(ChooseCaption);
+    const QString code = m_groupBox->groupCode();
+    setJudgementEnabled(canBeJudged(static_cast<TransactionType>(typeIndex()), code));
+    if (code.isEmpty())
+        setJudgement(Judgement::Unjudged);
 }
 
 void TransactionDialog::onAmountChanged()
@@ -580,9 +530,9 @@ TransactionInput TransactionDialog::readInput()
     m_dateError = date ? QString() : InvalidDateTextMessage;
     input.amount = m_amountEdit->numericValue().value_or(0);
     input.title = m_titleEdit->toPlainText();
-    input.payerId = m_payerId;
-    input.receiverId = m_receiverId;
-    input.groupCode = m_groupCode;
+    input.payerId = m_payerBox->accountId();
+    input.receiverId = m_receiverBox->accountId();
+    input.groupCode = m_groupBox->groupCode();
     const int tag = m_tagBox->currentIndex();
     input.tagId = tag > 0 ? m_tags.at(tag - 1).id : QString();
     const int family = m_familyBox->currentIndex();

@@ -6,12 +6,13 @@
 
 #include <QList>
 
+class AccountChooser;
+class GroupChooser;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QToolButton;
 class SolarDateEdit;
 class EntryEdit;
@@ -31,14 +32,13 @@ public:
     QString currentTransactionId() const { return m_currentTransactionId; }
     void setCurrentTransactionId(const QString &id) { m_currentTransactionId = id; }
     // The accounts chosen for the two sides, empty for none.
-    QString payerId() const { return m_payerId; }
-    void setPayerId(const QString &id) { m_payerId = id; }
-    QString payerName() const { return m_payerName; }
-    QString receiverId() const { return m_receiverId; }
-    void setReceiverId(const QString &id) { m_receiverId = id; }
-    QString receiverName() const { return m_receiverName; }
-    QString groupCode() const { return m_groupCode; }
-    QString groupPathText() const { return m_groupPathText; }
+    QString payerId() const;
+    void setPayerId(const QString &id);
+    QString payerName() const;
+    QString receiverId() const;
+    void setReceiverId(const QString &id);
+    QString receiverName() const;
+    QString groupCode() const;
     Judgement judgement() const { return m_judgement; }
     // The date in the date box as Solar Hijri text; throws when the box holds no date.
     QString transactionDate() const;
@@ -46,15 +46,6 @@ public:
     // The type position: 0 payment, 1 receipt, 2 transfer.
     int typeIndex() const;
     void setTypeIndex(int index);
-
-    QAction *actionClearGroup() const { return m_actionClearGroup; }
-    QAction *actionClearPayer() const { return m_actionClearPayer; }
-    QAction *actionClearReceiver() const { return m_actionClearReceiver; }
-
-private:
-    QAction *m_actionClearGroup = nullptr;
-    QAction *m_actionClearPayer = nullptr;
-    QAction *m_actionClearReceiver = nullptr;
 
 protected:
     void prepareToShow() override;
@@ -74,40 +65,30 @@ private:
     TransactionInput readInput();
     void setJudgementEnabled(bool enabled);
     void setJudgement(Judgement judgement);
-    void clearGroup();
+    // The account named by id on a side, or none when id is empty.
+    void showAccount(AccountChooser *side, const QString &id);
 
     void onTypeChanged();
-    void chooseGroup();
-    void choosePayer();
-    void chooseReceiver();
-    void clearPayer();
-    void clearReceiver();
+    void onGroupChanged();
     void onAmountChanged();
     void onTitleChanged();
     void openCalculator();
 
     QString m_currentTransactionId;
-    QString m_payerId;
-    QString m_payerName;
-    QString m_receiverId;
-    QString m_receiverName;
-    QString m_groupCode;
-    QString m_groupPathText;
     Judgement m_judgement = Judgement::Unjudged;
 
     QGroupBox *m_typeBox;
     QButtonGroup *m_typeButtons;
-    QPushButton *m_groupButton;
-    QToolButton *m_clearGroupButton;
+    GroupChooser *m_groupBox;
     SolarDateEdit *m_dateEdit;
     EntryEdit *m_amountEdit;
     // The amount in words under the amount box.
     QLabel *m_amountWordsLabel;
     QPlainTextEdit *m_titleEdit;
     QLabel *m_payerLabel;
-    QPushButton *m_payerButton;
+    AccountChooser *m_payerBox;
     QLabel *m_receiverLabel;
-    QPushButton *m_receiverButton;
+    AccountChooser *m_receiverBox;
     QComboBox *m_tagBox;
     QComboBox *m_familyBox;
     QToolButton *m_extraButton;

@@ -6,7 +6,7 @@
 #include "forms/settings/ColorDropButton.h"
 #include "forms/settings/SettingsNewsTab.h"
 #include "forms/settings/SettingsPasswordTab.h"
-#include "ui/AccountPicker.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/ColorText.h"
@@ -34,7 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString ChooseAccountCaption = QStringLiteral("از لیست انتخاب کنید...");
 const QString DefaultReportTitle = QStringLiteral("کنترل و مدیریت پول Kelvaro");
 // The large-amount boxes take at most ten digits.
 constexpr int LargeAmountDigits = 10;
@@ -128,18 +127,13 @@ QWidget *SettingsWindow::buildGeneralTab()
 
     QGroupBox *account = group(page, QStringLiteral("GroupBox1"), QStringLiteral("  حساب پیشفرض  "));
     auto *accountRow = new QHBoxLayout(account);
-    m_accountButton = new QPushButton(ChooseAccountCaption, account);
-    m_accountButton->setObjectName(QStringLiteral("btnAccounts"));
-    m_accountButton->setAutoDefault(false);
-    auto *clear = new QToolButton(account);
-    clear->setObjectName(QStringLiteral("SpeedButton3"));
-    clear->setText(QStringLiteral("×"));
-    clear->setToolTip(QStringLiteral("حذف حساب پیشفرض"));
+    m_accountChooser =
+        new AccountChooser(m_context, QStringLiteral("btnAccounts"), QStringLiteral("SpeedButton3"), account);
+    // A page of settings, not a form filled in order: the focus stays where the user left it.
+    m_accountChooser->setMovesFocusOn(false);
+    m_accountChooser->clearButton()->setToolTip(QStringLiteral("حذف حساب پیشفرض"));
     accountRow->addWidget(new QLabel(QStringLiteral("حساب پیشفرض:"), account));
-    accountRow->addWidget(m_accountButton, 1);
-    accountRow->addWidget(clear);
-    connect(m_accountButton, &QPushButton::clicked, this, &SettingsWindow::chooseDefaultAccount);
-    connect(clear, &QToolButton::clicked, this, &SettingsWindow::clearDefaultAccount);
+    accountRow->addWidget(m_accountChooser, 1);
 
     QGroupBox *exchange =
         group(page, QStringLiteral("GroupBox2"), QStringLiteral("  تنظیمات ارسال و دریافت  "));
@@ -324,15 +318,11 @@ void SettingsWindow::loadPreferences()
     stored.dateCondition = -1;
     readPreferences(stored, Qt::white);
     setDateCondition(stored.dateCondition);
-    m_defaultAccountId.clear();
-    m_defaultAccountName.clear();
-    if (!stored.defaultAccount.isEmpty()) {
-        // An account deleted since it was chosen is no choice any more.
-        m_defaultAccountName = Accounts::account(m_context.db, stored.defaultAccount).name;
-        if (!m_defaultAccountName.isEmpty())
-            m_defaultAccountId = stored.defaultAccount;
-    }
-    m_accountButton->setText(m_defaultAccountId.isEmpty() ? ChooseAccountCaption : m_defaultAccountName);
+    // An account deleted since it was chosen is no choice any more.
+    const QString accountName = stored.defaultAccount.isEmpty()
+                                    ? QString()
+                                    : Accounts::account(m_context.db, stored.defaultAccount).name;
+    m_accountChooser->setAccount(accountName.isEmpty() ? QString() : stored.defaultAccount, accountName);
     m_delimiterEdit->setText(stored.csvDelimiter);
     if (stored.language >= 0 && stored.language < m_languageBox->count())
         m_languageBox->setCurrentIndex(stored.language);
@@ -358,7 +348,7 @@ void SettingsWindow::writePreferences()
         return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     };
     Settings::setValue(Settings::Key::DateCondition, QString::number(dateCondition()));
-    Settings::setValue(Settings::Key::DefaultAccount, m_defaultAccountId);
+    Settings::setValue(Settings::Key::DefaultAccount, m_accountChooser->accountId());
     Settings::setValue(Settings::Key::CsvDelimiter, m_delimiterEdit->text());
     Settings::setValue(Settings::Key::Language, QString::number(m_languageBox->currentIndex()));
     Settings::setValue(Settings::Key::PayeeColor, ColorToHexText(m_payeeColor->color()));
@@ -407,24 +397,6 @@ void SettingsWindow::onSave()
 void SettingsWindow::onCancel()
 {
     reject();
-}
-
-void SettingsWindow::chooseDefaultAccount()
-{
-    AccountPicker picker(m_context, this);
-    picker.exec();
-    if (!picker.approved())
-        return;
-    m_defaultAccountId = picker.selectedAccountId();
-    m_defaultAccountName = picker.selectedName();
-    m_accountButton->setText(m_defaultAccountName);
-}
-
-void SettingsWindow::clearDefaultAccount()
-{
-    m_defaultAccountId.clear();
-    m_defaultAccountName.clear();
-    m_accountButton->setText(ChooseAccountCaption);
 }
 
 // Nothing is written until Save.

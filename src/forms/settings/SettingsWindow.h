@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class AccountChooser;
 class ColorDropButton;
 class EntryEdit;
 class QAction;
@@ -9,7 +10,6 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QTabWidget;
 class SettingsNewsTab;
 class SettingsPasswordTab;
@@ -51,8 +51,6 @@ private:
     void writePreferences();
     void onSave();
     void onCancel();
-    void chooseDefaultAccount();
-    void clearDefaultAccount();
     void resetColors();
     void showSkinPreview();
     void setDateCondition(int index);
@@ -61,7 +59,7 @@ private:
     AppContext &m_context;
     QTabWidget *m_pages;
     QButtonGroup *m_dateCondition;
-    QPushButton *m_accountButton;
+    AccountChooser *m_accountChooser;
     EntryEdit *m_delimiterEdit;
     QComboBox *m_languageBox;
     QCheckBox *m_remindBackUpBox;
@@ -79,8 +77,6 @@ private:
     SettingsNewsTab *m_newsTab;
     QComboBox *m_themeBox;
     QLabel *m_themePreview;
-    QString m_defaultAccountId;
-    QString m_defaultAccountName;
     bool m_mayClose = true;
     bool m_saved = false;
 };

@@ -1,19 +1,18 @@
 #include "forms/sms/SmsImportWindow.h"
 
 #include "calendar/Clock.h"
-#include "core/GroupPath.h"
 #include "core/reference/Accounts.h"
 #include "core/reference/Family.h"
-#include "core/reference/Groups.h"
 #include "core/reference/Tags.h"
 #include "db/DbError.h"
+#include "forms/sms/DraftGroupChooser.h"
 #include "forms/sms/SmsDraftGrid.h"
 #include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/CashSound.h"
 #include "ui/ErrorReporter.h"
-#include "ui/GroupPicker.h"
+#include "ui/GroupChooser.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/ReferencePictures.h"
 #include "ui/RowView.h"
@@ -32,7 +31,6 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,7 +38,6 @@
 
 namespace {
 
-const QString NoGroupCaption = QStringLiteral("بدون گروه");
 const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
 const QString DraftsTabCaption = QStringLiteral("تراکنش‌های خوانده شده");
 const QString SkippedTabCaption = QStringLiteral("پیامک‌های کنار گذاشته (%1)");
@@ -72,7 +69,7 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
       m_messagesEdit(new QPlainTextEdit(this)),
       m_readButton(new QPushButton(QStringLiteral("خواندن پیامک‌ها"), this)),
       m_grid(new SmsDraftGrid(this)), m_summaryLabel(new QLabel(this)), m_titleEdit(new QLineEdit(this)),
-      m_groupButton(new QPushButton(NoGroupCaption, this)), m_clearGroupButton(new QToolButton(this)),
+      m_groupChooser(draftGroupChooser(context, QStringLiteral("btnClearGroup"), this)),
       m_tagBox(new QComboBox(this)), m_familyBox(new QComboBox(this)), m_resultTabs(new QTabWidget(this)),
       m_skippedView(new RowView(this))
 {
@@ -146,18 +143,13 @@ QWidget *SmsImportWindow::buildChoiceBox()
     auto *box = new QGroupBox(QStringLiteral("ردیف انتخاب شده"), this);
     m_titleEdit->setObjectName(QStringLiteral("edtTitle"));
     m_titleEdit->setMaxLength(TransactionTitleMaxLength);
-    m_groupButton->setObjectName(QStringLiteral("btnGroup"));
-    m_clearGroupButton->setObjectName(QStringLiteral("btnClearGroup"));
-    m_clearGroupButton->setText(QStringLiteral("×"));
-    m_clearGroupButton->setToolTip(NoGroupCaption);
     m_tagBox->setObjectName(QStringLiteral("cbTag"));
     m_familyBox->setObjectName(QStringLiteral("cbFamily"));
 
     // Two rows: the title across, then group, tag and family member side by side.
     auto *choiceRow = new QHBoxLayout;
     choiceRow->addWidget(new QLabel(QStringLiteral("گروه:"), box));
-    choiceRow->addWidget(m_groupButton, 2);
-    choiceRow->addWidget(m_clearGroupButton);
+    choiceRow->addWidget(m_groupChooser, 2);
     choiceRow->addSpacing(12);
     choiceRow->addWidget(new QLabel(QStringLiteral("برچسب:"), box));
     choiceRow->addWidget(m_tagBox, 1);
@@ -171,8 +163,7 @@ QWidget *SmsImportWindow::buildChoiceBox()
     box->setLayout(form);
 
     connect(m_titleEdit, &QLineEdit::textEdited, this, &SmsImportWindow::onTitleEdited);
-    connect(m_groupButton, &QPushButton::clicked, this, &SmsImportWindow::chooseGroup);
-    connect(m_clearGroupButton, &QToolButton::clicked, this, &SmsImportWindow::clearGroup);
+    connect(m_groupChooser, &ChooserBase::choiceChanged, this, &SmsImportWindow::onGroupChosen);
     connect(m_tagBox, &QComboBox::activated, this, &SmsImportWindow::onTagChosen);
     connect(m_familyBox, &QComboBox::activated, this, &SmsImportWindow::onFamilyChosen);
     return box;
@@ -305,20 +296,18 @@ void SmsImportWindow::showCurrentChoice()
 {
     const int row = currentDraft();
     const bool any = row >= 0;
-    for (QWidget *control : std::initializer_list<QWidget *>{m_titleEdit, m_groupButton, m_clearGroupButton,
-                                                             m_tagBox, m_familyBox})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_titleEdit, m_tagBox, m_familyBox})
         control->setEnabled(any);
     m_actionSave->setEnabled(!m_choices.isEmpty());
+    showDraftGroup(m_groupChooser, any ? &m_choices.at(row) : nullptr);
     if (!any) {
         m_titleEdit->clear();
-        m_groupButton->setText(NoGroupCaption);
         m_tagBox->setCurrentIndex(0);
         m_familyBox->setCurrentIndex(0);
         return;
     }
     const SmsImport::Choice &choice = m_choices.at(row);
     m_titleEdit->setText(choice.title);
-    m_groupButton->setText(m_groupTexts.at(row).isEmpty() ? NoGroupCaption : m_groupTexts.at(row));
     const auto indexOf = [](const QList<PictureListRow> &rows, const QString &id) {
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (rows.at(i).id == id)
@@ -377,31 +366,13 @@ void SmsImportWindow::onTitleEdited(const QString &title)
     markEdited(row);
 }
 
-void SmsImportWindow::chooseGroup()
+void SmsImportWindow::onGroupChosen()
 {
     const int row = currentDraft();
     if (row < 0)
         return;
-    GroupPicker picker(m_context, this);
-    picker.setGroupType(m_choices.at(row).draft.kind == TransactionType::Receipt ? Groups::IncomeType
-                                                                                 : Groups::ExpenseType);
-    picker.exec();
-    if (!picker.approved())
-        return;
-    m_choices[row].groupCode = picker.selectedGroupCode();
-    m_groupTexts[row] = groupPath(m_context.db, picker.selectedGroupCode());
-    m_groupButton->setText(m_groupTexts.at(row));
-    markEdited(row);
-}
-
-void SmsImportWindow::clearGroup()
-{
-    const int row = currentDraft();
-    if (row < 0)
-        return;
-    m_choices[row].groupCode.clear();
-    m_groupTexts[row].clear();
-    m_groupButton->setText(NoGroupCaption);
+    m_choices[row].groupCode = m_groupChooser->groupCode();
+    m_groupTexts[row] = m_groupChooser->groupPathText();
     markEdited(row);
 }
 

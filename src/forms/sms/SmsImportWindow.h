@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class AccountChooser;
+class GroupChooser;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -15,7 +16,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QToolButton;
 class RowView;
 class SmsDraftGrid;
 struct AppContext;
@@ -76,8 +76,7 @@ private:
     void showChoiceInGrid(int row);
     void onTickChanged(int row, bool ticked);
     void onTitleEdited(const QString &title);
-    void chooseGroup();
-    void clearGroup();
+    void onGroupChosen();
     void onTagChosen(int index);
     void onFamilyChosen(int index);
     void onSave();
@@ -107,8 +106,7 @@ private:
     SmsDraftGrid *m_grid;
     QLabel *m_summaryLabel;
     QLineEdit *m_titleEdit;
-    QPushButton *m_groupButton;
-    QToolButton *m_clearGroupButton;
+    GroupChooser *m_groupChooser;
     QComboBox *m_tagBox;
     QComboBox *m_familyBox;
     QTabWidget *m_resultTabs;

@@ -3,16 +3,16 @@
 #include "core/GroupPath.h"
 #include "core/InputFile.h"
 #include "core/reference/Accounts.h"
-#include "core/reference/Groups.h"
 #include "core/statements/StatementRefused.h"
 #include "db/DbError.h"
+#include "forms/sms/DraftGroupChooser.h"
 #include "forms/sms/SmsDraftGrid.h"
-#include "ui/AccountPicker.h"
+#include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/ErrorReporter.h"
 #include "ui/FileDialog.h"
-#include "ui/GroupPicker.h"
+#include "ui/GroupChooser.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 #include "ui/WindowActions.h"
@@ -38,8 +38,6 @@
 
 namespace {
 
-const QString ChooseAccountCaption = QStringLiteral("از لیست انتخاب کنید...");
-const QString NoGroupCaption = QStringLiteral("بدون گروه");
 const QString NoColumnItem = QStringLiteral("—");
 const QString SuggestedMark = QStringLiteral(" (پیشنهاد)");
 const QString SkippedTabCaption = QStringLiteral("ردیف‌های کنار گذاشته (%1)");
@@ -67,13 +65,14 @@ int *columnOf(StatementColumns &columns, int box)
 } // namespace
 
 StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *parent)
-    : QDialog(parent), m_context(context), m_accountButton(new QPushButton(ChooseAccountCaption, this)),
+    : QDialog(parent), m_context(context),
+      m_accountChooser(new AccountChooser(context, QStringLiteral("btnAccount"), QString(), this)),
       m_fileEdit(new QLineEdit(this)), m_formatLabel(new QLabel(this)), m_encodingBox(new QComboBox(this)),
       m_sheetBox(new QComboBox(this)), m_sourceAccountBox(new QComboBox(this)),
       m_tomansBox(new QCheckBox(QStringLiteral("مبلغ‌ها به تومان است"), this)),
       m_preview(new QTableWidget(this)), m_grid(new SmsDraftGrid(this)), m_summaryLabel(new QLabel(this)),
       m_resultTabs(new QTabWidget(this)), m_skippedView(new RowView(this)), m_titleEdit(new QLineEdit(this)),
-      m_groupButton(new QPushButton(NoGroupCaption, this))
+      m_groupChooser(draftGroupChooser(context, QString(), this))
 {
     setObjectName(QStringLiteral("frmStatementImport"));
     setWindowTitle(Caption);
@@ -89,7 +88,6 @@ StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *paren
     m_skippedView->setColumns({{QStringLiteral("ردیف"), 620}, {QStringLiteral("علت"), 260}});
     m_titleEdit->setObjectName(QStringLiteral("edtTitle"));
     m_titleEdit->setMaxLength(TransactionTitleMaxLength);
-    m_groupButton->setObjectName(QStringLiteral("btnGroup"));
 
     m_actionSave = addStandardAction(this, QStringLiteral("ActionSave"));
     m_actionClose = addStandardAction(this, QStringLiteral("ActionClose"));
@@ -105,7 +103,7 @@ StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *paren
     choice->addWidget(new QLabel(QStringLiteral("عنوان:"), this));
     choice->addWidget(m_titleEdit, 2);
     choice->addWidget(new QLabel(QStringLiteral("گروه:"), this));
-    choice->addWidget(m_groupButton, 1);
+    choice->addWidget(m_groupChooser, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(addActionButton(this, QStringLiteral("btnSave"), m_actionSave));
@@ -122,7 +120,7 @@ StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *paren
     connect(m_grid, &SmsDraftGrid::tickChanged, this, &StatementImportWindow::onTickChanged);
     connect(m_grid, &QTableWidget::currentCellChanged, this, &StatementImportWindow::showCurrentChoice);
     connect(m_titleEdit, &QLineEdit::textEdited, this, &StatementImportWindow::onTitleEdited);
-    connect(m_groupButton, &QPushButton::clicked, this, &StatementImportWindow::chooseGroup);
+    connect(m_groupChooser, &ChooserBase::choiceChanged, this, &StatementImportWindow::onGroupChosen);
     connect(m_actionSave, &QAction::triggered, this, &StatementImportWindow::onSave);
     connect(m_actionClose, &QAction::triggered, this, &QDialog::reject);
     showCurrentChoice();
@@ -149,7 +147,7 @@ void StatementImportWindow::keyPressEvent(QKeyEvent *event)
 QWidget *StatementImportWindow::buildFileBox()
 {
     auto *box = new QGroupBox(QStringLiteral("فایل"), this);
-    m_accountButton->setObjectName(QStringLiteral("btnAccount"));
+    m_accountChooser->setMovesFocusOn(false);
     m_fileEdit->setObjectName(QStringLiteral("edtFile"));
     m_fileEdit->setLayoutDirection(Qt::LeftToRight);
     auto *browse = new QPushButton(QStringLiteral("انتخاب فایل..."), box);
@@ -165,7 +163,7 @@ QWidget *StatementImportWindow::buildFileBox()
 
     auto *grid = new QGridLayout(box);
     grid->addWidget(new QLabel(QStringLiteral("حساب:"), box), 0, 0);
-    grid->addWidget(m_accountButton, 0, 1);
+    grid->addWidget(m_accountChooser, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("فایل:"), box), 0, 2);
     grid->addWidget(m_fileEdit, 0, 3);
     grid->addWidget(browse, 0, 4);
@@ -179,7 +177,7 @@ QWidget *StatementImportWindow::buildFileBox()
     grid->addWidget(m_tomansBox, 1, 6);
     grid->setColumnStretch(3, 1);
 
-    connect(m_accountButton, &QPushButton::clicked, this, &StatementImportWindow::chooseAccount);
+    connect(m_accountChooser, &ChooserBase::choiceChanged, this, &StatementImportWindow::onAccountChosen);
     connect(browse, &QPushButton::clicked, this, &StatementImportWindow::chooseFile);
     connect(m_fileEdit, &QLineEdit::returnPressed, this, [this] { openFile(m_fileEdit->text()); });
     for (QComboBox *combo : {m_encodingBox, m_sheetBox, m_sourceAccountBox})
@@ -220,18 +218,16 @@ void StatementImportWindow::setAccountId(const QString &accountId)
 {
     const Accounts::AccountRow account =
         accountId.isEmpty() ? Accounts::AccountRow() : Accounts::account(m_context.db, accountId);
-    m_accountId = account.payeeId;
-    m_accountButton->setText(account.name.isEmpty() ? ChooseAccountCaption : account.name);
+    m_accountChooser->setAccount(account.payeeId, account.name);
 }
 
-void StatementImportWindow::chooseAccount()
+QString StatementImportWindow::accountId() const
 {
-    AccountPicker picker(m_context, this);
-    picker.exec();
-    if (!picker.approved())
-        return;
-    m_accountId = picker.selectedAccountId();
-    m_accountButton->setText(picker.selectedName());
+    return m_accountChooser->accountId();
+}
+
+void StatementImportWindow::onAccountChosen()
+{
     // Duplicates, balances and the kept columns belong to the account.
     if (!m_bytes.isEmpty())
         readFile(false);
@@ -247,7 +243,7 @@ void StatementImportWindow::chooseFile()
 
 void StatementImportWindow::openFile(const QString &path)
 {
-    if (m_accountId.isEmpty()) {
+    if (accountId().isEmpty()) {
         MessageDlgRtl(NoAccountMessage, MsgKind::Warning, MsgButton::Ok);
         return;
     }
@@ -287,10 +283,10 @@ void StatementImportWindow::readFile(bool withColumns)
     m_groupTexts.clear();
     try {
         m_batch = StatementImport::Batch();
-        m_batch.source = StatementImport::readSource(m_context.db, m_accountId, m_bytes, m_path, options);
+        m_batch.source = StatementImport::readSource(m_context.db, accountId(), m_bytes, m_path, options);
         showMapping();
         // Refused, with its reason below the grid, until the columns name a date and an amount.
-        m_batch = StatementImport::draftsOf(m_context.db, m_accountId, m_batch.source, options);
+        m_batch = StatementImport::draftsOf(m_context.db, accountId(), m_batch.source, options);
     } catch (const StatementRefused &refused) {
         m_summaryLabel->setText(refused.message());
         m_batch.rows = SmsImport::Batch();
@@ -419,7 +415,7 @@ void StatementImportWindow::showDrafts()
 void StatementImportWindow::recheckBalances()
 {
     try {
-        m_grid->showCheck(SmsBalanceCheck::check(m_context.db, m_accountId, m_batch.rows.drafts, m_ticked,
+        m_grid->showCheck(SmsBalanceCheck::check(m_context.db, accountId(), m_batch.rows.drafts, m_ticked,
                                                  m_batch.rows.matched));
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
@@ -436,11 +432,11 @@ void StatementImportWindow::showCurrentChoice()
 {
     const int row = currentDraft();
     m_titleEdit->setEnabled(row >= 0);
-    m_groupButton->setEnabled(row >= 0);
     m_actionSave->setEnabled(!m_choices.isEmpty());
     m_titleEdit->setText(row >= 0 ? m_choices.at(row).title : QString());
-    m_groupButton->setText(row >= 0 && !m_groupTexts.at(row).isEmpty() ? m_groupTexts.at(row)
-                                                                       : NoGroupCaption);
+    // A guessed group is only shown: the draft has none until the user takes it.
+    showDraftGroup(m_groupChooser, row >= 0 ? &m_choices.at(row) : nullptr,
+                   row >= 0 && m_choices.at(row).groupCode.isEmpty() ? m_groupTexts.at(row) : QString());
 }
 
 void StatementImportWindow::onTickChanged(int row, bool ticked)
@@ -460,20 +456,13 @@ void StatementImportWindow::onTitleEdited(const QString &title)
     m_grid->showChoice(row, title, m_groupTexts.at(row), QString(), QString());
 }
 
-void StatementImportWindow::chooseGroup()
+void StatementImportWindow::onGroupChosen()
 {
     const int row = currentDraft();
     if (row < 0)
         return;
-    GroupPicker picker(m_context, this);
-    picker.setGroupType(m_choices.at(row).draft.kind == TransactionType::Receipt ? Groups::IncomeType
-                                                                                 : Groups::ExpenseType);
-    picker.exec();
-    if (!picker.approved())
-        return;
-    m_choices[row].groupCode = picker.selectedGroupCode();
-    m_groupTexts[row] = groupPath(m_context.db, picker.selectedGroupCode());
-    m_groupButton->setText(m_groupTexts.at(row));
+    m_choices[row].groupCode = m_groupChooser->groupCode();
+    m_groupTexts[row] = m_groupChooser->groupPathText();
     m_grid->showChoice(row, m_choices.at(row).title, m_groupTexts.at(row), QString(), QString());
 }
 
@@ -488,7 +477,7 @@ void StatementImportWindow::onSave()
         return;
     }
     try {
-        m_savedIds = StatementImport::save(m_context.db, m_accountId, ticked, m_batch.source);
+        m_savedIds = StatementImport::save(m_context.db, accountId(), ticked, m_batch.source);
     } catch (const std::exception &) {
         m_context.errorReporter.reportException(SaveFailureMessage, true);
         return;

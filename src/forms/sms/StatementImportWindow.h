@@ -7,12 +7,13 @@
 #include <QList>
 #include <QStringList>
 
+class AccountChooser;
+class GroupChooser;
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class RowView;
@@ -40,7 +41,7 @@ public:
 
     explicit StatementImportWindow(AppContext &context, QWidget *parent = nullptr);
 
-    QString accountId() const { return m_accountId; }
+    QString accountId() const;
     void setAccountId(const QString &accountId);
     // Reads the file at path (the file box and its button end here).
     void openFile(const QString &path);
@@ -57,7 +58,7 @@ protected:
 private:
     QWidget *buildFileBox();
     QWidget *buildMappingBox();
-    void chooseAccount();
+    void onAccountChosen();
     void chooseFile();
     // The file read again with the window's choices; withColumns: the mapping boxes' columns too.
     void readFile(bool withColumns);
@@ -68,12 +69,11 @@ private:
     void showCurrentChoice();
     void onTickChanged(int row, bool ticked);
     void onTitleEdited(const QString &title);
-    void chooseGroup();
+    void onGroupChosen();
     void onSave();
     int currentDraft() const;
 
     AppContext &m_context;
-    QString m_accountId;
     QString m_path;
     QByteArray m_bytes;
     StatementImport::Batch m_batch;
@@ -87,7 +87,7 @@ private:
     QString m_savedFrom;
     QString m_savedTo;
 
-    QPushButton *m_accountButton;
+    AccountChooser *m_accountChooser;
     QLineEdit *m_fileEdit;
     QLabel *m_formatLabel;
     QComboBox *m_encodingBox;
@@ -101,7 +101,7 @@ private:
     QTabWidget *m_resultTabs;
     RowView *m_skippedView;
     QLineEdit *m_titleEdit;
-    QPushButton *m_groupButton;
+    GroupChooser *m_groupChooser;
     QAction *m_actionSave;
     QAction *m_actionClose;
 };

@@ -289,7 +289,6 @@ void TestTransactionDialog::typeSwitchClearsGroupAndJudgementKeepsAccounts()
     // A payment with a group may be judged.
     chooseGroup(*dialog, u"11"_s);
     QCOMPARE(dialog->groupCode(), u"11"_s);
-    QCOMPARE(dialog->groupPathText(), u"نان"_s);
     QCOMPARE(ui.groupButton->text(), u"خوراک/نان"_s);
     for (QToolButton *button : {ui.extraButton, ui.rightButton, ui.unjudgedButton})
         QVERIFY(button->isEnabled());
@@ -309,7 +308,6 @@ void TestTransactionDialog::typeSwitchClearsGroupAndJudgementKeepsAccounts()
     ui.typeButtons->button(1)->click();
     QCOMPARE(dialog->typeIndex(), 1);
     QVERIFY(dialog->groupCode().isEmpty());
-    QVERIFY(dialog->groupPathText().isEmpty());
     QCOMPARE(ui.groupButton->text(), ChooseGroupCaption);
     QCOMPARE(dialog->judgement(), Judgement::Unjudged);
     QCOMPARE(ui.judgementLabel->text(), u"نا مشخص"_s);

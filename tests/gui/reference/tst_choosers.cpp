@@ -33,6 +33,7 @@ private slots:
     void deleteAndClearButtonForgetTheChoice();
     void withoutClearNameDeleteKeepsTheChoice();
     void groupChooserOffersItsTypeAndShowsThePath();
+    void noneCaptionShowsOnlyWhileNothingIsChosen();
 
 private:
     std::unique_ptr<ReferenceGuiFixture> m_fixture;
@@ -207,6 +208,26 @@ void TestChoosers::groupChooserOffersItsTypeAndShowsThePath()
     QCOMPARE(chooser->groupCode(), salary);
     QCOMPARE(chooser->chooseButton()->text(), QStringLiteral("حقوق"));
     QCOMPARE(changed.count(), 1);
+}
+
+void TestChoosers::noneCaptionShowsOnlyWhileNothingIsChosen()
+{
+    Database &db = m_fixture->db;
+    const QString home =
+        Groups::insertGroup(db, Groups::ExpenseType, QStringLiteral("خانه"), QStringLiteral("0"));
+    const QString rent = Groups::insertGroup(db, Groups::ExpenseType, QStringLiteral("اجاره"), home);
+
+    GroupChooser chooser(m_fixture->context, QStringLiteral("btnGroup"), QStringLiteral("btnClearGroup"));
+    chooser.setNoneCaption(QStringLiteral("بدون گروه"));
+    QCOMPARE(chooser.chooseButton()->text(), QStringLiteral("بدون گروه"));
+    chooser.setGroup(rent);
+    QCOMPARE(chooser.groupPathText(), QStringLiteral("خانه/اجاره"));
+    // A new caption for none leaves a chosen group on the button, and shows once it is cleared.
+    chooser.setNoneCaption(QStringLiteral("اجاره؟"));
+    QCOMPARE(chooser.chooseButton()->text(), QStringLiteral("خانه/اجاره"));
+    chooser.clearButton()->click();
+    QVERIFY(chooser.groupPathText().isEmpty());
+    QCOMPARE(chooser.chooseButton()->text(), QStringLiteral("اجاره؟"));
 }
 
 QTEST_MAIN(TestChoosers)
