@@ -417,7 +417,8 @@ BackupArchive::Entry readEntry(const QString &archivePath, const QStringList &pa
         }
         int error = ZIP_ER_OK;
         zip_uint64_t done = 0;
-        const ReadEnd end = readAll(file.get(), stat.size, keep ? &entry.data : nullptr, done, error, inspect);
+        const ReadEnd end =
+            readAll(file.get(), stat.size, keep ? &entry.data : nullptr, done, error, inspect);
         if (end == ReadEnd::Stopped) {
             entry.status = Entry::Status::Refused;
             entry.usedPassword = password;
@@ -458,8 +459,9 @@ BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, 
     return readEntry(archivePath, passwords, sizeLimit, inspect, true);
 }
 
-BackupArchive::Entry BackupArchive::streamBackupEntry(const QString &archivePath, const QStringList &passwords,
-                                                      const Inspector &inspect, qint64 sizeLimit)
+BackupArchive::Entry BackupArchive::streamBackupEntry(const QString &archivePath,
+                                                      const QStringList &passwords, const Inspector &inspect,
+                                                      qint64 sizeLimit)
 {
     return readEntry(archivePath, passwords, sizeLimit, inspect, false);
 }

@@ -54,8 +54,8 @@ struct Entry
     };
 
     Status status = Status::NotFound;
-    QByteArray data;      // the statement file's content when Ok (readBackupEntry only)
-    qint64 size = 0;      // its size and checksum as the archive records them
+    QByteArray data; // the statement file's content when Ok (readBackupEntry only)
+    qint64 size = 0; // its size and checksum as the archive records them
     quint32 checksum = 0;
     QString name;         // its name in the archive
     QString comment;      // the archive's comment

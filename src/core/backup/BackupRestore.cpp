@@ -32,17 +32,17 @@ BackupRestore::Opened BackupRestore::open(Database &db, const QString &archivePa
     // The entry is checked as it inflates and read to its end even past a refused statement: a
     // wrong password that passes the one-byte check inflates to noise that the check refuses, and
     // only the checksum at the end tells it from a file that is damaged.
-    opened.entry = BackupArchive::streamBackupEntry(archivePath, passwords,
-                                                    [&guard, &check, &db](QByteArrayView piece, qint64 offset) {
-                                                        if (offset == 0) {
-                                                            guard = StatementSizeGuard();
-                                                            check = std::make_unique<RestoreCheck>(db);
-                                                        }
-                                                        if (!guard.take(piece))
-                                                            return false;
-                                                        check->take(piece);
-                                                        return true;
-                                                    });
+    opened.entry = BackupArchive::streamBackupEntry(
+        archivePath, passwords, [&guard, &check, &db](QByteArrayView piece, qint64 offset) {
+            if (offset == 0) {
+                guard = StatementSizeGuard();
+                check = std::make_unique<RestoreCheck>(db);
+            }
+            if (!guard.take(piece))
+                return false;
+            check->take(piece);
+            return true;
+        });
     if (opened.entry.status == BackupArchive::Entry::Status::Refused)
         opened.check.refusal = guard.refusal();
     if (opened.entry.status == BackupArchive::Entry::Status::Ok) {

@@ -228,7 +228,8 @@ DatabaseRestore::StartupPassword DatabaseRestore::currentStartupPassword(Databas
 DatabaseRestore::Report DatabaseRestore::replay(Database &db, const QByteArray &file, qint64 total,
                                                 const Progress &progress, const Options &options)
 {
-    return replay(db, [&file](const PieceTaker &take) { take(file); }, total, progress, options);
+    return replay(
+        db, [&file](const PieceTaker &take) { take(file); }, total, progress, options);
 }
 
 DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource &read, qint64 total,
