@@ -55,7 +55,7 @@ constexpr zip_int64_t ChunkSize = 1 << 20;
 // Reads the whole entry in chunks, never past `size` (the size its header claims, already
 // within the limit); Failed when the entry ends short of it, goes on past it, or its checksum
 // does not match, which for an encrypted entry means a wrong password as often as damage. What
-// was read stays in data unless the inspector refused it.
+// was read is appended to `keep` (when given) unless the inspector refused it; `done` counts it.
 enum class ReadEnd
 {
     Complete,
@@ -63,12 +63,13 @@ enum class ReadEnd
     Stopped, // the inspector refused what it saw
 };
 
-ReadEnd readAll(zip_file_t *file, zip_uint64_t size, QByteArray &data, int &errorCode,
+ReadEnd readAll(zip_file_t *file, zip_uint64_t size, QByteArray *keep, zip_uint64_t &done, int &errorCode,
                 const BackupArchive::Inspector &inspect)
 {
-    data.clear();
+    if (keep)
+        keep->clear();
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
-    zip_uint64_t done = 0;
+    done = 0;
     errorCode = ZIP_ER_OK;
     while (true) {
         // One byte beyond the claim is enough to tell that the entry is longer than it says.
@@ -81,15 +82,18 @@ ReadEnd readAll(zip_file_t *file, zip_uint64_t size, QByteArray &data, int &erro
         }
         if (got == 0)
             return done == size ? ReadEnd::Complete : ReadEnd::Failed;
+        const zip_uint64_t offset = done;
         done += static_cast<zip_uint64_t>(got);
         if (done > size)
             return ReadEnd::Failed;
-        if (inspect &&
-            !inspect(QByteArrayView(chunk.constData(), static_cast<qsizetype>(got)), data.size())) {
-            data.clear();
+        if (inspect && !inspect(QByteArrayView(chunk.constData(), static_cast<qsizetype>(got)),
+                                static_cast<qint64>(offset))) {
+            if (keep)
+                keep->clear();
             return ReadEnd::Stopped;
         }
-        data.append(chunk.constData(), static_cast<qsizetype>(got));
+        if (keep)
+            keep->append(chunk.constData(), static_cast<qsizetype>(got));
     }
 }
 
@@ -341,9 +345,12 @@ void BackupArchive::write(const QString &archivePath, const QString &entryName, 
     write(archivePath, entryName, pieces, password, encryption, comment);
 }
 
-BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, const QStringList &passwords,
-                                                    qint64 sizeLimit, const Inspector &inspect)
+namespace {
+
+BackupArchive::Entry readEntry(const QString &archivePath, const QStringList &passwords, qint64 sizeLimit,
+                               const BackupArchive::Inspector &inspect, bool keep)
 {
+    using BackupArchive::Entry;
     Entry entry;
     if (!QFile::exists(archivePath)) {
         entry.status = Entry::Status::NotFound;
@@ -379,6 +386,8 @@ BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, 
         return entry;
     }
     entry.name = QString::fromUtf8(stat.name);
+    entry.size = static_cast<qint64>(stat.size);
+    entry.checksum = (stat.valid & ZIP_STAT_CRC) ? stat.crc : 0;
     if (stat.size > static_cast<zip_uint64_t>(sizeLimit)) {
         entry.status = Entry::Status::Corrupt;
         return entry;
@@ -407,15 +416,16 @@ BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, 
             return entry;
         }
         int error = ZIP_ER_OK;
-        const ReadEnd end = readAll(file.get(), stat.size, entry.data, error, inspect);
+        zip_uint64_t done = 0;
+        const ReadEnd end =
+            readAll(file.get(), stat.size, keep ? &entry.data : nullptr, done, error, inspect);
         if (end == ReadEnd::Stopped) {
             entry.status = Entry::Status::Refused;
             entry.usedPassword = password;
             return entry;
         }
         bool whole = end == ReadEnd::Complete;
-        if (!whole && !checksumRecorded && error == ZIP_ER_CRC &&
-            entry.data.size() == static_cast<qsizetype>(stat.size)) {
+        if (!whole && !checksumRecorded && error == ZIP_ER_CRC && done == stat.size) {
             file.reset();
             whole = aesEntryAuthenticates(archive.get(), stat, secret);
             if (!whole)
@@ -439,6 +449,21 @@ BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, 
         }
     }
     return entry;
+}
+
+} // namespace
+
+BackupArchive::Entry BackupArchive::readBackupEntry(const QString &archivePath, const QStringList &passwords,
+                                                    qint64 sizeLimit, const Inspector &inspect)
+{
+    return readEntry(archivePath, passwords, sizeLimit, inspect, true);
+}
+
+BackupArchive::Entry BackupArchive::streamBackupEntry(const QString &archivePath,
+                                                      const QStringList &passwords, const Inspector &inspect,
+                                                      qint64 sizeLimit)
+{
+    return readEntry(archivePath, passwords, sizeLimit, inspect, false);
 }
 
 QString BackupArchive::statusMessage(Entry::Status status)

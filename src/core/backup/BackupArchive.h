@@ -54,17 +54,19 @@ struct Entry
     };
 
     Status status = Status::NotFound;
-    QByteArray data;      // the statement file's content when Ok
+    QByteArray data; // the statement file's content when Ok (readBackupEntry only)
+    qint64 size = 0; // its size and checksum as the archive records them
+    quint32 checksum = 0;
     QString name;         // its name in the archive
     QString comment;      // the archive's comment
     QString usedPassword; // the password that opened it
     QString detail;       // libzip's message for a failure
 };
 
-// The largest statement file a restore reads. The restore holds the whole file in memory, so the
-// limit is what it may ask of the machine: a million transactions make a few hundred megabytes,
-// and 4 GiB leaves a household's data more than ten times that room while a zip bomb, or a header
-// that lies about the size, stops there instead of taking all memory.
+// The largest statement file a restore reads. A restore streams the file, but readBackupEntry holds
+// it whole, and the limit is also how long a restore may take: a million transactions make a few
+// hundred megabytes, and 4 GiB leaves a household's data more than ten times that room while a zip
+// bomb, or a header that lies about the size, stops there.
 inline constexpr qint64 EntrySizeLimit = qint64(4) << 30;
 
 // Looks at each piece of the entry as it inflates, `offset` bytes into it (0 starts the read
@@ -83,6 +85,12 @@ using Inspector = std::function<bool(QByteArrayView piece, qint64 offset)>;
 // long before an inspection could refuse it.
 Entry readBackupEntry(const QString &archivePath, const QStringList &passwords,
                       qint64 sizeLimit = EntrySizeLimit, const Inspector &inspect = {});
+
+// The same without holding the content (data stays empty): `inspect` is all that sees it, one
+// chunk of at most 1 MiB at a time, so memory does not grow with the entry. A restore reads the
+// entry this way twice, to check it and to replay it.
+Entry streamBackupEntry(const QString &archivePath, const QStringList &passwords, const Inspector &inspect,
+                        qint64 sizeLimit = EntrySizeLimit);
 
 // The Persian words for a failed read, naming the cause.
 QString statusMessage(Entry::Status status);

@@ -35,8 +35,10 @@ inline const QString KeepPasswordQuestion =
     QStringLiteral("رمز ورود کنونی نگه داشته شود؟\n«خیر»: وضعیت رمز ورود نسخه پشتیبان گرفته "
                    "می‌شود.");
 
+// What open() found. The statement file itself is not kept: run() reads the archive again.
 struct Opened
 {
+    QString archivePath;
     BackupArchive::Entry entry;
     DatabaseRestore::Check check;
     DatabaseRestore::StartupPassword currentPassword;

@@ -1,6 +1,7 @@
 #include "core/backup/DatabaseRestore.h"
 
 #include "core/backup/BalanceTotalsSuspension.h"
+#include "core/backup/RestoreCheck.h"
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/RestoreRowCheck.h"
 #include "core/backup/RestoreScript.h"
@@ -20,17 +21,10 @@ namespace {
 // The one table whose duplicates the restore settles by keeping the later row: a budget year
 // holds one line per group, and the later line is the one the user last wrote.
 const QString LaterRowWinsTable = QStringLiteral("Budget");
-const QString StartupPasswordTable = QStringLiteral("UserPrivate");
 
-bool isStartupPasswordTable(const RestoreCatalog::Table *table)
+bool holdsStartupPassword(const RestoreCatalog::Table *table)
 {
-    return table->name.compare(StartupPasswordTable, Qt::CaseInsensitive) == 0;
-}
-
-QString textOf(const RestoreScript::Row &row, const QString &column)
-{
-    const qsizetype at = row.columns.indexOf(column);
-    return at < 0 ? QString() : row.values.at(at).toString();
+    return DatabaseRestore::isStartupPasswordTable(table->name);
 }
 
 QString quoted(const QString &name)
@@ -211,33 +205,16 @@ QStringList dropPlainIndexes(Database &db, const RestoreCatalog &catalog)
 
 } // namespace
 
+bool DatabaseRestore::isStartupPasswordTable(const QString &table)
+{
+    return table.compare(QLatin1String("UserPrivate"), Qt::CaseInsensitive) == 0;
+}
+
 DatabaseRestore::Check DatabaseRestore::check(Database &db, const QByteArray &file)
 {
-    const RestoreCatalog catalog = RestoreCatalog::read(db);
-    RestoreScript script(file, catalog);
-    RestoreRowCheck rows;
-    RestoreScript::Row row;
-    Check result;
-    bool passwordRead = false;
-    while (script.next(row)) {
-        result.refusal = rows.check(row, script.statementsRead());
-        if (!result.refusal.isEmpty())
-            break;
-        if (!passwordRead && isStartupPasswordTable(row.table)) {
-            result.startupPassword = {textOf(row, QStringLiteral("IsPasswordCheck")),
-                                      textOf(row, QStringLiteral("Pass"))};
-            passwordRead = true;
-        }
-    }
-    if (result.refusal.isEmpty())
-        result.refusal = script.refusal();
-    if (result.refusal.isEmpty() && script.statementsRead() == 0)
-        result.refusal = NoRowsMessage;
-    if (result.refusal.isEmpty())
-        result.refusal = rows.checkReferences();
-    result.statements = script.statementsRead();
-    result.utf8 = script.isUtf8();
-    return result;
+    RestoreCheck check(db);
+    check.take(file);
+    return check.finish();
 }
 
 DatabaseRestore::StartupPassword DatabaseRestore::currentStartupPassword(Database &db)
@@ -251,31 +228,46 @@ DatabaseRestore::StartupPassword DatabaseRestore::currentStartupPassword(Databas
 DatabaseRestore::Report DatabaseRestore::replay(Database &db, const QByteArray &file, qint64 total,
                                                 const Progress &progress, const Options &options)
 {
+    return replay(
+        db, [&file](const PieceTaker &take) { take(file); }, total, progress, options);
+}
+
+DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource &read, qint64 total,
+                                                const Progress &progress, const Options &options)
+{
     DbTransaction transaction(db);
     const RestoreCatalog catalog = RestoreCatalog::read(db);
     BalanceTotalsSuspension::suspend(db);
     const QStringList indexes = dropPlainIndexes(db, catalog);
     for (const RestoreCatalog::Table &table : catalog.tables()) {
-        if (!(options.keepStartupPassword && isStartupPasswordTable(&table)))
+        if (!(options.keepStartupPassword && holdsStartupPassword(&table)))
             db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table.name)));
     }
 
     Report report;
     {
         Replayer replayer(db);
-        RestoreScript script(file, catalog);
+        RestoreScript script(catalog);
         RestoreRowCheck rows;
         RestoreScript::Row row;
-        while (script.next(row)) {
-            if (const QString refusal = rows.check(row, script.statementsRead()); !refusal.isEmpty())
-                throw RestoreRefused(refusal);
-            if (!(options.keepStartupPassword && isStartupPasswordTable(row.table)))
-                replayer.insert(row, script.statementsRead());
-            if (progress && script.statementsRead() % 500 == 0)
-                progress(script.statementsRead(), total);
-        }
-        if (!script.refusal().isEmpty())
-            throw RestoreRefused(script.refusal());
+        const auto insertRows = [&] {
+            while (script.next(row)) {
+                if (const QString refusal = rows.check(row, script.statementsRead()); !refusal.isEmpty())
+                    throw RestoreRefused(refusal);
+                if (!(options.keepStartupPassword && holdsStartupPassword(row.table)))
+                    replayer.insert(row, script.statementsRead());
+                if (progress && script.statementsRead() % 500 == 0)
+                    progress(script.statementsRead(), total);
+            }
+            if (!script.refusal().isEmpty())
+                throw RestoreRefused(script.refusal());
+        };
+        read([&](QByteArrayView piece) {
+            script.append(piece);
+            insertRows();
+        });
+        script.finish();
+        insertRows();
         if (script.statementsRead() == 0)
             throw RestoreRefused(NoRowsMessage);
         if (const QString refusal = rows.checkReferences(); !refusal.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,9 @@ struct Check
 inline const QString NoRowsMessage =
     QStringLiteral("فایل اطلاعات نسخه پشتیبان هیچ ردیفی ندارد؛ آسیب دیده است.");
 
+// The table whose row is the start-up password.
+bool isStartupPasswordTable(const QString &table);
+
 // Reads the whole file without changing anything: what a replay would refuse (a statement the
 // parser refuses, a row that fails RestoreRowCheck, a file without rows), how many statements it
 // holds and the start-up password it carries.
@@ -70,6 +74,16 @@ struct Report
 // another unique index of today's schema (two cheques with one number on one account) all stay
 // and the index is left out, as the schema upgrade does with such data.
 Report replay(Database &db, const QByteArray &file, qint64 total = 0, const Progress &progress = {},
+              const Options &options = {});
+
+// A statement file as it inflates: the source hands each piece in order to `take` and throws
+// when the file cannot be read whole, which rolls back what the pieces before it inserted.
+using PieceTaker = std::function<void(QByteArrayView piece)>;
+using PieceSource = std::function<void(const PieceTaker &take)>;
+
+// The same for a file that comes piece by piece: nothing of it is held beyond the statement
+// being read.
+Report replay(Database &db, const PieceSource &read, qint64 total = 0, const Progress &progress = {},
               const Options &options = {});
 
 } // namespace DatabaseRestore

@@ -99,6 +99,16 @@ const RestoreRowCheck::TableRules &RestoreRowCheck::rulesFor(const RestoreScript
     return rules;
 }
 
+const QSet<qint64> &RestoreRowCheck::targetKeys(int rule)
+{
+    if (m_targets.isEmpty())
+        m_targets.resize(RestoreRowRules::rules().size(), nullptr);
+    const QSet<qint64> *&keys = m_targets[rule];
+    if (!keys)
+        keys = &m_keys[RestoreRowRules::rules().at(rule).target.toLower()];
+    return *keys;
+}
+
 QString RestoreRowCheck::refuse(const RestoreScript::Row &row, qint64 statement, qint64 ordinal,
                                 const QString &column, const QString &reason) const
 {
@@ -159,7 +169,10 @@ QString RestoreRowCheck::check(RestoreScript::Row &row, qint64 statement)
             if (!id)
                 return refuse(row, statement, ordinal, rule.column,
                               QStringLiteral("شناسه «%1» عدد صحیح مثبت نیست.").arg(shown(value)));
-            m_references.append({*id, statement, ordinal, columnRule.rule});
+            // A file holds the accounts and groups before the transactions that name them: most
+            // references are settled here, and only those to rows yet to come wait for the end.
+            if (!targetKeys(columnRule.rule).contains(*id))
+                m_references.append({*id, statement, ordinal, columnRule.rule});
             break;
         }
         case Kind::Date: {

@@ -56,6 +56,8 @@ private:
     };
 
     const TableRules &rulesFor(const RestoreScript::Row &row);
+    // The keys read so far of the table that `rule` refers to.
+    const QSet<qint64> &targetKeys(int rule);
     QString refuse(const RestoreScript::Row &row, qint64 statement, qint64 ordinal, const QString &column,
                    const QString &reason) const;
 
@@ -64,6 +66,8 @@ private:
     // Lower-case table name -> keys read; a node map, so that TableRules may point into it.
     std::unordered_map<QString, QSet<qint64>> m_keys;
     QHash<const RestoreCatalog::Table *, qint64> m_rowsRead;
+    QVector<const QSet<qint64> *> m_targets; // rule -> targetKeys(), once looked up
+    // References not settled when read: to rows that come later in the file, or to none.
     QVector<Reference> m_references;
     QHash<QString, qint64> m_mended; // "table\tcolumn" -> empty texts made NULL
     QStringList m_mendOrder;

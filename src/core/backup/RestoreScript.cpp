@@ -11,11 +11,43 @@ namespace {
 const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 } // namespace
 
-RestoreScript::RestoreScript(const QByteArray &file, const RestoreCatalog &catalog)
-    : m_catalog(catalog), m_utf8(file.startsWith(Utf8Mark)), m_splitter(file, m_utf8 ? Utf8Mark.size() : 0),
-      m_decoder(m_utf8 ? QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)
-                       : QStringDecoder("windows-1256", QStringDecoder::Flag::Stateless))
+RestoreScript::RestoreScript(const RestoreCatalog &catalog) : m_catalog(catalog) {}
+
+RestoreScript::RestoreScript(const QByteArray &file, const RestoreCatalog &catalog) : RestoreScript(catalog)
 {
+    append(file);
+    finish();
+}
+
+void RestoreScript::readHead(bool complete)
+{
+    if (m_headRead || (!complete && m_head.size() < Utf8Mark.size()))
+        return;
+    m_headRead = true;
+    m_utf8 = m_head.startsWith(Utf8Mark);
+    m_decoder = m_utf8 ? QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)
+                       : QStringDecoder("windows-1256", QStringDecoder::Flag::Stateless);
+    m_splitter.append(QByteArrayView(m_head).sliced(m_utf8 ? Utf8Mark.size() : 0));
+    m_head.clear();
+}
+
+void RestoreScript::append(QByteArrayView piece)
+{
+    // A refused file is read no further: nothing of it needs to be held.
+    if (m_done)
+        return;
+    if (m_headRead) {
+        m_splitter.append(piece);
+        return;
+    }
+    m_head.append(piece.data(), piece.size());
+    readHead(false);
+}
+
+void RestoreScript::finish()
+{
+    readHead(true);
+    m_splitter.finish();
 }
 
 bool RestoreScript::refuse(const QString &reason, const QByteArray &text)
@@ -40,8 +72,8 @@ bool RestoreScript::refuse(const QString &reason, const QByteArray &text)
 
 bool RestoreScript::checkRestIsEmpty()
 {
-    while (!m_splitter.atEnd()) {
-        const StatementSplitter::Statement after = m_splitter.next();
+    StatementSplitter::Statement after;
+    while (m_splitter.next(after)) {
         if (after.holdsSomething) {
             ++m_count;
             return refuse(QStringLiteral("دستوری پس از دستور خالی («;;»)"), after.text);
@@ -52,13 +84,21 @@ bool RestoreScript::checkRestIsEmpty()
 
 bool RestoreScript::next(Row &row)
 {
-    if (m_done)
+    if (m_done || !m_headRead)
         return false;
+    if (m_emptyRead)
+        return checkRestIsEmpty();
     if (!m_decoder.isValid())
         return refuse(QStringLiteral("نویسه گذاری Windows-1256 در دسترس نیست"), {});
-    const StatementSplitter::Statement statement = m_splitter.next();
+    StatementSplitter::Statement statement;
+    if (!m_splitter.next(statement)) {
+        // The end of a file without a blank tail.
+        if (m_splitter.atEnd())
+            m_done = true;
+        return false;
+    }
     if (!statement.holdsSomething) {
-        m_done = true;
+        m_emptyRead = true;
         return checkRestIsEmpty();
     }
     ++m_count;

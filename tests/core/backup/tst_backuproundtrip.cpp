@@ -192,7 +192,9 @@ void TestBackupRoundTrip::hafezIsNeitherWrittenNorTouched()
         BackupWriter::create(*m_db, {backupFolder(QStringLiteral("b")), {}, {}});
     m_db->exec(QStringLiteral("UPDATE Hafez SET Title = 'دیگر'"));
     const BackupRestore::Opened opened = BackupRestore::open(*m_db, written.archivePath);
-    QVERIFY(!opened.entry.data.contains("Hafez"));
+    QVERIFY(!BackupArchive::readBackupEntry(written.archivePath,
+                                            {Settings::value(Settings::Key::databasePassword)})
+                 .data.contains("Hafez"));
     BackupRestore::run(*m_db, opened);
     QSqlQuery title = m_db->exec(QStringLiteral("SELECT Title FROM Hafez"));
     QVERIFY(title.next());

@@ -2,6 +2,7 @@
 #include "TestEnv.h"
 #include "core/backup/DatabaseRestore.h"
 #include "core/backup/InsertStatementParser.h"
+#include "core/backup/RestoreCheck.h"
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/StatementSplitter.h"
 #include "core/backup/StatementWriter.h"
@@ -26,11 +27,13 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void splitterAccountsForEveryByte();
+    void piecesSplitAndCheckAsTheWholeFile();
     void acceptedStatementsMeanWhatTheySay();
     void acceptedFilesNeverChangeTheSchema();
 
 private:
     QByteArray mutate(QByteArray bytes);
+    QList<QByteArrayView> cut(const QByteArray &bytes);
     QList<QByteArray> inputs(int count);
     QString schemaText();
 
@@ -140,6 +143,57 @@ void TestRestoreFuzz::splitterAccountsForEveryByte()
             QVERIFY(++statements <= input.size() + 1);
         }
         QCOMPARE(covered, input.size());
+    }
+}
+
+// Pieces of one to a few dozen bytes, so that cuts fall inside quotes, comments, the "--" and
+// "/*" marks and the byte-order mark.
+QList<QByteArrayView> TestRestoreFuzz::cut(const QByteArray &bytes)
+{
+    QList<QByteArrayView> pieces;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype length = std::min(bytes.size() - at, qsizetype(m_random.bounded(1, 40)));
+        pieces << QByteArrayView(bytes).sliced(at, length);
+        at += length;
+    }
+    return pieces;
+}
+
+// An archive entry inflates in chunks wherever they fall: the statements, the check's verdict
+// and its start-up password must be those of the file read whole.
+void TestRestoreFuzz::piecesSplitAndCheckAsTheWholeFile()
+{
+    const QList<QByteArray> all = inputs(1200) << m_seedFile << QByteArray("\xEF\xBB\xBF") << QByteArray();
+    for (const QByteArray &input : all) {
+        StatementSplitter whole(input);
+        StatementSplitter pieces;
+        StatementSplitter::Statement statement;
+        const auto expectNext = [&] {
+            const StatementSplitter::Statement expected = whole.next();
+            QCOMPARE(statement.text, expected.text);
+            QCOMPARE(statement.offset, expected.offset);
+            QCOMPARE(statement.holdsSomething, expected.holdsSomething);
+        };
+        for (const QByteArrayView piece : cut(input)) {
+            pieces.append(piece);
+            while (pieces.next(statement))
+                expectNext();
+        }
+        pieces.finish();
+        while (pieces.next(statement))
+            expectNext();
+        QVERIFY(whole.atEnd());
+        QVERIFY(pieces.atEnd());
+
+        const DatabaseRestore::Check expected = DatabaseRestore::check(*m_db, input);
+        RestoreCheck check(*m_db);
+        for (const QByteArrayView piece : cut(input))
+            check.take(piece);
+        const DatabaseRestore::Check got = check.finish();
+        QCOMPARE(got.refusal, expected.refusal);
+        QCOMPARE(got.statements, expected.statements);
+        QCOMPARE(got.utf8, expected.utf8);
+        QVERIFY(got.startupPassword == expected.startupPassword);
     }
 }
 

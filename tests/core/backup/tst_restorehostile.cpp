@@ -30,6 +30,7 @@ private slots:
     void hostileArchivesChangeNothing();
     void backupAfterAFolderEntryIsFoundByName();
     void tooLongStatementStopsTheReadEarly();
+    void archiveChangedAfterTheCheckIsRefused();
     void emptyTextForNoAccountIsMendedAndLogged();
     void currentStartupPasswordStaysUnlessChosen();
 
@@ -245,7 +246,7 @@ void TestRestoreHostile::backupAfterAFolderEntryIsFoundByName()
     for (const QString &archive : {refolded, withNote}) {
         const BackupRestore::Opened opened = BackupRestore::open(*m_db, archive);
         QVERIFY2(opened.ok(), qPrintable(opened.problem()));
-        QCOMPARE(opened.entry.data, good);
+        QCOMPARE(opened.entry.name.section(u'/', -1).toLower(), QStringLiteral("b030715-143005.brf"));
     }
     const QByteArray bytes = databaseBytes();
     const BackupRestore::Opened refused = BackupRestore::open(*m_db, noStatements);
@@ -296,6 +297,27 @@ void TestRestoreHostile::tooLongStatementStopsTheReadEarly()
     StatementSizeGuard statements(10);
     QVERIFY(statements.take("0123456789;0123456789;\r\n0123"));
     QVERIFY(statements.take("4567;"));
+}
+
+void TestRestoreHostile::archiveChangedAfterTheCheckIsRefused()
+{
+    // The restore reads the archive twice, to check it and to replay it: what is replayed must be
+    // what was checked, whether the file was swapped for damage, another backup or nothing.
+    const QString checked = archiveOf(transaction(GoodTransaction));
+    const QStringList before = BackupFixture::dump(*m_db);
+    const QList<QByteArray> swaps{transaction("8, '1403/12/30', 990000, 2, 1"),
+                                  transaction("7, '1403/12/30', 1250000, 1, 7"), QByteArray()};
+    for (const QByteArray &swap : swaps) {
+        const BackupRestore::Opened opened = BackupRestore::open(*m_db, checked);
+        QVERIFY2(opened.ok(), qPrintable(opened.problem()));
+        QVERIFY(QFile::remove(checked));
+        if (!swap.isEmpty())
+            QVERIFY(QFile::rename(archiveOf(swap), checked));
+        QVERIFY_THROWS_EXCEPTION(RestoreRefused, BackupRestore::run(*m_db, opened));
+        QCOMPARE(BackupFixture::dump(*m_db), before);
+        QFile::remove(checked);
+        QVERIFY(QFile::rename(archiveOf(transaction(GoodTransaction)), checked));
+    }
 }
 
 void TestRestoreHostile::emptyTextForNoAccountIsMendedAndLogged()
