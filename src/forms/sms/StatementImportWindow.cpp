@@ -1,5 +1,6 @@
 #include "forms/sms/StatementImportWindow.h"
 
+#include "core/DisplayFormat.h"
 #include "core/GroupPath.h"
 #include "core/InputFile.h"
 #include "core/reference/Accounts.h"
@@ -10,6 +11,7 @@
 #include "ui/AccountPicker.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
+#include "ui/CellTextDelegate.h"
 #include "ui/ErrorReporter.h"
 #include "ui/FileDialog.h"
 #include "ui/GroupPicker.h"
@@ -209,6 +211,8 @@ QWidget *StatementImportWindow::buildMappingBox()
     m_preview->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_preview->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // As in the drafts grid: a money-out amount keeps its minus on the left, where it is read.
+    m_preview->setItemDelegate(new CellTextDelegate(m_preview));
     m_preview->setFixedHeight(180);
     auto *layout = new QVBoxLayout(box);
     layout->addLayout(columns);
@@ -361,8 +365,9 @@ void StatementImportWindow::showPreview()
             const SmsDraft &draft = *reading.draft;
             put(1, draft.date);
             put(2,
-                QLocale(QLocale::English)
-                    .toString(draft.kind == TransactionType::Payment ? -draft.amount : draft.amount, 'f', 0));
+                DisplayFormat::amount(draft.kind == TransactionType::Payment ? -draft.amount : draft.amount));
+            m_preview->item(row, 2)->setData(CellTextDelegate::AmountRole, true);
+            m_preview->item(row, 2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             put(3, draft.title);
         } else {
             put(1, QString());

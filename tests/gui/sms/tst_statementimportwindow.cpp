@@ -3,6 +3,7 @@
 #include "TestShell.h"
 #include "forms/sms/SmsDraftGrid.h"
 #include "forms/sms/StatementImportWindow.h"
+#include "ui/CellTextDelegate.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QAction>
@@ -156,6 +157,9 @@ void TestStatementImportWindow::mappingStepShowsRowsLiveAndSaves()
     QCOMPARE(preview->rowCount(), 2);
     QCOMPARE(preview->item(0, 1)->text(), u"1405/01/02"_s);
     QCOMPARE(preview->item(0, 2)->text(), u"-300,000"_s);
+    // Painted left to right like every amount of the grids, so the minus is not carried to the end.
+    QVERIFY(qobject_cast<CellTextDelegate *>(preview->itemDelegate()));
+    QVERIFY(preview->item(0, 2)->data(CellTextDelegate::AmountRole).toBool());
     QCOMPARE(preview->item(1, 3)->text(), u"سطر 3: مبلغ ندارد"_s);
     choose(u"cbCreditColumn"_s, 4);
     choose(u"cbBalanceColumn"_s, 5);
