@@ -131,6 +131,8 @@ void TestStatementImportWindow::mappingStepShowsRowsLiveAndSaves()
     const QString path =
         writeFile(u"plain.csv"_s, "When;What;Out;In;Left\n1405/01/02;bread;300,000;;9,700,000\n"
                                   "1405/01/03;pay;;1,000,000;10,700,000\n"_ba);
+    m_shell->db.exec(u"INSERT INTO Tags (TagId, TagTitle, TagIcon) VALUES (6, 'سفر', 0)"_s);
+    m_shell->db.exec(u"INSERT INTO Family (FamilyId, FamilyName, FamilyIcon) VALUES (4, 'مریم', 0)"_s);
     StatementImportWindow window(m_shell->context);
     window.setAccountId(SmsFixture::Bank);
     window.show();
@@ -169,10 +171,26 @@ void TestStatementImportWindow::mappingStepShowsRowsLiveAndSaves()
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->item(1, SmsDraftGrid::BankBalanceColumn)->text(), u"10,700,000"_s);
     QCOMPARE(grid->item(1, SmsDraftGrid::MarkColumn)->text(), QString());
+    // The receipt goes to a tag and a family member; the payment keeps neither.
+    grid->setCurrentCell(1, SmsDraftGrid::DateColumn);
+    choose(u"cbTag"_s, 1);
+    choose(u"cbFamily"_s, 1);
+    QCOMPARE(grid->item(1, SmsDraftGrid::TagColumn)->text(), u"سفر"_s);
+    QCOMPARE(grid->item(1, SmsDraftGrid::FamilyColumn)->text(), u"مریم"_s);
+    grid->setCurrentCell(0, SmsDraftGrid::DateColumn);
+    QCOMPARE(window.findChild<QComboBox *>(u"cbTag"_s)->currentIndex(), 0);
 
     window.findChild<QAction *>(u"ActionSave"_s)->trigger();
     QVERIFY(window.saved());
     QCOMPARE(transactionCount(), 3);
+    QSqlQuery given = m_shell->db.exec(
+        u"SELECT TransTitle, TagId, FamilyId FROM Transactions WHERE TransTitle IN ('bread', 'pay') "
+        "ORDER BY TransTitle"_s);
+    QVERIFY(given.next());
+    QVERIFY(given.isNull(1) && given.isNull(2));
+    QVERIFY(given.next());
+    QCOMPARE(given.value(1).toInt(), 6);
+    QCOMPARE(given.value(2).toInt(), 4);
     QSqlQuery mapping = m_shell->db.exec(u"SELECT AccID, Header, Mapping FROM StatementMappings"_s);
     QVERIFY(mapping.next());
     QCOMPARE(mapping.value(0).toString(), SmsFixture::Bank);
