@@ -2,11 +2,14 @@
 // columns, balances) read into drafts for one account and saved, as the window and the command
 // line do it: the file read and every row matched against the ledger, then the new rows written
 // in one transaction. Goal: under 5 s for both together. The saved count is checked against a
-// plain count, so that a fast wrong answer cannot pass.
+// plain count, so that a fast wrong answer cannot pass. The save is set against a raw insert of
+// the same rows into a second file of the same schema (one transaction, statements prepared
+// once, no checks): the ratio is what the writer's rules cost on this machine.
 // Run: build/bench/bench_statements
 #include "calendar/SolarHijriCalendar.h"
 #include "core/statements/StatementImport.h"
 #include "db/Database.h"
+#include "db/DbStatement.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,6 +53,30 @@ QByteArray statement()
     return text;
 }
 
+// The rows the save writes, straight into the three tables it writes.
+void insertRaw(Database &db, const QList<SmsImport::Choice> &choices)
+{
+    DbTransaction transaction(db);
+    DbStatement row(db, QStringLiteral("INSERT INTO Transactions (TransTitle, TransDate, TransAmount, "
+                                       "AccIDPayer, AccIdReceiver, TransType, IsAuto) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, '0')"));
+    DbStatement message(db, QStringLiteral("INSERT INTO SmsMessages (TransId, SmsDate, SmsTime, SmsAmount, "
+                                           "SmsBalance) VALUES (?, ?, NULL, ?, ?)"));
+    DbStatement reference(
+        db, QStringLiteral("INSERT INTO StatementReferences (TransId, Reference) VALUES (?, ?)"));
+    for (const SmsImport::Choice &choice : choices) {
+        const SmsDraft &draft = choice.draft;
+        const bool receipt = draft.kind == TransactionType::Receipt;
+        const QVariant id =
+            row.run({choice.title, draft.date, draft.amount, receipt ? QVariant() : QVariant(1),
+                     receipt ? QVariant(1) : QVariant(), TransactionTypeCode::stored(draft.kind)})
+                .lastInsertId();
+        message.run({id, draft.date, draft.amount, *draft.balance});
+        reference.run({id, draft.reference});
+    }
+    transaction.commit();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,12 +103,19 @@ int main(int argc, char **argv)
     StatementImport::save(db, QStringLiteral("1"), choices, batch.source);
     const double saveMs = double(timer.nsecsElapsed()) / 1e6;
 
+    Database raw(QStringLiteral("bench-statements-raw"));
+    raw.open(folder.filePath(QStringLiteral("raw.db")));
+    timer.restart();
+    insertRaw(raw, choices);
+    const double rawMs = double(timer.nsecsElapsed()) / 1e6;
+
     QSqlQuery count = db.exec(
         QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE AccIDPayer = 1 OR AccIdReceiver = 1"));
     count.next();
     const qint64 saved = count.value(0).toLongLong();
     std::printf("read to drafts: %.0f ms, saved: %.0f ms, together %.0f ms (goal 5000 ms)\n", readMs, saveMs,
                 readMs + saveMs);
+    std::printf("raw insert of the same rows: %.0f ms; save / raw = %.2f\n", rawMs, saveMs / rawMs);
     if (saved != Rows) {
         std::printf("FAILED: %lld rows saved, %d expected\n", static_cast<long long>(saved), Rows);
         return 1;

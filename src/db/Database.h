@@ -61,6 +61,9 @@ public:
     QStringList tableNames();
 
 private:
+    // A statement prepared once runs through the same failure path as exec().
+    friend class DbStatement;
+
     QSqlQuery prepare(const QString &sql);
     static void run(QSqlQuery &query, const QString &sql);
     // The DbError for a failed step: BusyMessage and DiskFullMessage where SQLite names those.

@@ -5,6 +5,7 @@
 #include "core/transactions/TransactionStore.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
+#include "db/DbStatement.h"
 
 #include <QHash>
 
@@ -124,22 +125,24 @@ TransactionInput transactionOf(const QString &accountId, const Choice &choice)
 
 QStringList save(Database &db, const QString &accountId, const QList<Choice> &choices)
 {
-    QStringList ids;
+    QList<TransactionInput> inputs;
+    inputs.reserve(choices.size());
+    for (const Choice &choice : choices)
+        inputs << transactionOf(accountId, choice);
     DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
-    for (const Choice &choice : choices) {
-        const QString id = TransactionStore::insert(db, transactionOf(accountId, choice));
-        const SmsDraft &draft = choice.draft;
-        // REPLACE: a row left by a deleted transaction whose number came round again.
-        db.exec(QStringLiteral(
-                    "INSERT OR REPLACE INTO SmsMessages (TransId, SmsDate, SmsTime, SmsAmount, SmsBalance) "
-                    "VALUES (?, ?, ?, ?, ?)"),
-                {sqlId(id), draft.date, draft.time.isEmpty() ? QVariant() : QVariant(draft.time),
-                 draft.amount, draft.balance ? QVariant(*draft.balance) : QVariant()});
+    const QStringList ids = TransactionStore::insertMany(db, inputs);
+    // REPLACE: a row left by a deleted transaction whose number came round again.
+    DbStatement message(db, QStringLiteral("INSERT OR REPLACE INTO SmsMessages "
+                                           "(TransId, SmsDate, SmsTime, SmsAmount, SmsBalance) "
+                                           "VALUES (?, ?, ?, ?, ?)"));
+    DbStatement reference(
+        db, QStringLiteral("INSERT OR REPLACE INTO StatementReferences (TransId, Reference) VALUES (?, ?)"));
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const SmsDraft &draft = choices.at(i).draft;
+        message.run({sqlId(ids.at(i)), draft.date, draft.time.isEmpty() ? QVariant() : QVariant(draft.time),
+                     draft.amount, draft.balance ? QVariant(*draft.balance) : QVariant()});
         if (!draft.reference.isEmpty())
-            db.exec(QStringLiteral(
-                        "INSERT OR REPLACE INTO StatementReferences (TransId, Reference) VALUES (?, ?)"),
-                    {sqlId(id), draft.reference});
-        ids << id;
+            reference.run({sqlId(ids.at(i)), draft.reference});
     }
     transaction.commit();
     return ids;

@@ -46,10 +46,13 @@ QString textOf(QString yearText, int month, int day, bool yearFirst)
     } else if (!isValidDate(year, month, day, true)) {
         return {};
     }
-    return QStringLiteral("%1/%2/%3")
-        .arg(year, 4, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'));
+    const QString text = QStringLiteral("%1/%2/%3")
+                             .arg(year, 4, 10, QLatin1Char('0'))
+                             .arg(month, 2, 10, QLatin1Char('0'))
+                             .arg(day, 2, 10, QLatin1Char('0'));
+    // The calendar knows "0702/01/02", the ledger does not: a draft's date is one the transaction
+    // writer stores, or a single such row would refuse the whole file at saving.
+    return isValidSolarHijriText(text) ? text : QString();
 }
 
 } // namespace

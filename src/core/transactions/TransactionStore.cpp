@@ -8,6 +8,7 @@
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/DbStatement.h"
 
 #include <QSqlQuery>
 #include <QVariantList>
@@ -59,21 +60,28 @@ std::optional<TransactionInput> load(Database &db, const QString &transId)
 
 namespace {
 
+const QString InsertSql =
+    QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
+                   "AccIdReceiver, GrpCode, TransType, TagId, FamilyId, KharjType, IsAuto) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// The values of InsertSql.
+QVariantList insertValues(const TransactionInput &input, const QString &transId, TransactionOrigin origin)
+{
+    QVariantList values = columnValues(input);
+    values.prepend(sqlId(transId));
+    values << TransactionOriginCode::stored(origin);
+    return values;
+}
+
 // Inserts one row after the checks every transaction passes. With an empty transId the
 // database numbers the row.
 QString insertRow(Database &db, const TransactionInput &input, const QString &transId,
                   TransactionOrigin origin)
 {
     WriteChecks::enforce(TransactionValidation::validate(input));
-    QVariantList values = columnValues(input);
-    values.prepend(sqlId(transId));
-    values << TransactionOriginCode::stored(origin);
     DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
-    db.exec(
-        QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
-                       "AccIdReceiver, GrpCode, TransType, TagId, FamilyId, KharjType, IsAuto) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        values);
+    db.exec(InsertSql, insertValues(input, transId, origin));
     // Read inside the transaction, so the number is the one the insert just took.
     const QString id = transId.isEmpty()
                            ? selectScalar(db, QStringLiteral("Transactions"), QStringLiteral("Max(TransId)"))
@@ -87,6 +95,24 @@ QString insertRow(Database &db, const TransactionInput &input, const QString &tr
 QString insert(Database &db, const TransactionInput &input)
 {
     return insertRow(db, input, QString(), TransactionOrigin::Ordinary);
+}
+
+QStringList insertMany(Database &db, const QList<TransactionInput> &inputs)
+{
+    for (const TransactionInput &input : inputs)
+        WriteChecks::enforce(TransactionValidation::validate(input));
+    QStringList ids;
+    ids.reserve(inputs.size());
+    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbStatement insertStatement(db, InsertSql);
+    for (const TransactionInput &input : inputs) {
+        // Numbered by AUTOINCREMENT: the row's own number is the largest one right after it.
+        const QVariant id =
+            insertStatement.run(insertValues(input, QString(), TransactionOrigin::Ordinary)).lastInsertId();
+        ids << id.toString();
+    }
+    transaction.commit();
+    return ids;
 }
 
 QString insertAutomatic(Database &db, const TransactionInput &input, const QString &transId)

@@ -2,7 +2,9 @@
 
 #include "core/transactions/TransactionInput.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +30,12 @@ std::optional<TransactionInput> load(Database &db, const QString &transId);
 // Inserts the transaction, numbered by the database, and returns its TransId: the largest one
 // right after the insert. The row is ordinary (TransactionOrigin) and has no budget.
 QString insert(Database &db, const TransactionInput &input);
+
+// Inserts the transactions as insert() does each, all or none: every one is checked before the
+// first is written (WriteRefused names the first refused), then all are written under one
+// savepoint with one prepared statement, which is what makes a statement of a hundred thousand
+// rows quick to save. Returns the new TransIds in the order given.
+QStringList insertMany(Database &db, const QList<TransactionInput> &inputs);
 
 // Inserts an automatic transaction (TransactionOrigin::Automatic) under the key given, or numbered by the
 // database when transId is empty, and returns its TransId. A key already taken throws DbError.

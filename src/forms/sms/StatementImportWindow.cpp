@@ -1,8 +1,12 @@
 #include "forms/sms/StatementImportWindow.h"
 
+#include "core/DisplayFormat.h"
 #include "core/GroupPath.h"
 #include "core/InputFile.h"
 #include "core/reference/Accounts.h"
+#include "core/reference/Family.h"
+#include "core/reference/Groups.h"
+#include "core/reference/Tags.h"
 #include "core/statements/StatementRefused.h"
 #include "db/DbError.h"
 #include "forms/sms/DraftGroupChooser.h"
@@ -10,10 +14,12 @@
 #include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
+#include "ui/CellTextDelegate.h"
 #include "ui/ErrorReporter.h"
 #include "ui/FileDialog.h"
 #include "ui/GroupChooser.h"
 #include "ui/MessageDlgRtl.h"
+#include "ui/ReferencePictures.h"
 #include "ui/RowView.h"
 #include "ui/WindowActions.h"
 
@@ -38,6 +44,7 @@
 
 namespace {
 
+const QString NoneItem = QStringLiteral("<انتخاب نشده است>");
 const QString NoColumnItem = QStringLiteral("—");
 const QString SuggestedMark = QStringLiteral(" (پیشنهاد)");
 const QString SkippedTabCaption = QStringLiteral("ردیف‌های کنار گذاشته (%1)");
@@ -72,7 +79,8 @@ StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *paren
       m_tomansBox(new QCheckBox(QStringLiteral("مبلغ‌ها به تومان است"), this)),
       m_preview(new QTableWidget(this)), m_grid(new SmsDraftGrid(this)), m_summaryLabel(new QLabel(this)),
       m_resultTabs(new QTabWidget(this)), m_skippedView(new RowView(this)), m_titleEdit(new QLineEdit(this)),
-      m_groupChooser(draftGroupChooser(context, QString(), this))
+      m_groupChooser(draftGroupChooser(context, QString(), this)), m_tagBox(new QComboBox(this)),
+      m_familyBox(new QComboBox(this))
 {
     setObjectName(QStringLiteral("frmStatementImport"));
     setWindowTitle(Caption);
@@ -88,6 +96,8 @@ StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *paren
     m_skippedView->setColumns({{QStringLiteral("ردیف"), 620}, {QStringLiteral("علت"), 260}});
     m_titleEdit->setObjectName(QStringLiteral("edtTitle"));
     m_titleEdit->setMaxLength(TransactionTitleMaxLength);
+    m_tagBox->setObjectName(QStringLiteral("cbTag"));
+    m_familyBox->setObjectName(QStringLiteral("cbFamily"));
 
     m_actionSave = addStandardAction(this, QStringLiteral("ActionSave"));
     m_actionClose = addStandardAction(this, QStringLiteral("ActionClose"));
@@ -104,6 +114,10 @@ StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *paren
     choice->addWidget(m_titleEdit, 2);
     choice->addWidget(new QLabel(QStringLiteral("گروه:"), this));
     choice->addWidget(m_groupChooser, 1);
+    choice->addWidget(new QLabel(QStringLiteral("برچسب:"), this));
+    choice->addWidget(m_tagBox, 1);
+    choice->addWidget(new QLabel(QStringLiteral("عضو خانواده:"), this));
+    choice->addWidget(m_familyBox, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(addActionButton(this, QStringLiteral("btnSave"), m_actionSave));
@@ -121,6 +135,8 @@ StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *paren
     connect(m_grid, &QTableWidget::currentCellChanged, this, &StatementImportWindow::showCurrentChoice);
     connect(m_titleEdit, &QLineEdit::textEdited, this, &StatementImportWindow::onTitleEdited);
     connect(m_groupChooser, &ChooserBase::choiceChanged, this, &StatementImportWindow::onGroupChosen);
+    connect(m_tagBox, &QComboBox::activated, this, &StatementImportWindow::onTagChosen);
+    connect(m_familyBox, &QComboBox::activated, this, &StatementImportWindow::onFamilyChosen);
     connect(m_actionSave, &QAction::triggered, this, &StatementImportWindow::onSave);
     connect(m_actionClose, &QAction::triggered, this, &QDialog::reject);
     showCurrentChoice();
@@ -129,8 +145,20 @@ StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *paren
 void StatementImportWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        m_context.services.setupFormActions(this);
+    if (event->spontaneous())
+        return;
+    m_context.services.setupFormActions(this);
+    const auto fill = [](QComboBox *combo, const QList<PictureListRow> &rows, QIcon (*picture)(int)) {
+        combo->clear();
+        combo->addItem(NoneItem);
+        for (const PictureListRow &row : rows)
+            combo->addItem(picture(row.picture), row.title);
+    };
+    m_tags = Tags::table().list(m_context.db, ListOrder::ByName);
+    fill(m_tagBox, m_tags, &ReferencePictures::tagPicture);
+    m_families = Family::table().list(m_context.db, ListOrder::ByName);
+    fill(m_familyBox, m_families, &ReferencePictures::familyPicture);
+    showCurrentChoice();
 }
 
 void StatementImportWindow::keyPressEvent(QKeyEvent *event)
@@ -207,6 +235,8 @@ QWidget *StatementImportWindow::buildMappingBox()
     m_preview->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_preview->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // As in the drafts grid: a money-out amount keeps its minus on the left, where it is read.
+    m_preview->setItemDelegate(new CellTextDelegate(m_preview));
     m_preview->setFixedHeight(180);
     auto *layout = new QVBoxLayout(box);
     layout->addLayout(columns);
@@ -357,8 +387,9 @@ void StatementImportWindow::showPreview()
             const SmsDraft &draft = *reading.draft;
             put(1, draft.date);
             put(2,
-                QLocale(QLocale::English)
-                    .toString(draft.kind == TransactionType::Payment ? -draft.amount : draft.amount, 'f', 0));
+                DisplayFormat::amount(draft.kind == TransactionType::Payment ? -draft.amount : draft.amount));
+            m_preview->item(row, 2)->setData(CellTextDelegate::AmountRole, true);
+            m_preview->item(row, 2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             put(3, draft.title);
         } else {
             put(1, QString());
@@ -386,7 +417,7 @@ void StatementImportWindow::showDrafts()
     }
     m_grid->setDrafts(rows.drafts, m_ticked, stored);
     for (int row = 0; row < int(m_choices.size()); ++row)
-        m_grid->showChoice(row, m_choices.at(row).title, m_groupTexts.at(row), QString(), QString());
+        showChoiceInGrid(row);
     QList<ListRow> skipped;
     for (const SmsReading &reading : rows.readings) {
         if (reading.ok())
@@ -431,12 +462,54 @@ int StatementImportWindow::currentDraft() const
 void StatementImportWindow::showCurrentChoice()
 {
     const int row = currentDraft();
-    m_titleEdit->setEnabled(row >= 0);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_titleEdit, m_tagBox, m_familyBox})
+        control->setEnabled(row >= 0);
     m_actionSave->setEnabled(!m_choices.isEmpty());
     m_titleEdit->setText(row >= 0 ? m_choices.at(row).title : QString());
     // A guessed group is only shown: the draft has none until the user takes it.
     showDraftGroup(m_groupChooser, row >= 0 ? &m_choices.at(row) : nullptr,
                    row >= 0 && m_choices.at(row).groupCode.isEmpty() ? m_groupTexts.at(row) : QString());
+    const auto indexOf = [](const QList<PictureListRow> &rows, const QString &id) {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows.at(i).id == id)
+                return int(i) + 1;
+        }
+        return 0;
+    };
+    m_tagBox->setCurrentIndex(row >= 0 ? indexOf(m_tags, m_choices.at(row).tagId) : 0);
+    m_familyBox->setCurrentIndex(row >= 0 ? indexOf(m_families, m_choices.at(row).familyId) : 0);
+}
+
+void StatementImportWindow::showChoiceInGrid(int row)
+{
+    const SmsImport::Choice &choice = m_choices.at(row);
+    const auto titleOf = [](const QList<PictureListRow> &rows, const QString &id) {
+        for (const PictureListRow &entry : rows) {
+            if (entry.id == id)
+                return entry.title;
+        }
+        return QString();
+    };
+    m_grid->showChoice(row, choice.title, m_groupTexts.at(row), titleOf(m_tags, choice.tagId),
+                       titleOf(m_families, choice.familyId));
+}
+
+void StatementImportWindow::onTagChosen(int index)
+{
+    const int row = currentDraft();
+    if (row < 0)
+        return;
+    m_choices[row].tagId = index > 0 ? m_tags.value(index - 1).id : QString();
+    showChoiceInGrid(row);
+}
+
+void StatementImportWindow::onFamilyChosen(int index)
+{
+    const int row = currentDraft();
+    if (row < 0)
+        return;
+    m_choices[row].familyId = index > 0 ? m_families.value(index - 1).id : QString();
+    showChoiceInGrid(row);
 }
 
 void StatementImportWindow::onTickChanged(int row, bool ticked)
@@ -453,7 +526,7 @@ void StatementImportWindow::onTitleEdited(const QString &title)
     if (row < 0)
         return;
     m_choices[row].title = title;
-    m_grid->showChoice(row, title, m_groupTexts.at(row), QString(), QString());
+    showChoiceInGrid(row);
 }
 
 void StatementImportWindow::onGroupChosen()
@@ -463,7 +536,7 @@ void StatementImportWindow::onGroupChosen()
         return;
     m_choices[row].groupCode = m_groupChooser->groupCode();
     m_groupTexts[row] = m_groupChooser->groupPathText();
-    m_grid->showChoice(row, m_choices.at(row).title, m_groupTexts.at(row), QString(), QString());
+    showChoiceInGrid(row);
 }
 
 void StatementImportWindow::onSave()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reference/PictureListTable.h"
 #include "core/sms/SmsImport.h"
 #include "core/statements/StatementImport.h"
 
@@ -25,8 +26,8 @@ struct AppContext;
 // column holds what; the encoding, the sheet, the QIF account and rials or tomans can be changed,
 // and each change reads the file again at once. The rows become drafts in the grid of the text
 // messages, with the same duplicate marks and balance check; a guessed group is shown, never
-// saved unseen, and the ticked drafts are saved in one transaction, the columns with them for the
-// next file of that layout.
+// saved unseen; each draft can be given a tag and a family member, and the ticked drafts are
+// saved in one transaction, the columns with them for the next file of that layout.
 class StatementImportWindow : public QDialog
 {
     Q_OBJECT
@@ -70,6 +71,9 @@ private:
     void onTickChanged(int row, bool ticked);
     void onTitleEdited(const QString &title);
     void onGroupChosen();
+    void onTagChosen(int index);
+    void onFamilyChosen(int index);
+    void showChoiceInGrid(int row);
     void onSave();
     int currentDraft() const;
 
@@ -82,6 +86,8 @@ private:
     QList<SmsImport::Choice> m_choices;
     QList<bool> m_ticked;
     QStringList m_groupTexts;
+    QList<PictureListRow> m_tags;
+    QList<PictureListRow> m_families;
 
     QStringList m_savedIds;
     QString m_savedFrom;
@@ -102,6 +108,8 @@ private:
     RowView *m_skippedView;
     QLineEdit *m_titleEdit;
     GroupChooser *m_groupChooser;
+    QComboBox *m_tagBox;
+    QComboBox *m_familyBox;
     QAction *m_actionSave;
     QAction *m_actionClose;
 };

@@ -470,6 +470,9 @@ void TestStatementImport::malformedFilesAreRefused_data()
                                               << u"فایل OFX خوانده نشد یا تراکنشی در آن نیست."_s;
     QTest::newRow("qif without a type")
         << "D1/1/2025\nT-5\n^\n"_ba << u"s.qif"_s << u"این فایل QIF نیست: سرآغاز «!Type:» ندارد."_s;
+    // Found by fuzzing: a year the calendar has and the ledger stores no date of.
+    QTest::newRow("row: year 702") << "تاریخ,شرح,مبلغ\n0702/01/02,x,-5\n"_ba << u"s.csv"_s
+                                   << u"سطر 2: تاریخ «0702/01/02» خوانده نشد"_s;
 }
 
 void TestStatementImport::malformedFilesAreRefused()
@@ -478,8 +481,10 @@ void TestStatementImport::malformedFilesAreRefused()
     QFETCH(QString, name);
     QFETCH(QString, message);
     try {
-        read(bytes, name);
-        QFAIL("the file was read");
+        // A file that reads sets its malformed row aside with the reason: no draft comes of it.
+        const StatementImport::Batch batch = read(bytes, name);
+        QVERIFY2(batch.rows.drafts.isEmpty(), "a malformed row became a draft");
+        QCOMPARE(batch.rows.readings.value(0).skipReason, message);
     } catch (const StatementRefused &refused) {
         QCOMPARE(refused.message(), message);
     }

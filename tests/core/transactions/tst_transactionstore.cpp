@@ -39,6 +39,7 @@ private slots:
     void automaticRowsInTheCallersTransaction();
     void updateOfAVanishedTransactionFails();
     void failedWriteLeavesTheTableAsItWas();
+    void insertManyWritesWhatInsertWritesAllOrNone();
 
 private:
     static TransactionInput payment();
@@ -291,6 +292,63 @@ void TestTransactionStore::failedWriteLeavesTheTableAsItWas()
     QCOMPARE(all.value(0).toString(), transId);
     QCOMPARE(all.value(1).toDouble(), 1250000.0);
     QVERIFY(!all.next());
+}
+
+// A batch writes the rows insert() would write, numbered as it would number them; a refused row
+// anywhere keeps every row out, and a failed one undoes only the batch inside the caller's
+// transaction.
+void TestTransactionStore::insertManyWritesWhatInsertWritesAllOrNone()
+{
+    // The number of a deleted top row is not given again.
+    m_db->exec(QStringLiteral("INSERT INTO Transactions (TransId, TransDate, TransAmount, TransType) "
+                              "VALUES (40, '1399/01/01', 1, '0')"));
+    m_db->exec(QStringLiteral("DELETE FROM Transactions WHERE TransId = 40"));
+    TransactionInput receipt = payment();
+    receipt.type = TransactionType::Receipt;
+    receipt.payerId.clear();
+    receipt.receiverId = QStringLiteral("2");
+    receipt.tagId = QStringLiteral("3");
+    TransactionInput judged = payment();
+    judged.groupCode = QStringLiteral("1001");
+    judged.judgement = Judgement::Necessary;
+    const QList<TransactionInput> inputs{payment(), receipt, judged};
+
+    const QStringList ids = TransactionStore::insertMany(*m_db, inputs);
+    QCOMPARE(ids, (QStringList{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43")}));
+    QVERIFY(!m_db->inTransaction());
+    const QString columns =
+        QStringLiteral("TransTitle, TransDate, TransAmount, typeof(AccIDPayer), AccIDPayer, "
+                       "typeof(AccIdReceiver), AccIdReceiver, GrpCode, TransType, "
+                       "typeof(TagId), TagId, typeof(FamilyId), KharjType, IsAuto, "
+                       "typeof(BudgetID)");
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const QString single = TransactionStore::insert(*m_db, inputs.at(i));
+        QCOMPARE(row(ids.at(i), columns), row(single, columns));
+    }
+
+    TransactionInput refused = payment();
+    refused.date = QStringLiteral("1404/12/30");
+    try {
+        TransactionStore::insertMany(*m_db, {payment(), refused, payment()});
+        QFAIL("the batch stored what the rules refuse");
+    } catch (const WriteRefused &error) {
+        QCOMPARE(error.message(), TransactionValidation::validate(refused).message);
+    }
+
+    m_db->exec(QStringLiteral("CREATE TEMP TRIGGER refuseSeven BEFORE INSERT ON Transactions "
+                              "WHEN NEW.TransAmount = 7 BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+    TransactionInput failing = payment();
+    failing.amount = 7;
+    {
+        DbTransaction caller(*m_db);
+        const QString kept = TransactionStore::insert(*m_db, payment());
+        QVERIFY_THROWS_EXCEPTION(DbError, TransactionStore::insertMany(*m_db, {payment(), failing}));
+        QVERIFY(m_db->inTransaction());
+        caller.commit();
+        QCOMPARE(kept, QStringLiteral("47"));
+    }
+    QCOMPARE(row(QStringLiteral("47"), QStringLiteral("(SELECT Count(*) FROM Transactions)")),
+             QVariantList{7});
 }
 
 // The engine refuses what the dialog refuses, whoever calls it: nothing is written and the

@@ -3,6 +3,7 @@
 #include "TestShell.h"
 #include "forms/sms/SmsDraftGrid.h"
 #include "forms/sms/StatementImportWindow.h"
+#include "ui/CellTextDelegate.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QAction>
@@ -130,6 +131,8 @@ void TestStatementImportWindow::mappingStepShowsRowsLiveAndSaves()
     const QString path =
         writeFile(u"plain.csv"_s, "When;What;Out;In;Left\n1405/01/02;bread;300,000;;9,700,000\n"
                                   "1405/01/03;pay;;1,000,000;10,700,000\n"_ba);
+    m_shell->db.exec(u"INSERT INTO Tags (TagId, TagTitle, TagIcon) VALUES (6, 'سفر', 0)"_s);
+    m_shell->db.exec(u"INSERT INTO Family (FamilyId, FamilyName, FamilyIcon) VALUES (4, 'مریم', 0)"_s);
     StatementImportWindow window(m_shell->context);
     window.setAccountId(SmsFixture::Bank);
     window.show();
@@ -156,6 +159,9 @@ void TestStatementImportWindow::mappingStepShowsRowsLiveAndSaves()
     QCOMPARE(preview->rowCount(), 2);
     QCOMPARE(preview->item(0, 1)->text(), u"1405/01/02"_s);
     QCOMPARE(preview->item(0, 2)->text(), u"-300,000"_s);
+    // Painted left to right like every amount of the grids, so the minus is not carried to the end.
+    QVERIFY(qobject_cast<CellTextDelegate *>(preview->itemDelegate()));
+    QVERIFY(preview->item(0, 2)->data(CellTextDelegate::AmountRole).toBool());
     QCOMPARE(preview->item(1, 3)->text(), u"سطر 3: مبلغ ندارد"_s);
     choose(u"cbCreditColumn"_s, 4);
     choose(u"cbBalanceColumn"_s, 5);
@@ -165,10 +171,26 @@ void TestStatementImportWindow::mappingStepShowsRowsLiveAndSaves()
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->item(1, SmsDraftGrid::BankBalanceColumn)->text(), u"10,700,000"_s);
     QCOMPARE(grid->item(1, SmsDraftGrid::MarkColumn)->text(), QString());
+    // The receipt goes to a tag and a family member; the payment keeps neither.
+    grid->setCurrentCell(1, SmsDraftGrid::DateColumn);
+    choose(u"cbTag"_s, 1);
+    choose(u"cbFamily"_s, 1);
+    QCOMPARE(grid->item(1, SmsDraftGrid::TagColumn)->text(), u"سفر"_s);
+    QCOMPARE(grid->item(1, SmsDraftGrid::FamilyColumn)->text(), u"مریم"_s);
+    grid->setCurrentCell(0, SmsDraftGrid::DateColumn);
+    QCOMPARE(window.findChild<QComboBox *>(u"cbTag"_s)->currentIndex(), 0);
 
     window.findChild<QAction *>(u"ActionSave"_s)->trigger();
     QVERIFY(window.saved());
     QCOMPARE(transactionCount(), 3);
+    QSqlQuery given = m_shell->db.exec(
+        u"SELECT TransTitle, TagId, FamilyId FROM Transactions WHERE TransTitle IN ('bread', 'pay') "
+        "ORDER BY TransTitle"_s);
+    QVERIFY(given.next());
+    QVERIFY(given.isNull(1) && given.isNull(2));
+    QVERIFY(given.next());
+    QCOMPARE(given.value(1).toInt(), 6);
+    QCOMPARE(given.value(2).toInt(), 4);
     QSqlQuery mapping = m_shell->db.exec(u"SELECT AccID, Header, Mapping FROM StatementMappings"_s);
     QVERIFY(mapping.next());
     QCOMPARE(mapping.value(0).toString(), SmsFixture::Bank);
