@@ -137,7 +137,7 @@ TransactionSearchWindow::TransactionSearchWindow(AppContext &context, QWidget *p
     connect(m_grid, &QTreeWidget::itemDoubleClicked, this, &TransactionSearchWindow::editCurrent);
     connect(m_grid, &RowView::currentKeyChanged, this, &TransactionSearchWindow::updateCommands);
     showResult();
-    resize(900, 620);
+    resize(960, 700);
 }
 
 QWidget *TransactionSearchWindow::buildCriteria()
@@ -381,8 +381,8 @@ void TransactionSearchWindow::showCriteria(const TransactionSearchCriteria &crit
         m_minAmountEdit->setAmount(*criteria.minAmount);
     if (criteria.maxAmount && !exact)
         m_maxAmountEdit->setAmount(*criteria.maxAmount);
-    m_fromDateEdit->setText(DisplayFormat::digits(criteria.fromDate));
-    m_toDateEdit->setText(DisplayFormat::digits(criteria.toDate));
+    m_fromDateEdit->setText(criteria.fromDate);
+    m_toDateEdit->setText(criteria.toDate);
     m_accountIds.clear();
     m_accountList->clear();
     try {
@@ -549,9 +549,7 @@ void TransactionSearchWindow::saveCriteria()
         return;
     } catch (const std::exception &) {
         m_context.errorReporter.reportException(QStringLiteral("خطا در ذخیرهٔ جستجو!"), true);
-        return;
     }
-    emit searchSaved();
 }
 
 void TransactionSearchWindow::onExport()

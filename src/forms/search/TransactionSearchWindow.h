@@ -68,8 +68,6 @@ public:
 signals:
     // The ledger of that account around that date, asked by "نمایش در دفتر".
     void showInLedger(const QString &accountId, const QString &date);
-    // A search was kept under a name: the menu of saved searches changes.
-    void searchSaved();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

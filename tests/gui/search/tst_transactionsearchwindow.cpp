@@ -227,6 +227,8 @@ void TestTransactionSearchWindow::savedSearchRunsAgainFromTheMenuAndIsDeleted()
     auto *text = window->findChild<QLineEdit *>(u"edtText"_s);
     typeText(text, u"خريد"_s);
     window->findChild<QComboBox *>(u"cbType"_s)->setCurrentIndex(1);
+    auto *from = window->findChild<SolarDateEdit *>(u"dtFrom"_s);
+    from->setText(u"1403/08/02"_s);
 
     ModalWatchdog watchdog;
     watchdog.whenModal([](QWidget *modal) {
@@ -254,7 +256,9 @@ void TestTransactionSearchWindow::savedSearchRunsAgainFromTheMenuAndIsDeleted()
     run->trigger();
     QCOMPARE(text->text(), u"خريد"_s);
     QCOMPARE(window->findChild<QComboBox *>(u"cbType"_s)->currentIndex(), 1);
-    QCOMPARE(keys(window->grid()), (QStringList{u"2"_s, u"3"_s}));
+    QCOMPARE(from->text(), std::optional<QString>(u"1403/08/02"_s));
+    // Row 2 (1403/08/01) falls before the kept date.
+    QCOMPARE(keys(window->grid()), QStringList{u"3"_s});
 
     MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     auto *remove = menu->findChild<QAction *>(u"actDeleteSavedSearch"_s + kept.first().id);
