@@ -2,6 +2,8 @@
 #include "StartedMainWindow.h"
 #include "TestShell.h"
 #include "core/search/SavedSearchStore.h"
+#include "core/transactions/KeptTransactions.h"
+#include "core/transactions/TransactionOrigin.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/ledger/TransactionDialog.h"
@@ -193,6 +195,16 @@ void TestTransactionSearchWindow::doubleClickOpensTheRowAndASaveSearchesAgain()
     QTest::keyClick(window.grid(), Qt::Key_Return);
     QVERIFY(again.fired());
     QCOMPARE(window.result().payments, 1900000.0);
+
+    // A row a cheque or a loan keeps is refused with the ledger's words, and no dialog opens.
+    started.shell().db.exec(u"UPDATE Transactions SET IsAuto = ? WHERE TransId = 4"_s,
+                            {TransactionOriginCode::stored(TransactionOrigin::Automatic)});
+    QVERIFY(window.grid()->locate(u"4"_s));
+    MessageDlgRtlSeam::reset();
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
+    QTest::keyClick(window.grid(), Qt::Key_Return);
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{AutomaticEditRefusalMessage});
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestTransactionSearchWindow::exportWritesTheRowsShown()
