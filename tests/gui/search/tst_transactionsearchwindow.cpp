@@ -20,9 +20,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -226,6 +230,39 @@ void TestTransactionSearchWindow::exportWritesTheRowsShown()
         u"تاریخ,پرداخت‌کننده,دریافت‌کننده,عنوان,گروه,مبلغ\r\n"
         u"1403/08/05,صندوق خانه,فروشگاه کوثر,خرید سیب,,600000\r\n"
         u"1403/08/10,بانک ملت,صندوق خانه,انتقال به صندوق,,5000000\r\n"_s);
+
+    // The workbook: the ledger's layout (titles on row 2, rows from row 3), amounts as numbers,
+    // and opened in the desktop's program.
+    QList<QUrl> opened;
+    window.setDocumentOpener([&](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    const QString book = m_shell->env.filePath(u"found.xlsx"_s);
+    window.exportResults(book);
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(book)});
+    QProcess python;
+    python.start(QStringLiteral(KVR_PYTHON_PATH),
+                 {QStringLiteral(KVR_SOURCE_DIR "/tests/export/xlsx_dump.py"), book});
+    QVERIFY(python.waitForFinished(30000));
+    const QJsonObject sheet = QJsonDocument::fromJson(python.readAllStandardOutput())
+                                  .object()
+                                  .value(u"sheets"_s)
+                                  .toArray()
+                                  .first()
+                                  .toObject();
+    QCOMPARE(sheet.value(u"name"_s).toString(), u"نتیجه جستجو"_s);
+    const QJsonObject cells = sheet.value(u"cells"_s).toObject();
+    const auto value = [&](const char *cell) {
+        return cells.value(QLatin1StringView(cell)).toObject().value(u"value"_s).toVariant();
+    };
+    QCOMPARE(value("A2").toString(), u"تاریخ"_s);
+    QCOMPARE(value("F2").toString(), u"مبلغ"_s);
+    QCOMPARE(value("A3").toString(), u"1403/08/05"_s);
+    QCOMPARE(value("D4").toString(), u"انتقال به صندوق"_s);
+    QCOMPARE(value("F3").toDouble(), 600000.0);
+    QCOMPARE(value("F4").toDouble(), 5000000.0);
+    QVERIFY(!value("G3").isValid());
 }
 
 void TestTransactionSearchWindow::savedSearchRunsAgainFromTheMenuAndIsDeleted()
