@@ -84,6 +84,7 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     connectNewsMenu();
     connectSmsMenu();
     connectRecurringMenu();
+    connectSearchMenu();
 }
 
 MainWindow::~MainWindow() = default;

@@ -9,6 +9,8 @@
 
 class HafezStrip;
 class LedgerView;
+class QMenu;
+class TransactionSearchWindow;
 class NewsNotice;
 class RecurringDueWatcher;
 class ReminderWatcher;
@@ -52,6 +54,10 @@ public:
     const MainMenu &mainMenu() const { return m_menu; }
     LedgerView *ledger() const { return m_ledger; }
     AppContext &context() { return m_context; }
+    // Shows the one search window (made on first use) and returns it.
+    TransactionSearchWindow *openSearchWindow();
+    // Puts the saved searches into their submenu (done each time it opens).
+    void fillSavedSearchesMenu(QMenu *menu);
 
     static QString captionText();
 
@@ -79,6 +85,7 @@ private:
     void connectNewsMenu();
     void connectSmsMenu();
     void connectRecurringMenu();
+    void connectSearchMenu();
 
     AppContext &m_context;
     InstanceLock &m_lock;
@@ -88,6 +95,7 @@ private:
     NewsNotice *m_newsNotice = nullptr;
     ReminderWatcher *m_reminders = nullptr;
     RecurringDueWatcher *m_recurring = nullptr;
+    TransactionSearchWindow *m_searchWindow = nullptr;
     QTimer m_clockTimer;
     QLabel *m_dateLabel = nullptr;
     QLabel *m_timeLabel = nullptr;

@@ -250,6 +250,14 @@ void createStatementTables(Database &db)
                            "Reference TEXT)"));
 }
 
+// Version 9: the searches the user kept by name, their criteria as one JSON text
+// (SavedSearchStore), so that a criterion added later needs no new column.
+void createSavedSearchesTable(Database &db)
+{
+    db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS SavedSearches (SearchId INTEGER PRIMARY KEY, "
+                           "Name TEXT, Criteria TEXT)"));
+}
+
 int readUserVersion(Database &db)
 {
     QSqlQuery query = db.exec(QStringLiteral("PRAGMA user_version"));
@@ -260,7 +268,7 @@ int readUserVersion(Database &db)
 
 int currentSchemaVersion()
 {
-    return 8;
+    return 9;
 }
 
 void applySchema(Database &db)
@@ -296,6 +304,8 @@ void applySchema(Database &db)
         createRecurringTables(db);
     if (version < 8)
         createStatementTables(db);
+    if (version < 9)
+        createSavedSearchesTable(db);
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
     // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.

@@ -19,7 +19,9 @@ QString csvField(const QString &text, const QString &delimiter)
     return u'"' + quoted + u'"';
 }
 
-QString csvLine(const QStringList &fields, const QString &delimiter)
+} // namespace
+
+QString CsvLine(const QStringList &fields, const QString &delimiter)
 {
     QStringList quoted;
     quoted.reserve(fields.size());
@@ -27,6 +29,8 @@ QString csvLine(const QStringList &fields, const QString &delimiter)
         quoted.append(csvField(field, delimiter));
     return quoted.join(delimiter) + QStringLiteral("\r\n");
 }
+
+namespace {
 
 QString amountText(double amount)
 {
@@ -38,9 +42,9 @@ QString amountText(double amount)
 void ExportLedgerCsv(const QList<LedgerRow> &rows, const QString &filePath, const QString &delimiter)
 {
     const QString separator = delimiter.isEmpty() ? QStringLiteral(",") : delimiter;
-    QString text = csvLine(LedgerExportTitles(), separator);
+    QString text = CsvLine(LedgerExportTitles(), separator);
     for (const LedgerRow &row : rows) {
-        text += csvLine({row.transDate, row.payerName, row.receiverName, row.transTitle, row.grpTitle,
+        text += CsvLine({row.transDate, row.payerName, row.receiverName, row.transTitle, row.grpTitle,
                          amountText(row.dbAmount), amountText(row.crAmount), amountText(row.runningBalance)},
                         separator);
     }

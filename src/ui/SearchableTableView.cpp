@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 SearchableTableView::SearchableTableView(QWidget *parent)
     : QTableView(parent), m_typeAheadInterval(QApplication::keyboardInputInterval())
@@ -30,6 +31,26 @@ SearchableTableView::SearchableTableView(QWidget *parent)
     find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(find);
     connect(find, &QAction::triggered, this, &SearchableTableView::showFindDialog);
+}
+
+bool SearchableTableView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Find)) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void SearchableTableView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Find)) {
+        showFindDialog();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void SearchableTableView::keyboardSearch(const QString &search)

@@ -36,6 +36,13 @@ public:
     int typeAheadInterval() const { return m_typeAheadInterval; }
     void setTypeAheadInterval(int milliseconds) { m_typeAheadInterval = milliseconds; }
 
+protected:
+    // Ctrl+F in the grid is the grid's find, even where the window has a Ctrl+F of its own
+    // (the main window's search through every transaction): two shortcuts of one key would
+    // otherwise cancel each other.
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     int m_typeAheadInterval;
     QString m_typed;

@@ -100,6 +100,8 @@ void tst_Schema::firstStartCreatesEveryTable_data()
         << u"StatementMappings"_s << QStringList{u"AccID"_s, u"Header"_s, u"Mapping"_s};
     QTest::newRow("StatementReferences")
         << u"StatementReferences"_s << QStringList{u"TransId"_s, u"Reference"_s};
+    QTest::newRow("SavedSearches") << u"SavedSearches"_s
+                                   << QStringList{u"SearchId"_s, u"Name"_s, u"Criteria"_s};
 }
 
 void tst_Schema::firstStartCreatesEveryTable()

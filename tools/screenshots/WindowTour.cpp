@@ -27,6 +27,7 @@
 #include "forms/reminders/ReminderAlertWindow.h"
 #include "forms/reports/AccountStatementReportWindow.h"
 #include "forms/reports/ReportPreviewWindow.h"
+#include "forms/search/TransactionSearchWindow.h"
 #include "forms/settings/SettingsWindow.h"
 #include "forms/sms/SmsImportWindow.h"
 #include "reports/FontTextMeasurer.h"
@@ -36,8 +37,10 @@
 #include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/Preferences.h"
+#include "ui/SolarDateEdit.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -188,12 +191,23 @@ void shootSmsImport(ShotCamera &camera, AppContext &context, MainWindow &main, c
     camera.shoot(sms.get(), u"sms-import"_s);
 }
 
+// The search over the household's summer month, its rows and sums under the criteria.
+void shootSearch(ShotCamera &camera, AppContext &context, MainWindow &main)
+{
+    auto search = open<TransactionSearchWindow>(context, &main);
+    search->findChild<SolarDateEdit *>(u"dtFrom"_s)->setText(MonthFrom);
+    search->findChild<SolarDateEdit *>(u"dtTo"_s)->setText(MonthTo);
+    search->runSearch();
+    camera.shoot(search.get(), u"search"_s);
+}
+
 } // namespace
 
 void takeWindowTour(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)
 {
     shootMainWindow(camera, main);
     shootTransactionDialogs(camera, context, main, home);
+    shootSearch(camera, context, main);
     shootReferenceWindows(camera, context, main);
     shootChequeWindows(camera, context, main, home);
     camera.shoot(open<LoansWindow>(context, &main).get(), u"loans"_s);

@@ -3,7 +3,7 @@
 // temporary folder, so the user's data is never read or touched. Run it offscreen
 // (scripts/make-screenshots.sh). The numbers are drawn as the program's default display choice
 // (Persian digits, rials) unless the words latin, persian, rials or tomans after the folder say
-// otherwise.
+// otherwise; skin=N draws them in the skin at place N of the settings window's list.
 #include "Household.h"
 #include "ShotCamera.h"
 #include "WindowTour.h"
@@ -71,7 +71,13 @@ int main(int argc, char **argv)
     KvrApplication app(argc, argv);
     QStringList arguments = KvrApplication::arguments();
     DisplayFormat::Options display{true, false};
+    int skin = SkinCatalogue::DefaultIndex;
     for (const QString &choice : arguments.mid(2)) {
+        bool isSkin = false;
+        if (choice.startsWith(u"skin="_s))
+            skin = choice.mid(5).toInt(&isSkin);
+        if (isSkin && skin >= 0 && skin < SkinCatalogue::ChoiceCount)
+            continue;
         if (choice == u"latin"_s || choice == u"persian"_s)
             display.persianDigits = choice == u"persian"_s;
         else if (choice == u"rials"_s || choice == u"tomans"_s)
@@ -80,7 +86,7 @@ int main(int argc, char **argv)
             arguments.clear();
     }
     if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: kvr-screenshots FOLDER [latin|persian] [rials|tomans]\n");
+        std::fprintf(stderr, "usage: kvr-screenshots FOLDER [latin|persian] [rials|tomans] [skin=N]\n");
         return 2;
     }
     const QString outFolder = QDir(arguments.at(1)).absolutePath();
@@ -122,7 +128,7 @@ int main(int argc, char **argv)
         return 1;
     }
     Settings::setValue(Settings::Key::DefaultAccount, home.bankId);
-    SkinCatalogue::apply(SkinCatalogue::DefaultIndex);
+    SkinCatalogue::apply(skin);
     mainWindow.resize(1100, 700);
 
     ShotCamera camera(outFolder);
