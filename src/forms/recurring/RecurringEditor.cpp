@@ -143,7 +143,7 @@ void RecurringEditor::buildTransactionBox()
     form->addRow(QStringLiteral("نوع:"), m_typeBox);
     form->addRow(QStringLiteral("پرداخت‌کننده:"), m_payerBox);
     form->addRow(QStringLiteral("دریافت‌کننده:"), m_receiverBox);
-    form->addRow(QStringLiteral("مبلغ:"), FormParts::withUnit(m_amountEdit, QStringLiteral("ریال"), box));
+    form->addRow(QStringLiteral("مبلغ:"), FormParts::withAmountUnit(m_amountEdit, box));
     form->addRow(QStringLiteral("شرح:"), m_titleEdit);
     form->addRow(QStringLiteral("گروه:"), m_groupBox);
     form->addRow(QStringLiteral("برچسب:"), m_tagBox);
