@@ -9,9 +9,9 @@
 #include "ui/EnterMovesFocus.h"
 #include "ui/EntryEdit.h"
 #include "ui/FormParts.h"
-#include "ui/LatinDigits.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/SpinBoxDigits.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -62,7 +62,7 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
         QStringLiteral("کل مبلغ با سود و مبلغ هر قسط از مبلغ کل، درصد سود سالانه و تعداد اقساط"));
     m_firstTermBox->setObjectName(QStringLiteral("CheckBox1"));
     m_reminderBox->setObjectName(QStringLiteral("chbReminder"));
-    useLatinDigits(m_reminderDayBox);
+    useChosenDigits(m_reminderDayBox);
     m_reminderDayBox->setObjectName(QStringLiteral("seDay"));
     m_reminderDayBox->setRange(LoanValidation::MinReminderDay, LoanValidation::MaxReminderDay);
     m_reminderDayBox->setValue(LoanValidation::DefaultReminderDay);

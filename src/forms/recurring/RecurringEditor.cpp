@@ -16,9 +16,9 @@
 #include "ui/EntryEdit.h"
 #include "ui/FormParts.h"
 #include "ui/GroupChooser.h"
-#include "ui/LatinDigits.h"
 #include "ui/ReferencePictures.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/SpinBoxDigits.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -59,7 +59,7 @@ QSpinBox *numberBox(const QString &name, int minimum, int maximum, int value, QW
 {
     auto *box = new QSpinBox(parent);
     box->setObjectName(name);
-    useLatinDigits(box);
+    useChosenDigits(box);
     box->setRange(minimum, maximum);
     box->setValue(value);
     EnterMovesFocus::install(box);

@@ -8,8 +8,8 @@
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/DisplayChoiceNotice.h"
-#include "ui/LatinDigits.h"
 #include "ui/MessageDlgRtl.h"
+#include "ui/SpinBoxDigits.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -159,7 +159,7 @@ QToolBar *ReportPreviewWindow::buildToolBar()
     bar->addAction(m_actionFirstPage);
     bar->addAction(m_actionPriorPage);
     m_pageBox = new QSpinBox(bar);
-    useLatinDigits(m_pageBox);
+    useChosenDigits(m_pageBox);
     m_pageBox->setObjectName(QStringLiteral("edtPage"));
     m_pageBox->setRange(1, std::max(m_pages.count(), 1));
     m_pageBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
