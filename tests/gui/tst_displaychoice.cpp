@@ -18,9 +18,11 @@
 #include "ledger/LedgerViewControls.h"
 #include "reports/ReportDefinitions.h"
 #include "reports/ReportLayout.h"
+#include "ui/CalendarDialog.h"
 #include "ui/CellTextDelegate.h"
 #include "ui/DisplayChoice.h"
 #include "ui/EntryEdit.h"
+#include "ui/SolarCalendarWidget.h"
 #include "ui/SolarDateEdit.h"
 
 #include <QAction>
@@ -328,6 +330,11 @@ void TestDisplayChoice::datesAndPercents()
     other->setFocus();
     QCOMPARE(box->text(), u"1405/06/01"_s);
     QCOMPARE(edit->text(), DisplayFormat::digits(u"1405/06/01"_s, options));
+
+    // The calendar that picks a date heads its month with the year in the same digits.
+    CalendarDialog calendar;
+    calendar.calendar()->setCalendarDate(QDate(2024, 8, 1)); // 1403/05/11
+    QCOMPARE(calendar.titleText(), u"مرداد "_s + date.left(4));
 }
 
 void TestDisplayChoice::countersAndCaptions_data()
