@@ -4,6 +4,7 @@
 #include "calendar/SolarHijriCalendar.h"
 #include "core/BalanceMonthTotals.h"
 #include "core/DataFolder.h"
+#include "core/DisplayFormat.h"
 #include "core/InstanceLock.h"
 #include "core/NoticeLog.h"
 #include "core/Settings.h"
@@ -17,6 +18,7 @@
 #include "forms/recurring/RecurringDueWatcher.h"
 #include "forms/reminders/ReminderWatcher.h"
 #include "ui/AppServices.h"
+#include "ui/DisplayChoiceNotice.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/Preferences.h"
 #include "ui/ProductTitle.h"
@@ -113,13 +115,15 @@ void MainWindow::buildStatusBar()
     connect(&m_clockTimer, &QTimer::timeout, this, &MainWindow::updateClock);
     updateClock();
     m_clockTimer.start();
+    // Not left to the next tick: the date and time change their digits with the grids.
+    DisplayChoiceNotice::follow(this, &MainWindow::updateClock);
 }
 
 void MainWindow::updateClock()
 {
     const QDateTime now = Clock::now();
-    m_dateLabel->setText(dateToSolarHijriText(now.date()));
-    m_timeLabel->setText(now.time().toString(u"hh:mm:ss"_s));
+    m_dateLabel->setText(DisplayFormat::digits(dateToSolarHijriText(now.date())));
+    m_timeLabel->setText(DisplayFormat::digits(now.time().toString(u"hh:mm:ss"_s)));
 }
 
 MainWindow::StartResult MainWindow::startUp()
@@ -159,7 +163,8 @@ QString MainWindow::foreignLockQuestion(const QString &host, const QDateTime &si
 {
     return QStringList{
         u"پوشه اطلاعات برنامه در اختیار نسخه‌ای از برنامه روی رایانه «%1» است که از %2 ساعت %3 آن را گرفته است."_s
-            .arg(host, dateToSolarHijriText(since.date()), since.time().toString(u"hh:mm"_s)),
+            .arg(host, DisplayFormat::digits(dateToSolarHijriText(since.date())),
+                 DisplayFormat::digits(since.time().toString(u"hh:mm"_s))),
         u"اگر آن نسخه دیگر باز نیست (نام این رایانه عوض شده یا پوشه از رایانه دیگری رونوشت شده است)، می‌توانید پوشه را در اختیار این نسخه بگیرید."_s,
         u"پوشه اطلاعات در اختیار این نسخه قرار گیرد؟"_s}
         .join(u'\n');

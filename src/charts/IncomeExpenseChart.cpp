@@ -2,6 +2,7 @@
 
 #include "charts/BarMarks.h"
 #include "charts/ChartLook.h"
+#include "core/DisplayFormat.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -19,7 +20,8 @@ constexpr double MarkHeadroom = 1.3;
 
 QChart *buildIncomeExpenseChart(const QList<IncomeExpenseMonth> &months, const QString &title)
 {
-    QChart *chart = ChartLook::createChart(title);
+    // The title is the chart's caption with its year: the year in the chosen digits.
+    QChart *chart = ChartLook::createChart(DisplayFormat::digits(title));
     // Qt lays out categories and the sets of a category from the left. A Persian reader starts
     // at the right: the months go in from the last, and "درآمد" before "هزينه", so that the
     // first month and the first series stand at the right (in the legend too).

@@ -51,10 +51,10 @@ int printCheques(const QStringList &arguments, CliIo &io)
         const QList<Cheques::ChequeRow> cheques =
             Cheques::listCheques(database.db(), accountId, dates.at(0), dates.at(1));
         for (const Cheques::ChequeRow &cheque : cheques) {
-            io.out() << cheque.chkId << '\t' << cheque.chkDate << '\t' << CliText::field(cheque.chkNo) << '\t'
-                     << CliText::field(cheque.chkBabat) << '\t' << CliText::field(cheque.chkDarVajh) << '\t'
-                     << CliText::plainAmount(cheque.chkAmount) << '\t' << int(cheque.chkStatus) << '\t'
-                     << cheque.chkTransId << '\n';
+            io.out() << cheque.chkId << '\t' << CliText::plainDigits(cheque.chkDate) << '\t'
+                     << CliText::field(cheque.chkNo) << '\t' << CliText::field(cheque.chkBabat) << '\t'
+                     << CliText::field(cheque.chkDarVajh) << '\t' << CliText::plainAmount(cheque.chkAmount)
+                     << '\t' << int(cheque.chkStatus) << '\t' << cheque.chkTransId << '\n';
         }
         return cheques.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
     } catch (const DbError &error) {

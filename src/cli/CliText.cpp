@@ -23,6 +23,11 @@ QString plainAmount(double amount)
     return g_displayFormat ? DisplayFormat::amountOrZero(amount) : sqlValueText(QVariant(amount));
 }
 
+QString plainDigits(const QString &text)
+{
+    return g_displayFormat ? DisplayFormat::digits(text) : text;
+}
+
 QString field(QString text)
 {
     for (const QChar separator : {u'\t', u'\n', u'\r'})

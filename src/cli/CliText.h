@@ -10,8 +10,11 @@ namespace CliText {
 // 15 digits exactly, never in scientific notation. Under --display, as the windows write it
 // (DisplayFormat::amountOrZero in the user's digits and unit).
 QString plainAmount(double amount);
+// A date ("1403/05/10"), a time, or a caption of the program's with a date in it, as stored;
+// under --display in the user's digits, as the windows write it (DisplayFormat::digits).
+QString plainDigits(const QString &text);
 
-// The leading option that makes the output read as the windows show it, for a person: amounts,
+// The leading option that makes the output read as the windows show it, for a person: amounts, dates,
 // report pages and charts in the digits and unit chosen in the settings window.
 inline const QString DisplayOption = QStringLiteral("--display");
 void useDisplayFormat();

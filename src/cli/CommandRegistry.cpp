@@ -55,7 +55,7 @@ void CommandRegistry::printHelp(QTextStream &stream) const
     stream
         << "  --help" << QString().leftJustified(width - 6) << "  show this list\n"
         << "\nOption before the command:\n"
-        << "  --display  amounts, report pages and charts as the windows show them (the digits and unit\n"
+        << "  --display  amounts, dates, report pages and charts as the windows show them (the digits and unit\n"
            "             chosen in the settings window), for reading rather than for scripts\n"
         << "\nCommands taking [ARGUMENT...] answer each argument on its own line, or each line of standard\n"
            "input when there is none; a refused input gives an empty line.\n"

@@ -97,10 +97,11 @@ void printLedger(LedgerRequest &request, const QStringList &, CliIo &io)
     QTextStream &out = io.out();
     out << "balance-before\t" << CliText::plainAmount(ledger.opening) << '\n';
     for (const LedgerRow &row : ledger.rows) {
-        out << row.transId << '\t' << row.transDate << '\t' << CliText::field(row.payerName) << '\t'
-            << CliText::field(row.receiverName) << '\t' << CliText::field(row.transTitle) << '\t'
-            << CliText::field(row.grpTitle) << '\t' << CliText::plainAmount(row.dbAmount) << '\t'
-            << CliText::plainAmount(row.crAmount) << '\t' << CliText::plainAmount(row.runningBalance) << '\n';
+        out << row.transId << '\t' << CliText::plainDigits(row.transDate) << '\t'
+            << CliText::field(row.payerName) << '\t' << CliText::field(row.receiverName) << '\t'
+            << CliText::field(row.transTitle) << '\t' << CliText::field(row.grpTitle) << '\t'
+            << CliText::plainAmount(row.dbAmount) << '\t' << CliText::plainAmount(row.crAmount) << '\t'
+            << CliText::plainAmount(row.runningBalance) << '\n';
     }
 }
 

@@ -66,8 +66,8 @@ int printSchedule(const QStringList &arguments, CliIo &io)
     const QList<LoanSchedule::ScheduledTerm> terms =
         LoanSchedule::build(loanDate, int(count), double(amount), firstAtReceipt);
     for (const LoanSchedule::ScheduledTerm &term : terms)
-        io.out() << term.termNo << '\t' << term.dueDate << '\t' << CliText::plainAmount(term.termValue)
-                 << '\n';
+        io.out() << term.termNo << '\t' << CliText::plainDigits(term.dueDate) << '\t'
+                 << CliText::plainAmount(term.termValue) << '\n';
     return terms.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
 }
 
@@ -86,12 +86,13 @@ int printLoans(const QStringList &arguments, CliIo &io)
         for (const LoanRow &loan : loans) {
             const QList<LoanTermRow> terms = LoanTermStore::terms(database.db(), loan.loanId);
             const LoanSummary summary = LoanSummary::of(terms);
-            out << "loan\t" << loan.loanId << '\t' << CliText::field(loan.title) << '\t' << loan.loanDate
-                << '\t' << CliText::plainAmount(loan.totalValue) << '\t' << summary.paidCount << '\t'
-                << summary.remainingCount << '\t' << CliText::plainAmount(summary.paidSum) << '\t'
-                << CliText::plainAmount(summary.remainingSum) << '\n';
+            out << "loan\t" << loan.loanId << '\t' << CliText::field(loan.title) << '\t'
+                << CliText::plainDigits(loan.loanDate) << '\t' << CliText::plainAmount(loan.totalValue)
+                << '\t' << summary.paidCount << '\t' << summary.remainingCount << '\t'
+                << CliText::plainAmount(summary.paidSum) << '\t' << CliText::plainAmount(summary.remainingSum)
+                << '\n';
             for (const LoanTermRow &term : terms) {
-                out << "term\t" << term.termNo << '\t' << term.dueDate << '\t'
+                out << "term\t" << term.termNo << '\t' << CliText::plainDigits(term.dueDate) << '\t'
                     << CliText::plainAmount(term.termValue) << '\t' << term.payDate << '\n';
             }
         }

@@ -180,14 +180,14 @@ int printDates(const QStringList &arguments, CliIo &io)
     }
     const QStringList dates = RecurringDates::between(*schedule, *from, *to);
     for (const QString &date : dates)
-        io.out() << date << '\n';
+        io.out() << CliText::plainDigits(date) << '\n';
     return dates.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;
 }
 
 void printOccurrence(const RecurringWritten &written, CliIo &io)
 {
-    io.out() << written.ruleId << '\t' << written.date << '\t' << CliText::plainAmount(written.amount) << '\t'
-             << written.transId << '\n';
+    io.out() << written.ruleId << '\t' << CliText::plainDigits(written.date) << '\t'
+             << CliText::plainAmount(written.amount) << '\t' << written.transId << '\n';
     io.out().flush();
 }
 

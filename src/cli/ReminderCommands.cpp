@@ -28,7 +28,8 @@ int printReminders(const QStringList &arguments, CliIo &io)
                                             ? ReminderStore::dueAt(database.db(), Clock::now())
                                             : ReminderStore::all(database.db());
         for (const ReminderRow &row : rows) {
-            io.out() << row.remId << '\t' << row.remDate << '\t' << row.remTime << '\t' << row.remDueDate
+            io.out() << row.remId << '\t' << CliText::plainDigits(row.remDate) << '\t'
+                     << CliText::plainDigits(row.remTime) << '\t' << CliText::plainDigits(row.remDueDate)
                      << '\t' << row.remType << '\t' << CliText::field(row.remTitle) << '\n';
         }
         return rows.isEmpty() ? CommandRegistry::EmptyResult : CommandRegistry::Success;

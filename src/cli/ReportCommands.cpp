@@ -120,7 +120,7 @@ bool printListRows(Database &db, const ReportRequest &request, QTextStream &out)
     if (result.rows.isEmpty())
         return false;
     for (const auto &row : result.rows)
-        out << row.transDate << '\t' << CliText::field(row.payerName) << '\t'
+        out << CliText::plainDigits(row.transDate) << '\t' << CliText::field(row.payerName) << '\t'
             << CliText::field(row.receiverName) << '\t' << CliText::field(row.transTitle) << '\t'
             << CliText::field(row.groupTitle) << '\t' << CliText::plainAmount(row.transAmount) << '\n';
     out << "total\t" << CliText::plainAmount(result.total) << '\n';
@@ -148,11 +148,11 @@ bool printStatement(Database &db, const ReportRequest &request, QTextStream &out
         return false;
     for (const auto &row : result.rows) {
         if (row.opening) {
-            out << "\t\t\t" << CliText::field(row.transTitle) << "\t\t\t\t"
+            out << "\t\t\t" << CliText::field(CliText::plainDigits(row.transTitle)) << "\t\t\t\t"
                 << CliText::plainAmount(row.balance) << '\n';
             continue;
         }
-        out << row.transDate << '\t' << CliText::field(row.payerName) << '\t'
+        out << CliText::plainDigits(row.transDate) << '\t' << CliText::field(row.payerName) << '\t'
             << CliText::field(row.receiverName) << '\t' << CliText::field(row.transTitle) << '\t'
             << CliText::field(row.groupTitle) << '\t' << CliText::plainAmount(row.dbAmount) << '\t'
             << CliText::plainAmount(row.crAmount) << '\t' << CliText::plainAmount(row.balance) << '\n';
@@ -172,9 +172,9 @@ bool printGroups(Database &db, const ReportRequest &request, QTextStream &out)
     for (const auto &section : result.sections) {
         const QString path = CliText::field(section.path);
         for (const auto &row : section.rows)
-            out << path << '\t' << row.transDate << '\t' << CliText::field(row.payerName) << '\t'
-                << CliText::field(row.receiverName) << '\t' << CliText::field(row.transTitle) << '\t'
-                << CliText::plainAmount(row.amount) << '\n';
+            out << path << '\t' << CliText::plainDigits(row.transDate) << '\t'
+                << CliText::field(row.payerName) << '\t' << CliText::field(row.receiverName) << '\t'
+                << CliText::field(row.transTitle) << '\t' << CliText::plainAmount(row.amount) << '\n';
         out << "group-total\t" << path << '\t' << CliText::plainAmount(section.total) << '\n';
     }
     out << "total\t" << CliText::plainAmount(result.total) << '\n';

@@ -130,8 +130,8 @@ int search(const QStringList &arguments, CliIo &io)
         const TransactionSearchResult result = TransactionSearch::run(database.db(), criteria);
         QTextStream &out = io.out();
         for (const FoundTransaction &row : result.rows) {
-            out << row.transId << '\t' << row.date << '\t' << row.payerId << '\t' << row.receiverId << '\t'
-                << row.groupCode << '\t' << CliText::plainAmount(row.amount) << '\t'
+            out << row.transId << '\t' << CliText::plainDigits(row.date) << '\t' << row.payerId << '\t'
+                << row.receiverId << '\t' << row.groupCode << '\t' << CliText::plainAmount(row.amount) << '\t'
                 << CliText::field(row.title) << '\n';
         }
         out << "count\t" << result.rows.size() << '\n'

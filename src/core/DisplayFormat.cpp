@@ -143,7 +143,12 @@ QString amountInWords(double rials, const Options &options)
 QString percent(double share, const Options &options)
 {
     const QString number = localNumber(QString::number(share, 'f', 1), options);
-    return number + (options.persianDigits ? PersianPercent : QChar(u'%'));
+    return number + percentSign(options);
+}
+
+QString percentSign(const Options &options)
+{
+    return options.persianDigits ? QString(PersianPercent) : QStringLiteral("%");
 }
 
 QString bareNumber(const QString &typed)

@@ -46,6 +46,8 @@ QString amountInWords(double rials, const Options &options = current());
 
 // A share in percent with one decimal: "48.3%" or "۴۸٫۳٪".
 QString percent(double share, const Options &options = current());
+// The sign alone, after a box that takes a percentage: "%" or "٪".
+QString percentSign(const Options &options = current());
 
 // An amount as typed in an amount box: Persian, Arabic-Indic or Latin digits, grouped by "," or
 // "٬" or not, with "." or "٫" as decimal point; in tomans it is multiplied by ten. Returns the

@@ -139,8 +139,11 @@ ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accoun
     ReportGroup rows;
     rows.rows.reserve(result.rows.size());
     for (const AccountStatementReport::Row &row : result.rows)
+        // The opening row's title is the program's caption with a date in it; a title the user
+        // typed keeps its digits.
         rows.rows.append({DisplayFormat::digits(row.transDate), row.payerName, row.receiverName,
-                          row.transTitle, row.groupTitle, DisplayFormat::amount(row.dbAmount),
+                          row.opening ? DisplayFormat::digits(row.transTitle) : row.transTitle,
+                          row.groupTitle, DisplayFormat::amount(row.dbAmount),
                           DisplayFormat::amount(row.crAmount), DisplayFormat::amount(row.balance)});
     definition.groups = {rows};
     definition.summary = {totalCaption(4, TotalCaption, ColumnHead, TextRun::RightToLeft),

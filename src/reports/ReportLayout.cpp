@@ -1,5 +1,6 @@
 #include "reports/ReportLayout.h"
 
+#include "core/DisplayFormat.h"
 #include "reports/TextMeasurer.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ QSizeF pageSize(PageOrientation orientation)
 
 QString pageText(int page, int count)
 {
-    return QStringLiteral("صفحه ") + QString::number(page) + QStringLiteral(" از ") + QString::number(count);
+    return DisplayFormat::digits(QStringLiteral("صفحه ") + QString::number(page) + QStringLiteral(" از ") +
+                                 QString::number(count));
 }
 
 namespace {

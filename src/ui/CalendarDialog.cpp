@@ -2,6 +2,7 @@
 
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
+#include "core/DisplayFormat.h"
 #include "ui/SolarCalendarWidget.h"
 
 #include <QFrame>
@@ -150,8 +151,10 @@ QString CalendarDialog::titleText() const
 
 void CalendarDialog::updateTitle()
 {
-    m_titleLabel->setText(formatCalendarDate(QStringLiteral("MMMM YYYY"), m_calendar->calendarDate(),
-                                             m_calendar->calendarKind() == dkSolar));
+    const bool solar = m_calendar->calendarKind() == dkSolar;
+    const QString title = formatCalendarDate(QStringLiteral("MMMM YYYY"), m_calendar->calendarDate(), solar);
+    // The Persian month name with its year in the chosen digits, as the day numbers below are.
+    m_titleLabel->setText(solar ? DisplayFormat::digits(title) : title);
 }
 
 void CalendarDialog::layoutTopStrip()

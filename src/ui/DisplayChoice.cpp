@@ -1,5 +1,6 @@
 #include "ui/DisplayChoice.h"
 
+#include "ui/DisplayChoiceNotice.h"
 #include "ui/EntryEdit.h"
 #include "ui/SolarDateEdit.h"
 
@@ -20,4 +21,5 @@ void applyDisplayChoice(const DisplayFormat::Options &options)
             view->viewport()->update();
         widget->update();
     }
+    emit DisplayChoiceNotice::instance().changed();
 }

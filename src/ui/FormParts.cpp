@@ -1,5 +1,7 @@
 #include "ui/FormParts.h"
 
+#include "core/DisplayFormat.h"
+#include "ui/DisplayChoiceNotice.h"
 #include "ui/EntryEdit.h"
 
 #include <QHBoxLayout>
@@ -8,6 +10,21 @@
 #include <stdexcept>
 
 namespace FormParts {
+
+namespace {
+
+template <typename UnitText> QLayout *withFollowingUnit(QWidget *field, UnitText unit, QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    auto *label = new QLabel(unit(), parent);
+    label->setObjectName(field->objectName() + QStringLiteral("Unit"));
+    DisplayChoiceNotice::follow(label, [label, unit] { label->setText(unit()); });
+    row->addWidget(label);
+    return row;
+}
+
+} // namespace
 
 void setUpAmountBox(EntryEdit *box, const QString &name)
 {
@@ -48,12 +65,16 @@ QLabel *boldLabel(const QString &name, QWidget *parent)
     return label;
 }
 
-QLayout *withUnit(QWidget *field, const QString &unit, QWidget *parent)
+QLayout *withAmountUnit(QWidget *field, QWidget *parent)
 {
-    auto *row = new QHBoxLayout;
-    row->addWidget(field, 1);
-    row->addWidget(new QLabel(unit, parent));
-    return row;
+    return withFollowingUnit(
+        field, [] { return DisplayFormat::unitWord(); }, parent);
+}
+
+QLayout *withPercentSign(QWidget *field, QWidget *parent)
+{
+    return withFollowingUnit(
+        field, [] { return DisplayFormat::percentSign(); }, parent);
 }
 
 } // namespace FormParts

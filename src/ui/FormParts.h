@@ -27,7 +27,10 @@ std::optional<int> countOf(const EntryEdit *box);
 // A label for a value the window shows in bold (the instalment's number, date and amount).
 QLabel *boldLabel(const QString &name, QWidget *parent);
 
-// The field followed by its unit ("ریال", "%") in one row.
-QLayout *withUnit(QWidget *field, const QString &unit, QWidget *parent);
+// The field followed by the unit word of amounts ("ریال" or "تومان"), or by the percent sign
+// ("%" or "٪"), which changes with the display choice. The label is named after the field with
+// "Unit" after it.
+QLayout *withAmountUnit(QWidget *field, QWidget *parent);
+QLayout *withPercentSign(QWidget *field, QWidget *parent);
 
 } // namespace FormParts

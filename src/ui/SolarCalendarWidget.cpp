@@ -2,6 +2,7 @@
 
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
+#include "core/DisplayFormat.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -262,7 +263,7 @@ void SolarCalendarWidget::paintEvent(QPaintEvent *)
                 ink = m_weekendColor;
             }
             painter.setPen(ink);
-            painter.drawText(cell, Qt::AlignCenter, QString::number(day));
+            painter.drawText(cell, Qt::AlignCenter, DisplayFormat::digits(QString::number(day)));
         }
     }
 }

@@ -172,6 +172,11 @@ std::optional<QString> SolarDateEdit::text()
     return normalized;
 }
 
+QString SolarDateEdit::plainText() const
+{
+    return asciiDigits(m_edit->text());
+}
+
 void SolarDateEdit::setText(const QString &text)
 {
     // While the user edits, the box holds ASCII digits as its validator writes them.

@@ -27,6 +27,9 @@ public:
     // length, is not a date the result is empty and the box takes the focus: the reason to show
     // is InvalidDateTextMessage. An empty box reads as the empty text.
     std::optional<QString> text();
+    // What the box holds in ASCII digits, unchecked and without moving the focus: the stored
+    // form of a date the box shows in Persian digits, for comparing with stored dates.
+    QString plainText() const;
     // Puts the text into the box as it is, without checking it; Date stays as it was.
     void setText(const QString &text);
     // After the display choice changed: the date shown is written again in the chosen digits.

@@ -33,6 +33,8 @@ private slots:
     void balance();
     void displayOption_data();
     void displayOption();
+    void displayOptionWritesDates_data();
+    void displayOptionWritesDates();
     void ledgerRows_data();
     void ledgerRows();
     void exportsMatchTheWindow();
@@ -147,6 +149,53 @@ void TestCliLedger::displayOption()
     QCOMPARE(shown.exitCode, 0);
     const Run plain = runCli({QStringLiteral("balance"), account, MonthFrom});
     QCOMPARE(plain.out, account == AccountA ? QStringLiteral("4700000\n") : QStringLiteral("0\n"));
+}
+
+void TestCliLedger::displayOptionWritesDates_data()
+{
+    QTest::addColumn<QString>("persianDigits");
+    QTest::addColumn<QString>("tomans");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("firstLines");
+
+    const QStringList ledgerB{QStringLiteral("ledger"), AccountB, MonthFrom, MonthTo};
+    // The ids stay as scripts read them; dates and amounts as the window writes them.
+    QTest::newRow("ledger persian rials")
+        << "1"
+        << "0" << ledgerB
+        << QStringList{QStringLiteral("balance-before\t۰"),
+                       "4\t۱۴۰۳/۰۵/۱۰\t" + NameA + "\t" + NameB +
+                           "\tانتقال به صندوق\t\t۰\t۱٬۰۰۰٬۰۰۰\t۱٬۰۰۰٬۰۰۰",
+                       "7\t۱۴۰۳/۰۵/۱۲\t" + NameB + "\t" + NameC + "\tنان\tخوراک\t۵۰٬۰۰۰\t۰\t۹۵۰٬۰۰۰"};
+    QTest::newRow("ledger latin tomans")
+        << "0"
+        << "1" << ledgerB
+        << QStringList{QStringLiteral("balance-before\t0"),
+                       "4\t1403/05/10\t" + NameA + "\t" + NameB + "\tانتقال به صندوق\t\t0\t100,000\t100,000",
+                       "7\t1403/05/12\t" + NameB + "\t" + NameC + "\tنان\tخوراک\t5,000\t0\t95,000"};
+    // The statement's opening row: the balance before the range, under a caption with its date.
+    QTest::newRow("statement persian tomans")
+        << "1"
+        << "1"
+        << QStringList{QStringLiteral("report"), QStringLiteral("statement"), AccountA, MonthFrom, MonthTo,
+                       QStringLiteral("--tsv")}
+        << QStringList{QStringLiteral("\t\t\tمانده حساب تا تاریخ: ۱۴۰۳/۰۵/۰۱\t\t\t\t۴۷۰٬۰۰۰"),
+                       "۱۴۰۳/۰۵/۰۳\t\t" + NameA + "\tحقوق مرداد\tحقوق\t۰\t۲۰۰٬۰۰۰\t۶۷۰٬۰۰۰"};
+}
+
+void TestCliLedger::displayOptionWritesDates()
+{
+    QFETCH(QString, persianDigits);
+    QFETCH(QString, tomans);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, firstLines);
+
+    Settings::setValue(Settings::Key::PersianDigits, persianDigits);
+    Settings::setValue(Settings::Key::Tomans, tomans);
+    const Run run = runCli(QStringList{QStringLiteral("--display")} + arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.split(u'\n').mid(0, firstLines.size()), firstLines);
 }
 
 void TestCliLedger::ledgerRows_data()

@@ -30,6 +30,8 @@ private slots:
     void percents();
     void datesAndFigures_data();
     void datesAndFigures();
+    void captionsWithNumbers_data();
+    void captionsWithNumbers();
     void typedAmounts_data();
     void typedAmounts();
     void defaultIsThePlainForm();
@@ -149,6 +151,8 @@ void TestDisplayFormat::percents()
     QFETCH(Options, options);
     QFETCH(QString, text);
     QCOMPARE(DisplayFormat::percent(share, options), text);
+    // The sign alone, after a box that takes a rate, is the one the shares end with.
+    QCOMPARE(DisplayFormat::percentSign(options), text.right(1));
 }
 
 void TestDisplayFormat::datesAndFigures_data()
@@ -175,6 +179,35 @@ void TestDisplayFormat::datesAndFigures()
     QCOMPARE(DisplayFormat::figure(text, options), shown);
     if (!text.contains(u' '))
         QCOMPARE(DisplayFormat::digits(text, options), shown);
+}
+
+void TestDisplayFormat::captionsWithNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Options>("options");
+    QTest::addColumn<QString>("shown");
+
+    // The program's own captions with numbers in them: every digit in the chosen digits, the
+    // words and the separators kept. figure() would keep them, as it keeps a typed name.
+    QTest::newRow("row counter latin") << u"1 از 10"_s << LatinRials << u"1 از 10"_s;
+    QTest::newRow("row counter persian") << u"1 از 10"_s << PersianRials << u"۱ از ۱۰"_s;
+    QTest::newRow("page counter persian") << u"صفحه 1 از 1"_s << PersianTomans << u"صفحه ۱ از ۱"_s;
+    QTest::newRow("page counter latin tomans") << u"صفحه 12 از 305"_s << LatinTomans << u"صفحه 12 از 305"_s;
+    QTest::newRow("year caption") << u"سال جاری: 1403"_s << PersianRials << u"سال جاری: ۱۴۰۳"_s;
+    QTest::newRow("opening caption") << u"مانده حساب تا تاریخ: 1403/05/01"_s << PersianRials
+                                     << u"مانده حساب تا تاریخ: ۱۴۰۳/۰۵/۰۱"_s;
+    QTest::newRow("clock") << u"23:59:07"_s << PersianTomans << u"۲۳:۵۹:۰۷"_s;
+    QTest::newRow("clock latin") << u"00:00:00"_s << LatinTomans << u"00:00:00"_s;
+    QTest::newRow("skipped count") << u"پیامک‌های کنار گذاشته (0)"_s << PersianRials
+                                   << u"پیامک‌های کنار گذاشته (۰)"_s;
+}
+
+void TestDisplayFormat::captionsWithNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(Options, options);
+    QFETCH(QString, shown);
+    QCOMPARE(DisplayFormat::digits(text, options), shown);
 }
 
 void TestDisplayFormat::typedAmounts_data()

@@ -1,23 +1,33 @@
 #include "../core/LedgerFixture.h"
 #include "TestShell.h"
+#include "app/MainWindow.h"
 #include "calendar/Clock.h"
 #include "calendar/PersianWords.h"
 #include "charts/GroupsChart.h"
+#include "core/DataFolder.h"
 #include "core/DisplayFormat.h"
 #include "core/DisplaySettings.h"
+#include "core/InstanceLock.h"
 #include "core/Settings.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/ledger/TransactionDialog.h"
+#include "forms/loans/LoanEditor.h"
+#include "forms/recurring/RecurringEditor.h"
 #include "forms/settings/SettingsWindow.h"
 #include "ledger/LedgerViewControls.h"
 #include "reports/ReportDefinitions.h"
+#include "reports/ReportLayout.h"
+#include "ui/CalendarDialog.h"
 #include "ui/CellTextDelegate.h"
+#include "ui/DisplayChoice.h"
 #include "ui/EntryEdit.h"
+#include "ui/SolarCalendarWidget.h"
 #include "ui/SolarDateEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -114,6 +124,10 @@ private slots:
     void reportCells();
     void datesAndPercents_data();
     void datesAndPercents();
+    void countersAndCaptions_data();
+    void countersAndCaptions();
+    void labelsFollowAtOnce_data();
+    void labelsFollowAtOnce();
     void amountBoxReadsTomans();
     void settingsApplyAtOnce();
 
@@ -316,6 +330,129 @@ void TestDisplayChoice::datesAndPercents()
     other->setFocus();
     QCOMPARE(box->text(), u"1405/06/01"_s);
     QCOMPARE(edit->text(), DisplayFormat::digits(u"1405/06/01"_s, options));
+
+    // The calendar that picks a date heads its month with the year in the same digits.
+    CalendarDialog calendar;
+    calendar.calendar()->setCalendarDate(QDate(2024, 8, 1)); // 1403/05/11
+    QCOMPARE(calendar.titleText(), u"مرداد "_s + date.left(4));
+}
+
+void TestDisplayChoice::countersAndCaptions_data()
+{
+    QTest::addColumn<Options>("options");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("opening");
+
+    QTest::newRow("latin rials") << LatinRials << u"صفحه 2 از 10"_s << u"مانده حساب تا تاریخ: 1403/05/01"_s;
+    QTest::newRow("persian rials") << PersianRials << u"صفحه ۲ از ۱۰"_s
+                                   << u"مانده حساب تا تاریخ: ۱۴۰۳/۰۵/۰۱"_s;
+    QTest::newRow("latin tomans") << LatinTomans << u"صفحه 2 از 10"_s << u"مانده حساب تا تاریخ: 1403/05/01"_s;
+    QTest::newRow("persian tomans") << PersianTomans << u"صفحه ۲ از ۱۰"_s
+                                    << u"مانده حساب تا تاریخ: ۱۴۰۳/۰۵/۰۱"_s;
+}
+
+// The report pages' counter and the statement's opening row, captions of the program with
+// numbers in them.
+void TestDisplayChoice::countersAndCaptions()
+{
+    QFETCH(Options, options);
+    QFETCH(QString, page);
+    QFETCH(QString, opening);
+
+    DisplayFormat::setCurrent(options);
+    QCOMPARE(ReportLayout::pageText(2, 10), page);
+
+    AccountStatementReport::Result result;
+    AccountStatementReport::Row openingRow;
+    openingRow.opening = true;
+    openingRow.transTitle = AccountStatementReport::openingTitle(u"1403/05/01"_s);
+    openingRow.balance = 4700000;
+    AccountStatementReport::Row typed;
+    typed.transDate = u"1403/05/03"_s;
+    typed.transTitle = u"قسط 3"_s;
+    result.rows = {openingRow, typed};
+    const ReportDefinition definition = ReportDefinitions::accountStatement(
+        {u"گزارش"_s, u"1403/05/15"_s, u"09:30:00"_s}, u"نام"_s, u"1403/05/01"_s, u"1403/05/31"_s, result);
+    const QList<QStringList> &rows = definition.groups.first().rows;
+    constexpr int TitleColumn = 3;
+    QCOMPARE(rows.at(0).at(TitleColumn), opening);
+    // A title the user typed keeps its digits.
+    QCOMPARE(rows.at(1).at(TitleColumn), u"قسط 3"_s);
+}
+
+void TestDisplayChoice::labelsFollowAtOnce_data()
+{
+    QTest::addColumn<Options>("before");
+    QTest::addColumn<Options>("after");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("clock");
+
+    // Account A's balance before Mordad: 5,000,000 opening less 300,000 paid in Tir; four rows
+    // in Mordad. The clock is fixed at 1403/05/15 09:30:00.
+    QTest::newRow("to persian rials") << LatinTomans << PersianRials << u"۱۴۰۳"_s << u"۱۴۰۳/۰۵/۰۱"_s
+                                      << u"۴٬۷۰۰٬۰۰۰"_s << u"۱ از ۴"_s << u"۱۴۰۳/۰۵/۱۵ ۰۹:۳۰:۰۰"_s;
+    QTest::newRow("to latin tomans") << PersianRials << LatinTomans << u"1403"_s << u"1403/05/01"_s
+                                     << u"470,000"_s << u"1 از 4"_s << u"1403/05/15 09:30:00"_s;
+    QTest::newRow("to persian tomans") << LatinRials << PersianTomans << u"۱۴۰۳"_s << u"۱۴۰۳/۰۵/۰۱"_s
+                                       << u"۴۷۰٬۰۰۰"_s << u"۱ از ۴"_s << u"۱۴۰۳/۰۵/۱۵ ۰۹:۳۰:۰۰"_s;
+    QTest::newRow("to latin rials") << PersianTomans << LatinRials << u"1403"_s << u"1403/05/01"_s
+                                    << u"4,700,000"_s << u"1 از 4"_s << u"1403/05/15 09:30:00"_s;
+}
+
+// Labels a window wrote itself change with the choice, as the grids do, without waiting for
+// the next load or the next tick of the clock.
+void TestDisplayChoice::labelsFollowAtOnce()
+{
+    QFETCH(Options, before);
+    QFETCH(Options, after);
+    QFETCH(QString, year);
+    QFETCH(QString, from);
+    QFETCH(QString, balance);
+    QFETCH(QString, position);
+    QFETCH(QString, clock);
+
+    DisplayFormat::setCurrent(before);
+    fill(m_shell->db);
+    m_shell->preferences.defaultAccount = AccountA;
+    QWidget window;
+    auto *view = new LedgerView(m_shell->context, &window, &window);
+    (new QVBoxLayout(&window))->addWidget(view);
+    const LedgerViewControls ui(*view);
+    QVERIFY(ui.complete());
+    QVERIFY(showActive(&window));
+    view->selectCurrentMonthSilently();
+    view->loadAccounts();
+    view->showMonthOf(u"1403/05/10"_s);
+    auto *monthBox = view->findChild<QGroupBox *>(u"rgMonths"_s);
+    auto *counter = view->findChild<QLabel *>(u"DBStatusLabel1"_s);
+    QVERIFY(monthBox && counter);
+
+    InstanceLock lock(dataFolder());
+    MainWindow main(m_shell->context, lock);
+    auto *date = main.findChild<QLabel *>(u"StatusBar1Date"_s);
+    auto *time = main.findChild<QLabel *>(u"StatusBar1Time"_s);
+    QVERIFY(date && time);
+
+    LoanEditor loan(m_shell->context);
+    RecurringEditor recurring(m_shell->context);
+    auto *loanUnit = loan.findChild<QLabel *>(u"edtTotalValueUnit"_s);
+    auto *loanRate = loan.findChild<QLabel *>(u"edtInterestRateUnit"_s);
+    auto *recurringUnit = recurring.findChild<QLabel *>(u"edtTransAmountUnit"_s);
+    QVERIFY(loanUnit && loanRate && recurringUnit);
+    QCOMPARE(loanUnit->text(), unit(before));
+
+    applyDisplayChoice(after);
+    QVERIFY(monthBox->title().contains(u"سال جاری: "_s + year));
+    QVERIFY(ui.balanceTitle->text().contains(from));
+    QCOMPARE(ui.balance->text(), QChar(0x2066) + balance + QChar(0x2069) + u' ' + unit(after));
+    QCOMPARE(counter->text(), position);
+    QCOMPARE(date->text() + u' ' + time->text(), clock);
+    QCOMPARE(loanUnit->text(), unit(after));
+    QCOMPARE(recurringUnit->text(), unit(after));
+    QCOMPARE(loanRate->text(), after.persianDigits ? u"٪"_s : u"%"_s);
 }
 
 void TestDisplayChoice::amountBoxReadsTomans()

@@ -171,7 +171,7 @@ void shootSettings(ShotCamera &camera, AppContext &context, MainWindow &main)
     settings->show();
     auto *pages = settings->findChild<QTabWidget *>(u"PageControl1"_s);
     const QStringList names = {u"settings-general"_s, u"settings-colors"_s, u"settings-security"_s,
-                               u"settings-skin"_s};
+                               u"settings-skin"_s,    u"settings-news"_s,   u"settings-display"_s};
     for (int page = 0; page < names.size(); ++page) {
         if (pages)
             pages->setCurrentIndex(page);

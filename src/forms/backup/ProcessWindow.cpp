@@ -1,5 +1,7 @@
 #include "forms/backup/ProcessWindow.h"
 
+#include "core/DisplayFormat.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +26,7 @@ ProcessWindow::ProcessWindow(const QString &caption, const QString &text, QWidge
 
 void ProcessWindow::showProgress(qint64 done, qint64 total)
 {
-    m_progressLabel->setText(QStringLiteral("%1 از %2").arg(done).arg(total));
+    m_progressLabel->setText(DisplayFormat::digits(QStringLiteral("%1 از %2").arg(done).arg(total)));
     m_progressLabel->repaint();
 }
 

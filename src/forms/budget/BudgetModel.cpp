@@ -60,7 +60,7 @@ QString BudgetModel::cellText(const BudgetRow &row, int column)
         return DisplayFormat::amount(row.remain());
     case UsedPercentColumn: {
         const std::optional<double> percent = row.usedPercent();
-        return percent ? QString::number(std::llround(*percent)) + u'%' : QString();
+        return percent ? QString::number(std::llround(*percent)) + DisplayFormat::percentSign() : QString();
     }
     default:
         return QString();

@@ -1,5 +1,6 @@
 #include "forms/budget/BudgetWindow.h"
 
+#include "core/DisplayFormat.h"
 #include "core/budget/BudgetLines.h"
 #include "core/budget/BudgetSheet.h"
 #include "core/budget/BudgetYears.h"
@@ -93,7 +94,7 @@ void BudgetWindow::setBudgetYear(const QString &bgyId, const QString &year)
 {
     m_bgyId = bgyId;
     m_year = year;
-    const QString yearCaption = BudgetYears::yearCaption(year);
+    const QString yearCaption = DisplayFormat::digits(BudgetYears::yearCaption(year));
     setWindowTitle(QStringLiteral("بودجه مربوط به ") + u' ' + yearCaption);
     m_yearLabel->setText(yearCaption);
 }

@@ -1,5 +1,6 @@
 #include "forms/budget/BudgetYearSpinBox.h"
 
+#include "core/DisplayFormat.h"
 #include "core/budget/BudgetYears.h"
 
 #include <QLineEdit>
@@ -40,6 +41,7 @@ int BudgetYearSpinBox::valueFromText(const QString &text) const
 
 QString BudgetYearSpinBox::textFromValue(int value) const
 {
-    // The year as stored, in ASCII digits and without a thousands separator, whatever the locale.
-    return QString::number(value);
+    // The year without a thousands separator, in the chosen digits whatever the locale; any
+    // digits typed read back (BudgetYears::yearFromTyped).
+    return DisplayFormat::digits(QString::number(value));
 }

@@ -1,5 +1,6 @@
 #include "forms/budget/BudgetYearsWindow.h"
 
+#include "core/DisplayFormat.h"
 #include "core/budget/BudgetYears.h"
 #include "forms/budget/BudgetYearEditor.h"
 #include "ui/AppContext.h"
@@ -24,7 +25,8 @@ QList<ListRow> BudgetYearsWindow::loadRows()
 {
     QList<ListRow> rows;
     for (const BudgetYears::YearRow &year : BudgetYears::listYears(m_context.db))
-        rows << ListRow{year.bgyId, {}, {{BudgetYears::yearCaption(year.bgyYear), {}}}};
+        rows << ListRow{
+            year.bgyId, {}, {{DisplayFormat::digits(BudgetYears::yearCaption(year.bgyYear)), {}}}};
     return rows;
 }
 

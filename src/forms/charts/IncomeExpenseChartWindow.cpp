@@ -8,7 +8,7 @@
 #include "db/DbError.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
-#include "ui/LatinDigits.h"
+#include "ui/SpinBoxDigits.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -28,7 +28,7 @@ IncomeExpenseChartWindow::IncomeExpenseChartWindow(AppContext &context, QWidget 
 {
     setObjectName(QStringLiteral("frmChartIncExp"));
     setWindowTitle(ChartCaptions::IncomeExpense);
-    useLatinDigits(m_yearBox);
+    useChosenDigits(m_yearBox);
     m_yearBox->setObjectName(QStringLiteral("seYear"));
     m_yearBox->setRange(1, 9999);
     // A year is four digits, not a thousands figure.

@@ -11,9 +11,9 @@
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
 #include "ui/GroupChooser.h"
-#include "ui/LatinDigits.h"
 #include "ui/NamedWidget.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/SpinBoxDigits.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -156,7 +156,7 @@ ChequeEditor::ChequeEditor(AppContext &context, QWidget *parent)
     m_dateWordsLabel->setWordWrap(true);
     fixWordsSizes();
     m_reminderBox->setObjectName(QStringLiteral("chbReminder"));
-    useLatinDigits(m_daysBox);
+    useChosenDigits(m_daysBox);
     m_daysBox->setObjectName(QStringLiteral("seDay"));
     m_daysBox->setRange(Cheques::ReminderDaysMin, Cheques::ReminderDaysMax);
     m_daysBox->setValue(Cheques::DefaultReminderDays);

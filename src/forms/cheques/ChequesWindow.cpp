@@ -266,8 +266,8 @@ void ChequesWindow::showRange(const DateTextRange &range)
 
 void ChequesWindow::onDateLeft()
 {
-    const QString from = m_dateFromEdit->edit()->text();
-    const QString to = m_dateToEdit->edit()->text();
+    const QString from = m_dateFromEdit->plainText();
+    const QString to = m_dateToEdit->plainText();
     // A box the date picker refused keeps the focus and its message; the list waits for a date.
     if (!isValidSolarHijriText(from) || !isValidSolarHijriText(to))
         return;
@@ -292,8 +292,8 @@ void ChequesWindow::applyFilter()
 QList<ListRow> ChequesWindow::loadRows()
 {
     if (!m_filterOnly) {
-        m_loadedFrom = m_dateFromEdit->edit()->text();
-        m_loadedTo = m_dateToEdit->edit()->text();
+        m_loadedFrom = m_dateFromEdit->plainText();
+        m_loadedTo = m_dateToEdit->plainText();
         // Both boxes hold valid dates here, whose text orders as the days do.
         m_rangeNotice->setVisible(m_loadedFrom > m_loadedTo);
         m_loaded =
@@ -375,8 +375,8 @@ void ChequesWindow::showDate(const std::optional<Cheques::ChequeRow> &cheque)
     if (!cheque)
         return;
     const QString date = cheque->chkDate;
-    const QString from = m_dateFromEdit->edit()->text();
-    const QString to = m_dateToEdit->edit()->text();
+    const QString from = m_dateFromEdit->plainText();
+    const QString to = m_dateToEdit->plainText();
     if (!isValidSolarHijriText(from) || !isValidSolarHijriText(to) || from > to)
         return;
     if (date < from)

@@ -16,6 +16,7 @@
 #include "ui/AccountPicker.h"
 #include "ui/AppContext.h"
 #include "ui/CashSound.h"
+#include "ui/DisplayChoiceNotice.h"
 #include "ui/EntryEdit.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
@@ -145,6 +146,7 @@ LedgerView::LedgerView(AppContext &context, QWidget *window, QWidget *parent)
     connect(m_actionExport, &QAction::triggered, this, &LedgerView::onExport);
     updateCommands();
     currentRowChanged();
+    DisplayChoiceNotice::follow(this, &LedgerView::writeNumbersAgain);
 }
 
 LedgerView::~LedgerView() = default;
@@ -382,10 +384,16 @@ void LedgerView::selectMonth(int month)
     }
 }
 
+void LedgerView::showMonthBoxTitle()
+{
+    m_monthBox->setTitle(u"  "_s + MonthBoxCaption + DisplayFormat::digits(m_monthBoxYear) + u"  "_s);
+}
+
 void LedgerView::selectCurrentMonthSilently()
 {
     const QString today = dateToSolarHijriText(Clock::today());
-    m_monthBox->setTitle(u"  "_s + MonthBoxCaption + today.left(4) + u"  "_s);
+    m_monthBoxYear = today.left(4);
+    showMonthBoxTitle();
     const int month = today.mid(5, 2).toInt();
     if (m_monthButtons->checkedId() == month - 1)
         return;
@@ -476,6 +484,7 @@ void LedgerView::reloadLedger()
             m_shownAccountId.clear();
             updateCommands();
             currentRowChanged();
+            m_shownOpening.reset();
             m_balanceTitleLabel->clear();
             m_balanceLabel->clear();
         }
@@ -498,11 +507,16 @@ void LedgerView::reloadLedger()
     m_shownAccountId = accountId;
     selectRow(0);
     updateCommands();
-    showBalance(ledger.opening, from);
+    m_shownOpening = ShownOpening{ledger.opening, from};
+    showBalance();
 }
 
-void LedgerView::showBalance(double balance, const QString &from)
+void LedgerView::showBalance()
 {
+    if (!m_shownOpening)
+        return;
+    const double balance = m_shownOpening->balance;
+    const QString &from = m_shownOpening->from;
     m_balanceTitleLabel->setText(QStringLiteral("مانده حساب تا تاریخ: ") + DisplayFormat::digits(from) +
                                  QStringLiteral(" :"));
     m_balanceLabel->setText(leftToRight(DisplayFormat::amountOrZero(balance)) + u' ' +
@@ -536,7 +550,7 @@ void LedgerView::currentRowChanged()
         m_titleLabel->clear();
         return;
     }
-    m_positionLabel->setText(QStringLiteral("%1 از %2").arg(row + 1).arg(count));
+    m_positionLabel->setText(DisplayFormat::digits(QStringLiteral("%1 از %2").arg(row + 1).arg(count)));
     m_titleLabel->setText(m_model->row(row).transTitle);
 }
 
@@ -701,6 +715,13 @@ void LedgerView::gridResized(int width)
                 column, qMax(header->minimumSectionSize(), header->sectionSize(column) + int(share)));
     }
     m_gridWidth = width;
+}
+
+void LedgerView::writeNumbersAgain()
+{
+    showMonthBoxTitle();
+    showBalance();
+    currentRowChanged();
 }
 
 bool LedgerView::eventFilter(QObject *watched, QEvent *event)

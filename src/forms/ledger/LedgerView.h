@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class LedgerModel;
 class QAction;
@@ -120,7 +121,11 @@ private:
     void selectMonth(int month);
     void selectRow(int row);
     void selectTransaction(qint64 transId);
-    void showBalance(double balance, const QString &from);
+    // The balance before the range shown, the opening of the rows the grid holds.
+    void showBalance();
+    void showMonthBoxTitle();
+    // The labels' numbers in the display choice just made: the grid repaints by itself.
+    void writeNumbersAgain();
     void updateCommands();
     void currentRowChanged();
     void focusGrid();
@@ -154,6 +159,15 @@ private:
     std::function<bool(const QUrl &)> m_openDocument;
     // The account whose rows the grid holds; empty while it holds none.
     QString m_shownAccountId;
+    struct ShownOpening
+    {
+        double balance = 0;
+        QString from;
+    };
+    // What the balance labels show; none while they are empty.
+    std::optional<ShownOpening> m_shownOpening;
+    // The year the month buttons are of, as stored ("1403").
+    QString m_monthBoxYear;
     // The grid width the columns were last fitted to; -1 until the grid is first laid out.
     int m_gridWidth = -1;
 };

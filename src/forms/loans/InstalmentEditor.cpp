@@ -29,8 +29,7 @@ InstalmentEditor::InstalmentEditor(AppContext &context, QWidget *parent)
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("شماره قسط:"), m_termNoLabel);
     form->addRow(QStringLiteral("تاریخ قسط:"), m_dueDateEdit);
-    form->addRow(QStringLiteral("مبلغ قسط:"),
-                 FormParts::withUnit(m_termValueEdit, DisplayFormat::unitWord(), this));
+    form->addRow(QStringLiteral("مبلغ قسط:"), FormParts::withAmountUnit(m_termValueEdit, this));
     bodyLayout()->addLayout(form);
 
     registerField(LoanValidation::DueDateField, m_dueDateEdit->edit());
@@ -47,7 +46,7 @@ void InstalmentEditor::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
     if (const std::optional<LoanTermRow> term = LoanTermStore::term(m_context.db, m_loanId, m_termNo)) {
-        m_termNoLabel->setText(QString::number(term->termNo));
+        m_termNoLabel->setText(DisplayFormat::digits(QString::number(term->termNo)));
         m_dueDateEdit->setText(term->dueDate);
         m_termValueEdit->setAmount(term->termValue);
     }

@@ -69,8 +69,8 @@ void InstalmentPaymentEditor::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
     if (const std::optional<LoanTermRow> term = LoanTermStore::term(m_context.db, m_loanId, m_termNo)) {
-        m_termNoLabel->setText(QString::number(term->termNo));
-        m_dueDateLabel->setText(term->dueDate);
+        m_termNoLabel->setText(DisplayFormat::digits(QString::number(term->termNo)));
+        m_dueDateLabel->setText(DisplayFormat::digits(term->dueDate));
         m_termValueLabel->setText(DisplayFormat::amount(term->termValue));
         m_payDateEdit->setText(term->dueDate);
         if (!term->accId.isEmpty())

@@ -1,6 +1,5 @@
 #include "forms/loans/LoanEditor.h"
 
-#include "core/DisplayFormat.h"
 #include "core/loans/InstalmentCalculator.h"
 #include "core/loans/LoanStore.h"
 #include "core/loans/LoanValidation.h"
@@ -10,9 +9,9 @@
 #include "ui/EnterMovesFocus.h"
 #include "ui/EntryEdit.h"
 #include "ui/FormParts.h"
-#include "ui/LatinDigits.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/SpinBoxDigits.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -63,7 +62,7 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
         QStringLiteral("کل مبلغ با سود و مبلغ هر قسط از مبلغ کل، درصد سود سالانه و تعداد اقساط"));
     m_firstTermBox->setObjectName(QStringLiteral("CheckBox1"));
     m_reminderBox->setObjectName(QStringLiteral("chbReminder"));
-    useLatinDigits(m_reminderDayBox);
+    useChosenDigits(m_reminderDayBox);
     m_reminderDayBox->setObjectName(QStringLiteral("seDay"));
     m_reminderDayBox->setRange(LoanValidation::MinReminderDay, LoanValidation::MaxReminderDay);
     m_reminderDayBox->setValue(LoanValidation::DefaultReminderDay);
@@ -73,7 +72,7 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
         EnterMovesFocus::install(control);
 
     auto *instalment = new QHBoxLayout;
-    instalment->addLayout(FormParts::withUnit(m_downPaymentEdit, DisplayFormat::unitWord(), this), 1);
+    instalment->addLayout(FormParts::withAmountUnit(m_downPaymentEdit, this), 1);
     instalment->addWidget(m_calculateButton);
 
     auto *reminder = new QHBoxLayout;
@@ -84,14 +83,11 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("عنوان:"), m_titleEdit);
-    form->addRow(QStringLiteral("مبلغ کل:"),
-                 FormParts::withUnit(m_totalValueEdit, DisplayFormat::unitWord(), this));
-    form->addRow(QStringLiteral("درصد سود:"),
-                 FormParts::withUnit(m_interestRateEdit, QStringLiteral("%"), this));
+    form->addRow(QStringLiteral("مبلغ کل:"), FormParts::withAmountUnit(m_totalValueEdit, this));
+    form->addRow(QStringLiteral("درصد سود:"), FormParts::withPercentSign(m_interestRateEdit, this));
     form->addRow(QStringLiteral("تعداد اقساط:"), m_termEdit);
     form->addRow(QStringLiteral("تاریخ دریافت:"), m_loanDateEdit);
-    form->addRow(QStringLiteral("کل مبلغ با سود:"),
-                 FormParts::withUnit(m_totalPayBackEdit, DisplayFormat::unitWord(), this));
+    form->addRow(QStringLiteral("کل مبلغ با سود:"), FormParts::withAmountUnit(m_totalPayBackEdit, this));
     form->addRow(QStringLiteral("مبلغ هر قسط:"), instalment);
     form->addRow(QStringLiteral("دریافت‌کننده:"), m_accountBox);
     form->addRow(m_firstTermBox);

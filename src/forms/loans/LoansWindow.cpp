@@ -2,12 +2,12 @@
 
 #include "core/DisplayFormat.h"
 #include "core/loans/LoanStore.h"
-#include "core/loans/LoanSummary.h"
 #include "core/loans/LoanTermStore.h"
 #include "forms/loans/InstalmentEditor.h"
 #include "forms/loans/InstalmentPaymentEditor.h"
 #include "forms/loans/LoanEditor.h"
 #include "ui/AppContext.h"
+#include "ui/DisplayChoiceNotice.h"
 #include "ui/RowView.h"
 
 #include <QAbstractItemModel>
@@ -78,6 +78,7 @@ LoansWindow::LoansWindow(AppContext &context, QWidget *parent) : ListWindowBase(
     connect(m_editTermButton, &QPushButton::clicked, this, &LoansWindow::editInstalment);
     connect(m_deletePaymentButton, &QPushButton::clicked, this, &LoansWindow::deletePayment);
     updateInstalmentButtons();
+    DisplayChoiceNotice::follow(this, &LoansWindow::writeSummary);
 }
 
 // The grids are children of the base and go after this window's members: emptying the
@@ -156,13 +157,18 @@ void LoansWindow::showSummary(const QList<LoanTermRow> &terms)
     // The base loads the first instalments while the window is still being built.
     if (!m_paidSumLabel)
         return;
-    const LoanSummary summary = LoanSummary::of(terms);
+    m_summary = LoanSummary::of(terms);
+    writeSummary();
+}
+
+void LoansWindow::writeSummary()
+{
     // The grids' format leaves a zero empty; a summary line reads better with the figure.
     const auto sum = [](double amount) { return DisplayFormat::amountWithUnit(amount); };
-    m_paidSumLabel->setText(sum(summary.paidSum));
-    m_remainingSumLabel->setText(sum(summary.remainingSum));
-    m_paidCountLabel->setText(DisplayFormat::digits(QString::number(summary.paidCount)));
-    m_remainingCountLabel->setText(DisplayFormat::digits(QString::number(summary.remainingCount)));
+    m_paidSumLabel->setText(sum(m_summary.paidSum));
+    m_remainingSumLabel->setText(sum(m_summary.remainingSum));
+    m_paidCountLabel->setText(DisplayFormat::digits(QString::number(m_summary.paidCount)));
+    m_remainingCountLabel->setText(DisplayFormat::digits(QString::number(m_summary.remainingCount)));
 }
 
 void LoansWindow::updateInstalmentButtons()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/loans/LoanRows.h"
+#include "core/loans/LoanSummary.h"
 #include "ui/ListWindowBase.h"
 
 #include <QHash>
@@ -36,6 +37,7 @@ private:
     // one, taking back the payment of a paid one, none without instalments.
     void updateInstalmentButtons();
     void showSummary(const QList<LoanTermRow> &terms);
+    void writeSummary();
     int currentTermNo() const;
     // Reloads the instalments and selects the one numbered termNo.
     void reloadInstalmentsAt(int termNo);
@@ -51,6 +53,8 @@ private:
     QLabel *m_remainingSumLabel = nullptr;
     QLabel *m_paidCountLabel = nullptr;
     QLabel *m_remainingCountLabel = nullptr;
+    // What the summary labels show, of the instalments in the lower grid.
+    LoanSummary m_summary;
     // Paid or not, by TermNo, for the buttons of the current instalment.
     QHash<QString, bool> m_paidTerms;
 };

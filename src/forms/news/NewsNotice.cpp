@@ -1,10 +1,12 @@
 #include "forms/news/NewsNotice.h"
 
+#include "core/DisplayFormat.h"
 #include "core/news/Feeds.h"
 #include "core/news/NewsLog.h"
 #include "db/DbError.h"
 #include "forms/news/FeedsWindow.h"
 #include "ui/AppContext.h"
+#include "ui/DisplayChoiceNotice.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -31,6 +33,10 @@ NewsNotice::NewsNotice(AppContext &context, QWidget *parent)
     layout->addWidget(m_picture);
     layout->addWidget(m_label);
     hide();
+    DisplayChoiceNotice::follow(this, [this] {
+        if (!isHidden())
+            refresh();
+    });
 }
 
 void NewsNotice::refresh()
@@ -42,7 +48,7 @@ void NewsNotice::refresh()
         // A notice that cannot count shows nothing: it is no reason to stop the main window.
         NewsLog::append({QStringLiteral("خبرنامه: ") + error.message()});
     }
-    m_label->setText(Feeds::noticeText(unread));
+    m_label->setText(DisplayFormat::digits(Feeds::noticeText(unread)));
     setVisible(unread > 0);
 }
 

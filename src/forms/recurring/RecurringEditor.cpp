@@ -16,9 +16,9 @@
 #include "ui/EntryEdit.h"
 #include "ui/FormParts.h"
 #include "ui/GroupChooser.h"
-#include "ui/LatinDigits.h"
 #include "ui/ReferencePictures.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/SpinBoxDigits.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -59,7 +59,7 @@ QSpinBox *numberBox(const QString &name, int minimum, int maximum, int value, QW
 {
     auto *box = new QSpinBox(parent);
     box->setObjectName(name);
-    useLatinDigits(box);
+    useChosenDigits(box);
     box->setRange(minimum, maximum);
     box->setValue(value);
     EnterMovesFocus::install(box);
@@ -143,7 +143,7 @@ void RecurringEditor::buildTransactionBox()
     form->addRow(QStringLiteral("نوع:"), m_typeBox);
     form->addRow(QStringLiteral("پرداخت‌کننده:"), m_payerBox);
     form->addRow(QStringLiteral("دریافت‌کننده:"), m_receiverBox);
-    form->addRow(QStringLiteral("مبلغ:"), FormParts::withUnit(m_amountEdit, QStringLiteral("ریال"), box));
+    form->addRow(QStringLiteral("مبلغ:"), FormParts::withAmountUnit(m_amountEdit, box));
     form->addRow(QStringLiteral("شرح:"), m_titleEdit);
     form->addRow(QStringLiteral("گروه:"), m_groupBox);
     form->addRow(QStringLiteral("برچسب:"), m_tagBox);

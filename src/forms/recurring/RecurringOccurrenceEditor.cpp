@@ -25,7 +25,7 @@ RecurringOccurrenceEditor::RecurringOccurrenceEditor(AppContext &context,
     form->addRow(QStringLiteral("شرح:"), new QLabel(occurrence.transaction.title, this));
     form->addRow(QStringLiteral("نوبتِ:"), new QLabel(occurrence.occurrenceDate, this));
     form->addRow(QStringLiteral("تاریخ ثبت:"), m_dateEdit);
-    form->addRow(QStringLiteral("مبلغ:"), FormParts::withUnit(m_amountEdit, QStringLiteral("ریال"), this));
+    form->addRow(QStringLiteral("مبلغ:"), FormParts::withAmountUnit(m_amountEdit, this));
     bodyLayout()->addLayout(form);
     registerField(TransactionValidation::DateField, m_dateEdit->edit());
     registerField(TransactionValidation::AmountField, m_amountEdit);

@@ -51,7 +51,8 @@ ReminderAlertWindow::ReminderAlertWindow(AppContext &context, ReminderSound *sou
                         {QStringLiteral("نوع"), 50}});
     m_grid->setMinimumHeight(200);
     m_snoozeBox->setObjectName(QStringLiteral("cbSnooz"));
-    m_snoozeBox->addItems(ReminderMoment::snoozeCaptions());
+    for (const QString &caption : ReminderMoment::snoozeCaptions())
+        m_snoozeBox->addItem(DisplayFormat::digits(caption));
     m_snoozeBox->setCurrentIndex(ReminderMoment::DefaultSnoozeIndex);
 
     auto *note =

@@ -1,13 +1,15 @@
 #include "forms/reports/ReportPreviewWindow.h"
 
+#include "core/DisplayFormat.h"
 #include "core/SearchKey.h"
 #include "forms/reports/ReportPageView.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportPdfWriter.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
-#include "ui/LatinDigits.h"
+#include "ui/DisplayChoiceNotice.h"
 #include "ui/MessageDlgRtl.h"
+#include "ui/SpinBoxDigits.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -143,6 +145,7 @@ ReportPreviewWindow::ReportPreviewWindow(AppContext &context, ReportPages pages,
             showPage(page - 1);
     });
     updatePageControls();
+    DisplayChoiceNotice::follow(this, &ReportPreviewWindow::updatePageControls);
 }
 
 QToolBar *ReportPreviewWindow::buildToolBar()
@@ -156,7 +159,7 @@ QToolBar *ReportPreviewWindow::buildToolBar()
     bar->addAction(m_actionFirstPage);
     bar->addAction(m_actionPriorPage);
     m_pageBox = new QSpinBox(bar);
-    useLatinDigits(m_pageBox);
+    useChosenDigits(m_pageBox);
     m_pageBox->setObjectName(QStringLiteral("edtPage"));
     m_pageBox->setRange(1, std::max(m_pages.count(), 1));
     m_pageBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -270,7 +273,8 @@ void ReportPreviewWindow::updatePageControls()
     m_updatingPageBox = true;
     m_pageBox->setValue(m_currentPage + 1);
     m_updatingPageBox = false;
-    m_pageCountLabel->setText(QStringLiteral(" از ") + QString::number(m_pages.count()) + u' ');
+    m_pageCountLabel->setText(
+        DisplayFormat::digits(QStringLiteral(" از ") + QString::number(m_pages.count()) + u' '));
     const bool atFirst = m_currentPage <= 0;
     const bool atLast = m_currentPage >= m_pages.count() - 1;
     m_actionFirstPage->setEnabled(!atFirst);

@@ -1,6 +1,7 @@
 #include "forms/sms/SmsImportWindow.h"
 
 #include "calendar/Clock.h"
+#include "core/DisplayFormat.h"
 #include "core/reference/Accounts.h"
 #include "core/reference/Family.h"
 #include "core/reference/Tags.h"
@@ -114,7 +115,7 @@ SmsImportWindow::SmsImportWindow(AppContext &context, QWidget *parent)
     draftsLayout->addWidget(m_grid, 1);
     draftsLayout->addWidget(m_summaryLabel);
     m_resultTabs->addTab(draftsPage, DraftsTabCaption);
-    m_resultTabs->addTab(m_skippedView, SkippedTabCaption.arg(0));
+    m_resultTabs->addTab(m_skippedView, DisplayFormat::digits(SkippedTabCaption.arg(0)));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(addActionButton(this, QStringLiteral("btnSave"), m_actionSave));
@@ -261,13 +262,13 @@ void SmsImportWindow::readMessages()
     for (int row = 0; row < int(m_choices.size()); ++row)
         showChoiceInGrid(row);
     m_skippedView->setRows(skipped);
-    m_resultTabs->setTabText(1, SkippedTabCaption.arg(skipped.size()));
-    m_summaryLabel->setText(
+    m_resultTabs->setTabText(1, DisplayFormat::digits(SkippedTabCaption.arg(skipped.size())));
+    m_summaryLabel->setText(DisplayFormat::digits(
         QStringLiteral(
             "%1 تراکنش خوانده شد، %2 از آن‌ها پیش تر ثبت شده است؛ %3 پیامک کنار گذاشته شد.")
             .arg(drafts.size())
             .arg(std::count(stored.cbegin(), stored.cend(), true))
-            .arg(skipped.size()));
+            .arg(skipped.size())));
     recheckBalances();
     if (!m_choices.isEmpty())
         m_grid->setCurrentCell(0, SmsDraftGrid::DateColumn);

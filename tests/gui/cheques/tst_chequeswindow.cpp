@@ -1,5 +1,6 @@
 #include "ChequeGuiFixture.h"
 #include "PersianText.h"
+#include "core/DisplayFormat.h"
 #include "core/cheques/ChequeMoves.h"
 #include "core/cheques/Cheques.h"
 #include "forms/cheques/ChequeEditor.h"
@@ -75,6 +76,7 @@ private slots:
     void newChequeOnAnotherAccountMovesTheList();
     void listKeepsItsAccountAndItsNewCheques();
     void reversedRangeSaysSo();
+    void rangeShownInPersianDigitsStillLoads();
 
 private:
     // Cheques of A: 310 in progress and 311 passed in Shahrivar, 312 returned in Mehr, 313 void
@@ -538,6 +540,21 @@ void TestChequesWindow::reversedRangeSaysSo()
     namedChild<QPushButton>(&list, "btnThisMonth")->click();
     QVERIFY(!notice->isVisible());
     QCOMPARE(list.view()->rowCount(), 3);
+}
+
+// The date boxes show the range in Persian digits; the list is still read for the stored dates.
+void TestChequesWindow::rangeShownInPersianDigitsStillLoads()
+{
+    DisplayFormat::setCurrent({true, false});
+    addCheques();
+    ChequesWindow list(m_fixture->context);
+    const bool opened = openOnAccountA(list);
+    const QString shownFrom = namedChild<SolarDateEdit>(&list, "edtDateFrom")->edit()->text();
+    const QStringList numbers = shownNumbers(list);
+    DisplayFormat::setCurrent({});
+    QVERIFY(opened);
+    QCOMPARE(shownFrom, QStringLiteral("۱۳۸۹/۰۶/۰۱"));
+    QCOMPARE(numbers, (QStringList{"310", "311", "313"}));
 }
 
 QTEST_MAIN(TestChequesWindow)

@@ -1,0 +1,7 @@
+#include "ui/DisplayChoiceNotice.h"
+
+DisplayChoiceNotice &DisplayChoiceNotice::instance()
+{
+    static DisplayChoiceNotice notice;
+    return notice;
+}
