@@ -75,6 +75,8 @@ KEPT_FILES = {
     # Bank messages as banks send them, in Arabic letters: the parser must go on folding them.
     "tests/core/sms/tst_smsparser.cpp",
     "tests/core/sms/tst_smsparserfuzz.cpp",
+    # A search typed with Arabic letters, which a saved search must give back as typed.
+    "tests/gui/search/tst_transactionsearchwindow.cpp",
 }
 
 # Literals of the tests (any literal containing one of these texts) that stand for data: an older
