@@ -107,7 +107,7 @@ StatementImportWindow::StatementImportWindow(AppContext &context, QWidget *paren
     draftsLayout->addWidget(m_grid, 1);
     draftsLayout->addWidget(m_summaryLabel);
     m_resultTabs->addTab(draftsPage, QStringLiteral("تراکنش‌های خوانده شده"));
-    m_resultTabs->addTab(m_skippedView, SkippedTabCaption.arg(0));
+    m_resultTabs->addTab(m_skippedView, DisplayFormat::digits(SkippedTabCaption.arg(0)));
 
     auto *choice = new QHBoxLayout;
     choice->addWidget(new QLabel(QStringLiteral("عنوان:"), this));
@@ -429,14 +429,14 @@ void StatementImportWindow::showDrafts()
         skipped << row;
     }
     m_skippedView->setRows(skipped);
-    m_resultTabs->setTabText(1, SkippedTabCaption.arg(skipped.size()));
+    m_resultTabs->setTabText(1, DisplayFormat::digits(SkippedTabCaption.arg(skipped.size())));
     if (!rows.drafts.isEmpty() || !skipped.isEmpty())
-        m_summaryLabel->setText(
+        m_summaryLabel->setText(DisplayFormat::digits(
             QStringLiteral(
                 "%1 تراکنش خوانده شد، %2 از آن‌ها پیش‌تر ثبت شده است؛ %3 ردیف کنار گذاشته شد.")
                 .arg(rows.drafts.size())
                 .arg(std::count(stored.cbegin(), stored.cend(), true))
-                .arg(skipped.size()));
+                .arg(skipped.size())));
     recheckBalances();
     if (!m_choices.isEmpty())
         m_grid->setCurrentCell(0, SmsDraftGrid::DateColumn);
