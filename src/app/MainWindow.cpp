@@ -14,6 +14,7 @@
 #include "forms/help/HelpWindow.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/news/NewsNotice.h"
+#include "forms/overview/OverviewPanel.h"
 #include "forms/recurring/RecurringDueWatcher.h"
 #include "forms/reminders/ReminderWatcher.h"
 #include "ui/AppServices.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     m_newsNotice = new NewsNotice(m_context, this);
     statusBar()->addPermanentWidget(m_newsNotice);
     m_reminders = new ReminderWatcher(m_context, this);
+    buildOverview();
     resize(InitialSize);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -84,6 +86,7 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     connectNewsMenu();
     connectSmsMenu();
     connectRecurringMenu();
+    connectOverview();
 }
 
 MainWindow::~MainWindow() = default;
@@ -203,6 +206,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    rememberOverview();
     QMainWindow::closeEvent(event);
 }
 
@@ -213,6 +217,7 @@ void MainWindow::prepareToShow()
         readPreferences();
         m_ledger->selectCurrentMonthSilently();
         m_ledger->loadAccounts();
+        m_overview->refresh();
         m_newsNotice->refresh();
     }
     setWindowTitle(captionText());

@@ -10,6 +10,8 @@
 class HafezStrip;
 class LedgerView;
 class NewsNotice;
+class OverviewPanel;
+class QDockWidget;
 class RecurringDueWatcher;
 class ReminderWatcher;
 class QLabel;
@@ -51,6 +53,8 @@ public:
 
     const MainMenu &mainMenu() const { return m_menu; }
     LedgerView *ledger() const { return m_ledger; }
+    OverviewPanel *overview() const { return m_overview; }
+    QDockWidget *overviewDock() const { return m_overviewDock; }
     AppContext &context() { return m_context; }
 
     static QString captionText();
@@ -79,6 +83,10 @@ private:
     void connectNewsMenu();
     void connectSmsMenu();
     void connectRecurringMenu();
+    // The overview panel beside the ledger (MainWindowOverview.cpp).
+    void buildOverview();
+    void connectOverview();
+    void rememberOverview();
 
     AppContext &m_context;
     InstanceLock &m_lock;
@@ -88,6 +96,8 @@ private:
     NewsNotice *m_newsNotice = nullptr;
     ReminderWatcher *m_reminders = nullptr;
     RecurringDueWatcher *m_recurring = nullptr;
+    OverviewPanel *m_overview = nullptr;
+    QDockWidget *m_overviewDock = nullptr;
     QTimer m_clockTimer;
     QLabel *m_dateLabel = nullptr;
     QLabel *m_timeLabel = nullptr;
