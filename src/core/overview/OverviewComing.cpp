@@ -47,15 +47,17 @@ void addCheques(Database &db, const QString &from, const QString &to, QList<Move
     }
 }
 
+// An instalment names its account once it is paid; until then it is paid, as a rule, from the
+// account the loan came into.
 void addInstalments(Database &db, const QString &from, const QString &to, QList<Move> &moves)
 {
-    QSqlQuery query =
-        db.exec(QStringLiteral("Select T.LoanId, T.TermNo, T.DueDate, T.TermValue, T.AccId, L.Title "
-                               "From LoanTerms T Left Join Loans L On L.LoanId = T.LoanId "
-                               "Where T.DueDate Between ? And ? "
-                               "And (T.PayDate Is Null Or T.PayDate = '') "
-                               "Order By T.DueDate, T.LoanId, T.TermNo"),
-                {from, to});
+    QSqlQuery query = db.exec(QStringLiteral("Select T.LoanId, T.TermNo, T.DueDate, T.TermValue, "
+                                             "Coalesce(NullIf(T.AccId, ''), L.AccID), L.Title "
+                                             "From LoanTerms T Left Join Loans L On L.LoanId = T.LoanId "
+                                             "Where T.DueDate Between ? And ? "
+                                             "And (T.PayDate Is Null Or T.PayDate = '') "
+                                             "Order By T.DueDate, T.LoanId, T.TermNo"),
+                              {from, to});
     while (query.next()) {
         Move move;
         move.due.kind = OverviewDueKind::Instalment;

@@ -31,6 +31,10 @@ QTreeWidget *makeTree(const QString &name, const QStringList &headers, QWidget *
     tree->setUniformRowHeights(true);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A narrow dock shows every column: the first gives way, its long texts cut in the middle.
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree->setTextElideMode(Qt::ElideMiddle);
+    tree->header()->setMinimumSectionSize(24);
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -40,7 +44,8 @@ QTreeWidget *makeTree(const QString &name, const QStringList &headers, QWidget *
 QGroupBox *section(const QString &caption, QWidget *parent)
 {
     auto *box = new QGroupBox(caption, parent);
-    new QVBoxLayout(box);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(2, 2, 2, 2);
     return box;
 }
 
@@ -56,7 +61,7 @@ OverviewPanel::OverviewPanel(AppContext &context, QWidget *parent) : QWidget(par
 {
     setObjectName(u"OverviewPanel"_s);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
+    column->setContentsMargins(2, 2, 2, 2);
 
     QGroupBox *standing = section(u"حساب‌ها"_s, this);
     m_accounts = makeTree(u"OverviewAccounts"_s, {u"حساب"_s, u"مانده"_s}, standing);
@@ -78,12 +83,16 @@ OverviewPanel::OverviewPanel(AppContext &context, QWidget *parent) : QWidget(par
 
     QGroupBox *coming = section(QString(), this);
     coming->setObjectName(u"OverviewComingBox"_s);
-    m_coming = makeTree(u"OverviewComing"_s,
-                        {u"شرح"_s, u"تاریخ"_s, u"نوع"_s, u"مبلغ"_s, u"حساب"_s, u"مانده پس از آن"_s}, coming);
+    m_coming = makeTree(u"OverviewComing"_s, {u"شرح"_s, u"تاریخ"_s, u"مبلغ"_s, u"مانده حساب"_s}, coming);
     coming->layout()->addWidget(m_coming);
     column->addWidget(coming, 3);
 
     connect(m_accounts, &QTreeWidget::itemActivated, this, &OverviewPanel::onItemActivated);
+}
+
+QSize OverviewPanel::sizeHint() const
+{
+    return {370, QWidget::sizeHint().height()};
 }
 
 void OverviewPanel::refresh()
@@ -180,10 +189,15 @@ void OverviewPanel::showComing(const Overview::Result &overview)
     m_coming->clear();
     for (const OverviewDue &due : overview.coming) {
         auto *item = new QTreeWidgetItem(
-            {due.title, DisplayFormat::digits(due.date), Overview::dueCaption(due.kind),
-             DisplayFormat::amountOrZero(due.amount), due.accountName,
+            {Overview::dueCaption(due.kind) + u": "_s + due.title, DisplayFormat::digits(due.date),
+             DisplayFormat::amountOrZero(due.amount),
              due.balanceAfter ? DisplayFormat::amountOrZero(*due.balanceAfter) : QString()});
-        item->setToolTip(0, due.title);
+        // The account the balance belongs to, with the whole title the column may cut.
+        QString tip = item->text(0);
+        if (!due.accountName.isEmpty())
+            tip += u"\n"_s + u"حساب: "_s + due.accountName;
+        for (int column = 0; column < item->columnCount(); ++column)
+            item->setToolTip(column, tip);
         if (due.belowZero)
             markRed(item);
         m_coming->addTopLevelItem(item);

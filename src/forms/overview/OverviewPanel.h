@@ -22,6 +22,10 @@ class OverviewPanel : public QWidget
 public:
     explicit OverviewPanel(AppContext &context, QWidget *parent = nullptr);
 
+    // Wide enough for an account's name beside its balance while the ledger keeps its columns:
+    // the dock opens at this width the first time.
+    QSize sizeHint() const override;
+
     // Reads the overview at the end of today again (now, or on the next show while hidden).
     void refresh();
 

@@ -236,14 +236,15 @@ void TestOverview::comingDaysInDateOrderWithBalances()
     cheque(4, u"1403/05/25"_s, 800000, 2);
     cheque(5, u"1403/06/14"_s, 900000, 1);
     m_db->exec(u"Insert Into Loans (LoanId, Title, AccID) Values (1, 'مسکن', ?)"_s, {cash});
-    const auto term = [&](int no, const QString &due, const QVariant &paid) {
+    // Unpaid instalments name no account: they are paid from the loan's.
+    const auto term = [&](int no, const QString &due, const QVariant &paid, const QVariant &account) {
         m_db->exec(u"Insert Into LoanTerms (LoanId, TermNo, DueDate, TermValue, PayDate, AccId) "
                    "Values (1, ?, ?, 150000, ?, ?)"_s,
-                   {no, due, paid, cash});
+                   {no, due, paid, account});
     };
-    term(1, u"1403/05/15"_s, QVariant());
-    term(2, u"1403/05/18"_s, u"1403/05/10"_s);
-    term(3, u"1403/06/10"_s, u""_s);
+    term(1, u"1403/05/15"_s, QVariant(), QVariant());
+    term(2, u"1403/05/18"_s, u"1403/05/10"_s, bank);
+    term(3, u"1403/06/10"_s, u""_s, u""_s);
     RecurringRule rule;
     rule.transaction.type = TransactionType::Receipt;
     rule.transaction.title = u"حقوق"_s;

@@ -91,9 +91,8 @@ void TestOverviewPanel::followsTheLedgersWritesAndOpensAnAccount()
     payment.payerId = cash;
     TransactionStore::insert(db, payment);
     db.exec(u"Insert Into Loans (LoanId, Title, AccID) Values (1, 'خودرو', ?)"_s, {cash});
-    db.exec(u"Insert Into LoanTerms (LoanId, TermNo, DueDate, TermValue, AccId) "
-            "Values (1, 4, '1405/10/25', 90000, ?)"_s,
-            {cash});
+    db.exec(
+        u"Insert Into LoanTerms (LoanId, TermNo, DueDate, TermValue) Values (1, 4, '1405/10/25', 90000)"_s);
     // As after the accounts window: the ledger reads its accounts again.
     window.ledger()->reloadAccounts();
     QTreeWidgetItem *bankItem = findItem(accounts, u"بانک"_s);
@@ -104,7 +103,7 @@ void TestOverviewPanel::followsTheLedgersWritesAndOpensAnAccount()
     QVERIFY(net->text().contains(u"1,060,000"_s));
     // The instalment would leave the cash box at -30,000: its line is red.
     QCOMPARE(coming->topLevelItemCount(), 1);
-    QCOMPARE(coming->topLevelItem(0)->text(5), u"-30,000"_s);
+    QCOMPARE(coming->topLevelItem(0)->text(3), u"-30,000"_s);
     QCOMPARE(coming->topLevelItem(0)->foreground(0).color(), QColor(0xc0, 0x00, 0x00));
 
     // A double click opens the cash box's ledger; deleting its payment there moves the panel.
@@ -122,7 +121,7 @@ void TestOverviewPanel::followsTheLedgersWritesAndOpensAnAccount()
     MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
     window.ledger()->actionDel()->trigger();
     QCOMPARE(findItem(accounts, u"صندوق"_s)->text(1), u"100,000"_s);
-    QCOMPARE(coming->topLevelItem(0)->text(5), u"10,000"_s);
+    QCOMPARE(coming->topLevelItem(0)->text(3), u"10,000"_s);
     QCOMPARE(coming->topLevelItem(0)->foreground(0).color(), coming->palette().color(QPalette::Text));
 }
 
