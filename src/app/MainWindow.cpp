@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -70,7 +71,8 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     statusBar()->addPermanentWidget(m_newsNotice);
     m_reminders = new ReminderWatcher(m_context, this);
     buildOverview();
-    resize(InitialSize);
+    // The ledger needs its whole first width: a panel shown beside it widens the window.
+    resize(InitialSize + QSize(m_overviewDock->isVisibleTo(this) ? OverviewPanel::FirstWidth : 0, 0));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     connectMenu();

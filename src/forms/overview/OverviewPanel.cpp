@@ -68,6 +68,8 @@ OverviewPanel::OverviewPanel(AppContext &context, QWidget *parent) : QWidget(par
     m_accounts->setRootIsDecorated(true);
     m_net = new QLabel(standing);
     m_net->setObjectName(u"OverviewNet"_s);
+    // Wrapped, so that a long figure never widens the dock past what the ledger leaves it.
+    m_net->setWordWrap(true);
     standing->layout()->addWidget(m_accounts);
     standing->layout()->addWidget(m_net);
     column->addWidget(standing, 3);
@@ -75,6 +77,7 @@ OverviewPanel::OverviewPanel(AppContext &context, QWidget *parent) : QWidget(par
     QGroupBox *month = section(u"این ماه"_s, this);
     m_monthSums = new QLabel(month);
     m_monthSums->setObjectName(u"OverviewMonthSums"_s);
+    m_monthSums->setWordWrap(true);
     m_groups =
         makeTree(u"OverviewGroups"_s, {u"گروه هزینه"_s, u"هزینه"_s, u"بودجه"_s, u"مانده بودجه"_s}, month);
     month->layout()->addWidget(m_monthSums);
@@ -92,7 +95,7 @@ OverviewPanel::OverviewPanel(AppContext &context, QWidget *parent) : QWidget(par
 
 QSize OverviewPanel::sizeHint() const
 {
-    return {370, QWidget::sizeHint().height()};
+    return {FirstWidth, QWidget::sizeHint().height()};
 }
 
 void OverviewPanel::refresh()

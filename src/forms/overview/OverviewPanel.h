@@ -22,8 +22,10 @@ class OverviewPanel : public QWidget
 public:
     explicit OverviewPanel(AppContext &context, QWidget *parent = nullptr);
 
-    // Wide enough for an account's name beside its balance while the ledger keeps its columns:
-    // the dock opens at this width the first time.
+    // The width the panel first opens at, which the main window adds to its own first width.
+    static constexpr int FirstWidth = 300;
+
+    // Wide enough for an account's name beside its balance: FirstWidth.
     QSize sizeHint() const override;
 
     // Reads the overview at the end of today again (now, or on the next show while hidden).
@@ -49,5 +51,6 @@ private:
     QLabel *m_monthSums;
     QTreeWidget *m_groups;
     QTreeWidget *m_coming;
-    bool m_stale = true;
+    // Nothing to read until the main window has opened the database and asks.
+    bool m_stale = false;
 };
