@@ -47,6 +47,8 @@ const QList<MenuEntry> &menuTable()
         {"N38", u"افراد خانواده"_s, "N4", false},
         {"N48", u"برچسب‌ها"_s, "N4", false},
         {"N19", u"&گزارشات"_s, "", true},
+        {"NOverview", u"وضعیت کلی"_s, "N19", false},
+        {"NOverviewLine", u"-"_s, "N19", false},
         {"N20", u"وضعیت حساب‌ها"_s, "N19", true},
         {"N24", u"گزارش از پرداخی و دریافتی حساب‌ها"_s, "N20", false},
         {"N51", u"گزارش از تراز کل طرف‌حساب‌ها"_s, "N20", false},

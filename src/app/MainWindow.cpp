@@ -15,6 +15,7 @@
 #include "forms/help/HelpWindow.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/news/NewsNotice.h"
+#include "forms/overview/OverviewPanel.h"
 #include "forms/recurring/RecurringDueWatcher.h"
 #include "forms/reminders/ReminderWatcher.h"
 #include "ui/AppServices.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -70,7 +72,9 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     m_newsNotice = new NewsNotice(m_context, this);
     statusBar()->addPermanentWidget(m_newsNotice);
     m_reminders = new ReminderWatcher(m_context, this);
-    resize(InitialSize);
+    buildOverview();
+    // The ledger needs its whole first width: a panel shown beside it widens the window.
+    resize(InitialSize + QSize(m_overviewDock->isVisibleTo(this) ? OverviewPanel::FirstWidth : 0, 0));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     connectMenu();
@@ -87,6 +91,7 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     connectSmsMenu();
     connectRecurringMenu();
     connectSearchMenu();
+    connectOverview();
 }
 
 MainWindow::~MainWindow() = default;
@@ -209,6 +214,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    rememberOverview();
     QMainWindow::closeEvent(event);
 }
 
@@ -219,6 +225,7 @@ void MainWindow::prepareToShow()
         readPreferences();
         m_ledger->selectCurrentMonthSilently();
         m_ledger->loadAccounts();
+        m_overview->refresh();
         m_newsNotice->refresh();
     }
     setWindowTitle(captionText());

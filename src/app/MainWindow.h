@@ -12,6 +12,8 @@ class LedgerView;
 class QMenu;
 class TransactionSearchWindow;
 class NewsNotice;
+class OverviewPanel;
+class QDockWidget;
 class RecurringDueWatcher;
 class ReminderWatcher;
 class QLabel;
@@ -53,6 +55,8 @@ public:
 
     const MainMenu &mainMenu() const { return m_menu; }
     LedgerView *ledger() const { return m_ledger; }
+    OverviewPanel *overview() const { return m_overview; }
+    QDockWidget *overviewDock() const { return m_overviewDock; }
     AppContext &context() { return m_context; }
     // Shows the one search window (made on first use) and returns it.
     TransactionSearchWindow *openSearchWindow();
@@ -86,6 +90,10 @@ private:
     void connectSmsMenu();
     void connectRecurringMenu();
     void connectSearchMenu();
+    // The overview panel beside the ledger (MainWindowOverview.cpp).
+    void buildOverview();
+    void connectOverview();
+    void rememberOverview();
 
     AppContext &m_context;
     InstanceLock &m_lock;
@@ -96,6 +104,8 @@ private:
     ReminderWatcher *m_reminders = nullptr;
     RecurringDueWatcher *m_recurring = nullptr;
     TransactionSearchWindow *m_searchWindow = nullptr;
+    OverviewPanel *m_overview = nullptr;
+    QDockWidget *m_overviewDock = nullptr;
     QTimer m_clockTimer;
     QLabel *m_dateLabel = nullptr;
     QLabel *m_timeLabel = nullptr;

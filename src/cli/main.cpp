@@ -14,6 +14,7 @@
 #include "cli/LedgerCommands.h"
 #include "cli/LoanCommands.h"
 #include "cli/NewsCommands.h"
+#include "cli/OverviewCommands.h"
 #include "cli/RecurringCommands.h"
 #include "cli/ReminderCommands.h"
 #include "cli/ReportCommands.h"
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
     registerSearchCommands(registry);
     registerRecurringCommands(registry);
     registerStatementCommands(registry);
+    registerOverviewCommands(registry);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!arguments.isEmpty() && arguments.first() == CliDatabase::TakeOverLockOption) {

@@ -47,6 +47,9 @@ const QList<Settings::Entry> &Settings::table()
         {Key::SupportEmail, QStringLiteral("SupportEmail"), T::Text, QStringLiteral("support@norvale.ir")},
         {Key::PersianDigits, QStringLiteral("PersianDigits"), T::Flag, QStringLiteral("1")},
         {Key::Tomans, QStringLiteral("Tomans"), T::Flag, QStringLiteral("0")},
+        {Key::OverviewShown, QStringLiteral("OverviewShown"), T::Flag, QStringLiteral("1")},
+        // QMainWindow::saveState in base64; empty leaves the panel where it first opens.
+        {Key::OverviewPlace, QStringLiteral("OverviewPlace"), T::Text, {}},
     };
     return entries;
 }

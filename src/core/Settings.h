@@ -41,6 +41,10 @@ public:
         SupportEmail,
         PersianDigits,
         Tomans,
+        // The overview panel beside the ledger: shown or not, and where (the main window's saved
+        // layout of its docks).
+        OverviewShown,
+        OverviewPlace,
     };
 
     // What the stored text is, for the readers that parse it.

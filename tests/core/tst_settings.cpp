@@ -58,6 +58,8 @@ const QStringList StoredNames = {
     u"SupportEmail"_s,
     u"PersianDigits"_s,
     u"Tomans"_s,
+    u"OverviewShown"_s,
+    u"OverviewPlace"_s,
 };
 } // namespace
 
@@ -99,6 +101,8 @@ void tst_Settings::entries_data()
     row("support email", Key::SupportEmail, u"SupportEmail"_s, Type::Text, u"support@norvale.ir"_s);
     row("Persian digits", Key::PersianDigits, u"PersianDigits"_s, Type::Flag, u"1"_s);
     row("amounts in tomans", Key::Tomans, u"Tomans"_s, Type::Flag, u"0"_s);
+    row("overview shown", Key::OverviewShown, u"OverviewShown"_s, Type::Flag, u"1"_s);
+    row("overview place", Key::OverviewPlace, u"OverviewPlace"_s, Type::Text, QString());
 }
 
 void tst_Settings::entries()

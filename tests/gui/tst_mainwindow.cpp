@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "forms/overview/OverviewPanel.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QAction>
@@ -58,7 +59,8 @@ void tst_MainWindow::firstStartOpensNewDatabase()
     window.show();
     QCOMPARE(window.windowTitle(), u"کنترل و مدیریت پول Kelvaro - نسخه: "_s + AppServices::versionText());
     QVERIFY(AppServices::versionText().contains(QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s)));
-    QCOMPARE(window.size(), QSize(864, 593));
+    // The ledger's first size and, beside it, the overview's.
+    QCOMPARE(window.size(), QSize(864 + OverviewPanel::FirstWidth, 593));
     QVERIFY(MessageDlgRtlSeam::shownTexts().isEmpty());
     QVERIFY(!window.mustEnd());
 }
