@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-// The Quicken interchange format other money programs export: "!Type:Bank" (Cash, CCard, Oth A,
+// The QIF interchange format other money programs export: "!Type:Bank" (Cash, CCard, Oth A,
 // Oth L) lists of records of one-letter fields (D date, T or U amount, P payee, M memo,
 // L category, N number) each ended by "^", and "!Account" blocks naming the account the lists
 // after them belong to. Lists of categories, classes and memorised records carry no movements

@@ -106,7 +106,7 @@ void TestStatementImport::datesRead_data()
     QTest::newRow("day first") << u"31/12/2024"_s << Order::DayFirst << u"1403/10/11"_s;
     QTest::newRow("day first for year first") << u"31/12/2024"_s << Order::YearFirst << u"1403/10/11"_s;
     QTest::newRow("month first") << u"12/31/2024"_s << Order::MonthFirst << u"1403/10/11"_s;
-    QTest::newRow("quicken apostrophe") << u"12/31'2024"_s << Order::MonthFirst << u"1403/10/11"_s;
+    QTest::newRow("QIF apostrophe year") << u"12/31'2024"_s << Order::MonthFirst << u"1403/10/11"_s;
     QTest::newRow("short year last") << u"12/31/24"_s << Order::MonthFirst << u"1403/10/11"_s;
     QTest::newRow("month first read day first") << u"12/31/2024"_s << Order::DayFirst << QString();
     QTest::newRow("no month 13") << u"1405/13/01"_s << Order::YearFirst << QString();
