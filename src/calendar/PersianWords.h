@@ -13,7 +13,7 @@ inline constexpr int NumberToWordsMaxDigits = 15;
 // The words of a whole number given as 1 to 15 decimal digits ("0" gives "صفر"), with the scale
 // words "هزار", "ميليون", "ميليارد" and, for the fifth group of three digits, "تريليون". Only the
 // first 15 characters are read; a character other than a digit counts as a zero, and leading
-// zeros are passed over ("0001" is "يك", "000" is "صفر").
+// zeros are passed over ("0001" is "یک", "000" is "صفر").
 QString numberToWords(const QString &digits);
 
 // The words of one group of 1 to 3 digits, padded on the left with zeros; "000" gives empty text.

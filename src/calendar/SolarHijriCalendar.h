@@ -108,5 +108,5 @@ int weekPosition(const QDate &date);
 // digits, "yyy" or longer the year in four digits; text in single or double quotes is copied
 // without the quotes, every other character as it is. With solarHijri the numbers and names
 // are those of the Solar Hijri date.
-// formatCalendarDate("MMMM YYYY", 2010-03-21, true) gives "فروردين 1389".
+// formatCalendarDate("MMMM YYYY", 2010-03-21, true) gives "فروردین 1389".
 QString formatCalendarDate(const QString &pattern, const QDate &date, bool solarHijri);

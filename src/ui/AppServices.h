@@ -18,7 +18,7 @@ public:
     // Call first in every window's show handler. Each QAction that is a direct child of the
     // window and whose objectName matches a standard action (any letter case) gets its caption
     // (text), shortcut, hint (status tip) and the hint followed by the shortcut in parentheses
-    // (tooltip, "ذخيره (F10)"), shows its shortcut in popup menus, and is added to the window so
+    // (tooltip, "ذخیره (F10)"), shows its shortcut in popup menus, and is added to the window so
     // that its shortcut works. Actions with other names keep what the window gave them.
     void setupFormActions(QWidget *window) const;
 

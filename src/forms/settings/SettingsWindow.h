@@ -15,7 +15,7 @@ class SettingsNewsTab;
 class SettingsPasswordTab;
 struct AppContext;
 
-// The settings window (frmSetting, "تنظيمات"): the user's preferences in the settings store, the
+// The settings window (frmSetting, "تنظیمات"): the user's preferences in the settings store, the
 // newsletter server on its own tab and, on its security tab, the start-up password in the
 // database. Save writes every preference in
 // the fixed order and applies the chosen skin at once, then saves the password; a failed
