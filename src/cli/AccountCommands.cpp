@@ -3,6 +3,7 @@
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "cli/CliDatabase.h"
+#include "cli/CliDates.h"
 #include "cli/CliIo.h"
 #include "cli/CliText.h"
 #include "cli/CommandRegistry.h"
@@ -23,14 +24,9 @@ int printAccounts(const QStringList &arguments, CliIo &io)
         io.err() << CliText::usage(Synopsis) << '\n';
         return CommandRegistry::UsageError;
     }
-    QString date = dateToSolarHijriText(Clock::today());
-    if (!arguments.isEmpty()) {
-        QString error;
-        if (!normalizeSolarHijriText(asciiDigits(arguments.first()), date, error)) {
-            io.err() << arguments.first() << ": " << error << '\n';
-            return CommandRegistry::InvalidInput;
-        }
-    }
+    const std::optional<QString> date = CliDates::firstOrToday(arguments, io);
+    if (!date)
+        return CommandRegistry::InvalidInput;
     try {
         CliDatabase database;
         if (!database.open(CliDatabase::Access::Read, io))
@@ -38,7 +34,7 @@ int printAccounts(const QStringList &arguments, CliIo &io)
         for (const Accounts::AccountRow &account : Accounts::listAccounts(database.db(), ListOrder::ByName)) {
             io.out() << account.payeeId << '\t' << CliText::field(account.name) << '\t' << account.accType
                      << '\t'
-                     << CliText::plainAmount(accountBalanceAtEndOf(database.db(), account.payeeId, date))
+                     << CliText::plainAmount(accountBalanceAtEndOf(database.db(), account.payeeId, *date))
                      << '\n';
         }
         return CommandRegistry::Success;

@@ -3,6 +3,7 @@
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "cli/CliDatabase.h"
+#include "cli/CliDates.h"
 #include "cli/CliIo.h"
 #include "cli/CliText.h"
 #include "cli/CommandRegistry.h"
@@ -37,19 +38,14 @@ int runOverview(const QStringList &arguments, CliIo &io)
         io.err() << CliText::usage(Synopsis) << '\n';
         return CommandRegistry::UsageError;
     }
-    QString date = dateToSolarHijriText(Clock::today());
-    if (!arguments.isEmpty()) {
-        QString error;
-        if (!normalizeSolarHijriText(asciiDigits(arguments.first()), date, error)) {
-            io.err() << arguments.first() << ": " << error << '\n';
-            return CommandRegistry::InvalidInput;
-        }
-    }
+    const std::optional<QString> date = CliDates::firstOrToday(arguments, io);
+    if (!date)
+        return CommandRegistry::InvalidInput;
     try {
         CliDatabase database;
         if (!database.open(CliDatabase::Access::Read, io))
             return CommandRegistry::InvalidInput;
-        printOverview(Overview::build(database.db(), date), io);
+        printOverview(Overview::build(database.db(), *date), io);
         return CommandRegistry::Success;
     } catch (const DbError &error) {
         io.err() << error.message() << '\n';

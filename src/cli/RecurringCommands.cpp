@@ -3,6 +3,7 @@
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "cli/CliDatabase.h"
+#include "cli/CliDates.h"
 #include "cli/CliIo.h"
 #include "cli/CliText.h"
 #include "cli/CommandRegistry.h"
@@ -29,25 +30,6 @@ const QString PostSynopsis = QStringLiteral("post-due [DATE] [--dry-run]");
 // on standard input, so that a test can kill it between two occurrences at a known point.
 const char *const HoldAfterEachPostVariable = "KVR_TEST_HOLD_AFTER_POST";
 
-// A typed date (any digits) as a date text; nothing, with the reason on standard error, otherwise.
-std::optional<QString> dateArgument(const QString &typed, CliIo &io)
-{
-    QString normalized;
-    QString error;
-    if (normalizeSolarHijriText(asciiDigits(typed), normalized, error))
-        return normalized;
-    io.err() << typed << ": " << error << '\n';
-    return std::nullopt;
-}
-
-// The date given, or today when none was.
-std::optional<QString> dateOrToday(const QStringList &arguments, CliIo &io)
-{
-    if (arguments.isEmpty())
-        return dateToSolarHijriText(Clock::today());
-    return dateArgument(arguments.first(), io);
-}
-
 int usageError(const QString &synopsis, CliIo &io)
 {
     io.err() << CliText::usage(synopsis) << '\n';
@@ -58,7 +40,7 @@ int printRules(const QStringList &arguments, CliIo &io)
 {
     if (arguments.size() > 1)
         return usageError(RecurringSynopsis, io);
-    const std::optional<QString> date = dateOrToday(arguments, io);
+    const std::optional<QString> date = CliDates::firstOrToday(arguments, io);
     if (!date)
         return CommandRegistry::InvalidInput;
     try {
@@ -105,7 +87,7 @@ std::optional<RecurringSchedule> scheduleArguments(QStringList arguments, CliIo 
         } else if (argument == QLatin1String("--count") && hasValue) {
             number(arguments.takeFirst(), schedule.count);
         } else if (argument == QLatin1String("--until") && hasValue) {
-            const std::optional<QString> until = dateArgument(arguments.takeFirst(), io);
+            const std::optional<QString> until = CliDates::argument(arguments.takeFirst(), io);
             valid = valid && until;
             schedule.until = until.value_or(QString());
         } else if (argument == QLatin1String("--friday") && hasValue) {
@@ -133,7 +115,7 @@ std::optional<RecurringSchedule> scheduleArguments(QStringList arguments, CliIo 
         io.err() << CliText::usage(DatesSynopsis) << '\n';
         return std::nullopt;
     }
-    const std::optional<QString> start = dateArgument(positional.at(0), io);
+    const std::optional<QString> start = CliDates::argument(positional.at(0), io);
     valid = valid && start;
     schedule.start = start.value_or(QString());
     number(positional.at(1), schedule.every);
@@ -151,8 +133,8 @@ int printDates(const QStringList &arguments, CliIo &io)
 {
     if (arguments.size() < 3)
         return usageError(DatesSynopsis, io);
-    const std::optional<QString> from = dateArgument(arguments.at(arguments.size() - 2), io);
-    const std::optional<QString> to = dateArgument(arguments.last(), io);
+    const std::optional<QString> from = CliDates::argument(arguments.at(arguments.size() - 2), io);
+    const std::optional<QString> to = CliDates::argument(arguments.last(), io);
     std::optional<RecurringSchedule> schedule;
     try {
         if (arguments.size() == 3) {
@@ -197,7 +179,7 @@ int postDue(const QStringList &arguments, CliIo &io)
     const bool dryRun = positional.removeAll(DryRunOption) > 0;
     if (positional.size() > 1)
         return usageError(PostSynopsis, io);
-    const std::optional<QString> date = dateOrToday(positional, io);
+    const std::optional<QString> date = CliDates::firstOrToday(positional, io);
     if (!date)
         return CommandRegistry::InvalidInput;
     const bool holdAfterEachPost = qEnvironmentVariableIsSet(HoldAfterEachPostVariable);

@@ -2,6 +2,7 @@
 
 #include "calendar/SolarHijriCalendar.h"
 #include "cli/CliDatabase.h"
+#include "cli/CliDates.h"
 #include "cli/CliIo.h"
 #include "cli/CliText.h"
 #include "cli/CommandRegistry.h"
@@ -50,11 +51,9 @@ bool parseCriteria(const QStringList &arguments, TransactionSearchCriteria &crit
         return value;
     };
     const auto date = [&](const QString &typed) {
-        QString normalized;
-        QString error;
-        if (!normalizeSolarHijriText(asciiDigits(typed), normalized, error))
-            refuse(typed + QStringLiteral(": ") + error);
-        return normalized;
+        const std::optional<QString> normalized = CliDates::argument(typed, io);
+        valid = valid && normalized.has_value();
+        return normalized.value_or(QString());
     };
     const auto id = [&](const QString &typed) {
         const QString digits = asciiDigits(typed);
