@@ -1,5 +1,18 @@
 #include "export/ExportField.h"
 
+ExportField exportField(const QString &name, ExportFieldType type, bool visible, int dataSize,
+                        const QString &displayFormat)
+{
+    ExportField result;
+    result.name = name;
+    result.type = type;
+    result.visible = visible;
+    result.dataSize = dataSize;
+    result.displayWidth = dataSize;
+    result.displayFormat = displayFormat;
+    return result;
+}
+
 bool isExportableField(ExportFieldType type)
 {
     switch (type) {

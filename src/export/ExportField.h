@@ -42,6 +42,10 @@ struct ExportField
     QString displayFormat;
 };
 
+// A field shown in a grid as wide as its data (dataSize characters).
+ExportField exportField(const QString &name, ExportFieldType type, bool visible, int dataSize = 0,
+                        const QString &displayFormat = {});
+
 bool isExportableField(ExportFieldType type);
 bool isTextField(ExportFieldType type);
 bool isNumericField(ExportFieldType type);

@@ -23,19 +23,6 @@ enum LedgerField
 
 const QString AmountFormat = QStringLiteral("#,#");
 
-ExportField field(const QString &name, ExportFieldType type, bool visible, int dataSize = 0,
-                  const QString &displayFormat = {})
-{
-    ExportField result;
-    result.name = name;
-    result.type = type;
-    result.visible = visible;
-    result.dataSize = dataSize;
-    result.displayWidth = dataSize;
-    result.displayFormat = displayFormat;
-    return result;
-}
-
 QVariant idValue(const QString &id)
 {
     bool ok = false;
@@ -56,21 +43,21 @@ QList<ExportField> LedgerExportDataSet::fields() const
 {
     using Type = ExportFieldType;
     return {
-        field(QStringLiteral("TransId"), Type::Integer, false),
-        field(QStringLiteral("TransDate"), Type::WideString, true, 10),
-        field(QStringLiteral("PayeerName"), Type::WideString, true, 50),
-        field(QStringLiteral("ReceiverName"), Type::WideString, true, 50),
-        field(QStringLiteral("TransTitle"), Type::WideString, true, 2000),
-        field(QStringLiteral("GrpTitle"), Type::WideString, true, 40),
-        field(QStringLiteral("DbAmount"), Type::Float, true, 0, AmountFormat),
-        field(QStringLiteral("crAmount"), Type::Float, true, 0, AmountFormat),
-        field(QStringLiteral("Remain"), Type::Float, false),
-        field(QStringLiteral("BudgetName"), Type::WideString, false, 40),
-        field(QStringLiteral("TransType"), Type::WideString, false, 1),
-        field(QStringLiteral("accIdPayer"), Type::Integer, false),
-        field(QStringLiteral("AccIdReceiver"), Type::Integer, false),
-        field(QStringLiteral("Remain1"), Type::Float, true, 0, AmountFormat),
-        field(QStringLiteral("IsAuto"), Type::WideString, false, 1),
+        exportField(QStringLiteral("TransId"), Type::Integer, false),
+        exportField(QStringLiteral("TransDate"), Type::WideString, true, 10),
+        exportField(QStringLiteral("PayeerName"), Type::WideString, true, 50),
+        exportField(QStringLiteral("ReceiverName"), Type::WideString, true, 50),
+        exportField(QStringLiteral("TransTitle"), Type::WideString, true, 2000),
+        exportField(QStringLiteral("GrpTitle"), Type::WideString, true, 40),
+        exportField(QStringLiteral("DbAmount"), Type::Float, true, 0, AmountFormat),
+        exportField(QStringLiteral("crAmount"), Type::Float, true, 0, AmountFormat),
+        exportField(QStringLiteral("Remain"), Type::Float, false),
+        exportField(QStringLiteral("BudgetName"), Type::WideString, false, 40),
+        exportField(QStringLiteral("TransType"), Type::WideString, false, 1),
+        exportField(QStringLiteral("accIdPayer"), Type::Integer, false),
+        exportField(QStringLiteral("AccIdReceiver"), Type::Integer, false),
+        exportField(QStringLiteral("Remain1"), Type::Float, true, 0, AmountFormat),
+        exportField(QStringLiteral("IsAuto"), Type::WideString, false, 1),
     };
 }
 

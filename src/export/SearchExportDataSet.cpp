@@ -13,19 +13,6 @@ enum SearchField
     TransAmountField,
 };
 
-ExportField field(const QString &name, ExportFieldType type, bool visible, int dataSize = 0,
-                  const QString &displayFormat = {})
-{
-    ExportField result;
-    result.name = name;
-    result.type = type;
-    result.visible = visible;
-    result.dataSize = dataSize;
-    result.displayWidth = dataSize;
-    result.displayFormat = displayFormat;
-    return result;
-}
-
 } // namespace
 
 SearchExportDataSet::SearchExportDataSet(const QList<FoundTransaction> &rows) : m_rows(rows) {}
@@ -39,13 +26,13 @@ QList<ExportField> SearchExportDataSet::fields() const
 {
     using Type = ExportFieldType;
     return {
-        field(QStringLiteral("TransId"), Type::Integer, false),
-        field(QStringLiteral("TransDate"), Type::WideString, true, 10),
-        field(QStringLiteral("PayeerName"), Type::WideString, true, 50),
-        field(QStringLiteral("ReceiverName"), Type::WideString, true, 50),
-        field(QStringLiteral("TransTitle"), Type::WideString, true, 2000),
-        field(QStringLiteral("GrpTitle"), Type::WideString, true, 40),
-        field(QStringLiteral("TransAmount"), Type::Float, true, 0, QStringLiteral("#,#")),
+        exportField(QStringLiteral("TransId"), Type::Integer, false),
+        exportField(QStringLiteral("TransDate"), Type::WideString, true, 10),
+        exportField(QStringLiteral("PayeerName"), Type::WideString, true, 50),
+        exportField(QStringLiteral("ReceiverName"), Type::WideString, true, 50),
+        exportField(QStringLiteral("TransTitle"), Type::WideString, true, 2000),
+        exportField(QStringLiteral("GrpTitle"), Type::WideString, true, 40),
+        exportField(QStringLiteral("TransAmount"), Type::Float, true, 0, QStringLiteral("#,#")),
     };
 }
 
