@@ -4,8 +4,8 @@
 
 struct AppContext;
 
-// "حذف تمامی دریافت و پرداخت‌ها": after a question and a warning, takes a snapshot of
-// the database and deletes every transaction and every opening-balance link in one transaction, then tells
+// "حذف تمامی دریافت و پرداخت‌ها": after a question and a warning, takes a snapshot
+// of the database and deletes every transaction and every opening-balance link in one transaction, then tells
 // where the snapshot is. Returns true when they were deleted; the caller then refreshes the main window.
 namespace TransactionsClearingCommand {
 
