@@ -142,6 +142,7 @@ void Database::commit()
         fail(connection().lastError(), QStringLiteral("commit"));
     m_inTransaction = false;
     m_savepointDepth = 0;
+    m_stepName.clear();
 }
 
 void Database::rollback()
@@ -150,6 +151,7 @@ void Database::rollback()
         return;
     m_inTransaction = false;
     m_savepointDepth = 0;
+    m_stepName.clear();
     if (!connection().rollback())
         fail(connection().lastError(), QStringLiteral("rollback"));
 }
@@ -202,6 +204,12 @@ void Database::releaseSavepoint()
     --m_savepointDepth;
 }
 
+void Database::nameStep(const QString &stepName)
+{
+    if (m_inTransaction && m_stepName.isEmpty())
+        m_stepName = stepName;
+}
+
 void Database::rollbackToSavepoint()
 {
     exec(QStringLiteral("ROLLBACK TO kvrWrite%1").arg(m_savepointDepth));
@@ -215,6 +223,11 @@ DbTransaction::DbTransaction(Database &db, Mode mode) : m_db(db)
         m_db.startSavepoint();
     else
         m_db.startTransaction();
+}
+
+DbTransaction::DbTransaction(Database &db, const QString &stepName, Mode mode) : DbTransaction(db, mode)
+{
+    m_db.nameStep(stepName);
 }
 
 DbTransaction::~DbTransaction()

@@ -44,6 +44,10 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
+    // The name of the user's step the open transaction writes (see DbTransaction); empty when none
+    // was given or no transaction is open.
+    QString stepName() const { return m_stepName; }
+    void nameStep(const QString &stepName);
 
     // Savepoints inside the open transaction, innermost first: a writer called inside a
     // caller's transaction undoes only its own statements when it fails (see DbTransaction).
@@ -73,6 +77,7 @@ private:
     QString m_filePath;
     bool m_inTransaction = false;
     int m_savepointDepth = 0;
+    QString m_stepName;
 };
 
 // Rolls the transaction back unless commit() was called: the engine's writers open one of
@@ -92,6 +97,9 @@ public:
     };
 
     explicit DbTransaction(Database &db, Mode mode = Mode::Own);
+    // A change the user can take back names itself, in the words the undo command shows after
+    // "برگرداندن: " ("حذف تراکنش «اجاره مهر»"). When writers nest, the outermost name is the step's.
+    DbTransaction(Database &db, const QString &stepName, Mode mode = Mode::Own);
     ~DbTransaction();
     DbTransaction(const DbTransaction &) = delete;
     DbTransaction &operator=(const DbTransaction &) = delete;
