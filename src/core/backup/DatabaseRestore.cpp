@@ -5,6 +5,7 @@
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/RestoreRowCheck.h"
 #include "core/backup/RestoreScript.h"
+#include "core/backup/TitleKeysSuspension.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PostRestoreUpgrade.h"
@@ -238,6 +239,7 @@ DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource 
     DbTransaction transaction(db);
     const RestoreCatalog catalog = RestoreCatalog::read(db);
     BalanceTotalsSuspension::suspend(db);
+    const QStringList titleKeyTriggers = TitleKeysSuspension::suspend(db);
     const QStringList indexes = dropPlainIndexes(db, catalog);
     for (const RestoreCatalog::Table &table : catalog.tables()) {
         if (!(options.keepStartupPassword && holdsStartupPassword(&table)))
@@ -282,6 +284,7 @@ DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource 
     // The emptied Transactions kept its sequence, so new rows stay above the numbers the data
     // before had; an older archive may also name deleted rows, and new rows stay above those too.
     TransactionIdSequence::keepAboveEveryNamedId(db);
+    TitleKeysSuspension::rebuild(db, titleKeyTriggers);
     BalanceTotalsSuspension::rebuild(db);
     transaction.commit();
     if (progress)
