@@ -67,8 +67,7 @@ public:
     void insert(const RestoreScript::Row &row, qint64 number)
     {
         QSqlQuery &query = prepared(row);
-        for (int i = 0; i < row.values.size(); ++i)
-            query.bindValue(i, row.values.at(i));
+        bind(query, row);
         if (query.exec())
             return;
         const QString message = query.lastError().databaseText();
@@ -76,8 +75,7 @@ public:
             throw DbError(message,
                           QStringLiteral("restore statement %1 (%2)").arg(number).arg(row.table->name));
         }
-        for (int i = 0; i < row.values.size(); ++i)
-            query.bindValue(i, row.values.at(i));
+        bind(query, row);
         if (!query.exec())
             throw DbError(query.lastError().databaseText(),
                           QStringLiteral("restore statement %1 (%2)").arg(number).arg(row.table->name));
@@ -86,6 +84,14 @@ public:
     QStringList notes() const { return m_notes; }
 
 private:
+    // By name: Qt makes a name of its own for every value bound by position, which for a million
+    // rows of a dozen values took longer than SQLite's insert of them.
+    void bind(QSqlQuery &query, const RestoreScript::Row &row)
+    {
+        for (int i = 0; i < row.values.size(); ++i)
+            query.bindValue(m_placeholders.at(i), row.values.at(i));
+    }
+
     QSqlQuery &prepared(const RestoreScript::Row &row)
     {
         // Rows come table after table with one column list each: the insert of the row before
@@ -107,10 +113,11 @@ private:
         QStringList names;
         for (const QString &column : row.columns)
             names << quoted(column);
-        const QString sql =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quoted(row.table->name), names.join(QStringLiteral(", ")),
-                     QStringList(row.columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        while (m_placeholders.size() < row.columns.size())
+            m_placeholders << QStringLiteral(":v%1").arg(m_placeholders.size());
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(quoted(row.table->name), names.join(QStringLiteral(", ")),
+                                     m_placeholders.first(row.columns.size()).join(QStringLiteral(", ")));
         auto query = std::make_shared<QSqlQuery>(m_db.connection());
         if (!query->prepare(sql))
             throw DbError(query->lastError().databaseText(), sql);
@@ -177,6 +184,7 @@ private:
     QSqlQuery *m_last = nullptr;
     const RestoreCatalog::Table *m_lastTable = nullptr;
     QStringList m_lastColumns;
+    QStringList m_placeholders; // ":v0", ":v1", … for the widest table so far
     QStringList m_notes;
 };
 
