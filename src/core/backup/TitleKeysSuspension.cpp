@@ -29,7 +29,7 @@ void TitleKeysSuspension::rebuild(Database &db, const QStringList &triggers)
     const QString table = DerivedTables::TransactionTitleKeys;
     db.exec(QStringLiteral("DELETE FROM %1").arg(table));
     db.exec(QStringLiteral("INSERT INTO %1 (TransId, TitleKey) SELECT TransId, %2 FROM Transactions")
-                .arg(table, SearchKeySql::foldedColumn(QStringLiteral("TransTitle"))));
+                .arg(table, SearchKeySql::foldedColumnOfMany(QStringLiteral("TransTitle"))));
     for (const QString &trigger : triggers)
         db.exec(trigger);
 }
