@@ -321,30 +321,32 @@ void BackupArchive::write(const QString &archivePath, const QString &entryName, 
         zip_set_archive_comment(archive.get(), remark.constData(), static_cast<zip_uint16_t>(remark.size())) <
             0)
         throw DbError(archiveError(archive.get()), context);
-    // libzip gives the archive the permissions a new file gets: with this mask, the user's alone.
-    const mode_t previousMask = ::umask(077);
     // libzip compresses and encrypts on a thread of its own while this one makes the pieces: the
     // pieces may need this thread (a database connection belongs to the thread that opened it),
     // and neither then waits for the other but for a full or an empty queue.
     int closed = -1;
-    std::thread compressing([&] {
-        closed = zip_close(archive.get());
-        queue.stop();
-    });
     std::exception_ptr failure;
-    try {
-        for (bool more = true; more;) {
-            QByteArray piece = pieces();
-            more = !piece.isEmpty();
-            if (!queue.push(std::move(piece)))
-                break;
+    {
+        // libzip gives the archive the permissions a new file gets: with this mask, the user's alone.
+        const mode_t previousMask = ::umask(077);
+        const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+        std::thread compressing([&] {
+            closed = zip_close(archive.get());
+            queue.stop();
+        });
+        try {
+            for (bool more = true; more;) {
+                QByteArray piece = pieces();
+                more = !piece.isEmpty();
+                if (!queue.push(std::move(piece)))
+                    break;
+            }
+        } catch (...) {
+            failure = std::current_exception();
+            queue.abandon();
         }
-    } catch (...) {
-        failure = std::current_exception();
-        queue.abandon();
+        compressing.join();
     }
-    compressing.join();
-    ::umask(previousMask);
     if (closed < 0) {
         if (failure)
             std::rethrow_exception(failure);
