@@ -14,6 +14,7 @@
 #include "BenchDatabase.h"
 #include "core/AccountBalance.h"
 #include "core/ledger/LedgerQuery.h"
+#include "core/transactions/TransactionType.h"
 #include "db/Database.h"
 #include "reports/FontTextMeasurer.h"
 #include "reports/ReportDefinitions.h"
@@ -115,9 +116,13 @@ bool measure(Database &db, const char *title, const QString &from, const QString
 {
     qint64 rawRows = 0;
     const double rawMs = medianMs([&] {
-        QSqlQuery query = db.exec(ledgerSql(), QVariantMap{{QStringLiteral(":AccID"), QStringLiteral("1")},
-                                                           {QStringLiteral(":DateFrom"), from},
-                                                           {QStringLiteral(":DateTo"), to}});
+        // Bound as the ledger binds them: the account as a number, and the code of a transfer.
+        QSqlQuery query = db.exec(
+            ledgerSql(),
+            QVariantMap{{QStringLiteral(":AccID"), qint64(1)},
+                        {QStringLiteral(":Transfer"), TransactionTypeCode::stored(TransactionType::Transfer)},
+                        {QStringLiteral(":DateFrom"), from},
+                        {QStringLiteral(":DateTo"), to}});
         const int columns = query.record().count();
         rawRows = 0;
         while (query.next()) {

@@ -27,3 +27,25 @@ QString SearchKeySql::foldedColumn(const QString &column)
         expression = QStringLiteral("replace(%1, '%2', '%3')").arg(expression, QString(from), QString(to));
     return expression;
 }
+
+QString SearchKeySql::foldedColumnOfMany(const QString &column)
+{
+    QString letters;
+    QString digits;
+    QString lettersFolded = QStringLiteral("lower(coalesce(%1, ''))").arg(column);
+    const QString lowered = lettersFolded;
+    for (const auto &[from, to] : foldedCharacters()) {
+        if (to.isDigit()) {
+            digits += from;
+        } else {
+            letters += from;
+            lettersFolded =
+                QStringLiteral("replace(%1, '%2', '%3')").arg(lettersFolded, QString(from), QString(to));
+        }
+    }
+    // GLOB matches the characters as they are, and a NULL column matches nothing. Each character
+    // becomes one that no replace changes, so the letters' replaces alone fold a text without the
+    // digits. The whole fold is nested as deep as SQLite's parser takes: it stays one branch.
+    return QStringLiteral("CASE WHEN %1 GLOB '*[%2]*' THEN %3 WHEN %1 GLOB '*[%4]*' THEN %5 ELSE %6 END")
+        .arg(column, digits, foldedColumn(column), letters, lettersFolded, lowered);
+}

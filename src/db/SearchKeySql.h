@@ -19,4 +19,10 @@ const QList<QPair<QChar, QChar>> &foldedCharacters();
 // letters only, so a non-ASCII capital in a stored text is not found by its small letter.
 QString foldedColumn(const QString &column);
 
+// The same key, for a statement over many rows: a text without any of the letters the key changes
+// skips their replaces, one without the digits skips theirs, and a text with neither (most titles)
+// is only lowered, where foldedColumn() passes every text through all its replaces, about four
+// times the time over a million titles.
+QString foldedColumnOfMany(const QString &column);
+
 } // namespace SearchKeySql

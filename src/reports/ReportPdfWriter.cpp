@@ -1,6 +1,7 @@
 #include "reports/ReportPdfWriter.h"
 
 #include "core/WholeFileWriter.h"
+#include "reports/FrameLines.h"
 #include "reports/PangoLineShaper.h"
 #include "reports/ReportFonts.h"
 #include "reports/ReportPainter.h"
@@ -41,9 +42,11 @@ void paintPage(cairo_t *cr, const ReportPage &page, PangoLineShaper &shaper)
     cairo_save(cr);
     cairo_scale(cr, PointsPerMm, PointsPerMm);
     cairo_set_line_width(cr, ReportPainter::FrameWidthMm);
-    for (const ReportItem &item : page.items) {
-        if (item.kind == ReportItem::Kind::Frame)
-            cairo_rectangle(cr, item.rect.x(), item.rect.y(), item.rect.width(), item.rect.height());
+    // Square caps draw the corners the cells' closed outlines draw (FrameLines.h).
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    for (const QLineF &line : FrameLines::of(page.items, ReportPainter::FrameWidthMm)) {
+        cairo_move_to(cr, line.x1(), line.y1());
+        cairo_line_to(cr, line.x2(), line.y2());
     }
     cairo_stroke(cr);
     cairo_restore(cr);

@@ -1,7 +1,8 @@
 // libFuzzer entry for the restore's splitter and statement parser: every input is split into
 // statements, each decoded as the restore would (UTF-8 after a byte-order mark, else
-// Windows-1256) and parsed. The sanitizers report any memory fault; an accepted statement must
-// read back the same after its values are written out again.
+// Windows-1256) and parsed, alone and with the head of the statement before. The sanitizers report
+// any memory fault; an accepted statement must read back the same after its values are written
+// out again.
 #include "core/backup/InsertStatementParser.h"
 #include "core/backup/StatementSplitter.h"
 
@@ -46,9 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool utf8 = input.startsWith("\xEF\xBB\xBF");
     QStringDecoder decoder = utf8 ? QStringDecoder(QStringDecoder::Utf8) : QStringDecoder("windows-1256");
     StatementSplitter splitter(input, utf8 ? 3 : 0);
+    // The head of the statement before, as the restore carries it: reading with it must give
+    // what reading alone gives.
+    InsertStatementParser::Head head;
     while (!splitter.atEnd()) {
         const QString text = decoder.decode(splitter.next().text);
         const InsertStatementParser::Result parsed = InsertStatementParser::parse(text);
+        const InsertStatementParser::Result carried = InsertStatementParser::parse(text, &head);
+        if (carried.refusal != parsed.refusal || carried.statement.table != parsed.statement.table ||
+            carried.statement.columns != parsed.statement.columns ||
+            carried.statement.values.size() != parsed.statement.values.size())
+            std::abort();
         if (!parsed.ok())
             continue;
         QStringList names;

@@ -1,6 +1,7 @@
 #include "core/backup/BackupArchive.h"
 
 #include "calendar/Clock.h"
+#include "core/backup/PieceQueue.h"
 #include "db/DbError.h"
 
 #include <QCryptographicHash>
@@ -19,6 +20,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -188,16 +191,17 @@ bool aesEntryAuthenticates(zip_t *archive, const zip_stat_t &stat, const QByteAr
 
 namespace {
 
-// The entry's bytes as libzip asks for them while it writes the archive: piece after piece from
-// the caller, so the whole entry is never held or written anywhere unencrypted. An exception from
-// the caller cannot pass through libzip: it is kept and thrown again once zip_close has failed.
+// The entry's bytes as libzip asks for them while it writes the archive, on the thread that
+// compresses: piece after piece from the queue the caller's thread fills, so the whole entry is
+// never held or written anywhere unencrypted. A failure of the caller cannot pass through
+// libzip: the caller keeps it and throws it again once zip_close has failed.
 struct PieceSource
 {
-    const BackupArchive::Pieces &pieces;
+    PieceQueue &queue;
+    time_t modified;
     QByteArray piece;
     qsizetype used = 0;
     zip_error_t error;
-    std::exception_ptr failure;
 };
 
 zip_int64_t readPieces(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
@@ -210,13 +214,12 @@ zip_int64_t readPieces(void *state, void *data, zip_uint64_t length, zip_source_
         return 0;
     case ZIP_SOURCE_READ: {
         if (source.used == source.piece.size()) {
-            try {
-                source.piece = source.pieces();
-            } catch (...) {
-                source.failure = std::current_exception();
+            std::optional<QByteArray> next = source.queue.pop();
+            if (!next) {
                 zip_error_set(&source.error, ZIP_ER_READ, 0);
                 return -1;
             }
+            source.piece = std::move(*next);
             source.used = 0;
         }
         const auto count = std::min<zip_uint64_t>(length, source.piece.size() - source.used);
@@ -230,7 +233,7 @@ zip_int64_t readPieces(void *state, void *data, zip_uint64_t length, zip_source_
             return -1;
         // The size is not known before the end: libzip then writes the sizes after the data.
         zip_stat_init(stat);
-        stat->mtime = static_cast<time_t>(Clock::now().toSecsSinceEpoch());
+        stat->mtime = source.modified;
         stat->valid |= ZIP_STAT_MTIME;
         return sizeof(zip_stat_t);
     }
@@ -286,8 +289,10 @@ void BackupArchive::write(const QString &archivePath, const QString &entryName, 
 {
     const QString context = QStringLiteral("write archive ") + archivePath;
     // Declared before the archive: libzip frees the source, and with it reads this, when the
-    // archive is discarded.
-    PieceSource state{pieces, {}, 0, {}, {}};
+    // archive is discarded. Four pieces in the queue keep the compressing thread fed while the
+    // caller's thread reads the next ones.
+    PieceQueue queue(4);
+    PieceSource state{queue, static_cast<time_t>(Clock::now().toSecsSinceEpoch()), {}, 0, {}};
     zip_error_init(&state.error);
     const auto clearError = qScopeGuard([&state] { zip_error_fini(&state.error); });
     int code = 0;
@@ -316,13 +321,35 @@ void BackupArchive::write(const QString &archivePath, const QString &entryName, 
         zip_set_archive_comment(archive.get(), remark.constData(), static_cast<zip_uint16_t>(remark.size())) <
             0)
         throw DbError(archiveError(archive.get()), context);
-    // libzip gives the archive the permissions a new file gets: with this mask, the user's alone.
-    const mode_t previousMask = ::umask(077);
-    const int closed = zip_close(archive.get());
-    ::umask(previousMask);
+    // libzip compresses and encrypts on a thread of its own while this one makes the pieces: the
+    // pieces may need this thread (a database connection belongs to the thread that opened it),
+    // and neither then waits for the other but for a full or an empty queue.
+    int closed = -1;
+    std::exception_ptr failure;
+    {
+        // libzip gives the archive the permissions a new file gets: with this mask, the user's alone.
+        const mode_t previousMask = ::umask(077);
+        const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+        std::thread compressing([&] {
+            closed = zip_close(archive.get());
+            queue.stop();
+        });
+        try {
+            for (bool more = true; more;) {
+                QByteArray piece = pieces();
+                more = !piece.isEmpty();
+                if (!queue.push(std::move(piece)))
+                    break;
+            }
+        } catch (...) {
+            failure = std::current_exception();
+            queue.abandon();
+        }
+        compressing.join();
+    }
     if (closed < 0) {
-        if (state.failure)
-            std::rethrow_exception(state.failure);
+        if (failure)
+            std::rethrow_exception(failure);
         throw DbError(writeError(zip_get_error(archive.get())), context);
     }
     // zip_close freed the archive.

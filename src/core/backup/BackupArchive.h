@@ -30,7 +30,8 @@ using Pieces = std::function<QByteArray()>;
 // failure and renames it when complete; the archive is then opened again and synced to the disk.
 // A failure therefore leaves neither a half-written archive nor a plain copy of the entry.
 // Throws DbError: DiskFullMessage or NotWritableMessage when that is the cause, else libzip's
-// message; an exception thrown by pieces is thrown again as it was.
+// message; an exception thrown by pieces is thrown again as it was. pieces is called on the
+// caller's thread, while libzip deflates and encrypts on a thread of its own.
 void write(const QString &archivePath, const QString &entryName, const Pieces &pieces,
            const QString &password, Encryption encryption, const QString &comment);
 

@@ -5,6 +5,7 @@
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/RestoreRowCheck.h"
 #include "core/backup/RestoreScript.h"
+#include "core/backup/TitleKeysSuspension.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PostRestoreUpgrade.h"
@@ -12,12 +13,16 @@
 #include "db/UndoJournal.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <memory>
 
 namespace {
+
+// Sorting threads of SQLite's for the indexes a restore builds: beyond four the gain is small.
+constexpr int SortThreads = 4;
 
 // The one table whose duplicates the restore settles by keeping the later row: a budget year
 // holds one line per group, and the later line is the one the user last wrote.
@@ -67,8 +72,7 @@ public:
     void insert(const RestoreScript::Row &row, qint64 number)
     {
         QSqlQuery &query = prepared(row);
-        for (int i = 0; i < row.values.size(); ++i)
-            query.bindValue(i, row.values.at(i));
+        bind(query, row);
         if (query.exec())
             return;
         const QString message = query.lastError().databaseText();
@@ -76,8 +80,7 @@ public:
             throw DbError(message,
                           QStringLiteral("restore statement %1 (%2)").arg(number).arg(row.table->name));
         }
-        for (int i = 0; i < row.values.size(); ++i)
-            query.bindValue(i, row.values.at(i));
+        bind(query, row);
         if (!query.exec())
             throw DbError(query.lastError().databaseText(),
                           QStringLiteral("restore statement %1 (%2)").arg(number).arg(row.table->name));
@@ -86,6 +89,14 @@ public:
     QStringList notes() const { return m_notes; }
 
 private:
+    // By name: Qt makes a name of its own for every value bound by position, which for a million
+    // rows of a dozen values took longer than SQLite's insert of them.
+    void bind(QSqlQuery &query, const RestoreScript::Row &row)
+    {
+        for (int i = 0; i < row.values.size(); ++i)
+            query.bindValue(m_placeholders.at(i), row.values.at(i));
+    }
+
     QSqlQuery &prepared(const RestoreScript::Row &row)
     {
         // Rows come table after table with one column list each: the insert of the row before
@@ -107,10 +118,11 @@ private:
         QStringList names;
         for (const QString &column : row.columns)
             names << quoted(column);
-        const QString sql =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quoted(row.table->name), names.join(QStringLiteral(", ")),
-                     QStringList(row.columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        while (m_placeholders.size() < row.columns.size())
+            m_placeholders << QStringLiteral(":v%1").arg(m_placeholders.size());
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(quoted(row.table->name), names.join(QStringLiteral(", ")),
+                                     m_placeholders.first(row.columns.size()).join(QStringLiteral(", ")));
         auto query = std::make_shared<QSqlQuery>(m_db.connection());
         if (!query->prepare(sql))
             throw DbError(query->lastError().databaseText(), sql);
@@ -177,6 +189,7 @@ private:
     QSqlQuery *m_last = nullptr;
     const RestoreCatalog::Table *m_lastTable = nullptr;
     QStringList m_lastColumns;
+    QStringList m_placeholders; // ":v0", ":v1", … for the widest table so far
     QStringList m_notes;
 };
 
@@ -236,10 +249,27 @@ DatabaseRestore::Report DatabaseRestore::replay(Database &db, const QByteArray &
 DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource &read, qint64 total,
                                                 const Progress &progress, const Options &options)
 {
+    // SQLite sorts the rows of each index it builds again, and of the totals, on helper threads
+    // of its own when allowed: a third less time for the indexes of a million rows. The setting
+    // is the connection's, so it goes back to what it was.
+    int threadsBefore = 0;
+    {
+        QSqlQuery threads = db.exec(QStringLiteral("PRAGMA threads"));
+        threadsBefore = threads.next() ? threads.value(0).toInt() : 0;
+    }
+    db.exec(QStringLiteral("PRAGMA threads = %1").arg(SortThreads));
+    const auto restoreThreads = qScopeGuard([&db, threadsBefore] {
+        // Only a lost connection fails here, and the restore's own outcome is the one to report.
+        try {
+            db.exec(QStringLiteral("PRAGMA threads = %1").arg(threadsBefore));
+        } catch (const DbError &) {
+        }
+    });
     DbTransaction transaction(db);
     const RestoreCatalog catalog = RestoreCatalog::read(db);
     BalanceTotalsSuspension::suspend(db);
     UndoJournal::dropTriggers(db);
+    const QStringList titleKeyTriggers = TitleKeysSuspension::suspend(db);
     const QStringList indexes = dropPlainIndexes(db, catalog);
     for (const RestoreCatalog::Table &table : catalog.tables()) {
         if (!(options.keepStartupPassword && holdsStartupPassword(&table)))
@@ -284,6 +314,7 @@ DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource 
     // The emptied Transactions kept its sequence, so new rows stay above the numbers the data
     // before had; an older archive may also name deleted rows, and new rows stay above those too.
     TransactionIdSequence::keepAboveEveryNamedId(db);
+    TitleKeysSuspension::rebuild(db, titleKeyTriggers);
     BalanceTotalsSuspension::rebuild(db);
     // The steps of undo before went with the rows they changed (BackupRestore records the
     // restore as a step of its own).

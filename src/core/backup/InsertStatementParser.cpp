@@ -18,22 +18,31 @@ class Parser
 public:
     explicit Parser(QStringView text) : m_text(text) {}
 
-    InsertStatement statement()
+    InsertStatement statement(InsertStatementParser::Head *last)
     {
         InsertStatement result;
-        // Room for the columns of the widest table in one allocation.
-        result.columns.reserve(16);
         result.values.reserve(16);
-        expectKeyword(u"INSERT");
-        expectKeyword(u"INTO");
-        result.table = name(u"نام جدول");
-        expectSymbol(u'(', u"«(» پس از نام جدول");
-        do
-            result.columns << name(u"نام ستون");
-        while (takeSymbol(u','));
-        expectSymbol(u')', u"«)» در پایان فهرست ستون‌ها");
-        expectKeyword(u"VALUES");
-        expectSymbol(u'(', u"«(» پس از values");
+        if (last && !last->text.isEmpty() && m_text.startsWith(last->text)) {
+            // The same text up to the values reads as the same table and columns.
+            result.table = last->table;
+            result.columns = last->columns;
+            m_pos = last->text.size();
+        } else {
+            // Room for the columns of the widest table in one allocation.
+            result.columns.reserve(16);
+            expectKeyword(u"INSERT");
+            expectKeyword(u"INTO");
+            result.table = name(u"نام جدول");
+            expectSymbol(u'(', u"«(» پس از نام جدول");
+            do
+                result.columns << name(u"نام ستون");
+            while (takeSymbol(u','));
+            expectSymbol(u')', u"«)» در پایان فهرست ستون‌ها");
+            expectKeyword(u"VALUES");
+            expectSymbol(u'(', u"«(» پس از values");
+            if (last)
+                *last = {m_text.left(m_pos).toString(), result.table, result.columns};
+        }
         do
             result.values << literal();
         while (takeSymbol(u','));
@@ -284,10 +293,10 @@ private:
 
 } // namespace
 
-InsertStatementParser::Result InsertStatementParser::parse(QStringView text)
+InsertStatementParser::Result InsertStatementParser::parse(QStringView text, Head *last)
 {
     try {
-        return {Parser(text).statement(), {}};
+        return {Parser(text).statement(last), {}};
     } catch (const Refused &refused) {
         return {{}, refused.reason};
     }

@@ -22,6 +22,19 @@ struct Result
     bool ok() const { return refusal.isEmpty(); }
 };
 
-Result parse(QStringView text);
+// What a statement holds before its values: its text up to and with the "(" that opens them, and
+// the table and columns it names.
+struct Head
+{
+    QString text;
+    QString table;
+    QStringList columns;
+};
+
+// `last`, when given, is the head of the statement read before and becomes this one's: a file
+// holds its rows table after table with one column list each, so the head of nearly every
+// statement is the one before's, and a statement that starts with the same text is read from its
+// values on.
+Result parse(QStringView text, Head *last = nullptr);
 
 } // namespace InsertStatementParser

@@ -105,7 +105,7 @@ bool RestoreScript::next(Row &row)
     const QString text = m_decoder.decode(statement.text);
     if (m_decoder.hasError())
         return refuse(QStringLiteral("متن UTF-8 نادرست"), statement.text);
-    const InsertStatementParser::Result parsed = InsertStatementParser::parse(text);
+    const InsertStatementParser::Result parsed = InsertStatementParser::parse(text, &m_lastHead);
     if (!parsed.ok())
         return refuse(parsed.refusal, statement.text);
     // A file holds its rows table after table with one column list each, so a statement that

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backup/InsertStatement.h"
+#include "core/backup/InsertStatementParser.h"
 #include "core/backup/RestoreCatalog.h"
 #include "core/backup/StatementSplitter.h"
 
@@ -67,4 +68,6 @@ private:
     const RestoreCatalog::Table *m_table = nullptr;
     QStringList m_columnsWritten;
     QStringList m_columns;
+    // What the last statement read held before its values, for the parser.
+    InsertStatementParser::Head m_lastHead;
 };

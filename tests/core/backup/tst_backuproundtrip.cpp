@@ -9,10 +9,12 @@
 #include "core/backup/StatementWriter.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/DerivedTables.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTest>
 
 // A backup written and restored into the same schema gives back every row exactly, and the
@@ -43,11 +45,23 @@ private:
         QByteArray out;
     };
     static Tool runTool(const QString &program, const QStringList &arguments);
+    // Every trigger's name and statement.
+    static QStringList triggers(Database &db);
     QString backupFolder(const QString &name) const;
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<Database> m_db;
 };
+
+QStringList TestBackupRoundTrip::triggers(Database &db)
+{
+    QStringList found;
+    QSqlQuery query = db.exec(
+        QStringLiteral("SELECT name || ': ' || sql FROM sqlite_master WHERE type = 'trigger' ORDER BY name"));
+    while (query.next())
+        found << query.value(0).toString();
+    return found;
+}
 
 void TestBackupRoundTrip::init()
 {
@@ -156,6 +170,7 @@ void TestBackupRoundTrip::everyRowComesBackExactly()
     QFETCH(QString, password);
     BackupFixture::fillEveryTable(*m_db);
     QStringList before = BackupFixture::dump(*m_db);
+    const QStringList triggersBefore = triggers(*m_db);
     // The post-restore upgrade gives an account without a kind the kind "0": the one value
     // that does not come back as it was.
     for (QString &line : before) {
@@ -182,6 +197,16 @@ void TestBackupRoundTrip::everyRowComesBackExactly()
     QCOMPARE(after.size(), before.size());
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after.at(i), before.at(i));
+    // The restore sets the triggers of the derived tables aside while it fills Transactions:
+    // they are back as they were, and the next write keeps its folded title again.
+    QCOMPARE(triggers(*m_db), triggersBefore);
+    m_db->exec(QStringLiteral("INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, "
+                              "AccIDPayer, AccIdReceiver, TransType) VALUES (9001, 'KALA ي', '1403/07/15', "
+                              "1000, 1, 2, '0')"));
+    QSqlQuery key = m_db->exec(QStringLiteral("SELECT TitleKey FROM %1 WHERE TransId = 9001")
+                                   .arg(DerivedTables::TransactionTitleKeys));
+    QVERIFY(key.next());
+    QCOMPARE(key.value(0).toString(), QStringLiteral("kala ی"));
 }
 
 void TestBackupRoundTrip::hafezIsNeitherWrittenNorTouched()

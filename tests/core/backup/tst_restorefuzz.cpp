@@ -202,9 +202,24 @@ void TestRestoreFuzz::acceptedStatementsMeanWhatTheySay()
     int accepted = 0;
     for (const QByteArray &input : inputs(3000)) {
         StatementSplitter splitter(input);
+        // Read with the head of the statement before, as the restore reads, the statement is
+        // read as it is alone.
+        InsertStatementParser::Head head;
         while (!splitter.atEnd()) {
             const QString text = QString::fromUtf8(splitter.next().text);
             const InsertStatementParser::Result parsed = InsertStatementParser::parse(text);
+            const InsertStatementParser::Result carried = InsertStatementParser::parse(text, &head);
+            QCOMPARE(carried.refusal, parsed.refusal);
+            QCOMPARE(carried.statement.table, parsed.statement.table);
+            QCOMPARE(carried.statement.columns, parsed.statement.columns);
+            // As literals: a NaN is no value equal to itself.
+            const auto literalsOf = [](const QVariantList &values) {
+                QStringList literals;
+                for (const QVariant &value : values)
+                    literals << StatementWriter::literal(value);
+                return literals;
+            };
+            QCOMPARE(literalsOf(carried.statement.values), literalsOf(parsed.statement.values));
             if (!parsed.ok()) {
                 QVERIFY(!parsed.refusal.trimmed().isEmpty());
                 continue;

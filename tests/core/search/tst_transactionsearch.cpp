@@ -2,6 +2,7 @@
 #include "core/SearchKey.h"
 #include "core/search/TransactionSearch.h"
 #include "db/DerivedTables.h"
+#include "db/SearchKeySql.h"
 
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -19,6 +20,7 @@ private slots:
     void sumsByType();
     void storedKeysFollowTheSearchKey();
     void olderFileGetsTheKeysOfItsRows();
+    void foldOfManyRowsIsTheFold();
 };
 
 namespace {
@@ -183,6 +185,39 @@ void TestTransactionSearch::olderFileGetsTheKeysOfItsRows()
     fixture.add(50, QStringLiteral("خريد نو"), QStringLiteral("1403/10/01"), 1, 1, 2, {},
                 QStringLiteral("0"));
     QCOMPARE(TransactionSearch::run(db, criteria).rows.size(), 3);
+}
+
+// The fold a restore gives a million titles at once skips the replaces a text does not need: it
+// must give every text the key of the fold the triggers use, with any mix of the characters the
+// key changes, of those it leaves, and for a missing title.
+void TestTransactionSearch::foldOfManyRowsIsTheFold()
+{
+    SearchFixture fixture;
+    Database &db = fixture.db;
+    QString alphabet = QStringLiteral("aAzZ \u06CC\u06A9\u0628\u00C4");
+    for (const auto &pair : SearchKeySql::foldedCharacters())
+        alphabet += pair.first;
+    db.exec(QStringLiteral("CREATE TEMP TABLE Texts (Title)"));
+    db.exec(QStringLiteral("INSERT INTO Texts (Title) VALUES (NULL)"));
+    db.exec(QStringLiteral("INSERT INTO Texts (Title) VALUES (?)"), {QStringLiteral("A\u200C\u06F1\u0643")});
+    QRandomGenerator random(20270103);
+    for (int round = 0; round < 2000; ++round) {
+        QString text = QStringLiteral("");
+        for (int i = random.bounded(0, 6); i > 0; --i)
+            text += alphabet.at(random.bounded(alphabet.size()));
+        db.exec(QStringLiteral("INSERT INTO Texts (Title) VALUES (?)"), {text});
+    }
+    QSqlQuery differing = db.exec(QStringLiteral("SELECT Count(*) FROM Texts WHERE %1 IS NOT %2")
+                                      .arg(SearchKeySql::foldedColumn(QStringLiteral("Title")),
+                                           SearchKeySql::foldedColumnOfMany(QStringLiteral("Title"))));
+    QVERIFY(differing.next());
+    QCOMPARE(differing.value(0).toInt(), 0);
+    QSqlQuery folded = db.exec(QStringLiteral("SELECT %1 FROM Texts WHERE rowid <= 2 ORDER BY rowid")
+                                   .arg(SearchKeySql::foldedColumnOfMany(QStringLiteral("Title"))));
+    QStringList keys;
+    while (folded.next())
+        keys << folded.value(0).toString();
+    QCOMPARE(keys, (QStringList{QString(), QStringLiteral("a 1\u06A9")}));
 }
 
 QTEST_GUILESS_MAIN(TestTransactionSearch)
