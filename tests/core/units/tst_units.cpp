@@ -25,6 +25,7 @@ private slots:
     void init();
     void cleanup();
     void rialFirstThenPersianOrder();
+    void editAndRemove();
     void refusals_data();
     void refusals();
     void priceOnIsTheLatestAtOrBefore();
@@ -80,6 +81,25 @@ void TestUnits::rialFirstThenPersianOrder()
     QCOMPARE(stored->decimals, 2);
 }
 
+void TestUnits::editAndRemove()
+{
+    addAccount(1, QStringLiteral("صندوق دلار"));
+    AccountUnit::setAccountUnit(*m_db, QStringLiteral("1"), dollar());
+    // A unit in use may take more decimals and another name.
+    UnitStore::update(*m_db, {dollar(), QStringLiteral("دلار آمریکا"), QStringLiteral("USD"), 3});
+    QCOMPARE(UnitStore::ofAccount(*m_db, QStringLiteral("1")).name, QStringLiteral("دلار آمریکا"));
+    QCOMPARE(UnitStore::ofAccount(*m_db, QStringLiteral("1")).decimals, 3);
+    // One nobody uses may take fewer, and goes with its prices.
+    const qint64 coin = UnitStore::add(*m_db, QStringLiteral("سکه"), QStringLiteral("سکه"), 2);
+    UnitStore::update(*m_db, {coin, QStringLiteral("سکه"), QStringLiteral("سکه"), 0});
+    UnitPrices::set(*m_db, coin, QStringLiteral("1403/01/01"), 300000000);
+    UnitStore::remove(*m_db, coin);
+    QVERIFY(!UnitStore::find(*m_db, coin));
+    QSqlQuery prices = m_db->exec(QStringLiteral("SELECT Count(*) FROM UnitPrices WHERE UnitId = ?"), {coin});
+    QVERIFY(prices.next());
+    QCOMPARE(prices.value(0).toInt(), 0);
+}
+
 void TestUnits::refusals_data()
 {
     QTest::addColumn<int>("action");
@@ -94,6 +114,7 @@ void TestUnits::refusals_data()
     QTest::newRow("rename onto another") << 7 << UnitStore::DuplicateNameMessage;
     QTest::newRow("zero price") << 8 << UnitPrices::PriceNotPositiveMessage;
     QTest::newRow("price of the rial") << 9 << UnitPrices::RialPriceMessage;
+    QTest::newRow("fewer decimals in use") << 10 << UnitStore::FewerDecimalsMessage;
 }
 
 void TestUnits::refusals()
@@ -119,6 +140,9 @@ void TestUnits::refusals()
         },
         [&] { UnitPrices::set(*m_db, dollar(), QStringLiteral("1403/01/01"), 0); },
         [&] { UnitPrices::set(*m_db, RialUnitId, QStringLiteral("1403/01/01"), 2); },
+        [&] {
+            UnitStore::update(*m_db, {dollar(), QStringLiteral("دلار"), QStringLiteral("$"), 1});
+        },
     };
     try {
         actions[action]();
@@ -128,8 +152,10 @@ void TestUnits::refusals()
     }
     const QList<Unit> after = UnitStore::all(*m_db);
     QCOMPARE(after.size(), before.size());
-    for (int i = 0; i < after.size(); ++i)
+    for (int i = 0; i < after.size(); ++i) {
         QCOMPARE(after.at(i).name, before.at(i).name);
+        QCOMPARE(after.at(i).decimals, before.at(i).decimals);
+    }
     QVERIFY(UnitPrices::list(*m_db, dollar()).isEmpty());
 }
 
