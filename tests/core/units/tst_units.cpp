@@ -179,6 +179,13 @@ void TestUnits::priceOnIsTheLatestAtOrBefore()
     QCOMPARE(UnitPrices::list(*m_db, dollar()).size(), 2);
     QCOMPARE(UnitPrices::list(*m_db, dollar(), QStringLiteral("1403/01/11")).size(), 1);
     QCOMPARE(UnitPrices::list(*m_db, dollar(), {}, QStringLiteral("1403/01/31")).first().price, 580000.0);
+    // 5,800,000,000 rials at 610,000 a dollar: 9,508.196... rounded to cents; back at 580,000.
+    QCOMPARE(UnitPrices::convert(*m_db, 5800000000, RialUnitId, dollar(), QStringLiteral("1403/02/01")),
+             std::optional<double>(9508.2));
+    QCOMPARE(UnitPrices::convert(*m_db, 100, dollar(), RialUnitId, QStringLiteral("1403/01/31")),
+             std::optional<double>(58000000));
+    QCOMPARE(UnitPrices::convert(*m_db, 100, dollar(), RialUnitId, QStringLiteral("1403/01/01")),
+             std::nullopt);
     UnitPrices::remove(*m_db, dollar(), QStringLiteral("1403/01/10"));
     QCOMPARE(UnitPrices::priceOn(*m_db, dollar(), QStringLiteral("1403/01/31")), std::nullopt);
 }
