@@ -1,9 +1,11 @@
 #include "TestEnv.h"
+#include "core/AccountBalance.h"
 #include "core/WriteChecks.h"
 #include "core/WriteRefused.h"
 #include "core/backup/DatabaseRestore.h"
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/StatementWriter.h"
+#include "core/reference/Accounts.h"
 #include "core/units/AccountUnit.h"
 #include "core/units/UnitAmount.h"
 #include "core/units/UnitPrices.h"
@@ -31,6 +33,7 @@ private slots:
     void priceOnIsTheLatestAtOrBefore();
     void importTakesTheWholeFileOrNothing();
     void accountUnitOnlyBeforeTransactions();
+    void accountEditorChoosesTheUnit();
     void amountText_data();
     void amountText();
     void backupCarriesUnits();
@@ -251,6 +254,56 @@ void TestUnits::accountUnitOnlyBeforeTransactions()
     QVERIFY_THROWS_EXCEPTION(WriteRefused, AccountUnit::setAccountUnit(*m_db, QStringLiteral("2"), 999));
     QVERIFY_THROWS_EXCEPTION(WriteRefused, AccountUnit::setAccountUnit(*m_db, QStringLiteral("9"), dollar()));
     QCOMPARE(UnitStore::ofAccount(*m_db, QStringLiteral("1")).id, dollar());
+}
+
+// The account editor saves the unit with the account and its opening balance in that unit; the
+// unit changes while the opening balance is the account's only transaction, then no more.
+void TestUnits::accountEditorChoosesTheUnit()
+{
+    const Unit dollarUnit = *UnitStore::find(*m_db, dollar());
+    Accounts::AccountInput input;
+    input.name = QStringLiteral("دلار نقد");
+    input.openingAmount = 100.505;
+    input.unit = dollarUnit;
+    QVERIFY_THROWS_EXCEPTION(WriteRefused,
+                             Accounts::insertAccount(*m_db, input, QStringLiteral("1403/01/01")));
+    QVERIFY(Accounts::listAccounts(*m_db).isEmpty());
+    input.openingAmount = 100.5;
+    const QString cash = Accounts::insertAccount(*m_db, input, QStringLiteral("1403/01/01"));
+    QCOMPARE(UnitStore::ofAccount(*m_db, cash), dollarUnit);
+    QCOMPARE(accountBalanceAtEndOf(*m_db, cash, QStringLiteral("1403/01/01")), 100.5);
+
+    // An editor that knows nothing of units keeps the account's unit.
+    Accounts::AccountInput plain;
+    plain.name = QStringLiteral("دلار");
+    plain.openingAmount = 80;
+    Accounts::updateAccount(*m_db, cash, plain);
+    QCOMPARE(UnitStore::ofAccount(*m_db, cash).id, dollar());
+    QCOMPARE(accountBalanceAtEndOf(*m_db, cash, QStringLiteral("1403/01/01")), 80.0);
+
+    // Only the opening balance: the unit may still change, the balance with it.
+    const qint64 gram = UnitStore::add(*m_db, QStringLiteral("گرم طلا"), QStringLiteral("گرم"), 3);
+    input.unit = UnitStore::find(*m_db, gram);
+    input.openingAmount = 12.125;
+    Accounts::updateAccount(*m_db, cash, input);
+    QCOMPARE(UnitStore::ofAccount(*m_db, cash).id, gram);
+    QCOMPARE(accountBalanceAtEndOf(*m_db, cash, QStringLiteral("1403/01/01")), 12.125);
+
+    m_db->exec(QStringLiteral("INSERT INTO Transactions (TransDate, TransAmount, AccIDPayer, TransType) "
+                              "VALUES ('1403/02/01', 1, ?, '0')"),
+               {cash.toLongLong()});
+    input.unit = dollarUnit;
+    input.openingAmount = 12.12;
+    input.name = QStringLiteral("تغییر");
+    try {
+        Accounts::updateAccount(*m_db, cash, input);
+        QFAIL("the unit changed under a transaction");
+    } catch (const WriteRefused &refused) {
+        QCOMPARE(refused.field(), Accounts::UnitField);
+        QCOMPARE(refused.message(), AccountUnit::HasTransactionsMessage);
+    }
+    QCOMPARE(UnitStore::ofAccount(*m_db, cash).id, gram);
+    QCOMPARE(Accounts::account(*m_db, cash).name, QStringLiteral("دلار نقد"));
 }
 
 void TestUnits::amountText_data()
