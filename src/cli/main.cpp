@@ -22,6 +22,7 @@
 #include "cli/SmsCommands.h"
 #include "cli/StatementCommands.h"
 #include "cli/UndoCommands.h"
+#include "cli/UnitCommands.h"
 #include "core/DataFolder.h"
 #include "core/security/PrivateDataFolder.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char **argv)
     registerStatementCommands(registry);
     registerOverviewCommands(registry);
     registerUndoCommands(registry);
+    registerUnitCommands(registry);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!arguments.isEmpty() && arguments.first() == CliDatabase::TakeOverLockOption) {

@@ -22,9 +22,17 @@ void addDefaultTags(Database &db)
     db.exec(insert, {5, QStringLiteral("گروه زرد"), 4});
 }
 
+void addRialUnit(Database &db)
+{
+    db.exec(
+        QStringLiteral("INSERT OR IGNORE INTO Units (UnitId, Name, Symbol, Decimals) VALUES (0, ?, ?, 0)"),
+        {QStringLiteral("ریال"), QStringLiteral("ریال")});
+}
+
 void postRestoreUpgrade(Database &db)
 {
     addDefaultTags(db);
+    addRialUnit(db);
     if (countRows(db, QStringLiteral("SELECT Count(*) FROM Payees WHERE AccType IS NULL")) != 0)
         db.exec(QStringLiteral("UPDATE Payees SET AccType = '0' WHERE AccType IS NULL"));
 }

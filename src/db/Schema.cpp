@@ -259,6 +259,30 @@ void createSavedSearchesTable(Database &db)
                            "Name TEXT, Criteria TEXT)"));
 }
 
+// Version 10: savings kept outside the rial (gold coins, grams of gold, foreign money). Each
+// account holds one unit, NULL or 0 being the rial, so that every older file and archive reads as
+// rials; a unit's price is in rials on a date, and the price on any day is the latest one at or
+// before it. A transfer between accounts of different units keeps what reached the receiver, in
+// its own unit, in TransAmount2; NULL when both sides share a unit and TransAmount is both.
+void createUnitTables(Database &db)
+{
+    db.exec(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Units (UnitId INTEGER PRIMARY KEY, Name TEXT NOT NULL, "
+                       "Symbol TEXT NOT NULL, Decimals INTEGER NOT NULL)"));
+    addRialUnit(db);
+    db.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS UnitPrices (UnitId INTEGER NOT NULL, PriceDate TEXT NOT NULL, "
+        "Price REAL NOT NULL, PRIMARY KEY (UnitId, PriceDate))"));
+    const auto addColumn = [&db](const QString &table, const QString &column, const QString &type) {
+        QSqlQuery present =
+            db.exec(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"), {table, column});
+        if (!present.next())
+            db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
+    };
+    addColumn(QStringLiteral("Payees"), QStringLiteral("UnitId"), QStringLiteral("INTEGER"));
+    addColumn(QStringLiteral("Transactions"), QStringLiteral("TransAmount2"), QStringLiteral("REAL"));
+}
+
 // Version 11: the journal of undo and redo (UndoJournal.h). Its triggers are made at every open,
 // for the tables present then, not here.
 void createUndoJournal(Database &db)
@@ -316,6 +340,8 @@ void applySchema(Database &db)
         createStatementTables(db);
     if (version < 9)
         createSavedSearchesTable(db);
+    if (version < 10)
+        createUnitTables(db);
     if (version < 11)
         createUndoJournal(db);
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));

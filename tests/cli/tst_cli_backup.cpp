@@ -194,8 +194,11 @@ void TestCliBackup::backupThenRestore()
     // The fixture's account without a kind comes back with kind "0" (the post-restore upgrade).
     QStringList expected = before;
     for (QString &line : expected) {
-        if (line.startsWith(QStringLiteral("Payees|")) && line.endsWith(QStringLiteral("|NULL")))
-            line = line.chopped(4) + QStringLiteral("text:0");
+        QStringList fields = line.split(u'|');
+        if (fields.first() == QStringLiteral("Payees") && fields.at(4) == QStringLiteral("NULL")) {
+            fields[4] = QStringLiteral("text:0");
+            line = fields.join(u'|');
+        }
     }
     QCOMPARE(dumpFile(), expected);
 }

@@ -46,13 +46,14 @@ void tst_Schema::firstStartCreatesEveryTable_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("columns");
     QTest::newRow("Transactions") << u"Transactions"_s
-                                  << QStringList{u"TransId"_s,     u"TransTitle"_s, u"TransDate"_s,
-                                                 u"TransAmount"_s, u"AccIDPayer"_s, u"AccIdReceiver"_s,
-                                                 u"GrpCode"_s,     u"BudgetID"_s,   u"TransType"_s,
-                                                 u"FamilyId"_s,    u"TagId"_s,      u"KharjType"_s,
-                                                 u"IsAuto"_s};
+                                  << QStringList{u"TransId"_s,     u"TransTitle"_s,  u"TransDate"_s,
+                                                 u"TransAmount"_s, u"AccIDPayer"_s,  u"AccIdReceiver"_s,
+                                                 u"GrpCode"_s,     u"BudgetID"_s,    u"TransType"_s,
+                                                 u"FamilyId"_s,    u"TagId"_s,       u"KharjType"_s,
+                                                 u"IsAuto"_s,      u"TransAmount2"_s};
     QTest::newRow("PayeeTrans") << u"PayeeTrans"_s << QStringList{u"TransId"_s, u"PayeeId"_s};
-    QTest::newRow("Payees") << u"Payees"_s << QStringList{u"PayeeID"_s, u"Name"_s, u"Desc"_s, u"AccType"_s};
+    QTest::newRow("Payees") << u"Payees"_s
+                            << QStringList{u"PayeeID"_s, u"Name"_s, u"Desc"_s, u"AccType"_s, u"UnitId"_s};
     QTest::newRow("Groups") << u"Groups"_s
                             << QStringList{u"GrpCode"_s, u"GrpTitle"_s, u"GrpType"_s, u"Parent"_s};
     QTest::newRow("Tags") << u"Tags"_s << QStringList{u"TagId"_s, u"TagTitle"_s, u"TagIcon"_s};
@@ -102,6 +103,8 @@ void tst_Schema::firstStartCreatesEveryTable_data()
         << u"StatementReferences"_s << QStringList{u"TransId"_s, u"Reference"_s};
     QTest::newRow("SavedSearches") << u"SavedSearches"_s
                                    << QStringList{u"SearchId"_s, u"Name"_s, u"Criteria"_s};
+    QTest::newRow("Units") << u"Units"_s << QStringList{u"UnitId"_s, u"Name"_s, u"Symbol"_s, u"Decimals"_s};
+    QTest::newRow("UnitPrices") << u"UnitPrices"_s << QStringList{u"UnitId"_s, u"PriceDate"_s, u"Price"_s};
 }
 
 void tst_Schema::firstStartCreatesEveryTable()

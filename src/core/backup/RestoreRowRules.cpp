@@ -8,17 +8,36 @@ const QList<Rule> &rules()
     const QString payees = QStringLiteral("Payees");
     const QString groups = QStringLiteral("Groups");
     const QString transactions = QStringLiteral("Transactions");
+    const QString units = QStringLiteral("Units");
     static const QList<Rule> list = {
         {transactions, QStringLiteral("TransId"), K::Key, true, {}, {}},
         {transactions, QStringLiteral("TransDate"), K::Date, true, {}, {}},
-        {transactions, QStringLiteral("TransAmount"), K::WholeAmount, true, {}, {}},
+        {transactions,
+         QStringLiteral("TransAmount"),
+         K::UnitAmount,
+         true,
+         {},
+         {},
+         false,
+         QStringLiteral("AccIDPayer"),
+         QStringLiteral("AccIdReceiver")},
         {transactions, QStringLiteral("AccIDPayer"), K::Reference, false, payees, {}},
         {transactions, QStringLiteral("AccIdReceiver"), K::Reference, false, payees, {}},
         {transactions, QStringLiteral("GrpCode"), K::Reference, false, groups, {}},
         {transactions, QStringLiteral("BudgetID"), K::Reference, false, groups, {}},
         {QStringLiteral("PayeeTrans"), QStringLiteral("TransId"), K::Reference, true, transactions, {}},
         {QStringLiteral("PayeeTrans"), QStringLiteral("PayeeId"), K::Reference, true, payees, {}},
+        {transactions,
+         QStringLiteral("TransAmount2"),
+         K::UnitAmount,
+         false,
+         {},
+         {},
+         false,
+         QStringLiteral("AccIdReceiver"),
+         {}},
         {payees, QStringLiteral("PayeeID"), K::Key, true, {}, {}},
+        {payees, QStringLiteral("UnitId"), K::Reference, false, units, QStringLiteral("0")},
         {groups, QStringLiteral("GrpCode"), K::Key, true, {}, {}},
         {groups, QStringLiteral("Parent"), K::Reference, false, groups, QStringLiteral("0")},
         {QStringLiteral("Tags"), QStringLiteral("TagId"), K::Key, true, {}, {}},
@@ -89,6 +108,11 @@ const QList<Rule> &rules()
          transactions,
          {},
          true},
+        // The rial (unit 0) is no row of a backup: every database has it (PostRestoreUpgrade.h).
+        {units, QStringLiteral("UnitId"), K::Key, true, {}, {}},
+        {QStringLiteral("UnitPrices"), QStringLiteral("UnitId"), K::Reference, true, units, {}},
+        {QStringLiteral("UnitPrices"), QStringLiteral("PriceDate"), K::Date, true, {}, {}},
+        {QStringLiteral("UnitPrices"), QStringLiteral("Price"), K::Number, true, {}, {}},
     };
     return list;
 }

@@ -17,6 +17,16 @@
 
 namespace {
 
+// The rows of a table that are the user's. Every database has the rial among its units from its
+// schema, and a restore puts it back (postRestoreUpgrade); left out, a backup of a database that
+// holds nothing of the user's stays empty.
+QString usersRows(const QString &table)
+{
+    if (table.compare(QLatin1StringView("Units"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral(" WHERE UnitId <> 0");
+    return {};
+}
+
 // Where literals go: a string for literal(), or straight into the UTF-8 bytes of the file, so
 // that a backup of millions of values makes no string of its own for most of them.
 struct TextSink
@@ -140,8 +150,8 @@ bool StatementWriter::Stream::startTable()
     while (m_next < m_tables.size()) {
         const QString &table = m_tables.at(m_next);
         if (isBackedUp(table)) {
-            m_rows =
-                std::make_unique<QSqlQuery>(m_db.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)));
+            m_rows = std::make_unique<QSqlQuery>(
+                m_db.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table) + usersRows(table)));
             const QSqlRecord record = m_rows->record();
             QStringList columns;
             for (int c = 0; c < record.count(); ++c)

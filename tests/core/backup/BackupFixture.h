@@ -4,6 +4,7 @@
 #include "core/backup/RestoreRowRules.h"
 #include "db/Database.h"
 #include "db/DerivedTables.h"
+#include "db/PostRestoreUpgrade.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -58,15 +59,17 @@ struct Column
     QString name;
     QString type;
     bool key = false;
+    bool notNull = false;
 };
 
 inline QList<Column> columnsOf(Database &db, const QString &table)
 {
     QList<Column> columns;
-    QSqlQuery info = db.exec(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {table});
+    QSqlQuery info =
+        db.exec(QStringLiteral("SELECT name, type, pk, \"notnull\" FROM pragma_table_info(?)"), {table});
     while (info.next())
         columns << Column{info.value(0).toString(), info.value(1).toString().toUpper(),
-                          info.value(2).toInt() > 0};
+                          info.value(2).toInt() > 0, info.value(3).toInt() != 0};
     return columns;
 }
 
@@ -92,7 +95,8 @@ inline QVariant ruledValue(const RestoreRowRules::Rule &rule, const Column &colu
                                 QStringLiteral("1390/01/01"), QStringLiteral("1404/06/31")};
         return dates.at((row + c) % dates.size());
     }
-    case Kind::WholeAmount: {
+    case Kind::WholeAmount:
+    case Kind::UnitAmount: {
         const QList<double> amounts{1250000.0, 999999999999999.0, 0.0, 1.0};
         return amounts.at((row + c) % amounts.size());
     }
@@ -118,7 +122,7 @@ inline const RestoreRowRules::Rule *ruleOf(const QString &table, const QString &
 // rowsPerTable rows (at least two): columns under a restore rule get values that pass it
 // (ruledValue), every other column NULL in row 0 unless it is a key, and in the other rows the
 // awkward values, offset by the column so that no two columns of a row and no two rows of a
-// unique index are alike.
+// unique index are alike; a NOT NULL column gets an awkward value in row 0 too.
 inline void fillEveryTable(Database &db, int rowsPerTable = 6)
 {
     DbTransaction transaction(db);
@@ -148,7 +152,7 @@ inline void fillEveryTable(Database &db, int rowsPerTable = 6)
                     values << (column.type == QStringLiteral("TEXT")
                                    ? QVariant(QStringLiteral("کلید ;'%1").arg(row))
                                    : QVariant(qlonglong(row * 10 + c + 1)));
-                } else if (row == 0) {
+                } else if (row == 0 && !column.notNull) {
                     values << QVariant();
                 } else if (column.type == QStringLiteral("INTEGER")) {
                     values << integers().at(pick % integers().size());
@@ -161,6 +165,8 @@ inline void fillEveryTable(Database &db, int rowsPerTable = 6)
             db.exec(sql, values);
         }
     }
+    // The rial is part of every database, as a restore puts it back.
+    addRialUnit(db);
     transaction.commit();
 }
 

@@ -138,14 +138,16 @@ void TestBackupRoundTrip::statementFileLayout()
     const QByteArray expected =
         QByteArray("\xEF\xBB\xBF") +
         QStringLiteral(
-            "INSERT INTO Payees (PayeeID, Name, Desc, AccType) values (1, 'بانک ''ملی''', NULL, '2');\r\n"
-            "INSERT INTO Payees (PayeeID, Name, Desc, AccType) values (2, 'صندوق', 'x;y', '1');\r\n\r\n")
+            "INSERT INTO Payees (PayeeID, Name, Desc, AccType, UnitId) values (1, 'بانک ''ملی''', NULL, '2', "
+            "NULL);\r\n"
+            "INSERT INTO Payees (PayeeID, Name, Desc, AccType, UnitId) values (2, 'صندوق', 'x;y', '1', "
+            "NULL);\r\n\r\n")
             .toUtf8();
     QVERIFY2(buffer.data().startsWith(expected), buffer.data().left(600).constData());
     QVERIFY(buffer.data().endsWith(
         "\r\n\r\nINSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
-        "AccIdReceiver, GrpCode, BudgetID, TransType, FamilyId, TagId, KharjType, IsAuto) values (7, 'a', "
-        "NULL, 1250000, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);\r\n\r\n"));
+        "AccIdReceiver, GrpCode, BudgetID, TransType, FamilyId, TagId, KharjType, IsAuto, TransAmount2) values "
+        "(7, 'a', NULL, 1250000, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);\r\n\r\n"));
     QVERIFY(buffer.data().contains(
         "INSERT INTO Loans (LoanId, Title, LoanDate, TotalValue, InterestRate, Term, "
         "AccID, DownPayment, TotalPayBack, TransId, FirstTerm, ReminderDay, IsReminder) "
@@ -174,8 +176,11 @@ void TestBackupRoundTrip::everyRowComesBackExactly()
     // The post-restore upgrade gives an account without a kind the kind "0": the one value
     // that does not come back as it was.
     for (QString &line : before) {
-        if (line.startsWith(QStringLiteral("Payees|")) && line.endsWith(QStringLiteral("|NULL")))
-            line = line.chopped(4) + QStringLiteral("text:0");
+        QStringList fields = line.split(u'|');
+        if (fields.first() == QStringLiteral("Payees") && fields.at(4) == QStringLiteral("NULL")) {
+            fields[4] = QStringLiteral("text:0");
+            line = fields.join(u'|');
+        }
     }
     const BackupWriter::Result written =
         BackupWriter::create(*m_db, {backupFolder(folderName), QStringLiteral("توضیح"), password});

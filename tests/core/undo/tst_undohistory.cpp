@@ -473,15 +473,15 @@ void TestUndoHistory::oldStepsBeyondTheKeptHundredGo()
 // A table's new column (a later schema step) is recorded from the next open on.
 void TestUndoHistory::triggersFollowANewColumn()
 {
-    m_db->exec(QStringLiteral("ALTER TABLE Payees ADD COLUMN UnitId INTEGER"));
+    m_db->exec(QStringLiteral("ALTER TABLE Payees ADD COLUMN Nickname TEXT"));
     const QString path = m_db->filePath();
     m_db->close();
     m_db->open(path);
     DbTransaction transaction(*m_db);
-    m_db->exec(QStringLiteral("UPDATE Payees SET UnitId = 7 WHERE PayeeID = 1"));
+    m_db->exec(QStringLiteral("UPDATE Payees SET Nickname = 'x' WHERE PayeeID = 1"));
     transaction.commit();
     UndoHistory::undo(*m_db, UndoHistory::nextUndo(*m_db)->id);
-    QCOMPARE(column(QStringLiteral("SELECT coalesce(UnitId, 'NULL') FROM Payees WHERE PayeeID = 1")),
+    QCOMPARE(column(QStringLiteral("SELECT coalesce(Nickname, 'NULL') FROM Payees WHERE PayeeID = 1")),
              QStringList{QStringLiteral("NULL")});
 }
 
