@@ -7,7 +7,7 @@
 QString TransactionsClearing::deleteAll(Database &db)
 {
     const QString snapshot = RestoreSnapshot::take(db);
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, QStringLiteral("حذف همهٔ تراکنش‌ها"));
     BalanceTotalsSuspension::suspend(db);
     db.exec(QStringLiteral("DELETE FROM Transactions"));
     db.exec(QStringLiteral("DELETE FROM PayeeTrans"));

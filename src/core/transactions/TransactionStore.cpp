@@ -1,5 +1,6 @@
 #include "core/transactions/TransactionStore.h"
 
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "core/WriteRefused.h"
 #include "core/transactions/KeptTransactions.h"
@@ -80,7 +81,8 @@ QString insertRow(Database &db, const TransactionInput &input, const QString &tr
                   TransactionOrigin origin)
 {
     WriteChecks::enforce(TransactionValidation::validate(input));
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, stepName(QStringLiteral("افزودن تراکنش"), input.title),
+                              DbTransaction::Mode::JoinOpen);
     db.exec(InsertSql, insertValues(input, transId, origin));
     // Read inside the transaction, so the number is the one the insert just took.
     const QString id = transId.isEmpty()
@@ -103,7 +105,8 @@ QStringList insertMany(Database &db, const QList<TransactionInput> &inputs)
         WriteChecks::enforce(TransactionValidation::validate(input));
     QStringList ids;
     ids.reserve(inputs.size());
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, QStringLiteral("افزودن %1 تراکنش").arg(inputs.size()),
+                              DbTransaction::Mode::JoinOpen);
     DbStatement insertStatement(db, InsertSql);
     for (const TransactionInput &input : inputs) {
         // Numbered by AUTOINCREMENT: the row's own number is the largest one right after it.
@@ -125,7 +128,8 @@ void update(Database &db, const QString &transId, const TransactionInput &input)
     WriteChecks::enforce(TransactionValidation::validate(input));
     QVariantList values = columnValues(input);
     values << sqlId(transId);
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, stepName(QStringLiteral("ویرایش تراکنش"), input.title),
+                              DbTransaction::Mode::JoinOpen);
     switch (KeptTransactions::keeperOf(db, transId)) {
     case KeptTransactions::Keeper::OpeningBalance:
         throw WriteRefused(ValidationResult::failure(QString(), OpeningBalanceEditRefusalMessage));
