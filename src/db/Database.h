@@ -78,6 +78,8 @@ private:
     bool m_inTransaction = false;
     int m_savepointDepth = 0;
     QString m_stepName;
+    // The journal (UndoJournal.h) is kept once the file has it: not while the schema is applied.
+    bool m_journal = false;
 };
 
 // Rolls the transaction back unless commit() was called: the engine's writers open one of

@@ -6,6 +6,7 @@
 #include "db/PostRestoreUpgrade.h"
 #include "db/SearchKeySql.h"
 #include "db/TransactionIdSequence.h"
+#include "db/UndoJournal.h"
 
 #include <QStringList>
 
@@ -258,6 +259,13 @@ void createSavedSearchesTable(Database &db)
                            "Name TEXT, Criteria TEXT)"));
 }
 
+// Version 11: the journal of undo and redo (UndoJournal.h). Its triggers are made at every open,
+// for the tables present then, not here.
+void createUndoJournal(Database &db)
+{
+    UndoJournal::createTables(db);
+}
+
 int readUserVersion(Database &db)
 {
     QSqlQuery query = db.exec(QStringLiteral("PRAGMA user_version"));
@@ -268,7 +276,7 @@ int readUserVersion(Database &db)
 
 int currentSchemaVersion()
 {
-    return 9;
+    return 11;
 }
 
 void applySchema(Database &db)
@@ -278,6 +286,8 @@ void applySchema(Database &db)
         return;
 
     DbTransaction transaction(db);
+    // An upgrade is no change of the user's to take back; the triggers come back at open.
+    UndoJournal::dropTriggers(db);
     if (version < 1) {
         for (const QString &statement : schemaVersion1())
             db.exec(statement);
@@ -306,6 +316,8 @@ void applySchema(Database &db)
         createStatementTables(db);
     if (version < 9)
         createSavedSearchesTable(db);
+    if (version < 11)
+        createUndoJournal(db);
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
     // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.

@@ -6,6 +6,9 @@
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/RestoreSnapshot.h"
 #include "core/backup/StatementSizeGuard.h"
+#include "core/undo/SnapshotStep.h"
+
+#include <QFileInfo>
 
 #include <memory>
 
@@ -86,7 +89,10 @@ BackupRestore::Done BackupRestore::run(Database &db, const Opened &opened,
                                                                   ? BackupArchive::Entry::Status::Corrupt
                                                                   : again.status));
     };
-    done.report = DatabaseRestore::replay(db, read, opened.check.statements, progress, options);
+    DatabaseRestore::Options withStep = options;
+    withStep.snapshotPath = done.snapshotPath;
+    withStep.stepName = SnapshotStep::RestoreStepName.arg(QFileInfo(opened.archivePath).fileName());
+    done.report = DatabaseRestore::replay(db, read, opened.check.statements, progress, withStep);
     RestoreLog::append(done.report.notes);
     return done;
 }

@@ -5,10 +5,12 @@
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/RestoreRowCheck.h"
 #include "core/backup/RestoreScript.h"
+#include "core/undo/SnapshotStep.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PostRestoreUpgrade.h"
 #include "db/TransactionIdSequence.h"
+#include "db/UndoJournal.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -225,6 +227,22 @@ DatabaseRestore::StartupPassword DatabaseRestore::currentStartupPassword(Databas
     return {query.value(0).toString(), query.value(1).toString()};
 }
 
+namespace {
+
+// The million rows of a restore are one step, undone from the copy taken before it
+// (SnapshotStep.h), not row by row.
+void recordUndoStep(Database &db, const DatabaseRestore::Options &options, qint64 statements)
+{
+    if (options.snapshotPath.isEmpty()) {
+        UndoJournal::clear(db);
+        UndoJournal::ensureTriggers(db);
+    } else {
+        SnapshotStep::record(db, options.stepName, options.snapshotPath, statements);
+    }
+}
+
+} // namespace
+
 DatabaseRestore::Report DatabaseRestore::replay(Database &db, const QByteArray &file, qint64 total,
                                                 const Progress &progress, const Options &options)
 {
@@ -238,6 +256,7 @@ DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource 
     DbTransaction transaction(db);
     const RestoreCatalog catalog = RestoreCatalog::read(db);
     BalanceTotalsSuspension::suspend(db);
+    UndoJournal::dropTriggers(db);
     const QStringList indexes = dropPlainIndexes(db, catalog);
     for (const RestoreCatalog::Table &table : catalog.tables()) {
         if (!(options.keepStartupPassword && holdsStartupPassword(&table)))
@@ -283,6 +302,7 @@ DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource 
     // before had; an older archive may also name deleted rows, and new rows stay above those too.
     TransactionIdSequence::keepAboveEveryNamedId(db);
     BalanceTotalsSuspension::rebuild(db);
+    recordUndoStep(db, options, report.statements);
     transaction.commit();
     if (progress)
         progress(report.statements, total > 0 ? total : report.statements);
