@@ -203,8 +203,10 @@ QStringList Database::tableNames()
     QStringList names;
     QSqlQuery query = exec(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"));
-    while (query.next())
-        names << query.value(0).toString();
+    while (query.next()) {
+        if (!UndoJournal::isJournalTable(query.value(0).toString()))
+            names << query.value(0).toString();
+    }
     return names;
 }
 

@@ -61,7 +61,8 @@ public:
     static constexpr int FileBusy = -1;
     static int fileSchemaVersion(const QString &filePath, int busyTimeoutMs = 0);
 
-    // Names of all tables of the database, in the order they were created.
+    // Names of all tables of the data, in the order they were created: the journal of undo
+    // (UndoJournal.h) is the program's own, no data.
     QStringList tableNames();
 
 private:
