@@ -232,6 +232,33 @@ void UndoJournal::dropTriggers(Database &db)
         db.exec(QStringLiteral("DROP TRIGGER main.") + identifier(name));
 }
 
+namespace {
+
+// A new step: the undone ones go (what they would bring back no longer fits after a new change),
+// then the step, then the steps too old to keep.
+qint64 addStep(Database &db, const QVariantList &values)
+{
+    forgetSteps(db, QStringLiteral("Undone = 1"), {});
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QVariantList row{now.toString(Qt::ISODate)};
+    row += values;
+    QSqlQuery step =
+        db.exec(QStringLiteral("INSERT INTO %1 (StepTime, Name, FirstSeq, LastSeq, RowsChanged, Kind, "
+                               "SnapshotPath) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                    .arg(UndoJournal::StepsTable),
+                row);
+    const qint64 id = step.lastInsertId().toLongLong();
+    forgetSteps(
+        db,
+        QStringLiteral("StepTime < ? AND StepId NOT IN (SELECT StepId FROM %1 ORDER BY StepId DESC LIMIT %2)")
+            .arg(UndoJournal::StepsTable)
+            .arg(UndoJournal::KeptSteps),
+        {now.addDays(-UndoJournal::KeptDays).toString(Qt::ISODate)});
+    return id;
+}
+
+} // namespace
+
 qint64 UndoJournal::closeStep(Database &db, const QString &stepName)
 {
     QSqlQuery state = db.exec(
@@ -243,24 +270,32 @@ qint64 UndoJournal::closeStep(Database &db, const QString &stepName)
     state.finish();
     if (last <= sealed)
         return 0;
-    // A new change after an undo: what the undone steps would bring back no longer fits.
-    forgetSteps(db, QStringLiteral("Undone = 1"), {});
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    QSqlQuery step =
-        db.exec(QStringLiteral(
-                    "INSERT INTO %1 (StepTime, Name, FirstSeq, LastSeq, RowsChanged) VALUES (?, ?, ?, ?, ?)")
-                    .arg(StepsTable),
-                {now.toString(Qt::ISODate), stepName.isEmpty() ? GenericStepName : stepName, sealed + 1, last,
-                 last - sealed});
-    const qint64 id = step.lastInsertId().toLongLong();
     db.exec(QStringLiteral("UPDATE %1 SET SealedSeq = ?").arg(StateTable), {last});
-    forgetSteps(
-        db,
-        QStringLiteral("StepTime < ? AND StepId NOT IN (SELECT StepId FROM %1 ORDER BY StepId DESC LIMIT %2)")
-            .arg(StepsTable)
-            .arg(KeptSteps),
-        {now.addDays(-KeptDays).toString(Qt::ISODate)});
-    return id;
+    return addStep(db, {stepName.isEmpty() ? GenericStepName : stepName, sealed + 1, last, last - sealed,
+                        QVariant(), QVariant()});
+}
+
+qint64 UndoJournal::addSnapshotStep(Database &db, const QString &stepName, const QString &snapshotPath,
+                                    qint64 rows)
+{
+    // Whatever the transaction recorded before is a step of its own, older than this one.
+    closeStep(db, {});
+    return addStep(db, {stepName, 1, 0, rows, SnapshotKind, snapshotPath});
+}
+
+QStringList UndoJournal::snapshotFiles(Database &db)
+{
+    QStringList files;
+    QSqlQuery query =
+        db.exec(QStringLiteral("SELECT SnapshotPath, RedoPath FROM %1 WHERE Kind = ?").arg(StepsTable),
+                {SnapshotKind});
+    while (query.next()) {
+        for (int i = 0; i < 2; ++i) {
+            if (!query.value(i).toString().isEmpty())
+                files << query.value(i).toString();
+        }
+    }
+    return files;
 }
 
 void UndoJournal::clear(Database &db)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Database;
 
@@ -20,7 +21,8 @@ class Database;
 //     transaction's step name or GenericStepName; a write outside any transaction is closed into
 //     a step of its own by the next transaction that starts. Step ids only grow (AUTOINCREMENT),
 //     so an id the user saw never names another step. Kind 'snapshot' marks a step whose rows
-//     are not in the log but in copies of the whole file (a restore of a backup).
+//     are not in the log but in copies of the whole file (a restore of a backup, deleting every
+//     transaction): SnapshotPath as it was before, RedoPath as it was after.
 //   kvrUndoState (SealedSeq): the last SeqNo that belongs to a step.
 //
 // A new step drops every undone step (the redo side), and keeps the newest KeptSteps steps and,
@@ -65,6 +67,14 @@ void dropTriggers(Database &db);
 // name when empty), inside the open transaction. Returns the new step's id, or 0 when nothing
 // was recorded.
 qint64 closeStep(Database &db, const QString &stepName);
+
+// Inside the open transaction of a wholesale change (a restore, deleting every transaction), with
+// the triggers dropped: records the change as one step whose rows are in the copy of the file
+// taken before it (core/undo/SnapshotStep.h). Returns the step's id.
+qint64 addSnapshotStep(Database &db, const QString &stepName, const QString &snapshotPath, qint64 rows);
+
+// The copies of the file the kept snapshot steps put back, as their paths.
+QStringList snapshotFiles(Database &db);
 
 // Forgets every step and statement: the data the journal took back no longer exists.
 void clear(Database &db);

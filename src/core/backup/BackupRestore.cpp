@@ -7,6 +7,7 @@
 #include "core/backup/RestoreSnapshot.h"
 #include "core/backup/StatementSizeGuard.h"
 #include "core/undo/SnapshotStep.h"
+#include "db/Database.h"
 
 #include <QFileInfo>
 
@@ -89,10 +90,12 @@ BackupRestore::Done BackupRestore::run(Database &db, const Opened &opened,
                                                                   ? BackupArchive::Entry::Status::Corrupt
                                                                   : again.status));
     };
-    DatabaseRestore::Options withStep = options;
-    withStep.snapshotPath = done.snapshotPath;
-    withStep.stepName = SnapshotStep::RestoreStepName.arg(QFileInfo(opened.archivePath).fileName());
-    done.report = DatabaseRestore::replay(db, read, opened.check.statements, progress, withStep);
+    done.report = DatabaseRestore::replay(db, read, opened.check.statements, progress, options);
+    // The restore is the one step of undo there is now: it puts the snapshot back.
+    DbTransaction step(db);
+    SnapshotStep::record(db, SnapshotStep::RestoreStepName.arg(QFileInfo(opened.archivePath).fileName()),
+                         done.snapshotPath, done.report.statements);
+    step.commit();
     RestoreLog::append(done.report.notes);
     return done;
 }

@@ -5,7 +5,6 @@
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/RestoreRowCheck.h"
 #include "core/backup/RestoreScript.h"
-#include "core/undo/SnapshotStep.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PostRestoreUpgrade.h"
@@ -227,22 +226,6 @@ DatabaseRestore::StartupPassword DatabaseRestore::currentStartupPassword(Databas
     return {query.value(0).toString(), query.value(1).toString()};
 }
 
-namespace {
-
-// The million rows of a restore are one step, undone from the copy taken before it
-// (SnapshotStep.h), not row by row.
-void recordUndoStep(Database &db, const DatabaseRestore::Options &options, qint64 statements)
-{
-    if (options.snapshotPath.isEmpty()) {
-        UndoJournal::clear(db);
-        UndoJournal::ensureTriggers(db);
-    } else {
-        SnapshotStep::record(db, options.stepName, options.snapshotPath, statements);
-    }
-}
-
-} // namespace
-
 DatabaseRestore::Report DatabaseRestore::replay(Database &db, const QByteArray &file, qint64 total,
                                                 const Progress &progress, const Options &options)
 {
@@ -302,7 +285,10 @@ DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource 
     // before had; an older archive may also name deleted rows, and new rows stay above those too.
     TransactionIdSequence::keepAboveEveryNamedId(db);
     BalanceTotalsSuspension::rebuild(db);
-    recordUndoStep(db, options, report.statements);
+    // The steps of undo before went with the rows they changed (BackupRestore records the
+    // restore as a step of its own).
+    UndoJournal::clear(db);
+    UndoJournal::ensureTriggers(db);
     transaction.commit();
     if (progress)
         progress(report.statements, total > 0 ? total : report.statements);

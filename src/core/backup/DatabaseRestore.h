@@ -57,11 +57,6 @@ struct Options
     // The current start-up password stays (UserPrivate is neither emptied nor filled from the
     // file), unless the user chose the archive's.
     bool keepStartupPassword = true;
-    // The copy of the data taken before (RestoreSnapshot), which undoing the restore puts back,
-    // and the name of that step. The journal of undo starts afresh either way; without a copy
-    // the restore is no step.
-    QString snapshotPath;
-    QString stepName;
 };
 
 StartupPassword currentStartupPassword(Database &db);

@@ -6,7 +6,6 @@
 #include "db/Database.h"
 #include "db/UndoJournal.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QSqlQuery>
 #include <QStringList>
@@ -40,13 +39,7 @@ bool hasRowid(Database &db, const QString &table)
 
 void SnapshotStep::record(Database &db, const QString &stepName, const QString &snapshotPath, qint64 rows)
 {
-    UndoJournal::clear(db);
-    db.exec(
-        QStringLiteral("INSERT INTO %1 (StepTime, Name, FirstSeq, LastSeq, RowsChanged, Kind, SnapshotPath) "
-                       "VALUES (?, ?, 1, 0, ?, ?, ?)")
-            .arg(UndoJournal::StepsTable),
-        {QDateTime::currentDateTimeUtc().toString(Qt::ISODate), stepName, rows, UndoJournal::SnapshotKind,
-         snapshotPath});
+    UndoJournal::addSnapshotStep(db, stepName, snapshotPath, rows);
     UndoJournal::ensureTriggers(db);
 }
 

@@ -235,24 +235,29 @@ UndoStep UndoHistory::redo(Database &db, qint64 expectedStepId)
 QList<UndoStep> UndoHistory::undoTo(Database &db, qint64 stepId)
 {
     closeLooseWrites(db);
-    QList<StepRow> rows =
-        readRows(db, QStringLiteral("WHERE Undone = 0 AND StepId >= ? ORDER BY StepId DESC"), {stepId});
+    const QString newerDone = QStringLiteral("WHERE Undone = 0 AND StepId >= ? ORDER BY StepId DESC");
+    const QList<StepRow> rows = readRows(db, newerDone, {stepId});
     if (rows.isEmpty() || rows.last().step.id != stepId)
         refuse(StateMovedMessage);
-    // A snapshot step is the oldest there is, so it can only be the last one taken back.
-    const CopyAttached copy(db, prepareCopy(db, rows.last(), true));
-    DbTransaction transaction(db);
-    QList<StepRow> still =
-        readRows(db, QStringLiteral("WHERE Undone = 0 AND StepId >= ? ORDER BY StepId DESC"), {stepId});
-    if (still.size() != rows.size() || still.first().step.id != rows.first().step.id ||
-        still.last().step.id != stepId)
-        refuse(StateMovedMessage);
-    still.last().redoPath = rows.last().redoPath;
     QList<UndoStep> done;
-    for (StepRow &row : still) {
-        turn(db, row, true);
-        done << row.step;
+    for (qsizetype from = 0; from < rows.size();) {
+        qsizetype to = from;
+        while (to < rows.size() && !rows.at(to).snapshot)
+            ++to;
+        if (to > from) {
+            DbTransaction transaction(db);
+            QList<StepRow> still = readRows(db, newerDone, {stepId});
+            if (still.size() != rows.size() - from || still.first().step.id != rows.at(from).step.id)
+                refuse(StateMovedMessage);
+            for (qsizetype i = 0; i < to - from; ++i) {
+                turn(db, still[i], true);
+                done << still.at(i).step;
+            }
+            transaction.commit();
+        }
+        if (to < rows.size())
+            done << turnOne(db, rows.at(to).step.id, true);
+        from = to + 1;
     }
-    transaction.commit();
     return done;
 }

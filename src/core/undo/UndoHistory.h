@@ -51,7 +51,11 @@ public:
     // DbError; either way nothing changed.
     static UndoStep undo(Database &db, qint64 expectedStepId);
     static UndoStep redo(Database &db, qint64 expectedStepId);
-    // Undoes, in one transaction, every done step newer than stepId and stepId itself, newest
-    // first, and returns them in that order. Throws WriteRefused when stepId is no done step.
+    // Undoes every done step newer than stepId and stepId itself, newest first, and returns them
+    // in that order: the journaled steps in one transaction, a snapshot step (a restore, deleting
+    // every transaction; core/undo/SnapshotStep.h) in one of its own after them, since its copy
+    // is taken between transactions. Throws WriteRefused when stepId is no done step, or when
+    // the state moved before the first transaction; a refusal later leaves the steps before it
+    // undone.
     static QList<UndoStep> undoTo(Database &db, qint64 stepId);
 };

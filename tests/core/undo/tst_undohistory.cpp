@@ -20,6 +20,7 @@
 #include "core/sms/SmsImport.h"
 #include "core/statements/StatementImport.h"
 #include "core/transactions/TransactionStore.h"
+#include "core/undo/SnapshotStep.h"
 #include "core/undo/UndoHistory.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -48,6 +49,7 @@ private slots:
     void undoToTakesBackEveryNewerStep();
     void oldStepsBeyondTheKeptHundredGo();
     void triggersFollowANewColumn();
+    void deleteAllIsOneStepFromItsSnapshot();
 
 private:
     void act(int action);
@@ -476,6 +478,39 @@ void TestUndoHistory::triggersFollowANewColumn()
     UndoHistory::undo(*m_db, UndoHistory::nextUndo(*m_db)->id);
     QCOMPARE(column(QStringLiteral("SELECT coalesce(UnitId, 'NULL') FROM Payees WHERE PayeeID = 1")),
              QStringList{QStringLiteral("NULL")});
+}
+
+// A million deleted rows are no million statements: the step keeps the snapshot the deletion
+// takes, and undoing to a step before it passes through it.
+void TestUndoHistory::deleteAllIsOneStepFromItsSnapshot()
+{
+    for (int i = 0; i < 20; ++i)
+        act(0);
+    const QMap<QString, QStringList> start = UndoTables::contents(*m_db);
+    writeTitle(QStringLiteral("پیش از حذف"));
+    const qint64 before = UndoHistory::nextUndo(*m_db)->id;
+    const qint64 logged = number(QStringLiteral("SELECT count(*) FROM kvrUndoLog"));
+    TransactionsClearing::deleteAll(*m_db);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog")), logged);
+    const UndoStep deletion = *UndoHistory::nextUndo(*m_db);
+    QCOMPARE(deletion.name, SnapshotStep::DeleteAllStepName);
+    QCOMPARE(deletion.rowsChanged, 20 + 3); // and the three opening balances of init()
+    act(0);
+    writeTitle(QStringLiteral("پس از حذف"));
+    const QMap<QString, QStringList> end = UndoTables::contents(*m_db);
+
+    const QList<UndoStep> undone = UndoHistory::undoTo(*m_db, before);
+    QCOMPARE(undone.size(), 4);
+    QCOMPARE(undone.at(2).id, deletion.id);
+    compareTables(start);
+    for (int i = 0; i < 4; ++i)
+        UndoHistory::redo(*m_db, UndoHistory::nextRedo(*m_db)->id);
+    compareTables(end);
+    // Back and forth again through the same two copies.
+    UndoHistory::undoTo(*m_db, deletion.id);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Transactions")), 23);
+    UndoHistory::redo(*m_db, deletion.id);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Transactions")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUndoHistory)
