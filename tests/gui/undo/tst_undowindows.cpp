@@ -28,6 +28,7 @@
 #include "forms/undo/UndoHistoryWindow.h"
 #include "ui/AccountChooser.h"
 #include "ui/EntryEdit.h"
+#include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 #include "ui/SearchableTableView.h"
@@ -35,6 +36,7 @@
 #include "ui/UndoCommands.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -107,6 +109,7 @@ private slots:
     void loanSaveGoesWithItsSchedule();
     void historyUndoesToTheChosenStep();
     void captionsNameTheStep();
+    void refusedWhenTheFileMovedOn();
     void menuToolbarAndEveryWindowCarryTheCommands();
 };
 
@@ -389,6 +392,26 @@ void TestUndoWindows::captionsNameTheStep()
     QVERIFY(commands->undo());
     QVERIFY(!commands->undoAction()->isEnabled());
     QCOMPARE(commands->redoAction()->text(), u"انجام دوباره: افزودن برچسب «سفر»"_s);
+}
+
+// Another writer (another copy of the program) wrote after the caption was read: the undo is
+// refused as the program's refusals are, nothing changes, nothing is logged as a fault, and the
+// caption then names the step that is newest now.
+void TestUndoWindows::refusedWhenTheFileMovedOn()
+{
+    ReferenceGuiFixture shell;
+    const qint64 seededTags = count(shell.db, u"SELECT Count(*) FROM Tags"_s);
+    Tags::table().insert(shell.db, u"سفر"_s, 0);
+    const std::unique_ptr<UndoCommands> commands = attachCommands(shell);
+    QCOMPARE(commands->undoAction()->text(), u"برگرداندن: افزودن برچسب «سفر»"_s);
+    Tags::table().insert(shell.db, u"خرید"_s, 0);
+
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
+    commands->undoAction()->trigger();
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{UndoHistory::StateMovedMessage});
+    QCOMPARE(count(shell.db, u"SELECT Count(*) FROM Tags"_s), seededTags + 2);
+    QVERIFY(!QFile::exists(ErrorReporter::logFilePath()));
+    QCOMPARE(commands->undoAction()->text(), u"برگرداندن: افزودن برچسب «خرید»"_s);
 }
 
 // "&پرونده" opens with the commands and the history, naming the step written last; the toolbar
