@@ -11,7 +11,7 @@
 QString TransactionsClearing::deleteAll(Database &db)
 {
     const QString snapshot = RestoreSnapshot::take(db);
-    DbTransaction transaction(db, QStringLiteral("حذف همهٔ تراکنش‌ها"));
+    DbTransaction transaction(db);
     BalanceTotalsSuspension::suspend(db);
     // The step keeps the snapshot, not a statement for every row (SnapshotStep.h).
     UndoJournal::dropTriggers(db);

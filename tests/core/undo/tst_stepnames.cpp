@@ -9,6 +9,7 @@
 #include "core/reference/Tags.h"
 #include "core/sms/SmsImport.h"
 #include "core/transactions/TransactionStore.h"
+#include "core/undo/SnapshotStep.h"
 #include "core/undo/UndoHistory.h"
 
 #include <QtTest>
@@ -119,8 +120,8 @@ void TestStepNames::writersNameTheirSteps()
         {"tag", [&] { Tags::table().insert(db, u"سفر"_s, 0); }, u"افزودن برچسب «سفر»"_s},
         {"group rename", [&] { Groups::renameGroup(db, ChequeFixture::RentGroup, u"اجاره خانه"_s); },
          u"تغییر نام گروه «اجاره خانه»"_s},
-        {"delete all", [&] { TransactionsClearing::deleteAll(db); },
-         u"حذف همهٔ تراکنش‌ها"_s},
+        // Kept as a snapshot, under the engine's own name for it.
+        {"delete all", [&] { TransactionsClearing::deleteAll(db); }, SnapshotStep::DeleteAllStepName},
     };
     for (const auto &row : cases) {
         row.write();
