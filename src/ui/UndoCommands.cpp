@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -20,9 +21,10 @@ const QList<QKeySequence> RedoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z
 
 QString captionOf(const QString &command, const QString &stepName)
 {
-    QString name = DisplayFormat::digits(stepName);
+    QString name = stepName;
     if (name.size() > UndoCommands::CaptionNameLength)
         name = name.left(UndoCommands::CaptionNameLength - 1) + QChar(0x2026);
+    name = UndoCommands::displayName(name);
     // A name with an ampersand would otherwise underline the letter after it.
     name.replace(u'&', QStringLiteral("&&"));
     return command + QStringLiteral(": ") + name;
@@ -85,7 +87,7 @@ void UndoCommands::refresh()
 void UndoCommands::writeCaption(QAction *action, const QString &caption, const std::optional<UndoStep> &step)
 {
     action->setText(step ? captionOf(caption, step->name) : caption);
-    action->setToolTip(step ? caption + QStringLiteral(": ") + DisplayFormat::digits(step->name) : caption);
+    action->setToolTip(step ? caption + QStringLiteral(": ") + displayName(step->name) : caption);
     action->setEnabled(step.has_value());
 }
 
@@ -123,6 +125,19 @@ bool UndoCommands::redo()
 bool UndoCommands::undoTo(qint64 stepId)
 {
     return change([this, stepId] { UndoHistory::undoTo(m_db, stepId); });
+}
+
+QString UndoCommands::displayName(const QString &stepName)
+{
+    const QString name = DisplayFormat::digits(stepName);
+    const qsizetype open = name.indexOf(u'«');
+    const qsizetype close = name.lastIndexOf(u'»');
+    if (open < 0 || close < open)
+        return name;
+    const QString subject = name.mid(open + 1, close - open - 1);
+    if (std::none_of(subject.begin(), subject.end(), [](QChar c) { return c.direction() == QChar::DirL; }))
+        return name;
+    return name.left(open + 1) + QChar(0x2068) + subject + QChar(0x2069) + name.mid(close);
 }
 
 QString UndoCommands::undoCaptionOf(const QString &stepName)

@@ -50,7 +50,11 @@ public:
     bool redo();
     bool undoTo(qint64 stepId);
 
-    // "برگرداندن: <name>" and "انجام دوباره: <name>", the name's digits in the display's.
+    // A step's name as the windows show it: in the display's digits, and what the guillemets hold
+    // kept in its own direction when it has Latin letters, so that a file name ("1403-05-12.txt")
+    // reads as written inside the right-to-left text.
+    static QString displayName(const QString &stepName);
+    // "برگرداندن: <name>" and "انجام دوباره: <name>", the name as displayName() shows it.
     static QString undoCaptionOf(const QString &stepName);
     static QString redoCaptionOf(const QString &stepName);
 

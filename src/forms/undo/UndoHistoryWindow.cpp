@@ -107,7 +107,7 @@ void UndoHistoryWindow::reload()
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(DateColumn, DisplayFormat::digits(dateToSolarHijriText(local.date())));
         item->setText(TimeColumn, DisplayFormat::digits(local.time().toString(QStringLiteral("HH:mm"))));
-        item->setText(NameColumn, DisplayFormat::digits(step.name));
+        item->setText(NameColumn, UndoCommands::displayName(step.name));
         item->setText(RowsColumn, DisplayFormat::digits(QString::number(step.rowsChanged)));
         item->setText(StateColumn, step.undone ? UndoneText : QString());
         if (step.undone) {

@@ -378,7 +378,11 @@ void TestUndoWindows::captionsNameTheStep()
     const QString caption = UndoCommands::undoCaptionOf(QString(100, u'ب'));
     QCOMPARE(caption.size(), QString(u"برگرداندن: "_s).size() + UndoCommands::CaptionNameLength);
     QVERIFY(caption.endsWith(QChar(0x2026)));
-    QCOMPARE(UndoCommands::undoCaptionOf(u"حذف حساب «A&B»"_s), u"برگرداندن: حذف حساب «A&&B»"_s);
+    QCOMPARE(UndoCommands::undoCaptionOf(u"حذف گروه «خرید & فروش»"_s),
+             u"برگرداندن: حذف گروه «خرید && فروش»"_s);
+    // A file name keeps its own direction in the right-to-left caption.
+    QCOMPARE(UndoCommands::displayName(u"دریافت خبر «1403-05-12.txt»"_s),
+             u"دریافت خبر «\u20681403-05-12.txt\u2069»"_s);
 
     ReferenceGuiFixture shell;
     const std::unique_ptr<UndoCommands> commands = attachCommands(shell);
