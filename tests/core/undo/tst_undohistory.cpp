@@ -8,6 +8,8 @@
 #include "UndoTables.h"
 #include "core/BalanceMonthTotals.h"
 #include "core/WriteRefused.h"
+#include "core/backup/BackupRestore.h"
+#include "core/backup/BackupWriter.h"
 #include "core/backup/TransactionsClearing.h"
 #include "core/budget/BudgetLines.h"
 #include "core/budget/BudgetPeriod.h"
@@ -26,6 +28,8 @@
 #include "db/DbError.h"
 #include "db/UndoJournal.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTest>
@@ -50,6 +54,7 @@ private slots:
     void oldStepsBeyondTheKeptHundredGo();
     void triggersFollowANewColumn();
     void deleteAllIsOneStepFromItsSnapshot();
+    void restoreIsOneStepFromItsSnapshot();
 
 private:
     void act(int action);
@@ -511,6 +516,44 @@ void TestUndoHistory::deleteAllIsOneStepFromItsSnapshot()
     QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Transactions")), 23);
     UndoHistory::redo(*m_db, deletion.id);
     QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Transactions")), 0);
+}
+
+// The restore forgets the steps before it and is the one step there is; undoing it gives back
+// the data it replaced, rowids and totals included, and redo the restored data.
+void TestUndoHistory::restoreIsOneStepFromItsSnapshot()
+{
+    for (int i = 0; i < 30; ++i)
+        act(m_random.bounded(15));
+    const QString folder = m_env->filePath(QStringLiteral("backups"));
+    QVERIFY(QDir().mkpath(folder));
+    const BackupWriter::Result archive =
+        BackupWriter::create(*m_db, {folder, QStringLiteral("نسخه"), QString()});
+    for (int i = 0; i < 30; ++i)
+        act(m_random.bounded(15));
+    BalanceMonthTotals::ensure(*m_db);
+    const QMap<QString, QStringList> replaced = UndoTables::contents(*m_db);
+
+    const BackupRestore::Opened opened = BackupRestore::open(*m_db, archive.archivePath);
+    QVERIFY(opened.ok());
+    BackupRestore::run(*m_db, opened);
+    const QMap<QString, QStringList> restored = UndoTables::contents(*m_db);
+    const QList<UndoStep> steps = UndoHistory::steps(*m_db);
+    QCOMPARE(steps.size(), 1);
+    QCOMPARE(steps.first().name,
+             SnapshotStep::RestoreStepName.arg(QFileInfo(archive.archivePath).fileName()));
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog")), 0);
+
+    UndoHistory::undo(*m_db, steps.first().id);
+    compareTables(replaced);
+    UndoHistory::redo(*m_db, steps.first().id);
+    compareTables(restored);
+    writeTitle(QStringLiteral("پس از دریافت"));
+    const QMap<QString, QStringList> end = UndoTables::contents(*m_db);
+    QCOMPARE(UndoHistory::undoTo(*m_db, steps.first().id).size(), 2);
+    compareTables(replaced);
+    UndoHistory::redo(*m_db, steps.first().id);
+    UndoHistory::redo(*m_db, UndoHistory::nextRedo(*m_db)->id);
+    compareTables(end);
 }
 
 QTEST_GUILESS_MAIN(TestUndoHistory)
