@@ -91,6 +91,7 @@ MainWindow::MainWindow(AppContext &context, InstanceLock &lock, QWidget *parent)
     connectSmsMenu();
     connectRecurringMenu();
     connectSearchMenu();
+    connectUndoMenu();
     connectOverview();
 }
 

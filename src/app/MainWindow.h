@@ -11,6 +11,7 @@ class HafezStrip;
 class LedgerView;
 class QMenu;
 class TransactionSearchWindow;
+class UndoCommands;
 class NewsNotice;
 class OverviewPanel;
 class QDockWidget;
@@ -90,6 +91,7 @@ private:
     void connectSmsMenu();
     void connectRecurringMenu();
     void connectSearchMenu();
+    void connectUndoMenu();
     // The overview panel beside the ledger (MainWindowOverview.cpp).
     void buildOverview();
     void connectOverview();
@@ -104,6 +106,7 @@ private:
     ReminderWatcher *m_reminders = nullptr;
     RecurringDueWatcher *m_recurring = nullptr;
     TransactionSearchWindow *m_searchWindow = nullptr;
+    UndoCommands *m_undoCommands = nullptr;
     OverviewPanel *m_overview = nullptr;
     QDockWidget *m_overviewDock = nullptr;
     QTimer m_clockTimer;

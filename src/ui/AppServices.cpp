@@ -1,5 +1,7 @@
 #include "ui/AppServices.h"
 
+#include "ui/UndoCommands.h"
+
 #include <QAction>
 #include <QWidget>
 
@@ -21,6 +23,8 @@ void AppServices::setupFormActions(QWidget *window) const
         if (!window->actions().contains(action))
             window->addAction(action);
     }
+    if (m_undoCommands)
+        m_undoCommands->addTo(window);
 }
 
 bool AppServices::applyStandardAction(QAction *action) const

@@ -6,6 +6,7 @@
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/TitleBarWidth.h"
+#include "ui/UndoNotice.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -126,6 +127,7 @@ void EditorWindowBase::onSave()
         return;
     }
     m_saved = true;
+    UndoNotice::tellWritten();
     accept();
 }
 

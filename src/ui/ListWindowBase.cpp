@@ -6,6 +6,7 @@
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
+#include "ui/UndoNotice.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -52,6 +53,12 @@ ListWindowBase::ListWindowBase(AppContext &context, QWidget *parent)
             m_actionEdit->trigger();
     });
     connect(m_view, &RowView::currentKeyChanged, this, [this] {
+        if (m_detailView)
+            reloadDetail();
+    });
+    // After an undo the rows may be back or gone: the list is read again where the user was.
+    UndoNotice::follow(this, [this] {
+        reopen(m_view->currentKey());
         if (m_detailView)
             reloadDetail();
     });
@@ -238,6 +245,7 @@ ListWindowBase::DeleteOutcome ListWindowBase::runDelete(const DeletePlan &plan)
         MessageDlgRtl(refusal, MsgKind::Error, MsgButton::Ok);
         return {};
     }
+    UndoNotice::tellWritten();
     return {true, plan.locateKey};
 }
 

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "core/reference/Accounts.h"
 #include "core/reference/Groups.h"
+#include "core/reference/Tags.h"
 #include "forms/backup/BackupWindow.h"
 #include "forms/budget/BudgetWindow.h"
 #include "forms/charts/ChartDateRangeBox.h"
@@ -30,17 +31,22 @@
 #include "forms/search/TransactionSearchWindow.h"
 #include "forms/settings/SettingsWindow.h"
 #include "forms/sms/SmsImportWindow.h"
+#include "forms/undo/UndoHistoryWindow.h"
 #include "reports/FontTextMeasurer.h"
 #include "reports/ReportDefinitions.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportRequest.h"
 #include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
+#include "ui/AppServices.h"
 #include "ui/Preferences.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/UndoCommands.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -201,6 +207,25 @@ void shootSearch(ShotCamera &camera, AppContext &context, MainWindow &main)
     camera.shoot(search.get(), u"search"_s);
 }
 
+// Last, since it writes: two steps of the user's, the newer one taken back, then the file menu
+// that names the next undo and redo, and the history that lists them.
+void shootUndo(ShotCamera &camera, AppContext &context, MainWindow &main)
+{
+    UndoCommands *commands = context.services.undoCommands();
+    if (!commands)
+        return;
+    Tags::table().insert(context.db, u"سفر نوروز"_s, 0);
+    Tags::table().insert(context.db, u"مهمانی"_s, 0);
+    commands->refresh();
+    commands->undo();
+    QMenu *file = main.mainMenu().submenu(u"N1"_s);
+    emit file->aboutToShow();
+    file->popup(main.mapToGlobal(QPoint(main.width() - file->sizeHint().width(), main.menuBar()->height())));
+    camera.grab(file, u"menu-file"_s);
+    file->hide();
+    camera.shoot(open<UndoHistoryWindow>(context, *commands, &main).get(), u"undo-history"_s);
+}
+
 } // namespace
 
 void takeWindowTour(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)
@@ -223,4 +248,5 @@ void takeWindowTour(ShotCamera &camera, AppContext &context, MainWindow &main, c
         camera.shoot(open<HafezWindow>(context, strip->poemNumber(), &main).get(), u"hafez"_s);
     shootSmsImport(camera, context, main, home);
     camera.shoot(open<HelpWindow>(&main).get(), u"help"_s);
+    shootUndo(camera, context, main);
 }

@@ -1,7 +1,9 @@
 #include "core/budget/BudgetLines.h"
 
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "core/budget/BudgetPeriod.h"
+#include "core/reference/Groups.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -20,7 +22,8 @@ void saveLine(Database &db, const QString &bgyId, const QString &grpCode, const 
               double amount)
 {
     WriteChecks::enforce(validateLine(budgetType, amount));
-    DbTransaction transaction(db);
+    DbTransaction transaction(db,
+                              stepName(QStringLiteral("ذخیرهٔ بودجهٔ گروه"), Groups::groupTitle(db, grpCode)));
     const QVariantMap key{{QStringLiteral(":Year"), sqlId(bgyId)},
                           {QStringLiteral(":Group"), sqlId(grpCode)}};
     db.exec(QStringLiteral("Delete From Budget Where bgyId = :Year And GrpId = :Group"), key);
@@ -35,7 +38,8 @@ void saveLine(Database &db, const QString &bgyId, const QString &grpCode, const 
 
 void deleteLine(Database &db, const QString &bgyId, const QString &grpCode)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db,
+                              stepName(QStringLiteral("حذف بودجهٔ گروه"), Groups::groupTitle(db, grpCode)));
     db.exec(QStringLiteral("Delete From Budget Where bgyId = ? And GrpId = ?"),
             {sqlId(bgyId), sqlId(grpCode)});
     transaction.commit();

@@ -3,6 +3,7 @@
 #include "calendar/ShortYear.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/AsciiDigits.h"
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -77,7 +78,7 @@ ValidationResult validateNewYear(Database &db, int year, int currentYear)
 
 QString insertYear(Database &db, int year, int currentYear)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("افزودن سال بودجه"), QString::number(year)));
     // Looked up inside the transaction, so that the year is still free when it is inserted.
     WriteChecks::enforce(validateNewYear(db, year, currentYear));
     QSqlQuery query =
@@ -89,7 +90,10 @@ QString insertYear(Database &db, int year, int currentYear)
 
 void deleteYear(Database &db, const QString &bgyId)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db,
+                              stepName(QStringLiteral("حذف سال بودجه"),
+                                       lookupField(db, QStringLiteral("BudgetYears"), QStringLiteral("bgyId"),
+                                                   QStringLiteral("bgyYear"), sqlId(bgyId))));
     db.exec(QStringLiteral("Delete From Budget Where bgyId = ?"), {sqlId(bgyId)});
     db.exec(QStringLiteral("Delete From BudgetYears Where bgyId = ?"), {sqlId(bgyId)});
     transaction.commit();

@@ -1,5 +1,6 @@
 #include "core/cheques/ChequeBooks.h"
 
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "core/cheques/LeafNumber.h"
 #include "db/DataHelpers.h"
@@ -42,6 +43,16 @@ QVariantList storedValues(const BookInput &input)
     const auto plain = [](const QString &text) { return LeafNumber::text(*LeafNumber::value(text)); };
     return {input.createDate, plain(input.numbers.startNo), plain(input.numbers.qty),
             plain(input.numbers.endNo)};
+}
+
+// The leaves of a book as its step's name shows them: "1001 تا 1050".
+QString numbersText(const QString &startNo, const QString &endNo)
+{
+    const auto plain = [](const QString &text) {
+        const std::optional<qint64> number = LeafNumber::value(text);
+        return number ? LeafNumber::text(*number) : text;
+    };
+    return plain(startNo) + QStringLiteral(" تا ") + plain(endNo);
 }
 
 } // namespace
@@ -147,7 +158,8 @@ BookRow book(Database &db, const QString &bookId)
 
 QString insertBook(Database &db, const QString &accountId, const BookInput &input)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("افزودن دسته‌چک"),
+                                           numbersText(input.numbers.startNo, input.numbers.endNo)));
     WriteChecks::enforce(validate(db, accountId, input, QString()));
     QVariantList values = storedValues(input);
     values.prepend(sqlId(accountId));
@@ -162,7 +174,8 @@ QString insertBook(Database &db, const QString &accountId, const BookInput &inpu
 
 void updateBook(Database &db, const QString &bookId, const QString &accountId, const BookInput &input)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("ویرایش دسته‌چک"),
+                                           numbersText(input.numbers.startNo, input.numbers.endNo)));
     WriteChecks::enforce(validate(db, accountId, input, bookId));
     QVariantList values = storedValues(input);
     values << sqlId(bookId) << sqlId(accountId);
@@ -179,7 +192,9 @@ void updateBook(Database &db, const QString &bookId, const QString &accountId, c
 
 void deleteBook(Database &db, const QString &bookId)
 {
-    DbTransaction transaction(db);
+    const BookRow stored = book(db, bookId);
+    DbTransaction transaction(
+        db, stepName(QStringLiteral("حذف دسته‌چک"), numbersText(stored.startNo, stored.endNo)));
     db.exec(QStringLiteral("DELETE FROM CheckBooks WHERE ID = ?"), {sqlId(bookId)});
     transaction.commit();
 }

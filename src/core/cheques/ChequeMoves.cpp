@@ -1,5 +1,6 @@
 #include "core/cheques/ChequeMoves.h"
 
+#include "core/StepName.h"
 #include "core/cheques/ChequeReminders.h"
 #include "core/cheques/Cheques.h"
 #include "core/transactions/TransactionOrigin.h"
@@ -40,6 +41,22 @@ QString questionStart(Move move)
         break;
     }
     return QStringLiteral("آیا مایل به تغییر وضیت چک شماره ");
+}
+
+// What the move did, as the undo command names it.
+QString stepAction(Move move)
+{
+    switch (move) {
+    case Move::Pass:
+        return QStringLiteral("پاس کردن چک");
+    case Move::Return:
+        return QStringLiteral("برگشت کردن چک");
+    case Move::MakeVoid:
+        return QStringLiteral("باطل کردن چک");
+    case Move::BackInProgress:
+        break;
+    }
+    return QStringLiteral("در جریان کردن چک");
 }
 
 // Writes the automatic expense of a passed cheque and returns its TransId.
@@ -91,7 +108,9 @@ QString question(Move move, const QString &chequeNo, const QString &chequeDate)
 
 Outcome apply(Database &db, const QString &chequeId, Move move)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(
+        db, stepName(stepAction(move), lookupField(db, QStringLiteral("Checks"), QStringLiteral("ChkID"),
+                                                   QStringLiteral("ChkNo"), sqlId(chequeId))));
     const std::optional<Cheques::ChequeRow> cheque = Cheques::cheque(db, chequeId);
     if (!cheque)
         throw DbError(Cheques::MissingChequeMessage, QStringLiteral("cheque ") + chequeId);

@@ -1,5 +1,6 @@
 #include "core/cheques/Cheques.h"
 
+#include "core/StepName.h"
 #include "core/TextHelpers.h"
 #include "core/WriteChecks.h"
 #include "core/WriteRefused.h"
@@ -160,7 +161,7 @@ std::optional<ChequeRow> cheque(Database &db, const QString &chequeId)
 
 QString insertCheque(Database &db, const ChequeInput &input)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("ثبت چک"), input.number));
     // Checked inside the transaction, so no other cheque can take the number in between.
     WriteChecks::enforce(validate(db, input));
     const QString chequeId = nextId(db, QStringLiteral("Checks"), QStringLiteral("ChkID"), 1);
@@ -180,7 +181,7 @@ QString insertCheque(Database &db, const ChequeInput &input)
 
 void updateCheque(Database &db, const QString &chequeId, const ChequeInput &input)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("ویرایش چک"), input.number));
     if (existing(db, chequeId).chkStatus != ChequeStatus::InProgress)
         throw WriteRefused(ValidationResult::failure(NumberField, EditRefusalMessage));
     WriteChecks::enforce(validate(db, input, chequeId));
@@ -201,7 +202,9 @@ void updateCheque(Database &db, const QString &chequeId, const ChequeInput &inpu
 
 DeleteOutcome deleteCheque(Database &db, const QString &chequeId)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("حذف چک"),
+                                           lookupField(db, QStringLiteral("Checks"), QStringLiteral("ChkID"),
+                                                       QStringLiteral("ChkNo"), sqlId(chequeId))));
     if (existing(db, chequeId).chkStatus != ChequeStatus::InProgress)
         return DeleteOutcome::NotInProgress;
     ChequeReminders::removeAll(db, chequeId);

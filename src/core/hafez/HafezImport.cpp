@@ -87,7 +87,7 @@ HafezImport::Parsed HafezImport::readFile(const QString &path)
 
 void HafezImport::replaceAll(Database &db, const QList<Poem> &poems)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, QStringLiteral("ورود %1 غزل دیوان حافظ").arg(poems.size()));
     execSql(db, QStringLiteral("DELETE FROM Hafez"));
     for (const Poem &poem : poems) {
         execSql(db, QStringLiteral("INSERT INTO Hafez (IndexId, Title, FullText) VALUES (?, ?, ?)"),

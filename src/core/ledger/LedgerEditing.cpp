@@ -1,7 +1,9 @@
 #include "core/ledger/LedgerEditing.h"
 
+#include "core/StepName.h"
 #include "core/WriteRefused.h"
 #include "core/ledger/LedgerRow.h"
+#include "db/DataHelpers.h"
 #include "db/Database.h"
 
 namespace {
@@ -47,7 +49,10 @@ bool ledgerDeleteRefused(const LedgerRow &row)
 
 void deleteLedgerTransaction(Database &db, qint64 transId)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(
+        db, stepName(QStringLiteral("حذف تراکنش"),
+                     lookupField(db, QStringLiteral("Transactions"), QStringLiteral("TransId"),
+                                 QStringLiteral("TransTitle"), transId)));
     if (KeptTransactions::keeperOf(db, QString::number(transId)) == KeptTransactions::Keeper::Automatic)
         throw WriteRefused(ValidationResult::failure(QString(), AutomaticDeleteRefusalMessage));
     db.exec(QStringLiteral("Delete From Transactions Where TransId = ?"), {transId});

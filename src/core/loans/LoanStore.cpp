@@ -1,5 +1,6 @@
 #include "core/loans/LoanStore.h"
 
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "core/loans/InstalmentReminder.h"
 #include "core/loans/LoanAutomaticRows.h"
@@ -166,7 +167,7 @@ std::optional<LoanRow> load(Database &db, const QString &loanId)
 QString insert(Database &db, const LoanInput &input)
 {
     WriteChecks::enforce(LoanValidation::validate(input));
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("ذخیره وام"), input.title));
     const QString loanId = nextId(db, QStringLiteral("Loans"), QStringLiteral("LoanID"), 1);
     const QString receiptId = writeReceipt(db, input);
     QVariantList values = columnValues(input, receiptId);
@@ -207,7 +208,7 @@ int reminderDays(const LoanRow &loan)
 void update(Database &db, const QString &loanId, const LoanInput &input)
 {
     WriteChecks::enforce(LoanValidation::validate(input));
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("ذخیره وام"), input.title));
     const std::optional<LoanRow> stored = load(db, loanId);
     if (!stored)
         throw DbError(MissingLoanMessage, QStringLiteral("update loan ") + loanId);
@@ -234,7 +235,9 @@ void update(Database &db, const QString &loanId, const LoanInput &input)
 
 void remove(Database &db, const QString &loanId)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("حذف وام"),
+                                           lookupField(db, QStringLiteral("Loans"), QStringLiteral("LoanId"),
+                                                       QStringLiteral("Title"), sqlId(loanId))));
     if (const std::optional<LoanRow> stored = load(db, loanId))
         AutomaticTransactions::remove(db, LoanAutomaticRows::receipt(*stored));
     deleteSchedule(db, loanId);

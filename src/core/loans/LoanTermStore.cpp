@@ -1,5 +1,6 @@
 #include "core/loans/LoanTermStore.h"
 
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "core/loans/InstalmentReminder.h"
 #include "core/loans/LoanAutomaticRows.h"
@@ -17,6 +18,14 @@
 namespace LoanTermStore {
 
 namespace {
+
+// The name of a step that writes one instalment: the action with the instalment's number, and
+// the loan's title.
+QString termStepName(Database &db, const QString &action, const QString &loanId, int termNo)
+{
+    return stepName(action.arg(termNo), lookupField(db, QStringLiteral("Loans"), QStringLiteral("LoanId"),
+                                                    QStringLiteral("Title"), sqlId(loanId)));
+}
 
 const QString MissingTermMessage =
     QStringLiteral("این قسط دیگر وجود ندارد و ذخیره نشد؛ شاید در این فاصله وام حذف یا ویرایش شده است.");
@@ -64,7 +73,7 @@ void pay(Database &db, const QString &loanId, int termNo, const QString &payDate
          const QString &groupCode)
 {
     WriteChecks::enforce(LoanValidation::validatePayment(payDate, payerId, groupCode));
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, termStepName(db, QStringLiteral("پرداخت قسط %1 وام"), loanId, termNo));
     const LoanTermRow row = requireTerm(db, loanId, termNo);
     AutomaticTransactions::remove(db, LoanAutomaticRows::payment(row));
     QString paymentId;
@@ -88,7 +97,7 @@ void pay(Database &db, const QString &loanId, int termNo, const QString &payDate
 
 void deletePayment(Database &db, const QString &loanId, int termNo)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, termStepName(db, QStringLiteral("حذف پرداخت قسط %1 وام"), loanId, termNo));
     const LoanTermRow row = requireTerm(db, loanId, termNo);
     AutomaticTransactions::remove(db, LoanAutomaticRows::payment(row));
     db.exec(QStringLiteral("UPDATE LoanTerms SET PayDate = NULL, AccId = NULL, TransId = NULL "
@@ -108,7 +117,7 @@ void edit(Database &db, const QString &loanId, int termNo, const QString &dueDat
           const std::optional<double> &termValue)
 {
     WriteChecks::enforce(LoanValidation::validateTermEdit(dueDate, termValue));
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, termStepName(db, QStringLiteral("ویرایش قسط %1 وام"), loanId, termNo));
     const LoanTermRow row = requireTerm(db, loanId, termNo);
     const InstalmentReminder::Selector reminder = InstalmentReminder::of(db, loanId, termNo, row.dueDate);
     db.exec(QStringLiteral("UPDATE LoanTerms SET DueDate = ?, TermValue = ? WHERE LoanId = ? AND TermNo = ?"),

@@ -1,5 +1,6 @@
 #include "core/news/Feeds.h"
 
+#include "core/StepName.h"
 #include "core/news/FeedText.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -26,7 +27,7 @@ QSet<QString> Feeds::storedNames(Database &db)
 
 bool Feeds::store(Database &db, const QString &fileName, const QString &text)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("دریافت خبر"), fileName));
     const QString existing = selectScalar(db, QStringLiteral("Feeds"), QStringLiteral("Count(*)"),
                                           QStringLiteral("FileName = ?"), {fileName});
     if (existing != QLatin1String("0"))

@@ -1,11 +1,13 @@
 #include "core/recurring/RecurringPosting.h"
 
 #include "calendar/SolarHijriCalendar.h"
+#include "core/StepName.h"
 #include "core/WriteRefused.h"
 #include "core/recurring/RecurringDates.h"
 #include "core/recurring/RecurringReminders.h"
 #include "core/recurring/RecurringStore.h"
 #include "core/transactions/TransactionStore.h"
+#include "db/DataHelpers.h"
 #include "db/Database.h"
 
 #include <QSet>
@@ -115,7 +117,8 @@ QList<RecurringOccurrence> coming(Database &db, const QString &today)
 QList<RecurringWritten> post(Database &db, const QList<RecurringOccurrence> &occurrences)
 {
     QList<RecurringWritten> written;
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, QStringLiteral("ثبت %1 تراکنش تکراری").arg(occurrences.size()),
+                              DbTransaction::Mode::JoinOpen);
     for (const RecurringOccurrence &occurrence : occurrences) {
         if (!ruleOfOccurrence(db, occurrence.ruleId, occurrence.occurrenceDate))
             continue;
@@ -136,7 +139,12 @@ QList<RecurringWritten> post(Database &db, const QList<RecurringOccurrence> &occ
 
 bool skip(Database &db, const QString &ruleId, const QString &occurrenceDate)
 {
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(
+        db,
+        stepName(QStringLiteral("رد کردن تراکنش تکراری"),
+                 lookupField(db, QStringLiteral("RecurringRules"), QStringLiteral("RuleId"),
+                             QStringLiteral("TransTitle"), ruleId)),
+        DbTransaction::Mode::JoinOpen);
     if (!ruleOfOccurrence(db, ruleId, occurrenceDate))
         return false;
     const bool skipped = claim(db, ruleId, occurrenceDate);

@@ -19,7 +19,8 @@ void refresh(Database &db, const QString &today)
     const QDate first = solarHijriTextToDate(today);
     if (!isValidSolarHijriText(today))
         return;
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, QStringLiteral("یادآوری تراکنش‌های تکراری"),
+                              DbTransaction::Mode::JoinOpen);
     const QList<RecurringOccurrence> coming = RecurringPosting::coming(db, today);
     for (const RecurringRule &rule : RecurringStore::all(db)) {
         if (rule.daysAhead <= 0)

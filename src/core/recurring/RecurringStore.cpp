@@ -3,6 +3,7 @@
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/NameOrder.h"
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "core/recurring/RecurringDates.h"
 #include "core/recurring/RecurringReminders.h"
@@ -185,7 +186,8 @@ std::optional<RecurringRule> load(Database &db, const QString &ruleId)
 QString insert(Database &db, const RecurringRule &rule)
 {
     WriteChecks::enforce(validate(rule));
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, stepName(QStringLiteral("افزودن تراکنش تکراری"), rule.transaction.title),
+                              DbTransaction::Mode::JoinOpen);
     db.exec(
         QStringLiteral("INSERT INTO RecurringRules (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "?, ?, ?)")
@@ -201,7 +203,8 @@ void update(Database &db, const QString &ruleId, const RecurringRule &rule)
     WriteChecks::enforce(validate(rule));
     QVariantList values = columnValues(rule);
     values << ruleId;
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, stepName(QStringLiteral("ویرایش تراکنش تکراری"), rule.transaction.title),
+                              DbTransaction::Mode::JoinOpen);
     const std::optional<RecurringRule> before = load(db, ruleId);
     if (before && before->schedule != rule.schedule) {
         // The new dates of the days the old ones already served (the 5th of a month whose 1st
@@ -230,7 +233,12 @@ void update(Database &db, const QString &ruleId, const RecurringRule &rule)
 
 void remove(Database &db, const QString &ruleId)
 {
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(
+        db,
+        stepName(QStringLiteral("حذف تراکنش تکراری"),
+                 lookupField(db, QStringLiteral("RecurringRules"), QStringLiteral("RuleId"),
+                             QStringLiteral("TransTitle"), ruleId)),
+        DbTransaction::Mode::JoinOpen);
     db.exec(QStringLiteral("DELETE FROM RecurringPosted WHERE RuleId = ?"), {ruleId});
     RecurringReminders::forget(db, ruleId);
     db.exec(QStringLiteral("DELETE FROM RecurringRules WHERE RuleId = ?"), {ruleId});

@@ -4,6 +4,7 @@
 #include "calendar/SolarHijriCalendar.h"
 #include "core/NameOrder.h"
 #include "core/SearchKey.h"
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "core/WriteRefused.h"
 #include "core/transactions/TransactionType.h"
@@ -211,7 +212,7 @@ ValidationResult validate(const AccountInput &input, const QString &openingDate)
 QString insertAccount(Database &db, const AccountInput &input, const QString &openingDate)
 {
     WriteChecks::enforce(validate(input, openingDate));
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("افزودن حساب"), input.name));
     const QString payeeId = nextId(db, QStringLiteral("Payees"), QStringLiteral("PayeeId"), 1);
     db.exec(QStringLiteral(R"(INSERT INTO Payees (PayeeID, Name, "Desc", AccType) VALUES (?, ?, ?, ?))"),
             {sqlId(payeeId), input.name, input.desc, QString::number(input.accType)});
@@ -226,7 +227,7 @@ void updateAccount(Database &db, const QString &payeeId, const AccountInput &inp
                    const QString &openingDate)
 {
     WriteChecks::enforce(validate(input, openingDate));
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("ویرایش حساب"), input.name));
     db.exec(QStringLiteral(R"(UPDATE Payees SET Name = ?, "Desc" = ?, AccType = ? WHERE PayeeID = ?)"),
             {input.name, input.desc, QString::number(input.accType), sqlId(payeeId)});
     const QString transId = linkedTransId(db, payeeId);
@@ -257,7 +258,10 @@ QString deleteRefusal(Database &db, const QString &payeeId)
 
 DeleteOutcome deleteAccount(Database &db, const QString &payeeId)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db,
+                              stepName(QStringLiteral("حذف حساب"),
+                                       lookupField(db, QStringLiteral("Payees"), QStringLiteral("PayeeID"),
+                                                   QStringLiteral("Name"), sqlId(payeeId))));
     if (inUse(db, payeeId))
         return DeleteOutcome::InUse;
     removeOpeningBalance(db, payeeId);

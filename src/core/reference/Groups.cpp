@@ -2,6 +2,7 @@
 
 #include "core/NameOrder.h"
 #include "core/SearchKey.h"
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -90,7 +91,7 @@ ValidationResult validateTitle(const QString &title)
 QString insertGroup(Database &db, const QString &grpType, const QString &title, const QString &parent)
 {
     WriteChecks::enforce(validateTitle(title));
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("افزودن گروه"), title));
     // One counter over every type: the largest code of the whole table, plus one.
     const QString code =
         QString::number(nextId(db, GroupsTable, QStringLiteral("GrpCode"), 0).toLongLong() + 1);
@@ -104,7 +105,7 @@ QString insertGroup(Database &db, const QString &grpType, const QString &title, 
 void renameGroup(Database &db, const QString &grpCode, const QString &title)
 {
     WriteChecks::enforce(validateTitle(title));
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("تغییر نام گروه"), title));
     db.exec(QStringLiteral(R"(UPDATE "Groups" SET GrpTitle = ? WHERE GrpCode = ?)"), {title, sqlId(grpCode)});
     transaction.commit();
 }
@@ -123,7 +124,7 @@ DeleteOutcome deleteGroup(Database &db, const QString &grpCode)
 {
     if (inUse(db, grpCode))
         return DeleteOutcome::InUse;
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("حذف گروه"), groupTitle(db, grpCode)));
     db.exec(QStringLiteral(R"(DELETE FROM "Groups" WHERE GrpCode = ?)"), {sqlId(grpCode)});
     transaction.commit();
     return DeleteOutcome::Deleted;

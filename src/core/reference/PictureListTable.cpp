@@ -1,5 +1,6 @@
 #include "core/reference/PictureListTable.h"
 
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -45,7 +46,7 @@ QString PictureListTable::insert(Database &db, const QString &title, int picture
 {
     WriteChecks::enforce(validate(title));
     const Definition &d = m_definition;
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("افزودن ") + d.stepNoun, title));
     db.exec(
         QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(d.table, d.titleColumn, d.pictureColumn),
         {title, picture});
@@ -59,7 +60,7 @@ void PictureListTable::update(Database &db, const QString &id, const QString &ti
 {
     WriteChecks::enforce(validate(title));
     const Definition &d = m_definition;
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("ویرایش ") + d.stepNoun, title));
     db.exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
                 .arg(d.table, d.titleColumn, d.pictureColumn, d.keyColumn),
             {title, picture, id});
@@ -69,7 +70,7 @@ void PictureListTable::update(Database &db, const QString &id, const QString &ti
 void PictureListTable::remove(Database &db, const QString &id) const
 {
     const Definition &d = m_definition;
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("حذف ") + d.stepNoun, row(db, id).title));
     db.exec(QStringLiteral("UPDATE Transactions SET %1 = NULL WHERE %1 = ?").arg(d.transactionsColumn), {id});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(d.table, d.keyColumn), {id});
     transaction.commit();

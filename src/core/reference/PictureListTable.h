@@ -30,6 +30,7 @@ public:
         QString transactionsColumn; // the column of Transactions that refers to a row
         int pictureCount;
         QString emptyTitleMessage;
+        QString stepNoun; // what a row is called in the name of a step that writes it
     };
 
     static inline const QString TitleField = QStringLiteral("Title");

@@ -98,7 +98,7 @@ QList<ReminderRow> sortedByDueDate(QList<ReminderRow> rows)
 
 void dismiss(Database &db, const QStringList &remIds)
 {
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, QStringLiteral("حذف %1 یادآوری").arg(remIds.size()));
     for (const QString &remId : remIds)
         db.exec(QStringLiteral("DELETE FROM Reminders WHERE RemId = ?"), {sqlId(remId)});
     transaction.commit();
@@ -109,7 +109,7 @@ void snooze(Database &db, const QStringList &remIds, int snoozeIndex, const QDat
     const QDateTime until = ReminderMoment::snoozedUntil(now, snoozeIndex);
     const QString date = ReminderMoment::gregorianDateText(until.date());
     const QString time = ReminderMoment::timeText(until.time());
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, QStringLiteral("تعویق %1 یادآوری").arg(remIds.size()));
     for (const QString &remId : remIds)
         db.exec(QStringLiteral("UPDATE Reminders SET RemDate = ?, RemTime = ? WHERE RemId = ?"),
                 {date, time, sqlId(remId)});

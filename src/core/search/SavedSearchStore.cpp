@@ -1,7 +1,9 @@
 #include "core/search/SavedSearchStore.h"
 
 #include "core/NameOrder.h"
+#include "core/StepName.h"
 #include "core/WriteRefused.h"
+#include "db/DataHelpers.h"
 #include "db/Database.h"
 
 #include <QJsonArray>
@@ -69,7 +71,7 @@ QString save(Database &db, const QString &name, const TransactionSearchCriteria 
     if (trimmed.size() > NameMaxLength)
         throw WriteRefused(
             {QStringLiteral("Name"), QStringLiteral("نام جستجو حداکثر %1 حرف است.").arg(NameMaxLength)});
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, stepName(QStringLiteral("ذخیرهٔ جستجوی"), trimmed));
     const QString text = criteriaText(criteria);
     QSqlQuery existing =
         db.exec(QStringLiteral("SELECT SearchId FROM SavedSearches WHERE Name = ?"), {trimmed});
@@ -88,7 +90,12 @@ QString save(Database &db, const QString &name, const TransactionSearchCriteria 
 
 void remove(Database &db, const QString &id)
 {
+    DbTransaction transaction(db,
+                              stepName(QStringLiteral("حذف جستجوی"),
+                                       lookupField(db, QStringLiteral("SavedSearches"),
+                                                   QStringLiteral("SearchId"), QStringLiteral("Name"), id)));
     db.exec(QStringLiteral("DELETE FROM SavedSearches WHERE SearchId = ?"), {id});
+    transaction.commit();
 }
 
 QString criteriaText(const TransactionSearchCriteria &criteria)

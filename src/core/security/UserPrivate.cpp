@@ -32,7 +32,7 @@ void setPassword(Database &db, const QString &newPassword)
 {
     // Hashing takes a moment and much memory: done before the transaction opens.
     const QString stored = PasswordHash::hash(newPassword);
-    DbTransaction transaction(db);
+    DbTransaction transaction(db, QStringLiteral("تعیین رمز عبور"));
     // Decided by the row itself, not by whether its Pass is empty, so that a row without a
     // password is updated instead of getting a second row beside it.
     const bool rowExists =
@@ -52,7 +52,9 @@ void keepPasswordAsked(Database &db)
 
 void removePassword(Database &db)
 {
+    DbTransaction transaction(db, QStringLiteral("حذف رمز عبور"));
     execSql(db, QStringLiteral("Delete from UserPrivate"));
+    transaction.commit();
 }
 
 void replacePlainPassword(Database &db, const QString &plainValue)

@@ -129,7 +129,8 @@ QStringList save(Database &db, const QString &accountId, const QList<Choice> &ch
     inputs.reserve(choices.size());
     for (const Choice &choice : choices)
         inputs << transactionOf(accountId, choice);
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, QStringLiteral("ورود %1 پیامک").arg(choices.size()),
+                              DbTransaction::Mode::JoinOpen);
     const QStringList ids = TransactionStore::insertMany(db, inputs);
     // REPLACE: a row left by a deleted transaction whose number came round again.
     DbStatement message(db, QStringLiteral("INSERT OR REPLACE INTO SmsMessages "

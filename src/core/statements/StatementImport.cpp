@@ -307,7 +307,9 @@ Batch read(Database &db, const QString &accountId, const QByteArray &bytes, cons
 QStringList save(Database &db, const QString &accountId, const QList<SmsImport::Choice> &choices,
                  const Source &source)
 {
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db,
+                              QStringLiteral("ورود %1 ردیف صورت‌حساب").arg(choices.size()),
+                              DbTransaction::Mode::JoinOpen);
     const QStringList ids = SmsImport::save(db, accountId, choices);
     if (!source.layout.isEmpty() && source.columns.usable())
         StatementMappings::store(db, accountId, source.layout, source.columns);

@@ -1,5 +1,6 @@
 #include "core/transactions/TransactionStore.h"
 
+#include "core/StepName.h"
 #include "core/WriteChecks.h"
 #include "core/WriteRefused.h"
 #include "core/transactions/KeptTransactions.h"
@@ -99,7 +100,8 @@ QString insertRow(Database &db, const TransactionInput &input, const QString &tr
                   TransactionOrigin origin)
 {
     const QVariantList values = checkedValues(db, input);
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, stepName(QStringLiteral("افزودن تراکنش"), input.title),
+                              DbTransaction::Mode::JoinOpen);
     db.exec(InsertSql, insertValues(values, transId, origin));
     // Read inside the transaction, so the number is the one the insert just took.
     const QString id = transId.isEmpty()
@@ -134,7 +136,8 @@ QStringList insertMany(Database &db, const QList<TransactionInput> &inputs)
         checked << checkedValues(input, {unitOf(input.payerId), unitOf(input.receiverId)});
     QStringList ids;
     ids.reserve(inputs.size());
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, QStringLiteral("افزودن %1 تراکنش").arg(inputs.size()),
+                              DbTransaction::Mode::JoinOpen);
     DbStatement insertStatement(db, InsertSql);
     for (const QVariantList &values : std::as_const(checked)) {
         // Numbered by AUTOINCREMENT: the row's own number is the largest one right after it.
@@ -155,7 +158,8 @@ void update(Database &db, const QString &transId, const TransactionInput &input)
 {
     QVariantList values = checkedValues(db, input);
     values << sqlId(transId);
-    DbTransaction transaction(db, DbTransaction::Mode::JoinOpen);
+    DbTransaction transaction(db, stepName(QStringLiteral("ویرایش تراکنش"), input.title),
+                              DbTransaction::Mode::JoinOpen);
     switch (KeptTransactions::keeperOf(db, transId)) {
     case KeptTransactions::Keeper::OpeningBalance:
         throw WriteRefused(ValidationResult::failure(QString(), OpeningBalanceEditRefusalMessage));

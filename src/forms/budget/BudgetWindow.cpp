@@ -12,6 +12,7 @@
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/SearchableTableView.h"
+#include "ui/UndoNotice.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -87,6 +88,7 @@ BudgetWindow::BudgetWindow(AppContext &context, QWidget *parent)
     connect(m_viewBox, &QComboBox::currentIndexChanged, this, &BudgetWindow::applyViewFilter);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &BudgetWindow::updateActions);
+    UndoNotice::follow(this, &BudgetWindow::reload);
     updateActions();
 }
 
@@ -224,6 +226,7 @@ void BudgetWindow::onDelete()
     BudgetRow row = m_model->row(index);
     try {
         BudgetLines::deleteLine(m_context.db, m_bgyId, row.grpCode);
+        UndoNotice::tellWritten();
     } catch (const std::exception &) {
         m_context.errorReporter.reportException(QStringLiteral("خطا در حذف اطلاعات "), true);
         return;

@@ -15,6 +15,7 @@
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/UndoNotice.h"
 #include <QGroupBox>
 
 #include <QAbstractItemModel>
@@ -427,6 +428,7 @@ void ChequesWindow::runMove(ChequeMoves::Move move)
     }
     try {
         ChequeMoves::apply(m_context.db, chequeId, move);
+        UndoNotice::tellWritten();
     } catch (const std::exception &) {
         m_context.errorReporter.reportError();
     }

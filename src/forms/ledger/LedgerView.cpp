@@ -23,6 +23,7 @@
 #include "ui/Preferences.h"
 #include "ui/SearchableTableView.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/UndoNotice.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -147,6 +148,8 @@ LedgerView::LedgerView(AppContext &context, QWidget *window, QWidget *parent)
     updateCommands();
     currentRowChanged();
     DisplayChoiceNotice::follow(this, &LedgerView::writeNumbersAgain);
+    // An undo may bring back or take away accounts as well as rows.
+    UndoNotice::follow(this, &LedgerView::reloadAccounts);
 }
 
 LedgerView::~LedgerView() = default;
@@ -651,6 +654,7 @@ void LedgerView::onDelete()
         focusGrid();
         return;
     }
+    UndoNotice::tellWritten();
     // Every later row's balance and the balance label change with the deletion: read them
     // again, and keep the user's place on the row that moved up into the deleted one's.
     reloadLedger();

@@ -6,6 +6,7 @@
 #include "core/overview/Overview.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
+#include "ui/UndoNotice.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -91,6 +92,7 @@ OverviewPanel::OverviewPanel(AppContext &context, QWidget *parent) : QWidget(par
     column->addWidget(coming, 3);
 
     connect(m_accounts, &QTreeWidget::itemActivated, this, &OverviewPanel::onItemActivated);
+    UndoNotice::follow(this, &OverviewPanel::refresh);
 }
 
 QSize OverviewPanel::sizeHint() const

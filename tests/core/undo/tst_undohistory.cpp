@@ -329,8 +329,7 @@ void TestUndoHistory::oneStepPerTransactionNamedByItsWriter()
         transaction.commit();
     }
     QCOMPARE(UndoHistory::nextUndo(*m_db)->name, QStringLiteral("ویرایش حساب «مالک»"));
-    // The loan's writer named nothing here.
-    QCOMPARE(UndoHistory::steps(*m_db, 2).at(1).name, UndoJournal::GenericStepName);
+    QCOMPARE(UndoHistory::steps(*m_db, 2).at(1).name, QStringLiteral("ذخیره وام «وام مسکن»"));
     QCOMPARE(UndoHistory::steps(*m_db, 2).size(), 2);
     QCOMPARE(UndoHistory::steps(*m_db, 2).at(1).id, step.id);
 

@@ -1,0 +1,7 @@
+#include "ui/UndoNotice.h"
+
+UndoNotice &UndoNotice::instance()
+{
+    static UndoNotice notice;
+    return notice;
+}
