@@ -54,6 +54,7 @@ ListWindowBase::ListWindowBase(AppContext &context, QWidget *parent)
     connect(m_view, &RowView::currentKeyChanged, this, [this] {
         if (m_detailView)
             reloadDetail();
+        refreshActions();
     });
     refreshActions();
 }
@@ -115,6 +116,11 @@ bool ListWindowBase::canAddNew() const
     return true;
 }
 
+bool ListWindowBase::canChange(const ListRow &) const
+{
+    return true;
+}
+
 void ListWindowBase::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -147,10 +153,10 @@ void ListWindowBase::reopenAtLast()
 
 void ListWindowBase::refreshActions()
 {
-    const bool hasRows = m_view->rowCount() > 0;
+    const bool changeable = m_view->rowCount() > 0 && canChange(m_view->currentRow());
     m_actionNew->setEnabled(canAddNew());
-    m_actionEdit->setEnabled(hasRows);
-    m_actionDel->setEnabled(hasRows);
+    m_actionEdit->setEnabled(changeable);
+    m_actionDel->setEnabled(changeable);
 }
 
 void ListWindowBase::focusView()
