@@ -10,13 +10,12 @@
 namespace {
 
 // The rows of one account, each side read through its own index (ixTransactionsPayer,
-// ixTransactionsReceiver) rather than one scan for an OR, each with the sign of its side. A row
-// with the account on both sides is counted on both and so adds nothing.
+// ixTransactionsReceiver) rather than one scan for an OR, each with the amount and the sign of its side. A
+// row with the account on both sides is counted on both and so adds nothing.
 QString sideSum(BalanceRule::Side side, const QString &dateRange)
 {
     return QStringLiteral("(Select Coalesce(Sum(%1), 0) From Transactions Where %2 = :AccID And %3)")
-        .arg(BalanceRule::signedAmountSql(side, QStringLiteral("TransAmount")),
-             BalanceRule::accountColumn(side), dateRange);
+        .arg(BalanceRule::signedSideAmountSql(side), BalanceRule::accountColumn(side), dateRange);
 }
 
 QString rowSums(const QString &dateRange)

@@ -21,7 +21,7 @@ using BalanceMonthTotals::triggerNames;
 QString applySide(const QString &row, BalanceRule::Side side, const QString &sign)
 {
     const QString account = row + u'.' + BalanceRule::accountColumn(side);
-    const QString amount = BalanceRule::signedAmountSql(side, row + QStringLiteral(".TransAmount"));
+    const QString amount = BalanceRule::signedSideAmountSql(side, row);
     const QString condition =
         QStringLiteral("typeof(%1) = 'integer' And %2.TransDate Is Not Null And %2.TransAmount Is Not Null")
             .arg(account, row);
@@ -158,8 +158,9 @@ qint64 fill(Database &db)
 {
     QHash<MonthKey, double> totals;
     qint64 rowCount = 0;
-    QSqlQuery rows = db.exec(QStringLiteral(
-        "Select AccIDPayer, AccIdReceiver, TransDate, TransAmount From main.Transactions Not Indexed"));
+    QSqlQuery rows =
+        db.exec(QStringLiteral("Select AccIDPayer, AccIdReceiver, TransDate, TransAmount, TransAmount2 From "
+                               "main.Transactions Not Indexed"));
     while (rows.next()) {
         ++rowCount;
         const QVariant date = rows.value(2);
@@ -168,8 +169,13 @@ qint64 fill(Database &db)
             continue;
         const QString month = date.toString().left(7);
         const double amount = amountValue.toDouble();
-        addSide(totals, rows.value(0), month, BalanceRule::signedAmount(BalanceRule::Side::Payer, amount));
-        addSide(totals, rows.value(1), month, BalanceRule::signedAmount(BalanceRule::Side::Receiver, amount));
+        const QVariant receivedValue = rows.value(4);
+        const std::optional<double> received =
+            receivedValue.isNull() ? std::nullopt : std::optional<double>(receivedValue.toDouble());
+        addSide(totals, rows.value(0), month,
+                BalanceRule::signedSideAmount(BalanceRule::Side::Payer, amount, received));
+        addSide(totals, rows.value(1), month,
+                BalanceRule::signedSideAmount(BalanceRule::Side::Receiver, amount, received));
     }
     // All totals in one statement: a JSON array of [account, month, amount] bound as one value.
     QJsonArray list;

@@ -22,4 +22,27 @@ QString accountColumn(Side side)
     return side == Side::Payer ? QStringLiteral("AccIDPayer") : QStringLiteral("AccIdReceiver");
 }
 
+double sideAmount(Side side, double amount, const std::optional<double> &receivedAmount)
+{
+    return side == Side::Receiver && receivedAmount ? *receivedAmount : amount;
+}
+
+double signedSideAmount(Side side, double amount, const std::optional<double> &receivedAmount)
+{
+    return signedAmount(side, sideAmount(side, amount, receivedAmount));
+}
+
+QString sideAmountSql(Side side, const QString &row)
+{
+    const QString prefix = row.isEmpty() ? QString() : row + u'.';
+    if (side == Side::Payer)
+        return prefix + QStringLiteral("TransAmount");
+    return QStringLiteral("Coalesce(%1TransAmount2, %1TransAmount)").arg(prefix);
+}
+
+QString signedSideAmountSql(Side side, const QString &row)
+{
+    return signedAmountSql(side, sideAmountSql(side, row));
+}
+
 } // namespace BalanceRule

@@ -4,7 +4,10 @@
 #include "core/WriteChecks.h"
 #include "core/backup/RestoreRowRules.h"
 #include "core/transactions/TransactionValidation.h"
+#include "core/units/UnitAmount.h"
+#include "core/units/UnitStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -92,6 +95,10 @@ const RestoreRowCheck::TableRules &RestoreRowCheck::rulesFor(const RestoreScript
             rules.keys = &m_keys[row.table->name.toLower()];
         }
     }
+    if (row.table->name.compare(QStringLiteral("Payees"), Qt::CaseInsensitive) == 0 && rules.keyPosition >= 0)
+        rules.accountUnitPosition = int(row.columns.indexOf(QStringLiteral("UnitId")));
+    if (row.table->name.compare(QStringLiteral("Units"), Qt::CaseInsensitive) == 0 && rules.keyPosition >= 0)
+        rules.unitDecimalsPosition = int(row.columns.indexOf(QStringLiteral("Decimals")));
     if (row.table->name.compare(QStringLiteral("Transactions"), Qt::CaseInsensitive) == 0) {
         rules.payerPosition = int(row.columns.indexOf(QStringLiteral("AccIDPayer")));
         rules.receiverPosition = int(row.columns.indexOf(QStringLiteral("AccIdReceiver")));
@@ -185,6 +192,30 @@ QString RestoreRowCheck::check(RestoreScript::Row &row, qint64 statement)
                               QStringLiteral("«%1»: %2").arg(shown(value), date.message));
             break;
         }
+        case Kind::UnitAmount: {
+            const std::optional<double> amount = number(value);
+            if (!amount)
+                return refuse(row, statement, ordinal, rule.column,
+                              QStringLiteral("«%1» عدد نیست.").arg(shown(value)));
+            if (!std::isfinite(*amount) || std::fabs(*amount) >= WriteChecks::AmountLimit)
+                return refuse(
+                    row, statement, ordinal, rule.column,
+                    QStringLiteral("«%1»: %2").arg(shown(value), WriteChecks::AmountTooLongMessage));
+            if (*amount < 0)
+                return refuse(
+                    row, statement, ordinal, rule.column,
+                    QStringLiteral("«%1»: %2").arg(shown(value), RestoreRowRules::NegativeAmountMessage));
+            if (*amount != std::trunc(*amount)) {
+                qsizetype at = row.columns.indexOf(rule.accountColumn);
+                if ((at < 0 || row.values.at(at).isNull()) && !rule.otherAccountColumn.isEmpty())
+                    at = row.columns.indexOf(rule.otherAccountColumn);
+                const std::optional<qint64> account = at < 0 ? std::nullopt : wholeId(row.values.at(at));
+                m_fractionalAmounts.append({*amount, account.value_or(0), columnRule.rule,
+                                            refuse(row, statement, ordinal, rule.column,
+                                                   QStringLiteral("«%1»: ").arg(shown(value)))});
+            }
+            break;
+        }
         case Kind::WholeAmount:
         case Kind::Number: {
             const std::optional<double> amount = number(value);
@@ -207,6 +238,16 @@ QString RestoreRowCheck::check(RestoreScript::Row &row, qint64 statement)
             break;
         }
         }
+    }
+    if (rules.accountUnitPosition >= 0) {
+        const std::optional<qint64> unit = wholeId(row.values.at(rules.accountUnitPosition));
+        if (unit)
+            m_unitOfAccount.insert(*wholeId(row.values.at(rules.keyPosition)), *unit);
+    }
+    if (rules.unitDecimalsPosition >= 0) {
+        const std::optional<double> decimals = number(row.values.at(rules.unitDecimalsPosition));
+        m_decimalsOfUnit.insert(*wholeId(row.values.at(rules.keyPosition)),
+                                int(std::clamp(decimals.value_or(0), 0.0, double(UnitStore::DecimalsMax))));
     }
     if (rules.payerPosition >= 0 && rules.receiverPosition >= 0) {
         const std::optional<qint64> payer = wholeId(row.values.at(rules.payerPosition));
@@ -243,6 +284,17 @@ QString RestoreRowCheck::checkReferences()
             .arg(rule.column)
             .arg(reference.id)
             .arg(rule.target);
+    }
+    for (const FractionalAmount &fractional : std::as_const(m_fractionalAmounts)) {
+        const qint64 unitId = m_unitOfAccount.value(fractional.account, RialUnitId);
+        const Unit unit{unitId, QString(), QString(), m_decimalsOfUnit.value(unitId, 0)};
+        const ValidationResult checked =
+            UnitAmount::check(fractional.amount, unit, RestoreRowRules::rules().at(fractional.rule).column);
+        if (!checked.ok())
+            return fractional.refusal +
+                   (unit.decimals == 0 ? WriteChecks::AmountNotWholeMessage
+                                       : QStringLiteral("بیش از %1 رقم اعشار دارد، بیشتر از واحد حسابش.")
+                                             .arg(unit.decimals));
     }
     return {};
 }

@@ -26,7 +26,8 @@ public:
     // passes.
     QString check(RestoreScript::Row &row, qint64 statement);
     // After the last row: the first reference to a row that the file does not hold (those an
-    // earlier version may have left are counted for notes() instead).
+    // earlier version may have left are counted for notes() instead), then the first amount with
+    // more decimals than its account's unit has.
     QString checkReferences();
     // The mends made, one line each for the error log.
     QStringList notes() const;
@@ -46,6 +47,17 @@ private:
         QSet<qint64> *keys = nullptr; // the table's keys read so far
         int payerPosition = -1;
         int receiverPosition = -1;
+        // Payees' UnitId and Units' Decimals, which settle the amounts in units.
+        int accountUnitPosition = -1;
+        int unitDecimalsPosition = -1;
+    };
+    // An amount with a fraction, which only an account of a unit with decimals may hold.
+    struct FractionalAmount
+    {
+        double amount;
+        qint64 account; // 0 for none: the rial
+        int rule;
+        QString refusal; // the refusal without its reason
     };
     struct Reference
     {
@@ -72,4 +84,7 @@ private:
     QHash<QString, qint64> m_mended; // "table\tcolumn" -> empty texts made NULL
     QStringList m_mendOrder;
     QHash<int, qint64> m_namingDeleted; // rule -> references to rows the file does not hold
+    QVector<FractionalAmount> m_fractionalAmounts;
+    QHash<qint64, qint64> m_unitOfAccount; // PayeeID -> UnitId, for accounts of a unit
+    QHash<qint64, int> m_decimalsOfUnit;   // UnitId -> Decimals
 };

@@ -15,6 +15,10 @@ enum class Kind
     Date,        // a valid Solar Hijri date text
     WholeAmount, // whole rials, 0 or more, at most WriteChecks::AmountMaxDigits digits
     Number,      // a finite number, 0 or more, below WriteChecks::AmountLimit (a rate, a count)
+    // An amount in the unit of the account in `accountColumn` of the row (the other side's
+    // account when that one is empty): as WholeAmount for a rial account, with up to the unit's
+    // decimals for another; settled once the file is read, since units come after the rows.
+    UnitAmount,
 };
 
 struct Rule
@@ -29,6 +33,8 @@ struct Rule
     // kept the cheques' and loans' links): kept and noted, not refused. Transaction numbers are
     // never given again below it, so it can name no other row.
     bool mayNameDeleted = false;
+    QString accountColumn = {};      // for a UnitAmount: the column of its account
+    QString otherAccountColumn = {}; // the account when accountColumn is empty
 };
 
 const QList<Rule> &rules();

@@ -15,21 +15,21 @@
 // shows twice, once on each side. `Side` keeps those two lines in a fixed order.
 const QString &ledgerSql()
 {
-    // %1: the paying side's signed amount, %2: the receiving side's (BalanceRule.h).
-    static const QString sql =
-        QStringLiteral(R"(
+    // %1: the paying side's signed amount, %2: the receiving side's, %3: the receiving side's
+    // amount as the credit column shows it (BalanceRule.h).
+    static const QString sql = QStringLiteral(R"(
 Select T1.TransId, T1.TransTitle, T1.TransDate, T1.crAmount, T1.DbAmount, T1.Remain,
        P2.Name As PayeerName, P3.Name As ReceiverName, G.GrpTitle, B.GrpTitle As BudgetName,
        T1.TransType, T1.AccIDPayer, T1.AccIdReceiver, T1.IsAuto
   From (Select TransId, TransTitle, TransDate, IsAuto, TransAmount As DbAmount,
-               Case AccIdReceiver When :AccID Then TransAmount Else 0 End As crAmount,
+               Case AccIdReceiver When :AccID Then %3 Else 0 End As crAmount,
                %1 + Case AccIdReceiver When :AccID Then %2 Else 0 End As Remain,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0 As Side
           From Transactions
          Where AccIDPayer = :AccID And TransType <> :Transfer
            And TransDate Between :DateFrom And :DateTo
         Union All
-        Select TransId, TransTitle, TransDate, IsAuto, 0, TransAmount, %2,
+        Select TransId, TransTitle, TransDate, IsAuto, 0, %3, %2,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 0
           From Transactions
          Where AccIdReceiver = :AccID And AccIDPayer Is Not :AccID And TransType <> :Transfer
@@ -41,7 +41,7 @@ Select T1.TransId, T1.TransTitle, T1.TransDate, T1.crAmount, T1.DbAmount, T1.Rem
          Where AccIDPayer = :AccID And TransType = :Transfer
            And TransDate Between :DateFrom And :DateTo
         Union All
-        Select TransId, TransTitle, TransDate, IsAuto, 0, TransAmount, %2,
+        Select TransId, TransTitle, TransDate, IsAuto, 0, %3, %2,
                AccIDPayer, AccIdReceiver, BudgetID, GrpCode, TransType, 1
           From Transactions
          Where AccIdReceiver = :AccID And TransType = :Transfer
@@ -51,8 +51,9 @@ Select T1.TransId, T1.TransTitle, T1.TransDate, T1.crAmount, T1.DbAmount, T1.Rem
   Left Outer Join "Groups" G On G.GrpCode = T1.GrpCode
   Left Outer Join "Groups" B On B.GrpCode = T1.BudgetID
  Order By T1.TransDate, T1.TransId, T1.Side)")
-            .arg(BalanceRule::signedAmountSql(BalanceRule::Side::Payer, QStringLiteral("TransAmount")),
-                 BalanceRule::signedAmountSql(BalanceRule::Side::Receiver, QStringLiteral("TransAmount")));
+                                   .arg(BalanceRule::signedSideAmountSql(BalanceRule::Side::Payer),
+                                        BalanceRule::signedSideAmountSql(BalanceRule::Side::Receiver),
+                                        BalanceRule::sideAmountSql(BalanceRule::Side::Receiver));
     return sql;
 }
 

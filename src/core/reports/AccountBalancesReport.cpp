@@ -15,17 +15,19 @@ Result load(Database &db, const QString &dateFrom, const QString &dateTo)
     // apart, which a plain Union would merge into one.
     static const QString sql = QStringLiteral(R"(
 Select P.PayeeID, P.Name, Sum(T.DbSum), Sum(T.CrSum)
-  From (Select %1 As AccID, TransAmount As DbSum, 0 As CrSum
+  From (Select %1 As AccID, %4 As DbSum, 0 As CrSum
           From Transactions
          Where %1 <> '' And TransDate Between :DateFrom And :DateTo
         Union All
-        Select %2, 0, TransAmount
+        Select %2, 0, %3
           From Transactions
          Where %2 <> '' And TransDate Between :DateFrom And :DateTo) T
   Join Payees P On P.PayeeID = T.AccID
  Group By P.PayeeID, P.Name)")
                                    .arg(BalanceRule::accountColumn(BalanceRule::Side::Payer),
-                                        BalanceRule::accountColumn(BalanceRule::Side::Receiver));
+                                        BalanceRule::accountColumn(BalanceRule::Side::Receiver),
+                                        BalanceRule::sideAmountSql(BalanceRule::Side::Receiver),
+                                        BalanceRule::sideAmountSql(BalanceRule::Side::Payer));
     QSqlQuery query = db.exec(
         sql, QVariantMap{{QStringLiteral(":DateFrom"), dateFrom}, {QStringLiteral(":DateTo"), dateTo}});
     Result result;

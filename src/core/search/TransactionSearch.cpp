@@ -1,5 +1,6 @@
 #include "core/search/TransactionSearch.h"
 
+#include "core/BalanceRule.h"
 #include "core/SearchKey.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -119,7 +120,7 @@ TransactionSearchResult TransactionSearch::run(Database &db, const TransactionSe
     const QString where = whereClause(db, criteria, values);
     QSqlQuery query = db.exec(
         QStringLiteral(R"(SELECT T.TransId, T.TransDate, T.AccIDPayer, T.AccIdReceiver, P.Name, R.Name,
-       T.GrpCode, G.GrpTitle, T.TransAmount, T.TransTitle, T.TransType
+       T.GrpCode, G.GrpTitle, T.TransAmount, T.TransTitle, T.TransType, T.TransAmount2
   FROM Transactions T
   LEFT JOIN Payees P ON P.PayeeID = T.AccIDPayer
   LEFT JOIN Payees R ON R.PayeeID = T.AccIdReceiver
@@ -137,7 +138,14 @@ TransactionSearchResult TransactionSearch::run(Database &db, const TransactionSe
         row.receiverName = query.value(5).toString();
         row.groupCode = sqlValueText(query.value(6));
         row.groupTitle = query.value(7).toString();
-        row.amount = query.value(8).toDouble();
+        if (!query.value(11).isNull())
+            row.receivedAmount = query.value(11).toDouble();
+        const bool receiverSide = !criteria.accountIds.isEmpty() &&
+                                  criteria.accountIds.contains(row.receiverId) &&
+                                  !criteria.accountIds.contains(row.payerId);
+        row.amount =
+            BalanceRule::sideAmount(receiverSide ? BalanceRule::Side::Receiver : BalanceRule::Side::Payer,
+                                    query.value(8).toDouble(), row.receivedAmount);
         row.title = query.value(9).toString();
         row.type = TransactionTypeCode::read(query.value(10));
         if (row.type == TransactionType::Payment)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // One transaction a search found, with the names a results grid shows beside the ids.
 struct FoundTransaction
 {
@@ -16,7 +18,11 @@ struct FoundTransaction
     QString receiverName;
     QString groupCode;
     QString groupTitle;
+    // The payer's amount, in its unit; the receiver's own amount (BalanceRule::sideAmount) when the
+    // search names accounts and only the receiver is among them.
     double amount = 0;
+    // What reached the receiver when the two sides differ in unit (TransAmount2).
+    std::optional<double> receivedAmount;
     QString title;
     TransactionType type = TransactionType::Payment;
 };

@@ -27,7 +27,7 @@ double unmatchedOfDay(Database &db, const QString &accountId, const QString &dat
                       const QSet<QString> &matched)
 {
     QSqlQuery query =
-        db.exec(QStringLiteral("SELECT TransId, TransAmount, AccIDPayer, AccIdReceiver "
+        db.exec(QStringLiteral("SELECT TransId, TransAmount, AccIDPayer, AccIdReceiver, TransAmount2 "
                                "FROM Transactions WHERE TransDate = :Date "
                                "AND (AccIDPayer = :AccID OR AccIdReceiver = :AccID)"),
                 QVariantMap{{QStringLiteral("Date"), date}, {QStringLiteral("AccID"), sqlId(accountId)}});
@@ -36,10 +36,12 @@ double unmatchedOfDay(Database &db, const QString &accountId, const QString &dat
         if (matched.contains(sqlValueText(query.value(0))))
             continue;
         const double amount = query.value(1).toDouble();
+        const std::optional<double> received =
+            query.value(4).isNull() ? std::nullopt : std::optional<double>(query.value(4).toDouble());
         if (sqlValueText(query.value(2)) == accountId)
-            sum += BalanceRule::signedAmount(BalanceRule::Side::Payer, amount);
+            sum += BalanceRule::signedSideAmount(BalanceRule::Side::Payer, amount, received);
         if (sqlValueText(query.value(3)) == accountId)
-            sum += BalanceRule::signedAmount(BalanceRule::Side::Receiver, amount);
+            sum += BalanceRule::signedSideAmount(BalanceRule::Side::Receiver, amount, received);
     }
     return sum;
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The longest description of a transaction.
 inline constexpr int TransactionTitleMaxLength = 3000;
 
@@ -14,7 +16,11 @@ struct TransactionInput
 {
     TransactionType type = TransactionType::Payment;
     QString date;
+    // What left the payer, in the payer's unit (the receiver's unit when there is no payer).
     double amount = 0;
+    // What reached the receiver, in the receiver's unit: needed when the two accounts differ in
+    // unit (5,800,000,000 rials for 100 dollars), ignored and stored as NULL when they agree.
+    std::optional<double> receivedAmount;
     QString title;
     QString payerId;
     QString receiverId;

@@ -12,7 +12,9 @@ class Database;
 
 // Reading and writing transactions: one row of Transactions each, the hand-written rows of the
 // ledger and the automatic rows of the cheque and loan windows alike. Every writer first runs
-// TransactionValidation::validate and throws WriteRefused for input it refuses;
+// TransactionValidation::validate against the units of the two accounts and throws WriteRefused
+// for input it refuses (a transfer between units without the received amount among them); the
+// received amount is stored only between accounts of different units, NULL otherwise;
 // empty ids are stored as NULL (sqlId). A writer works in its own database transaction or, when
 // the caller has one open (a cheque's pass is several statements), inside the caller's through a
 // savepoint; a failed statement throws DbError and leaves the table as it was.
@@ -41,10 +43,10 @@ QStringList insertMany(Database &db, const QList<TransactionInput> &inputs);
 // database when transId is empty, and returns its TransId. A key already taken throws DbError.
 QString insertAutomatic(Database &db, const TransactionInput &input, const QString &transId = {});
 
-// Rewrites the ten columns the dialog edits; IsAuto and BudgetID stay as they were. An opening
-// balance or an automatic row is refused (WriteRefused with OpeningBalanceEditRefusalMessage or
-// AutomaticEditRefusalMessage, KeptTransactions.h) and stays as it was. A TransId that no longer
-// exists throws DbError with MissingTransactionMessage.
+// Rewrites the eleven columns the dialog edits (the received amount among them); IsAuto and BudgetID stay as
+// they were. An opening balance or an automatic row is refused (WriteRefused with
+// OpeningBalanceEditRefusalMessage or AutomaticEditRefusalMessage, KeptTransactions.h) and stays as it was. A
+// TransId that no longer exists throws DbError with MissingTransactionMessage.
 void update(Database &db, const QString &transId, const TransactionInput &input);
 
 } // namespace TransactionStore

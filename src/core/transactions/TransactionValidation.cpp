@@ -1,10 +1,12 @@
 #include "core/transactions/TransactionValidation.h"
 
 #include "core/WriteChecks.h"
+#include "core/units/UnitAmount.h"
+#include "core/units/UnitStore.h"
 
 namespace TransactionValidation {
 
-ValidationResult validate(const TransactionInput &input)
+ValidationResult validate(const TransactionInput &input, const SideUnits &units)
 {
     const bool transfer = input.type == TransactionType::Transfer;
     if ((input.type == TransactionType::Payment || transfer) && input.payerId.isEmpty())
@@ -21,9 +23,34 @@ ValidationResult validate(const TransactionInput &input)
     // Money is never negative: the side of the account decides whether it adds or subtracts.
     if (!(input.amount > 0))
         return ValidationResult::failure(AmountField, AmountMissingMessage);
-    if (const ValidationResult amount = WriteChecks::checkAmount(input.amount, AmountField); !amount.ok())
+    const Unit &amountUnit = input.payerId.isEmpty() ? units.receiver : units.payer;
+    if (const ValidationResult amount = UnitAmount::check(input.amount, amountUnit, AmountField);
+        !amount.ok())
         return amount;
+    if (!input.payerId.isEmpty() && !input.receiverId.isEmpty() && units.differ()) {
+        if (!input.receivedAmount || !(*input.receivedAmount > 0))
+            return ValidationResult::failure(ReceivedAmountField, ReceivedAmountMissingMessage);
+        if (const ValidationResult received =
+                UnitAmount::check(*input.receivedAmount, units.receiver, ReceivedAmountField);
+            !received.ok())
+            return received;
+    }
     return WriteChecks::checkLength(input.title, TransactionTitleMaxLength, TitleField, TitleSubject);
+}
+
+SideUnits sideUnits(Database &db, const TransactionInput &input)
+{
+    SideUnits units;
+    if (!input.payerId.isEmpty())
+        units.payer = UnitStore::ofAccount(db, input.payerId);
+    if (!input.receiverId.isEmpty())
+        units.receiver = UnitStore::ofAccount(db, input.receiverId);
+    return units;
+}
+
+ValidationResult validate(Database &db, const TransactionInput &input)
+{
+    return validate(input, sideUnits(db, input));
 }
 
 } // namespace TransactionValidation

@@ -95,7 +95,8 @@ inline QVariant ruledValue(const RestoreRowRules::Rule &rule, const Column &colu
                                 QStringLiteral("1390/01/01"), QStringLiteral("1404/06/31")};
         return dates.at((row + c) % dates.size());
     }
-    case Kind::WholeAmount: {
+    case Kind::WholeAmount:
+    case Kind::UnitAmount: {
         const QList<double> amounts{1250000.0, 999999999999999.0, 0.0, 1.0};
         return amounts.at((row + c) % amounts.size());
     }

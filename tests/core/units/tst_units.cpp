@@ -1,6 +1,8 @@
 #include "TestEnv.h"
+#include "core/WriteChecks.h"
 #include "core/WriteRefused.h"
 #include "core/backup/DatabaseRestore.h"
+#include "core/backup/RestoreRefused.h"
 #include "core/backup/StatementWriter.h"
 #include "core/units/AccountUnit.h"
 #include "core/units/UnitAmount.h"
@@ -262,6 +264,10 @@ void TestUnits::backupCarriesUnits()
     m_db->exec(QStringLiteral("INSERT INTO Transactions (TransId, TransDate, TransAmount, TransAmount2, "
                               "AccIDPayer, AccIdReceiver, TransType) VALUES (1, '1403/01/01', 70000000, 2.5, "
                               "1, 2, '2')"));
+    // Spent from the gold: a fraction, which only an account of a unit with decimals may hold.
+    m_db->exec(
+        QStringLiteral("INSERT INTO Transactions (TransId, TransDate, TransAmount, AccIDPayer, TransType) "
+                       "VALUES (2, '1403/01/02', 0.125, 2, '0')"));
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     StatementWriter::write(*m_db, file);
@@ -276,10 +282,26 @@ void TestUnits::backupCarriesUnits()
     QCOMPARE(UnitStore::ofAccount(restored, QStringLiteral("2")).decimals, 3);
     QCOMPARE(UnitPrices::priceOn(restored, gram, QStringLiteral("1403/05/05")),
              std::optional<double>(35000000.5));
-    QSqlQuery row = restored.exec(QStringLiteral("SELECT TransAmount, TransAmount2 FROM Transactions"));
+    QSqlQuery row =
+        restored.exec(QStringLiteral("SELECT TransAmount, TransAmount2 FROM Transactions ORDER BY TransId"));
     QVERIFY(row.next());
     QCOMPARE(row.value(0).toDouble(), 70000000.0);
     QCOMPARE(row.value(1).toDouble(), 2.5);
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0).toDouble(), 0.125);
+    row.finish();
+
+    // The same fraction paid by the rial account is refused.
+    m_db->exec(QStringLiteral("UPDATE Transactions SET AccIDPayer = 1 WHERE TransId = 2"));
+    QBuffer refused;
+    refused.open(QIODevice::WriteOnly);
+    StatementWriter::write(*m_db, refused);
+    try {
+        DatabaseRestore::replay(restored, refused.data());
+        QFAIL("a fraction of a rial was restored");
+    } catch (const RestoreRefused &refusal) {
+        QVERIFY2(refusal.message().contains(WriteChecks::AmountNotWholeMessage), refusal.what());
+    }
 }
 
 void TestUnits::olderArchiveRestoresInRials()
