@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/overview/OverviewKind.h"
+#include "core/units/Unit.h"
 
 #include <QList>
 #include <QString>
@@ -14,16 +15,21 @@ struct OverviewAccount
     QString accountId;
     QString name;
     OverviewKind kind = OverviewKind::Settled;
-    double balance = 0;
+    double balance = 0; // in the account's unit
+    Unit unit;
+    // The balance in rials at the unit's price on the day; none when the unit has no price yet.
+    std::optional<double> valueRials;
 };
 
 // What the family stands at: every account (in Persian name order), the total of each kind and
-// the net, the sum of every balance.
+// the net, the sum of every balance, all in rials (an account of another unit at its price on the
+// day; one without a price is left out of them and priceMissing says so).
 struct OverviewStanding
 {
     QList<OverviewAccount> accounts;
     std::array<double, OverviewKinds::Count> totals{};
     double net = 0;
+    bool priceMissing = false;
 
     double total(OverviewKind kind) const { return totals.at(size_t(kind)); }
 };

@@ -2,6 +2,8 @@
 
 #include "core/AccountBalance.h"
 #include "core/reference/Accounts.h"
+#include "core/units/UnitStore.h"
+#include "core/worth/NetWorth.h"
 
 namespace Overview {
 
@@ -14,8 +16,14 @@ OverviewStanding standing(Database &db, const QString &date)
         account.name = row.name;
         account.balance = accountBalanceAtEndOf(db, row.payeeId, date);
         account.kind = OverviewKinds::of(row.accType, account.balance);
-        result.totals[size_t(account.kind)] += account.balance;
-        result.net += account.balance;
+        account.unit = UnitStore::ofAccount(db, row.payeeId);
+        account.valueRials = NetWorth::rialValue(db, account.unit, account.balance, date);
+        if (account.valueRials) {
+            result.totals[size_t(account.kind)] += *account.valueRials;
+            result.net += *account.valueRials;
+        } else {
+            result.priceMissing = true;
+        }
         result.accounts << account;
     }
     return result;
