@@ -24,7 +24,10 @@ QColor netWorthMissingColor()
 QChart *buildNetWorthChart(const QList<NetWorthBar> &months, const QString &unitName)
 {
     QChart *chart = ChartLook::createChart({});
-    auto *bars = new QBarSet(QStringLiteral("دارایی خالص به %1 (* نرخ ناقص)").arg(unitName));
+    const bool anyMissing = std::any_of(months.cbegin(), months.cend(),
+                                        [](const NetWorthBar &month) { return month.priceMissing; });
+    auto *bars = new QBarSet(QStringLiteral("دارایی خالص به %1").arg(unitName) +
+                             (anyMissing ? QStringLiteral(" (* نرخ ناقص)") : QString()));
     bars->setColor(ChartLook::BalanceColor);
     // Qt draws a selected bar in its own colour: the months counted without every price.
     bars->setSelectedColor(netWorthMissingColor());

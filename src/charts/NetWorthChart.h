@@ -19,8 +19,8 @@ struct NetWorthBar
 
 // The household's net worth month by month, one bar per month, the first at the right, each
 // bar's value over it, in the unit the caller names in the legend. A month counted without
-// every price (or not at all) is drawn in grey and its caption starred, and the legend says what
-// the star means. The caller owns the chart.
+// every price (or not at all) is drawn in grey and its caption starred, and then the legend says
+// what the star means. The caller owns the chart.
 QChart *buildNetWorthChart(const QList<NetWorthBar> &months, const QString &unitName);
 
 // The grey of a month with a price missing.
