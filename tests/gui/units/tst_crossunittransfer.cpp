@@ -10,6 +10,7 @@
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/ledger/TransactionDialog.h"
+#include "reports/ReportRequest.h"
 #include "ui/AccountPicker.h"
 #include "ui/EntryEdit.h"
 #include "ui/RowView.h"
@@ -57,6 +58,7 @@ private slots:
     void transferStoresBothAmountsAndEachLedgerCountsItsOwn();
     void missingSecondAmountIsRefusedOnItsBox();
     void missingPriceIsSaid();
+    void statementCountsInTheAccountsUnit();
 
 private:
     std::unique_ptr<TransactionDialog> openTransfer();
@@ -214,6 +216,36 @@ void TestCrossUnitTransfer::missingPriceIsSaid()
     QCOMPARE(MessageDlgRtlSeam::shownTexts(),
              QStringList{u"نرخ «دلار» در تاریخ 1403/04/30 یا پیش از آن ثبت نشده است."_s});
     QCOMPARE(namedChild<EntryEdit>(dialog.get(), "edtTransAmount2")->text(), QString());
+}
+
+void TestCrossUnitTransfer::statementCountsInTheAccountsUnit()
+{
+    Database &db = m_fixture->db;
+    TransactionInput input;
+    input.type = TransactionType::Transfer;
+    input.date = TransferDate;
+    input.amount = 58000000;
+    input.receivedAmount = 99.5;
+    input.title = u"خرید دلار"_s;
+    input.payerId = m_bank;
+    input.receiverId = m_dollars;
+    TransactionStore::insert(db, input);
+
+    const PreparedReport dollars =
+        prepareReport(db, {ReportKind::AccountStatement, m_dollars, u"1403/05/01"_s, u"1403/05/31"_s}, {});
+    QVERIFY(!dollars.empty);
+    QCOMPARE(dollars.definition.header.conditionValue, u"صندوق ارزی (دلار)"_s);
+    const QStringList row = dollars.definition.groups.value(0).rows.value(0);
+    // Paid, received, balance: the 99.5 dollars in.
+    QCOMPARE(row.mid(5), (QStringList{QString(), u"99.50"_s, u"99.50"_s}));
+    QCOMPARE(dollars.definition.summary.value(2).text, u"99.50"_s);
+
+    // The bank's statement stays in rials.
+    const PreparedReport bank =
+        prepareReport(db, {ReportKind::AccountStatement, m_bank, u"1403/05/01"_s, u"1403/05/31"_s}, {});
+    QCOMPARE(bank.definition.header.conditionValue, u"بانک"_s);
+    // Its opening balance first, then the transfer.
+    QCOMPARE(bank.definition.groups.value(0).rows.value(1).value(5), u"58,000,000"_s);
 }
 
 QTEST_MAIN(TestCrossUnitTransfer)
