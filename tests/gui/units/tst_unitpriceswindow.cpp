@@ -10,10 +10,13 @@
 #include "ui/RowView.h"
 #include "ui/SolarDateEdit.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -156,7 +159,21 @@ void TestUnitPricesWindow::importThroughTheFileDialog()
     choosing.whenModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
-        dialog->selectFile(path);
+        // The user goes to the folder first; until its list shows the folder's files the
+        // dialog still has the folder itself selected, which would win over a typed name.
+        const QString folder = QFileInfo(path).absolutePath();
+        dialog->setDirectory(folder);
+        auto *list = dialog->findChild<QAbstractItemView *>(u"listView"_s);
+        QVERIFY(list);
+        QTRY_COMPARE(list->rootIndex().data(QFileSystemModel::FilePathRole).toString(), folder);
+        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
+        auto *nameBox = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(nameBox);
+        nameBox->clear();
+        typeText(nameBox, QFileInfo(path).fileName());
+        // While the dialog settles it may mark an entry of its list; the user would click into
+        // the empty part of the list to drop it, and so does the test.
+        QTRY_VERIFY((list->clearSelection(), dialog->selectedFiles() == QStringList{path}));
         MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
         QMetaObject::invokeMethod(dialog, "accept");
     });
