@@ -2,6 +2,7 @@
 
 #include "core/GroupPath.h"
 #include "core/reference/Groups.h"
+#include "core/units/RialAmount.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -66,13 +67,31 @@ QString lastDay(const QString &year)
 QHash<QString, double> usedAmounts(Database &db, const QString &year)
 {
     QHash<QString, double> used;
-    QSqlQuery query = db.exec(QStringLiteral("Select GrpCode, Sum(TransAmount) From Transactions "
-                                             "Where TransDate Between ? And ? And GrpCode Is Not Null "
-                                             "Group By GrpCode"),
+    const QString amount = RialAmount::anyAccountInAUnit(db) ? RialAmount::sql(QStringLiteral("T"))
+                                                             : QStringLiteral("T.TransAmount");
+    QSqlQuery query = db.exec(QStringLiteral("Select T.GrpCode, Sum(%1) From Transactions T "
+                                             "Where T.TransDate Between ? And ? And T.GrpCode Is Not Null "
+                                             "Group By T.GrpCode")
+                                  .arg(amount),
                               {firstDay(year), lastDay(year)});
     while (query.next())
         used.insert(query.value(0).toString(), query.value(1).toDouble());
     return used;
+}
+
+QString pricesNote(Database &db, const QString &year)
+{
+    if (!RialAmount::anyAccountInAUnit(db))
+        return {};
+    const QString priced = RialAmount::pricedSql(QStringLiteral("T"));
+    QSqlQuery query = db.exec(
+        QStringLiteral("Select Total(%1 And %2 Is Not Null), Total(%1 And %2 Is Null) From Transactions T "
+                       "Where T.TransDate Between ? And ? And T.GrpCode Is Not Null")
+            .arg(priced, RialAmount::sql(QStringLiteral("T"))),
+        {firstDay(year), lastDay(year)});
+    if (!query.next())
+        return {};
+    return RialAmount::note(qint64(query.value(0).toDouble()), qint64(query.value(1).toDouble()));
 }
 
 QList<BudgetRow> load(Database &db, const QString &bgyId, const QString &year)

@@ -17,9 +17,15 @@ namespace BudgetSheet {
 QString firstDay(const QString &year);
 QString lastDay(const QString &year);
 
-// The sum of TransAmount of the year's transactions per GrpCode, whatever their type; groups
-// without transactions are absent. One grouped query over the date index.
+// The sum of the year's transactions per GrpCode in rials, whatever their type; groups without
+// transactions are absent. One grouped query over the date index. An amount of an account in
+// another unit counts at the unit's price on its date (RialAmount.h); one without a price there
+// counts nothing.
 QHash<QString, double> usedAmounts(Database &db, const QString &year);
+
+// The line the sheet shows when it priced amounts of other units (RialAmount::note); empty
+// when every amount of the year was in rials.
+QString pricesNote(Database &db, const QString &year);
 
 // The rows of the budget year bgyId, whose year is `year` (four digits).
 QList<BudgetRow> load(Database &db, const QString &bgyId, const QString &year);

@@ -5,7 +5,11 @@
 #include "core/NameOrder.h"
 #include "core/SearchKey.h"
 #include "core/WriteChecks.h"
+#include "core/WriteRefused.h"
 #include "core/transactions/TransactionType.h"
+#include "core/units/AccountUnit.h"
+#include "core/units/UnitAmount.h"
+#include "core/units/UnitStore.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -78,6 +82,29 @@ QString linkedTransId(Database &db, const QString &payeeId)
 {
     return selectScalar(db, QStringLiteral("PayeeTrans"), QStringLiteral("TransId"),
                         QStringLiteral("PayeeId = ?"), {sqlId(payeeId)});
+}
+
+// Gives the account the unit the input names, when it names one: it must exist and, unless it is
+// the account's unit already, the account must have no transaction but its opening balance
+// (rewritten in the same step). The opening amount is then checked against the decimals of the
+// unit as stored.
+void applyUnit(Database &db, const QString &payeeId, const AccountInput &input, const QString &openingTransId)
+{
+    Unit unit = UnitStore::ofAccount(db, payeeId);
+    if (input.unit && input.unit->id != unit.id) {
+        const std::optional<Unit> chosen = UnitStore::find(db, input.unit->id);
+        if (!chosen)
+            throw WriteRefused({UnitField, UnitStore::MissingUnitMessage});
+        QSqlQuery other = db.exec(QStringLiteral("SELECT 1 FROM Transactions WHERE (AccIDPayer = ? OR "
+                                                 "AccIdReceiver = ?) AND TransId IS NOT ? LIMIT 1"),
+                                  {sqlId(payeeId), sqlId(payeeId), sqlId(openingTransId)});
+        if (other.next())
+            throw WriteRefused({UnitField, AccountUnit::HasTransactionsMessage});
+        db.exec(QStringLiteral("UPDATE Payees SET UnitId = ? WHERE PayeeID = ?"),
+                {chosen->id == RialUnitId ? QVariant() : QVariant(chosen->id), sqlId(payeeId)});
+        unit = *chosen;
+    }
+    WriteChecks::enforce(UnitAmount::check(input.openingAmount, unit, OpeningAmountField));
 }
 
 } // namespace
@@ -168,7 +195,8 @@ ValidationResult validate(const AccountInput &input, const QString &openingDate)
          {WriteChecks::checkLength(input.name, NameMaxLength, NameField,
                                    QStringLiteral("عنوان طرف‌حساب")),
           WriteChecks::checkLength(input.desc, DescMaxLength, DescField, QStringLiteral("توضیحات")),
-          WriteChecks::checkAmount(input.openingAmount, OpeningAmountField)}) {
+          input.unit ? UnitAmount::check(input.openingAmount, *input.unit, OpeningAmountField)
+                     : WriteChecks::checkAmount(input.openingAmount, OpeningAmountField)}) {
         if (!result.ok())
             return result;
     }
@@ -187,6 +215,7 @@ QString insertAccount(Database &db, const AccountInput &input, const QString &op
     const QString payeeId = nextId(db, QStringLiteral("Payees"), QStringLiteral("PayeeId"), 1);
     db.exec(QStringLiteral(R"(INSERT INTO Payees (PayeeID, Name, "Desc", AccType) VALUES (?, ?, ?, ?))"),
             {sqlId(payeeId), input.name, input.desc, QString::number(input.accType)});
+    applyUnit(db, payeeId, input, {});
     if (input.openingAmount != 0)
         insertOpeningBalance(db, payeeId, input, openingDate);
     transaction.commit();
@@ -201,6 +230,7 @@ void updateAccount(Database &db, const QString &payeeId, const AccountInput &inp
     db.exec(QStringLiteral(R"(UPDATE Payees SET Name = ?, "Desc" = ?, AccType = ? WHERE PayeeID = ?)"),
             {input.name, input.desc, QString::number(input.accType), sqlId(payeeId)});
     const QString transId = linkedTransId(db, payeeId);
+    applyUnit(db, payeeId, input, transId);
     if (input.openingAmount == 0)
         removeOpeningBalance(db, payeeId);
     else if (transId.isEmpty())

@@ -3,10 +3,13 @@
 #include "core/NameOrder.h"
 #include "core/ValidationResult.h"
 #include "core/reference/References.h"
+#include "core/units/Unit.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class Database;
 
@@ -38,6 +41,7 @@ inline const QString NameField = QStringLiteral("Name");
 inline const QString DescField = QStringLiteral("Desc");
 inline const QString OpeningAmountField = QStringLiteral("Remain");
 inline const QString OpeningDateField = QStringLiteral("RemainDate");
+inline const QString UnitField = QStringLiteral("UnitId");
 
 inline const QString NegativeOpeningAmountMessage = QStringLiteral(
     "مبلغ مانده از قبل نمی‌تواند منفی باشد؛ منفی بودن آن را از نوع مانده انتخاب کنید.");
@@ -55,9 +59,14 @@ struct AccountInput
     QString name;
     QString desc;
     int accType = 0;
-    // The opening balance as a whole number of rials of up to 15 digits; 0 means none.
+    // The opening balance in the account's unit (whole rials for a rial account) of up to 15
+    // digits; 0 means none.
     double openingAmount = 0;
     bool openingNegative = false;
+    // The unit the account counts in, as the editor chose it; nothing keeps the account's own
+    // (the rial for a new one). Another unit is taken only while the account has no transaction
+    // but its opening balance (AccountUnit.h).
+    std::optional<Unit> unit = {};
 };
 
 struct OpeningBalance
@@ -80,7 +89,8 @@ AccountRow account(Database &db, const QString &payeeId);
 OpeningBalance openingBalance(Database &db, const QString &payeeId);
 
 // Checks in the editor's order: the name and its length, the length of the description, the
-// opening amount (whole, at most 15 digits) and, when one is given with an amount, the opening
+// opening amount (at most 15 digits, with no more decimals than the input's unit has, whole
+// without one) and, when one is given with an amount, the opening
 // balance's date (a stored date text).
 ValidationResult validate(const AccountInput &input, const QString &openingDate = QString());
 

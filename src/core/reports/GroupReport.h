@@ -9,7 +9,8 @@ class Database;
 // tree: each top-level group, then its sub-groups, by code. A group is known by its code, so two
 // sub-groups with the same title under different parents stay two groups.
 //
-// Each row carries the amount the report adds up: a payment of an expense group, a receipt of
+// Each row carries the amount the report adds up, in rials (an amount of another unit at its
+// price on its date, nothing without one): a payment of an expense group, a receipt of
 // an income group, and a transfer that carries a group of the kind once, with its amount. A row
 // that would add nothing (an income carrying an expense group, or the other side of such a
 // transfer) is not listed. A transaction without a group is never in the report.
@@ -49,6 +50,9 @@ struct Result
 {
     QList<Section> sections;
     double total = 0;
+    // Said under the report when it counted amounts of other units at their prices
+    // (RialAmount::note); empty when every amount was in rials.
+    QString pricesNote;
 
     bool isEmpty() const { return sections.isEmpty(); }
 };

@@ -10,6 +10,8 @@ struct Unit
     QString name;
     QString symbol;
     int decimals = 0;
+
+    bool operator==(const Unit &other) const = default;
 };
 
 inline constexpr qint64 RialUnitId = 0;

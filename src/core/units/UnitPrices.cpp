@@ -6,6 +6,7 @@
 #include "core/InputFile.h"
 #include "core/WriteChecks.h"
 #include "core/WriteRefused.h"
+#include "core/units/UnitAmount.h"
 #include "core/units/UnitStore.h"
 #include "db/Database.h"
 
@@ -119,6 +120,18 @@ std::optional<double> priceOn(Database &db, qint64 unitId, const QString &date)
     if (!query.next())
         return std::nullopt;
     return query.value(0).toDouble();
+}
+
+std::optional<double> convert(Database &db, double amount, qint64 fromUnitId, qint64 toUnitId,
+                              const QString &date)
+{
+    const std::optional<Unit> to = UnitStore::find(db, toUnitId);
+    const std::optional<double> fromPrice = priceOn(db, fromUnitId, date);
+    const std::optional<double> toPrice = priceOn(db, toUnitId, date);
+    if (!to || !UnitStore::find(db, fromUnitId) || !fromPrice || !toPrice || !(*fromPrice > 0) ||
+        !(*toPrice > 0))
+        return std::nullopt;
+    return UnitAmount::rounded(amount * *fromPrice / *toPrice, to->decimals);
 }
 
 int importCsv(Database &db, qint64 unitId, const QString &path)

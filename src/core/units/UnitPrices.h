@@ -33,6 +33,12 @@ void remove(Database &db, qint64 unitId, const QString &date);
 // The latest price at or before date; the rial is always 1; nothing before the first price.
 std::optional<double> priceOn(Database &db, qint64 unitId, const QString &date);
 
+// An amount of one unit in another at their prices on the date (the rial's is 1), rounded to the
+// target unit's decimals: what a transfer between the two would bring at the day's rate, for the
+// dialog to offer. Nothing when either unit lacks a price or is unknown.
+std::optional<double> convert(Database &db, double amount, qint64 fromUnitId, qint64 toUnitId,
+                              const QString &date);
+
 // Reads a file of "date,price" rows (UTF-8; Persian or Latin digits; a first line that is not a
 // date is taken for a header; blank lines skipped) and sets every price in one step. Any bad line
 // refuses the whole file (WriteRefused naming the line numbers and what is wrong) and nothing is

@@ -39,6 +39,12 @@ void checkUnit(Database &db, const QString &name, const QString &symbol, int dec
         refuse(UnitStore::NameField, UnitStore::DuplicateNameMessage);
 }
 
+bool inUse(Database &db, qint64 id)
+{
+    QSqlQuery used = db.exec(QStringLiteral("SELECT 1 FROM Payees WHERE UnitId = ? LIMIT 1"), {id});
+    return used.next();
+}
+
 } // namespace
 
 namespace UnitStore {
@@ -103,9 +109,12 @@ void update(Database &db, const Unit &unit)
     const QString name = unit.name.trimmed();
     const QString symbol = unit.symbol.trimmed();
     DbTransaction transaction(db, QStringLiteral("ویرایش واحد «%1»").arg(name));
-    if (!find(db, unit.id))
+    const std::optional<Unit> stored = find(db, unit.id);
+    if (!stored)
         refuse(NameField, MissingUnitMessage);
     checkUnit(db, name, symbol, unit.decimals, unit.id);
+    if (unit.decimals < stored->decimals && inUse(db, unit.id))
+        refuse(DecimalsField, FewerDecimalsMessage);
     db.exec(QStringLiteral("UPDATE Units SET Name = ?, Symbol = ?, Decimals = ? WHERE UnitId = ?"),
             {name, symbol, unit.decimals, unit.id});
     transaction.commit();
@@ -119,8 +128,7 @@ void remove(Database &db, qint64 id)
     if (!unit)
         return;
     DbTransaction transaction(db, QStringLiteral("حذف واحد «%1»").arg(unit->name));
-    QSqlQuery used = db.exec(QStringLiteral("SELECT 1 FROM Payees WHERE UnitId = ? LIMIT 1"), {id});
-    if (used.next())
+    if (inUse(db, id))
         refuse(NameField, UnitInUseMessage);
     db.exec(QStringLiteral("DELETE FROM UnitPrices WHERE UnitId = ?"), {id});
     db.exec(QStringLiteral("DELETE FROM Units WHERE UnitId = ?"), {id});

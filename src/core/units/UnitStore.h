@@ -32,6 +32,8 @@ inline const QString RialFixedMessage =
 inline const QString UnitInUseMessage =
     QStringLiteral("این واحد را حسابی به کار می‌برد و حذف نمی‌شود.");
 inline const QString MissingUnitMessage = QStringLiteral("این واحد دیگر وجود ندارد.");
+inline const QString FewerDecimalsMessage = QStringLiteral(
+    "این واحد را حسابی به کار می‌برد؛ رقم‌های اعشار آن کم نمی‌شود تا مبلغ‌های ثبت‌شده همان بمانند.");
 
 // The rial first, then the others in Persian name order.
 QList<Unit> all(Database &db);

@@ -1,9 +1,11 @@
 #include "TestEnv.h"
+#include "core/AccountBalance.h"
 #include "core/WriteChecks.h"
 #include "core/WriteRefused.h"
 #include "core/backup/DatabaseRestore.h"
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/StatementWriter.h"
+#include "core/reference/Accounts.h"
 #include "core/units/AccountUnit.h"
 #include "core/units/UnitAmount.h"
 #include "core/units/UnitPrices.h"
@@ -25,11 +27,13 @@ private slots:
     void init();
     void cleanup();
     void rialFirstThenPersianOrder();
+    void editAndRemove();
     void refusals_data();
     void refusals();
     void priceOnIsTheLatestAtOrBefore();
     void importTakesTheWholeFileOrNothing();
     void accountUnitOnlyBeforeTransactions();
+    void accountEditorChoosesTheUnit();
     void amountText_data();
     void amountText();
     void backupCarriesUnits();
@@ -80,6 +84,25 @@ void TestUnits::rialFirstThenPersianOrder()
     QCOMPARE(stored->decimals, 2);
 }
 
+void TestUnits::editAndRemove()
+{
+    addAccount(1, QStringLiteral("صندوق دلار"));
+    AccountUnit::setAccountUnit(*m_db, QStringLiteral("1"), dollar());
+    // A unit in use may take more decimals and another name.
+    UnitStore::update(*m_db, {dollar(), QStringLiteral("دلار آمریکا"), QStringLiteral("USD"), 3});
+    QCOMPARE(UnitStore::ofAccount(*m_db, QStringLiteral("1")).name, QStringLiteral("دلار آمریکا"));
+    QCOMPARE(UnitStore::ofAccount(*m_db, QStringLiteral("1")).decimals, 3);
+    // One nobody uses may take fewer, and goes with its prices.
+    const qint64 coin = UnitStore::add(*m_db, QStringLiteral("سکه"), QStringLiteral("سکه"), 2);
+    UnitStore::update(*m_db, {coin, QStringLiteral("سکه"), QStringLiteral("سکه"), 0});
+    UnitPrices::set(*m_db, coin, QStringLiteral("1403/01/01"), 300000000);
+    UnitStore::remove(*m_db, coin);
+    QVERIFY(!UnitStore::find(*m_db, coin));
+    QSqlQuery prices = m_db->exec(QStringLiteral("SELECT Count(*) FROM UnitPrices WHERE UnitId = ?"), {coin});
+    QVERIFY(prices.next());
+    QCOMPARE(prices.value(0).toInt(), 0);
+}
+
 void TestUnits::refusals_data()
 {
     QTest::addColumn<int>("action");
@@ -94,6 +117,7 @@ void TestUnits::refusals_data()
     QTest::newRow("rename onto another") << 7 << UnitStore::DuplicateNameMessage;
     QTest::newRow("zero price") << 8 << UnitPrices::PriceNotPositiveMessage;
     QTest::newRow("price of the rial") << 9 << UnitPrices::RialPriceMessage;
+    QTest::newRow("fewer decimals in use") << 10 << UnitStore::FewerDecimalsMessage;
 }
 
 void TestUnits::refusals()
@@ -119,6 +143,9 @@ void TestUnits::refusals()
         },
         [&] { UnitPrices::set(*m_db, dollar(), QStringLiteral("1403/01/01"), 0); },
         [&] { UnitPrices::set(*m_db, RialUnitId, QStringLiteral("1403/01/01"), 2); },
+        [&] {
+            UnitStore::update(*m_db, {dollar(), QStringLiteral("دلار"), QStringLiteral("$"), 1});
+        },
     };
     try {
         actions[action]();
@@ -128,8 +155,10 @@ void TestUnits::refusals()
     }
     const QList<Unit> after = UnitStore::all(*m_db);
     QCOMPARE(after.size(), before.size());
-    for (int i = 0; i < after.size(); ++i)
+    for (int i = 0; i < after.size(); ++i) {
         QCOMPARE(after.at(i).name, before.at(i).name);
+        QCOMPARE(after.at(i).decimals, before.at(i).decimals);
+    }
     QVERIFY(UnitPrices::list(*m_db, dollar()).isEmpty());
 }
 
@@ -153,6 +182,13 @@ void TestUnits::priceOnIsTheLatestAtOrBefore()
     QCOMPARE(UnitPrices::list(*m_db, dollar()).size(), 2);
     QCOMPARE(UnitPrices::list(*m_db, dollar(), QStringLiteral("1403/01/11")).size(), 1);
     QCOMPARE(UnitPrices::list(*m_db, dollar(), {}, QStringLiteral("1403/01/31")).first().price, 580000.0);
+    // 5,800,000,000 rials at 610,000 a dollar: 9,508.196... rounded to cents; back at 580,000.
+    QCOMPARE(UnitPrices::convert(*m_db, 5800000000, RialUnitId, dollar(), QStringLiteral("1403/02/01")),
+             std::optional<double>(9508.2));
+    QCOMPARE(UnitPrices::convert(*m_db, 100, dollar(), RialUnitId, QStringLiteral("1403/01/31")),
+             std::optional<double>(58000000));
+    QCOMPARE(UnitPrices::convert(*m_db, 100, dollar(), RialUnitId, QStringLiteral("1403/01/01")),
+             std::nullopt);
     UnitPrices::remove(*m_db, dollar(), QStringLiteral("1403/01/10"));
     QCOMPARE(UnitPrices::priceOn(*m_db, dollar(), QStringLiteral("1403/01/31")), std::nullopt);
 }
@@ -218,6 +254,56 @@ void TestUnits::accountUnitOnlyBeforeTransactions()
     QVERIFY_THROWS_EXCEPTION(WriteRefused, AccountUnit::setAccountUnit(*m_db, QStringLiteral("2"), 999));
     QVERIFY_THROWS_EXCEPTION(WriteRefused, AccountUnit::setAccountUnit(*m_db, QStringLiteral("9"), dollar()));
     QCOMPARE(UnitStore::ofAccount(*m_db, QStringLiteral("1")).id, dollar());
+}
+
+// The account editor saves the unit with the account and its opening balance in that unit; the
+// unit changes while the opening balance is the account's only transaction, then no more.
+void TestUnits::accountEditorChoosesTheUnit()
+{
+    const Unit dollarUnit = *UnitStore::find(*m_db, dollar());
+    Accounts::AccountInput input;
+    input.name = QStringLiteral("دلار نقد");
+    input.openingAmount = 100.505;
+    input.unit = dollarUnit;
+    QVERIFY_THROWS_EXCEPTION(WriteRefused,
+                             Accounts::insertAccount(*m_db, input, QStringLiteral("1403/01/01")));
+    QVERIFY(Accounts::listAccounts(*m_db).isEmpty());
+    input.openingAmount = 100.5;
+    const QString cash = Accounts::insertAccount(*m_db, input, QStringLiteral("1403/01/01"));
+    QCOMPARE(UnitStore::ofAccount(*m_db, cash), dollarUnit);
+    QCOMPARE(accountBalanceAtEndOf(*m_db, cash, QStringLiteral("1403/01/01")), 100.5);
+
+    // An editor that knows nothing of units keeps the account's unit.
+    Accounts::AccountInput plain;
+    plain.name = QStringLiteral("دلار");
+    plain.openingAmount = 80;
+    Accounts::updateAccount(*m_db, cash, plain);
+    QCOMPARE(UnitStore::ofAccount(*m_db, cash).id, dollar());
+    QCOMPARE(accountBalanceAtEndOf(*m_db, cash, QStringLiteral("1403/01/01")), 80.0);
+
+    // Only the opening balance: the unit may still change, the balance with it.
+    const qint64 gram = UnitStore::add(*m_db, QStringLiteral("گرم طلا"), QStringLiteral("گرم"), 3);
+    input.unit = UnitStore::find(*m_db, gram);
+    input.openingAmount = 12.125;
+    Accounts::updateAccount(*m_db, cash, input);
+    QCOMPARE(UnitStore::ofAccount(*m_db, cash).id, gram);
+    QCOMPARE(accountBalanceAtEndOf(*m_db, cash, QStringLiteral("1403/01/01")), 12.125);
+
+    m_db->exec(QStringLiteral("INSERT INTO Transactions (TransDate, TransAmount, AccIDPayer, TransType) "
+                              "VALUES ('1403/02/01', 1, ?, '0')"),
+               {cash.toLongLong()});
+    input.unit = dollarUnit;
+    input.openingAmount = 12.12;
+    input.name = QStringLiteral("تغییر");
+    try {
+        Accounts::updateAccount(*m_db, cash, input);
+        QFAIL("the unit changed under a transaction");
+    } catch (const WriteRefused &refused) {
+        QCOMPARE(refused.field(), Accounts::UnitField);
+        QCOMPARE(refused.message(), AccountUnit::HasTransactionsMessage);
+    }
+    QCOMPARE(UnitStore::ofAccount(*m_db, cash).id, gram);
+    QCOMPARE(Accounts::account(*m_db, cash).name, QStringLiteral("دلار نقد"));
 }
 
 void TestUnits::amountText_data()

@@ -1,0 +1,147 @@
+// The budget's spending and the group reports add rows of accounts in different units in rials:
+// each amount of another unit at its unit's price on the row's date, the rial side's own amount
+// where a row has one, and a line saying how many rows were priced or left out.
+#include "TestEnv.h"
+#include "core/budget/BudgetSheet.h"
+#include "core/reports/GroupReport.h"
+#include "core/transactions/TransactionStore.h"
+#include "core/units/AccountUnit.h"
+#include "core/units/RialAmount.h"
+#include "core/units/UnitPrices.h"
+#include "core/units/UnitStore.h"
+#include "db/Database.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestPricedSums : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void allRialsNeedNoNote();
+    void budgetCountsUnitsAtTheirPrice();
+    void groupReportsCountUnitsAtTheirPrice();
+
+private:
+    void add(TransactionType type, const QString &date, double amount, const QString &payer,
+             const QString &receiver, int group, std::optional<double> received = std::nullopt);
+    // Accounts 1 bank and 2 shop in rials, 3 cash in dollars (500,000 rials from 1403/01/01,
+    // 600,000 from 1403/06/01), 4 coins (no price); expense group 10, income group 20.
+    //   1403/02/01  bank pays 1,000,000 (group 10)                      1,000,000
+    //   1403/03/01  cash pays 10 dollars (group 10)        x 500,000 =  5,000,000, priced
+    //   1403/07/01  cash pays 2.5 dollars (group 10)       x 600,000 =  1,500,000, priced
+    //   1403/08/01  cash pays the shop 100 dollars, which gets 55,000,000 rials (group 10): the
+    //               rial side's own amount                            55,000,000
+    //   1403/04/01  a coin received as a gift (group 20): no price, left out
+    void buildHousehold();
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Database> m_db;
+};
+
+void TestPricedSums::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_db = std::make_unique<Database>();
+    m_env->openDatabase(*m_db);
+    const QString payee = uR"(INSERT INTO Payees (PayeeID, Name, "Desc", AccType) VALUES (?, ?, NULL, ?))"_s;
+    m_db->exec(payee, {1, u"بانک"_s, u"2"_s});
+    m_db->exec(payee, {2, u"فروشگاه"_s, u"0"_s});
+    m_db->exec(payee, {3, u"دلار نقد"_s, u"1"_s});
+    m_db->exec(payee, {4, u"سکه‌ها"_s, u"1"_s});
+    const QString group =
+        uR"(INSERT INTO "Groups" (GrpCode, GrpTitle, GrpType, Parent) VALUES (?, ?, ?, 0))"_s;
+    m_db->exec(group, {10, u"سفر"_s, u"0"_s});
+    m_db->exec(group, {20, u"هدیه"_s, u"1"_s});
+}
+
+void TestPricedSums::cleanup()
+{
+    m_db.reset();
+    m_env.reset();
+}
+
+void TestPricedSums::add(TransactionType type, const QString &date, double amount, const QString &payer,
+                         const QString &receiver, int group, std::optional<double> received)
+{
+    TransactionInput input;
+    input.type = type;
+    input.date = date;
+    input.amount = amount;
+    input.payerId = payer;
+    input.receiverId = receiver;
+    input.groupCode = QString::number(group);
+    input.receivedAmount = received;
+    TransactionStore::insert(*m_db, input);
+}
+
+void TestPricedSums::buildHousehold()
+{
+    const qint64 dollar = UnitStore::add(*m_db, u"دلار"_s, u"$"_s, 2);
+    const qint64 coin = UnitStore::add(*m_db, u"سکه"_s, u"سکه"_s, 0);
+    UnitPrices::set(*m_db, dollar, u"1403/01/01"_s, 500000);
+    UnitPrices::set(*m_db, dollar, u"1403/06/01"_s, 600000);
+    AccountUnit::setAccountUnit(*m_db, u"3"_s, dollar);
+    AccountUnit::setAccountUnit(*m_db, u"4"_s, coin);
+    using T = TransactionType;
+    add(T::Payment, u"1403/02/01"_s, 1000000, u"1"_s, {}, 10);
+    add(T::Payment, u"1403/03/01"_s, 10, u"3"_s, {}, 10);
+    add(T::Payment, u"1403/07/01"_s, 2.5, u"3"_s, {}, 10);
+    add(T::Payment, u"1403/08/01"_s, 100, u"3"_s, u"2"_s, 10, 55000000);
+    add(T::Receipt, u"1403/04/01"_s, 1, {}, u"4"_s, 20);
+}
+
+void TestPricedSums::allRialsNeedNoNote()
+{
+    add(TransactionType::Payment, u"1403/02/01"_s, 1000000, u"1"_s, {}, 10);
+    QVERIFY(!RialAmount::anyAccountInAUnit(*m_db));
+    QCOMPARE(BudgetSheet::usedAmounts(*m_db, u"1403"_s).value(u"10"_s), 1000000.0);
+    QCOMPARE(BudgetSheet::pricesNote(*m_db, u"1403"_s), QString());
+    QCOMPARE(
+        GroupReport::load(*m_db, GroupReport::Kind::Expense, {}, u"1403/01/01"_s, u"1403/12/29"_s).pricesNote,
+        QString());
+}
+
+void TestPricedSums::budgetCountsUnitsAtTheirPrice()
+{
+    buildHousehold();
+    const QHash<QString, double> used = BudgetSheet::usedAmounts(*m_db, u"1403"_s);
+    QCOMPARE(used.value(u"10"_s), 1000000.0 + 5000000.0 + 1500000.0 + 55000000.0);
+    QCOMPARE(used.value(u"20"_s), 0.0);
+    QCOMPARE(BudgetSheet::pricesNote(*m_db, u"1403"_s), RialAmount::note(2, 1));
+    QVERIFY(RialAmount::note(2, 1).contains(u"2 تراکنش"_s));
+    QVERIFY(RialAmount::note(2, 1).contains(u"1 تراکنش"_s));
+    QCOMPARE(BudgetSheet::pricesNote(*m_db, u"1404"_s), QString());
+}
+
+void TestPricedSums::groupReportsCountUnitsAtTheirPrice()
+{
+    buildHousehold();
+    const GroupReport::Result expense =
+        GroupReport::load(*m_db, GroupReport::Kind::Expense, {}, u"1403/01/01"_s, u"1403/12/29"_s);
+    QCOMPARE(expense.sections.size(), 1);
+    QList<double> amounts;
+    for (const GroupReport::Row &row : expense.sections.first().rows)
+        amounts << row.amount;
+    QCOMPARE(amounts, (QList<double>{1000000, 5000000, 1500000, 55000000}));
+    QCOMPARE(expense.total, 62500000.0);
+    QCOMPARE(expense.pricesNote, RialAmount::note(2, 0));
+
+    const GroupReport::Result income =
+        GroupReport::load(*m_db, GroupReport::Kind::Income, {}, u"1403/01/01"_s, u"1403/12/29"_s);
+    QCOMPARE(income.total, 0.0);
+    QCOMPARE(income.pricesNote, RialAmount::note(0, 1));
+    // Once the coin has a price on the day, it counts.
+    UnitPrices::set(*m_db, UnitStore::idOfAccount(*m_db, u"4"_s), u"1403/04/01"_s, 300000000);
+    const GroupReport::Result priced =
+        GroupReport::load(*m_db, GroupReport::Kind::Income, u"20"_s, u"1403/01/01"_s, u"1403/12/29"_s);
+    QCOMPARE(priced.total, 300000000.0);
+    QCOMPARE(priced.pricesNote, RialAmount::note(1, 0));
+}
+
+QTEST_GUILESS_MAIN(TestPricedSums)
+#include "tst_pricedsums.moc"
