@@ -23,15 +23,12 @@
 
 namespace {
 const QString Caption = QStringLiteral("طرف‌حساب‌ها");
-// The field AccountUnit's refusals name.
-const QString UnitField = QStringLiteral("UnitId");
 
-// Whether the account has a transaction of its own (its opening balance) or one that refers to
-// it: either fixes the unit its amounts are written in.
+// Whether a transaction besides the account's own opening balance names the account: its
+// amounts are then written in the account's unit, which stays. The opening balance is part of
+// the account and is rewritten with it.
 bool hasTransactions(Database &db, const QString &accountId)
 {
-    if (Accounts::openingBalance(db, accountId).exists)
-        return true;
     for (const References::Reference &reference : Accounts::references(db, accountId).references) {
         if (reference.table == QStringLiteral("Transactions"))
             return true;
@@ -100,7 +97,7 @@ AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
     registerField(Accounts::DescField, m_descriptionEdit);
     registerField(Accounts::OpeningAmountField, m_openingAmountEdit);
     registerField(Accounts::OpeningDateField, m_openingDateEdit);
-    registerField(UnitField, m_unitBox);
+    registerField(Accounts::UnitField, m_unitBox);
     connect(m_unitBox, &QComboBox::currentIndexChanged, this, &AccountEditor::onUnitChanged);
 }
 
@@ -131,8 +128,7 @@ void AccountEditor::prepareToShow()
     EditorWindowBase::prepareToShow();
     setModeCaption(Caption, QStringLiteral(" [ جدید ] "), QStringLiteral(" [ ویرایش ] "));
     m_openingDateEdit->setDate(Clock::today());
-    m_savedUnitId = isEditMode() ? UnitStore::idOfAccount(m_context.db, m_accountId) : RialUnitId;
-    fillUnits(m_savedUnitId);
+    fillUnits(isEditMode() ? UnitStore::idOfAccount(m_context.db, m_accountId) : RialUnitId);
     const bool unitFixed = isEditMode() && hasTransactions(m_context.db, m_accountId);
     m_unitBox->setEnabled(!unitFixed);
     m_unitBox->setToolTip(unitFixed ? AccountUnit::HasTransactionsMessage : QString());
@@ -160,8 +156,14 @@ Accounts::AccountInput AccountEditor::readInput(QString &openingDate, QString &d
     openingDate = date.value_or(m_openingDateEdit->edit()->text());
     if (!date)
         dateError = InvalidDateTextMessage;
-    return {m_nameEdit->text(), m_descriptionEdit->toPlainText(), m_kindBox->currentIndex(), amount,
-            m_openingSideBox->currentIndex() == 1};
+    // The unit goes with the account's other fields: the engine checks the opening amount against
+    // its decimals and stores both in one step.
+    return {m_nameEdit->text(),
+            m_descriptionEdit->toPlainText(),
+            m_kindBox->currentIndex(),
+            amount,
+            m_openingSideBox->currentIndex() == 1,
+            UnitStore::find(m_context.db, chosenUnitId())};
 }
 
 ValidationResult AccountEditor::validateInput()
@@ -183,31 +185,10 @@ void AccountEditor::save()
     const Accounts::AccountInput input = readInput(openingDate, dateError);
     if (input.openingAmount == 0)
         openingDate.clear();
-    const qint64 unitId = chosenUnitId();
-    if (isEditMode()) {
-        // The unit first: the engine refuses it once the account has a transaction, and the
-        // opening balance written next is one.
-        if (unitId != m_savedUnitId) {
-            AccountUnit::setAccountUnit(m_context.db, m_accountId, unitId);
-            m_savedUnitId = unitId;
-        }
+    if (isEditMode())
         Accounts::updateAccount(m_context.db, m_accountId, input, openingDate);
-        return;
-    }
-    if (unitId == RialUnitId) {
+    else
         m_accountId = Accounts::insertAccount(m_context.db, input, openingDate);
-        return;
-    }
-    // An account in another unit is made without its opening balance, given its unit, and then
-    // given the balance, in that unit.
-    Accounts::AccountInput bare = input;
-    bare.openingAmount = 0;
-    m_accountId = Accounts::insertAccount(m_context.db, bare);
-    setEditMode(true);
-    AccountUnit::setAccountUnit(m_context.db, m_accountId, unitId);
-    m_savedUnitId = unitId;
-    if (!openingDate.isEmpty())
-        Accounts::updateAccount(m_context.db, m_accountId, input, openingDate);
 }
 
 QString AccountEditor::saveFailureMessage() const

@@ -11,9 +11,10 @@ class EntryEdit;
 class SolarDateEdit;
 
 // The editor of one account: its name, kind, unit, description and opening balance with its
-// date (today for a new balance). Clearing the amount removes the opening balance. The unit (the
-// rial for a new account) is chosen before the account's first transaction: once it has one,
-// its opening balance included, the choice is shown disabled with the reason. In edit mode
+// date (today for a new balance), the balance in the account's unit. Clearing the amount removes
+// the opening balance. The unit (the rial for a new account) can change until a transaction
+// other than the opening balance names the account; from then on the choice is shown disabled
+// with the reason. In edit mode
 // the caller sets the key of the account to edit (setAccountId); after a save of a new account
 // accountId() is the new account's key.
 class AccountEditor : public EditorWindowBase
@@ -46,7 +47,6 @@ private:
     QComboBox *m_unitBox;
     // Why the unit can no longer change; hidden while it can.
     QLabel *m_unitLockedLabel;
-    qint64 m_savedUnitId = RialUnitId;
     QPlainTextEdit *m_descriptionEdit;
     EntryEdit *m_openingAmountEdit;
     QComboBox *m_openingSideBox;

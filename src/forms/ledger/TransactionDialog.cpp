@@ -427,18 +427,18 @@ void TransactionDialog::fillReceivedFromPrices()
     const std::optional<QString> date = m_dateEdit->text();
     if (!date)
         return; // the date box has said why
-    const std::optional<double> payerPrice = UnitPrices::priceOn(m_context.db, m_payerUnit.id, *date);
-    const std::optional<double> receiverPrice = UnitPrices::priceOn(m_context.db, m_receiverUnit.id, *date);
-    if (!payerPrice || !receiverPrice) {
-        const QString missing = payerPrice ? m_receiverUnit.name : m_payerUnit.name;
-        MessageDlgRtl(QStringLiteral("نرخ «%1» در تاریخ %2 یا پیش از آن ثبت نشده است.")
-                          .arg(missing, DisplayFormat::digits(*date)),
-                      MsgKind::Warning, MsgButton::Ok);
+    const double paid = m_amountEdit->numericValue().value_or(0);
+    const std::optional<double> received =
+        UnitPrices::convert(m_context.db, paid, m_payerUnit.id, m_receiverUnit.id, *date);
+    if (!received) {
+        const bool payerPriced = UnitPrices::priceOn(m_context.db, m_payerUnit.id, *date).has_value();
+        MessageDlgRtl(
+            QStringLiteral("نرخ «%1» در تاریخ %2 یا پیش از آن ثبت نشده است.")
+                .arg(payerPriced ? m_receiverUnit.name : m_payerUnit.name, DisplayFormat::digits(*date)),
+            MsgKind::Warning, MsgButton::Ok);
         return;
     }
-    const double paid = m_amountEdit->numericValue().value_or(0);
-    m_receivedEdit->setAmount(
-        UnitAmount::rounded(paid * *payerPrice / *receiverPrice, m_receiverUnit.decimals));
+    m_receivedEdit->setAmount(*received);
     showRate();
 }
 

@@ -1,6 +1,7 @@
 #include "../reference/ReferenceGuiFixture.h"
 #include "ModalWatchdog.h"
 #include "core/reference/Accounts.h"
+#include "core/transactions/TransactionStore.h"
 #include "core/units/AccountUnit.h"
 #include "core/units/UnitStore.h"
 #include "forms/reference/AccountsWindow.h"
@@ -18,8 +19,8 @@
 using namespace Qt::StringLiterals;
 
 // The unit of an account in its editor: the rial for a new one, another unit chosen with an
-// opening balance in that unit, and the choice closed, with the reason, once the account has a
-// transaction.
+// opening balance in that unit (also later, while the balance is its only transaction), and the
+// choice closed, with the reason, once another transaction names the account.
 class TestAccountUnit : public QObject
 {
     Q_OBJECT
@@ -30,7 +31,7 @@ private slots:
     void cleanup() { m_fixture.reset(); }
 
     void newAccountInDollarsWithItsOpeningBalance();
-    void unitOfAnAccountWithoutTransactionsChanges();
+    void unitChangesWhileTheOpeningBalanceIsTheOnlyTransaction();
     void unitIsClosedOnceTheAccountHasATransaction();
 
 private:
@@ -77,9 +78,10 @@ void TestAccountUnit::newAccountInDollarsWithItsOpeningBalance()
     QCOMPARE(opening.amount, 300.0);
 }
 
-void TestAccountUnit::unitOfAnAccountWithoutTransactionsChanges()
+void TestAccountUnit::unitChangesWhileTheOpeningBalanceIsTheOnlyTransaction()
 {
-    const QString id = Accounts::insertAccount(m_fixture->db, {u"کیف پول"_s, {}, 1, 0, false});
+    const QString id =
+        Accounts::insertAccount(m_fixture->db, {u"کیف پول"_s, {}, 1, 250, false}, u"1403/01/01"_s);
     AccountEditor editor(m_fixture->context);
     editor.setEditMode(true);
     editor.setAccountId(id);
@@ -87,16 +89,23 @@ void TestAccountUnit::unitOfAnAccountWithoutTransactionsChanges()
     auto *unit = namedChild<QComboBox>(&editor, "cbUnit");
     QVERIFY(unit->isEnabled());
     unit->setCurrentIndex(unit->findData(m_dollar));
+    // The opening balance now reads as dollars, with their decimals.
+    QCOMPARE(namedChild<EntryEdit>(&editor, "edtRemain")->text(), u"250.00"_s);
     editor.actionSave()->trigger();
     QVERIFY(editor.saved());
     QCOMPARE(UnitStore::idOfAccount(m_fixture->db, id), m_dollar);
+    QCOMPARE(Accounts::openingBalance(m_fixture->db, id).amount, 250.0);
 }
 
 void TestAccountUnit::unitIsClosedOnceTheAccountHasATransaction()
 {
     Database &db = m_fixture->db;
-    // Its opening balance is its first transaction.
     const QString id = Accounts::insertAccount(db, {u"بانک"_s, {}, 2, 1000, false}, u"1403/01/01"_s);
+    TransactionInput payment;
+    payment.date = u"1403/02/01"_s;
+    payment.amount = 300;
+    payment.payerId = id;
+    TransactionStore::insert(db, payment);
     AccountEditor editor(m_fixture->context);
     editor.setEditMode(true);
     editor.setAccountId(id);
