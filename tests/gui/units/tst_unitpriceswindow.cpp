@@ -43,8 +43,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 } // namespace
 
-// The prices grid of a unit: newest first, a unit chosen at the top, a price added and edited
-// through its editor, and the CSV import through the file dialog: every row saved and counted,
+// The prices grid of a unit: newest first, a unit chosen at the top, a price added, edited and
+// deleted through its editor, and the CSV import through the file dialog: every row saved and counted,
 // or with one bad line nothing saved and the engine's message shown.
 class TestUnitPricesWindow : public QObject
 {
@@ -143,6 +143,16 @@ void TestUnitPricesWindow::addAndEditAPrice()
     QVERIFY(editing.fired());
     QCOMPARE(UnitPrices::list(m_fixture->db, m_coin).size(), 1);
     QCOMPARE(shownPrices(*window.view()), QStringList{u"1403/05/11=455,000,000"_s});
+
+    // Deleted once the user says yes.
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
+    window.actionDel()->trigger();
+    QCOMPARE(
+        MessageDlgRtlSeam::shownTexts(),
+        QStringList{u"آیا می‌خواهید نرخ تاریخ 1403/05/11 را حذف کنید؟"_s});
+    QVERIFY(UnitPrices::list(m_fixture->db, m_coin).isEmpty());
+    QCOMPARE(window.view()->rowCount(), 0);
+    QVERIFY(!window.actionEdit()->isEnabled());
 }
 
 void TestUnitPricesWindow::importThroughTheFileDialog()
