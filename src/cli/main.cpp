@@ -21,6 +21,7 @@
 #include "cli/SearchCommands.h"
 #include "cli/SmsCommands.h"
 #include "cli/StatementCommands.h"
+#include "cli/UndoCommands.h"
 #include "cli/UnitCommands.h"
 #include "core/DataFolder.h"
 #include "core/security/PrivateDataFolder.h"
@@ -61,6 +62,7 @@ int main(int argc, char **argv)
     registerRecurringCommands(registry);
     registerStatementCommands(registry);
     registerOverviewCommands(registry);
+    registerUndoCommands(registry);
     registerUnitCommands(registry);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);

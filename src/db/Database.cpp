@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/Schema.h"
+#include "db/UndoJournal.h"
 
 #include <QFile>
 #include <QSqlRecord>
@@ -62,7 +63,11 @@ void Database::open(const QString &filePath, int busyTimeoutMs)
     }
     m_filePath = filePath;
     exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    // A row an INSERT OR REPLACE replaces is deleted as if by a DELETE: the journal records it.
+    exec(QStringLiteral("PRAGMA recursive_triggers = ON"));
     applySchema(*this);
+    UndoJournal::ensureTriggers(*this);
+    m_journal = true;
 }
 
 void Database::close()
@@ -77,6 +82,7 @@ void Database::close()
     }
     m_inTransaction = false;
     m_savepointDepth = 0;
+    m_journal = false;
     QSqlDatabase::removeDatabase(m_connectionName);
     m_filePath.clear();
 }
@@ -132,12 +138,24 @@ void Database::startTransaction()
     if (!connection().transaction())
         fail(connection().lastError(), QStringLiteral("start transaction"));
     m_inTransaction = true;
+    // What was written outside any transaction since the last step is a step of its own, not
+    // part of this one.
+    if (m_journal) {
+        try {
+            UndoJournal::closeStep(*this, {});
+        } catch (const DbError &) {
+            rollback();
+            throw;
+        }
+    }
 }
 
 void Database::commit()
 {
     if (!m_inTransaction)
         throw DbError(QStringLiteral("No active transaction"), QStringLiteral("commit"));
+    if (m_journal)
+        UndoJournal::closeStep(*this, m_stepName);
     if (!connection().commit())
         fail(connection().lastError(), QStringLiteral("commit"));
     m_inTransaction = false;
@@ -185,8 +203,10 @@ QStringList Database::tableNames()
     QStringList names;
     QSqlQuery query = exec(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"));
-    while (query.next())
-        names << query.value(0).toString();
+    while (query.next()) {
+        if (!UndoJournal::isJournalTable(query.value(0).toString()))
+            names << query.value(0).toString();
+    }
     return names;
 }
 

@@ -61,7 +61,8 @@ public:
     static constexpr int FileBusy = -1;
     static int fileSchemaVersion(const QString &filePath, int busyTimeoutMs = 0);
 
-    // Names of all tables of the database, in the order they were created.
+    // Names of all tables of the data, in the order they were created: the journal of undo
+    // (UndoJournal.h) is the program's own, no data.
     QStringList tableNames();
 
 private:
@@ -78,6 +79,8 @@ private:
     bool m_inTransaction = false;
     int m_savepointDepth = 0;
     QString m_stepName;
+    // The journal (UndoJournal.h) is kept once the file has it: not while the schema is applied.
+    bool m_journal = false;
 };
 
 // Rolls the transaction back unless commit() was called: the engine's writers open one of

@@ -6,6 +6,7 @@
 #include "db/PostRestoreUpgrade.h"
 #include "db/SearchKeySql.h"
 #include "db/TransactionIdSequence.h"
+#include "db/UndoJournal.h"
 
 #include <QStringList>
 
@@ -282,6 +283,13 @@ void createUnitTables(Database &db)
     addColumn(QStringLiteral("Transactions"), QStringLiteral("TransAmount2"), QStringLiteral("REAL"));
 }
 
+// Version 11: the journal of undo and redo (UndoJournal.h). Its triggers are made at every open,
+// for the tables present then, not here.
+void createUndoJournal(Database &db)
+{
+    UndoJournal::createTables(db);
+}
+
 int readUserVersion(Database &db)
 {
     QSqlQuery query = db.exec(QStringLiteral("PRAGMA user_version"));
@@ -292,7 +300,7 @@ int readUserVersion(Database &db)
 
 int currentSchemaVersion()
 {
-    return 10;
+    return 11;
 }
 
 void applySchema(Database &db)
@@ -302,6 +310,8 @@ void applySchema(Database &db)
         return;
 
     DbTransaction transaction(db);
+    // An upgrade is no change of the user's to take back; the triggers come back at open.
+    UndoJournal::dropTriggers(db);
     if (version < 1) {
         for (const QString &statement : schemaVersion1())
             db.exec(statement);
@@ -332,6 +342,8 @@ void applySchema(Database &db)
         createSavedSearchesTable(db);
     if (version < 10)
         createUnitTables(db);
+    if (version < 11)
+        createUndoJournal(db);
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
     transaction.commit();
     // Logged only once the upgrade is in the file: a rolled-back upgrade runs again next time.

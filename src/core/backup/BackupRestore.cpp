@@ -6,6 +6,10 @@
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/RestoreSnapshot.h"
 #include "core/backup/StatementSizeGuard.h"
+#include "core/undo/SnapshotStep.h"
+#include "db/Database.h"
+
+#include <QFileInfo>
 
 #include <memory>
 
@@ -87,6 +91,11 @@ BackupRestore::Done BackupRestore::run(Database &db, const Opened &opened,
                                                                   : again.status));
     };
     done.report = DatabaseRestore::replay(db, read, opened.check.statements, progress, options);
+    // The restore is the one step of undo there is now: it puts the snapshot back.
+    DbTransaction step(db);
+    SnapshotStep::record(db, SnapshotStep::RestoreStepName.arg(QFileInfo(opened.archivePath).fileName()),
+                         done.snapshotPath, done.report.statements);
+    step.commit();
     RestoreLog::append(done.report.notes);
     return done;
 }

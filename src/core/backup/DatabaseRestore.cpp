@@ -9,6 +9,7 @@
 #include "db/DbError.h"
 #include "db/PostRestoreUpgrade.h"
 #include "db/TransactionIdSequence.h"
+#include "db/UndoJournal.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -238,6 +239,7 @@ DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource 
     DbTransaction transaction(db);
     const RestoreCatalog catalog = RestoreCatalog::read(db);
     BalanceTotalsSuspension::suspend(db);
+    UndoJournal::dropTriggers(db);
     const QStringList indexes = dropPlainIndexes(db, catalog);
     for (const RestoreCatalog::Table &table : catalog.tables()) {
         if (!(options.keepStartupPassword && holdsStartupPassword(&table)))
@@ -283,6 +285,10 @@ DatabaseRestore::Report DatabaseRestore::replay(Database &db, const PieceSource 
     // before had; an older archive may also name deleted rows, and new rows stay above those too.
     TransactionIdSequence::keepAboveEveryNamedId(db);
     BalanceTotalsSuspension::rebuild(db);
+    // The steps of undo before went with the rows they changed (BackupRestore records the
+    // restore as a step of its own).
+    UndoJournal::clear(db);
+    UndoJournal::ensureTriggers(db);
     transaction.commit();
     if (progress)
         progress(report.statements, total > 0 ? total : report.statements);

@@ -4,6 +4,7 @@
 #include "calendar/SolarHijriCalendar.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/UndoJournal.h"
 
 #include "core/LeftToRight.h"
 
@@ -85,8 +86,16 @@ QString RestoreSnapshot::take(Database &db)
         QDir(target).filePath(prefix + QStringLiteral("%1.db").arg(number, 2, 10, QChar(u'0')));
     writeWhole(db, path);
 
+    // The copies a step of undo still puts back stay beyond the five, and so does this one.
+    const QStringList needed = UndoJournal::snapshotFiles(db) << path;
     QStringList present = list(db);
-    while (present.size() > Kept)
-        QFile::remove(QDir(target).filePath(present.takeFirst()));
+    qsizetype excess = present.size() - Kept;
+    for (const QString &name : present) {
+        const QString file = QDir(target).filePath(name);
+        if (excess > 0 && !needed.contains(file)) {
+            QFile::remove(file);
+            --excess;
+        }
+    }
     return path;
 }

@@ -21,7 +21,8 @@ QString folder(const Database &db);
 
 // Writes the copy with SQLite's VACUUM INTO (a consistent copy of the open file, taken outside
 // any transaction) under a temporary name beside it, syncs it and renames it, removes all but the
-// newest five, and returns the copy's path. Throws DbError (DiskFullMessage when the disk is
+// newest five (keeping besides those any copy a step of undo puts back, UndoJournal.h), and
+// returns the copy's path. Throws DbError (DiskFullMessage when the disk is
 // full); a failure leaves no file behind.
 QString take(Database &db);
 

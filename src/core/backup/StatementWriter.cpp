@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/DerivedTables.h"
+#include "db/UndoJournal.h"
 
 #include <QIODevice>
 #include <QLocale>
@@ -116,7 +117,8 @@ void writeOrThrow(QIODevice &out, const QByteArray &bytes)
 
 bool StatementWriter::isBackedUp(const QString &table)
 {
-    return table.compare(HafezTable, Qt::CaseInsensitive) != 0 && !DerivedTables::isDerived(table);
+    return table.compare(HafezTable, Qt::CaseInsensitive) != 0 && !DerivedTables::isDerived(table) &&
+           !UndoJournal::isJournalTable(table);
 }
 
 QStringList StatementWriter::backedUpTables(Database &db)

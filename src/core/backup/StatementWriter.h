@@ -30,7 +30,8 @@ using Progress = std::function<void(int done, int total)>;
 QStringList backedUpTables(Database &db);
 // The one table of data a backup skips: the text comes with the program.
 inline const QString HafezTable = QStringLiteral("Hafez");
-// False for the Hafez text and for the tables the database derives itself (DerivedTables.h).
+// False for the Hafez text, for the tables the database derives itself (DerivedTables.h) and for
+// the journal of undo (UndoJournal.h): a restore starts a journal of its own.
 bool isBackedUp(const QString &table);
 
 // The file in pieces of about a megabyte, read from the database as they are asked for, so that

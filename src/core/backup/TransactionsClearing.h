@@ -17,7 +17,8 @@ class Database;
 namespace TransactionsClearing {
 
 // First a snapshot of the database (RestoreSnapshot, the same copy a restore takes), so that
-// the deletion can be undone; then the deletion. Returns the snapshot's path. Throws DbError:
+// the deletion can be undone; then the deletion, one step of undo that puts the snapshot back
+// (core/undo/SnapshotStep.h). Returns the snapshot's path. Throws DbError:
 // when the snapshot fails nothing is deleted.
 QString deleteAll(Database &db);
 

@@ -6,6 +6,7 @@
 #include "core/backup/RestoreRefused.h"
 #include "core/backup/StatementWriter.h"
 #include "core/reference/Accounts.h"
+#include "core/undo/UndoHistory.h"
 #include "core/units/AccountUnit.h"
 #include "core/units/UnitAmount.h"
 #include "core/units/UnitPrices.h"
@@ -34,6 +35,7 @@ private slots:
     void importTakesTheWholeFileOrNothing();
     void accountUnitOnlyBeforeTransactions();
     void accountEditorChoosesTheUnit();
+    void writesAreNamedStepsThatUndo();
     void amountText_data();
     void amountText();
     void backupCarriesUnits();
@@ -304,6 +306,27 @@ void TestUnits::accountEditorChoosesTheUnit()
     }
     QCOMPARE(UnitStore::ofAccount(*m_db, cash).id, gram);
     QCOMPARE(Accounts::account(*m_db, cash).name, QStringLiteral("دلار نقد"));
+}
+
+// Each write is one step of the undo list under its own name, and undoing it takes it back.
+void TestUnits::writesAreNamedStepsThatUndo()
+{
+    UnitPrices::set(*m_db, dollar(), QStringLiteral("1403/01/01"), 580000);
+    addAccount(1, QStringLiteral("صندوق"));
+    AccountUnit::setAccountUnit(*m_db, QStringLiteral("1"), dollar());
+    QStringList names;
+    for (const UndoStep &step : UndoHistory::steps(*m_db, 3))
+        names << step.name;
+    QCOMPARE(names.first(), QStringLiteral("واحد حساب «صندوق»: دلار"));
+    QVERIFY(names.contains(QStringLiteral("ثبت نرخ «دلار»")));
+    QCOMPARE(UndoHistory::steps(*m_db).last().name, QStringLiteral("افزودن واحد «دلار»"));
+
+    UndoHistory::undo(*m_db, UndoHistory::nextUndo(*m_db)->id);
+    QCOMPARE(UnitStore::ofAccount(*m_db, QStringLiteral("1")).id, RialUnitId);
+    UndoHistory::undoTo(*m_db, UndoHistory::steps(*m_db).last().id);
+    QVERIFY(!UnitStore::find(*m_db, dollar()));
+    QVERIFY(UnitPrices::list(*m_db, dollar()).isEmpty());
+    QCOMPARE(UnitStore::all(*m_db).size(), 1);
 }
 
 void TestUnits::amountText_data()
