@@ -5,6 +5,7 @@
 #include "core/units/AccountUnit.h"
 #include "core/units/UnitPrices.h"
 #include "core/units/UnitStore.h"
+#include "forms/charts/AccountChartWindow.h"
 #include "forms/charts/ChartDateRangeBox.h"
 #include "forms/charts/NetWorthChartWindow.h"
 #include "forms/overview/OverviewPanel.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
+#include <QValueAxis>
 
 #include <memory>
 
@@ -60,6 +62,7 @@ private slots:
     void missingPriceIsNamedAndLeavesNoTotal();
     void chartMarksTheMonthWithAMissingPrice();
     void overviewShowsEachAccountInItsUnitAndInRials();
+    void accountChartCountsInTheAccountsUnit();
 
 private:
     QString addAccount(const QString &name, qint64 unit);
@@ -238,6 +241,21 @@ void TestNetWorthWindows::overviewShowsEachAccountInItsUnitAndInRials()
     QCOMPARE(
         panel.findChild<QLabel *>(u"OverviewNet"_s)->text(),
         u"خالص دارایی خانواده: 101,000,000 ریال (بدون حساب‌هایی که نرخ واحدشان در دست نیست)"_s);
+}
+
+void TestNetWorthWindows::accountChartCountsInTheAccountsUnit()
+{
+    AccountChartWindow window(m_fixture->context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setAccount(m_gold, u"طلا"_s);
+    window.dateRange()->setRange({u"1403/05/01"_s, u"1403/05/31"_s});
+    window.actionRun()->trigger();
+    // The half gram received, not 20,000,000 rials; the balance axis with the gram's decimals.
+    QCOMPARE(window.table().rows.value(0).mid(2), (QStringList{u"0"_s, u"0.5"_s, u"0.5"_s}));
+    const auto axes = window.chartView()->chart()->axes(Qt::Vertical);
+    QCOMPARE(axes.size(), 1);
+    QCOMPARE(qobject_cast<QValueAxis *>(axes.first())->labelFormat(), u"%.3f"_s);
 }
 
 QTEST_MAIN(TestNetWorthWindows)
