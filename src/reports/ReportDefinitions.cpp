@@ -37,6 +37,9 @@ ReportCell amountCell(int column, double amount)
     return {column, 1, DisplayFormat::amount(amount), Number, Qt::AlignRight, TextRun::LeftToRight, false};
 }
 
+// The height of one subtitle line of the page header.
+constexpr double PricesNoteLineMm = 5.5;
+
 // An amount of a unit as the grids show it: its decimals, zero as the empty cell.
 QString unitAmount(double amount, const Unit &unit)
 {
@@ -170,6 +173,12 @@ ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, co
     definition.header = header(stamp, GroupReport::caption(kind));
     definition.header.heightMm = 20.9;
     definition.header.subtitleLines = {DisplayFormat::digits(ReportTexts::rangeLine(dateFrom, dateTo))};
+    // Amounts of other units were counted at their prices: the reader is told, on a line of the
+    // header made that much taller.
+    if (!result.pricesNote.isEmpty()) {
+        definition.header.subtitleLines.append(DisplayFormat::digits(result.pricesNote));
+        definition.header.heightMm += PricesNoteLineMm;
+    }
     definition.columns = {
         dateColumn(19.1), textColumn(QStringLiteral("پرداخت‌کننده"), 33.3, Name),
         textColumn(QStringLiteral("دریافت‌کننده"), 33.3, Name),

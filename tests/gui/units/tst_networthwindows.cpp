@@ -1,15 +1,19 @@
 #include "../reference/ReferenceGuiFixture.h"
 #include "calendar/Clock.h"
 #include "core/reference/Accounts.h"
+#include "core/reference/Groups.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/units/AccountUnit.h"
+#include "core/units/RialAmount.h"
 #include "core/units/UnitPrices.h"
 #include "core/units/UnitStore.h"
+#include "forms/budget/BudgetWindow.h"
 #include "forms/charts/AccountChartWindow.h"
 #include "forms/charts/ChartDateRangeBox.h"
 #include "forms/charts/NetWorthChartWindow.h"
 #include "forms/overview/OverviewPanel.h"
 #include "forms/worth/NetWorthReportWindow.h"
+#include "reports/ReportRequest.h"
 #include "ui/RowView.h"
 #include "ui/SolarDateEdit.h"
 
@@ -63,6 +67,7 @@ private slots:
     void chartMarksTheMonthWithAMissingPrice();
     void overviewShowsEachAccountInItsUnitAndInRials();
     void accountChartCountsInTheAccountsUnit();
+    void groupReportAndBudgetSayTheyUsedPrices();
 
 private:
     QString addAccount(const QString &name, qint64 unit);
@@ -256,6 +261,33 @@ void TestNetWorthWindows::accountChartCountsInTheAccountsUnit()
     const auto axes = window.chartView()->chart()->axes(Qt::Vertical);
     QCOMPARE(axes.size(), 1);
     QCOMPARE(qobject_cast<QValueAxis *>(axes.first())->labelFormat(), u"%.3f"_s);
+}
+
+void TestNetWorthWindows::groupReportAndBudgetSayTheyUsedPrices()
+{
+    Database &db = m_fixture->db;
+    const QString travel = Groups::insertGroup(db, Groups::ExpenseType, u"سفر"_s, Groups::RootParent);
+    // 10 dollars spent abroad on 1403/05/12, at 620,000: 6,200,000 rials.
+    TransactionInput spent;
+    spent.date = u"1403/05/12"_s;
+    spent.amount = 10;
+    spent.payerId = m_dollars;
+    spent.groupCode = travel;
+    TransactionStore::insert(db, spent);
+
+    const PreparedReport report =
+        prepareReport(db, {ReportKind::ExpenseGroups, QString(), u"1403/05/01"_s, u"1403/05/31"_s}, {});
+    QCOMPARE(report.definition.groups.value(0).rows.value(0).value(4), u"6,200,000"_s);
+    QCOMPARE(report.definition.header.subtitleLines.value(1), RialAmount::note(1, 0));
+
+    BudgetWindow budget(m_fixture->context);
+    budget.setBudgetYear(QString(), u"1403"_s);
+    budget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&budget));
+    auto *note = budget.findChild<QLabel *>(u"lblPricesNote"_s);
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), RialAmount::note(1, 0));
 }
 
 QTEST_MAIN(TestNetWorthWindows)
