@@ -4,10 +4,11 @@
 #include "forms/charts/GroupsChartWindow.h"
 #include "forms/charts/IncomeExpenseChartWindow.h"
 #include "forms/charts/MonthlyChartWindow.h"
+#include "forms/charts/NetWorthChartWindow.h"
 
 #include <QAction>
 
-// The six chart items of the reports menu and their four windows; the monthly and the group
+// The seven chart items of the reports menu and their five windows; the monthly and the group
 // window serve incomes and expenses alike.
 void MainWindow::connectChartsMenu()
 {
@@ -40,6 +41,10 @@ void MainWindow::connectChartsMenu()
     wire(QStringLiteral("N29"), groupsOf(ChartKind::Expense));
     wire(QStringLiteral("N35"), [this] {
         AccountChartWindow window(m_context, this);
+        window.exec();
+    });
+    wire(QStringLiteral("NNetWorthChart"), [this] {
+        NetWorthChartWindow window(m_context, this);
         window.exec();
     });
 }

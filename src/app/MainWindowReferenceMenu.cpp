@@ -6,12 +6,14 @@
 #include "forms/reference/FamilyWindow.h"
 #include "forms/reference/GroupsWindow.h"
 #include "forms/reference/TagsWindow.h"
+#include "forms/units/UnitPricesWindow.h"
+#include "forms/units/UnitsWindow.h"
 
 #include <QAction>
 
 // The menu items of the reference data: the three group trees, the accounts, the family
-// members and the tags. The budget tree's item stays hidden, as the menu built it. Each window
-// can change what the ledger shows (names, titles of groups, tags and members), so the ledger
+// members, the tags, the units and their prices. The budget tree's item stays hidden, as the menu built it.
+// Each window can change what the ledger shows (names, titles of groups, tags and members), so the ledger
 // reads its rows again once the window is closed.
 void MainWindow::connectReferenceMenu()
 {
@@ -55,5 +57,17 @@ void MainWindow::connectReferenceMenu()
             window.exec();
         }
         m_ledger->reloadLedger();
+    });
+    // A unit's name or symbol shows in the ledger of every account in it.
+    wire(QStringLiteral("NUnits"), [this] {
+        {
+            UnitsWindow window(m_context, this);
+            window.exec();
+        }
+        m_ledger->reloadAccounts();
+    });
+    wire(QStringLiteral("NUnitPrices"), [this] {
+        UnitPricesWindow window(m_context, this);
+        window.exec();
     });
 }

@@ -6,6 +6,7 @@
 #include "forms/reports/FamilyReportWindow.h"
 #include "forms/reports/GroupReportWindow.h"
 #include "forms/reports/TagReportWindow.h"
+#include "forms/worth/NetWorthReportWindow.h"
 
 #include <QAction>
 
@@ -34,6 +35,7 @@ void MainWindow::connectReportsMenu()
         item->setEnabled(true);
         connect(item, &QAction::triggered, this, open);
     };
+    wire(QStringLiteral("NNetWorth"), [this] { openReportWindow<NetWorthReportWindow>(m_context, this); });
     wire(QStringLiteral("N56"), [this] { openReportWindow<ExpenseKindReportWindow>(m_context, this); });
     wire(QStringLiteral("N55"), [this] { openReportWindow<FamilyReportWindow>(m_context, this); });
     wire(QStringLiteral("N54"), [this] { openReportWindow<TagReportWindow>(m_context, this); });

@@ -27,7 +27,7 @@ QLineSeries *line(const QString &name, const QColor &colour)
 
 } // namespace
 
-QChart *buildAccountChart(const QList<AccountPoint> &points, const QString &title)
+QChart *buildAccountChart(const QList<AccountPoint> &points, const QString &title, int decimals)
 {
     QChart *chart = ChartLook::createChart(title);
     QLineSeries *paid = line(QStringLiteral("پرداخت"), ChartLook::ExpenseColor);
@@ -58,7 +58,7 @@ QChart *buildAccountChart(const QList<AccountPoint> &points, const QString &titl
     chart->addAxis(order, Qt::AlignBottom);
     for (QLineSeries *series : {balance, received, paid})
         series->attachAxis(order);
-    QValueAxis *amounts = ChartLook::addAmountAxis(chart, paid, lowest, highest);
+    QValueAxis *amounts = ChartLook::addAmountAxis(chart, paid, lowest, highest, decimals);
     received->attachAxis(amounts);
     balance->attachAxis(amounts);
 

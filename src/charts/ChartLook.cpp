@@ -82,11 +82,11 @@ QChart *createChart(const QString &title)
     return chart;
 }
 
-QValueAxis *addAmountAxis(QChart *chart, QAbstractSeries *series, double min, double max)
+QValueAxis *addAmountAxis(QChart *chart, QAbstractSeries *series, double min, double max, int decimals)
 {
     auto *axis = new QValueAxis;
     // With localized numbers "%.0f" prints through the chart's locale: "12,500,000".
-    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
     axis->setLabelsFont(font());
     if (min == 0 && max == 0)
         max = EmptyScale;

@@ -40,9 +40,10 @@ QFont markFont();
 QChart *createChart(const QString &title);
 
 // A value axis at the right of the chart, attached to the series, from min to max rounded out
-// to nice steps, its labels in whole rials grouped by three. With nothing to show (both 0) it
-// still runs over a round range so that the zero bars stand on a readable scale.
-QValueAxis *addAmountAxis(QChart *chart, QAbstractSeries *series, double min, double max);
+// to nice steps, its labels grouped by three, in whole rials or with the decimals of the unit
+// the amounts count (half a gram of gold would otherwise read 0 and 1). With nothing to show
+// (both 0) it still runs over a round range so that the zero bars stand on a readable scale.
+QValueAxis *addAmountAxis(QChart *chart, QAbstractSeries *series, double min, double max, int decimals = 0);
 
 // A category axis at the bottom, attached to the series, with its labels in the chart's font.
 // Qt cuts a label wider than its share of the axis to "...": DefaultSize leaves every month

@@ -4,6 +4,7 @@
 #include "calendar/SolarHijriCalendar.h"
 #include "core/DisplayFormat.h"
 #include "core/reports/ReportTexts.h"
+#include "core/units/UnitAmount.h"
 
 namespace ReportDefinitions {
 
@@ -34,6 +35,15 @@ ReportColumn amountColumn(const QString &head, double width)
 ReportCell amountCell(int column, double amount)
 {
     return {column, 1, DisplayFormat::amount(amount), Number, Qt::AlignRight, TextRun::LeftToRight, false};
+}
+
+// The height of one subtitle line of the page header.
+constexpr double PricesNoteLineMm = 5.5;
+
+// An amount of a unit as the grids show it: its decimals, zero as the empty cell.
+QString unitAmount(double amount, const Unit &unit)
+{
+    return UnitAmount::rounded(amount, unit.decimals) == 0 ? QString() : UnitAmount::number(amount, unit);
 }
 
 ReportCell captionCell(int column, const QString &text, const ReportFont &font, TextRun run,
@@ -119,7 +129,7 @@ ReportDefinition accountBalances(const PrintStamp &stamp, const AccountBalancesR
 
 ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accountName,
                                   const QString &dateFrom, const QString &dateTo,
-                                  const AccountStatementReport::Result &result)
+                                  const AccountStatementReport::Result &result, const Unit &unit)
 {
     ReportDefinition definition;
     definition.orientation = PageOrientation::Landscape;
@@ -127,7 +137,8 @@ ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accoun
         header(stamp, QStringLiteral("گزارش از پرداختی و دریافتی حساب‌ها"));
     definition.header.subtitleLines = {DisplayFormat::digits(ReportTexts::rangeLine(dateFrom, dateTo))};
     definition.header.conditionCaption = QStringLiteral(": حساب");
-    definition.header.conditionValue = accountName;
+    definition.header.conditionValue =
+        unit.id == RialUnitId ? accountName : accountName + QStringLiteral(" (") + unit.name + u')';
     definition.columns = {dateColumn(20.4),
                           textColumn(QStringLiteral("پرداخت‌کننده"), 36.0, Name),
                           textColumn(QStringLiteral("دریافت‌کننده"), 36.0, Name),
@@ -143,11 +154,14 @@ ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accoun
         // typed keeps its digits.
         rows.rows.append({DisplayFormat::digits(row.transDate), row.payerName, row.receiverName,
                           row.opening ? DisplayFormat::digits(row.transTitle) : row.transTitle,
-                          row.groupTitle, DisplayFormat::amount(row.dbAmount),
-                          DisplayFormat::amount(row.crAmount), DisplayFormat::amount(row.balance)});
+                          row.groupTitle, unitAmount(row.dbAmount, unit), unitAmount(row.crAmount, unit),
+                          unitAmount(row.balance, unit)});
     definition.groups = {rows};
-    definition.summary = {totalCaption(4, TotalCaption, ColumnHead, TextRun::RightToLeft),
-                          amountCell(5, result.dbTotal), amountCell(6, result.crTotal)};
+    ReportCell paid = amountCell(5, result.dbTotal);
+    ReportCell received = amountCell(6, result.crTotal);
+    paid.text = unitAmount(result.dbTotal, unit);
+    received.text = unitAmount(result.crTotal, unit);
+    definition.summary = {totalCaption(4, TotalCaption, ColumnHead, TextRun::RightToLeft), paid, received};
     return definition;
 }
 
@@ -159,6 +173,12 @@ ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, co
     definition.header = header(stamp, GroupReport::caption(kind));
     definition.header.heightMm = 20.9;
     definition.header.subtitleLines = {DisplayFormat::digits(ReportTexts::rangeLine(dateFrom, dateTo))};
+    // Amounts of other units were counted at their prices: the reader is told, on a line of the
+    // header made that much taller.
+    if (!result.pricesNote.isEmpty()) {
+        definition.header.subtitleLines.append(DisplayFormat::digits(result.pricesNote));
+        definition.header.heightMm += PricesNoteLineMm;
+    }
     definition.columns = {
         dateColumn(19.1), textColumn(QStringLiteral("پرداخت‌کننده"), 33.3, Name),
         textColumn(QStringLiteral("دریافت‌کننده"), 33.3, Name),

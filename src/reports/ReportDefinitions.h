@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/units/Unit.h"
+
 #include "core/reports/AccountBalancesReport.h"
 #include "core/reports/AccountStatementReport.h"
 #include "core/reports/GroupReport.h"
@@ -30,10 +32,11 @@ ReportDefinition transactionList(const PrintStamp &stamp, const QString &name,
 // Every account's paid, received and remaining amounts, A4 portrait, numbered rows.
 ReportDefinition accountBalances(const PrintStamp &stamp, const AccountBalancesReport::Result &result);
 
-// The statement of one account, A4 landscape, with its running balance.
+// The statement of one account, A4 landscape, with its running balance; the amounts in the
+// account's unit, with its decimals, and the unit named beside the account unless it is the rial.
 ReportDefinition accountStatement(const PrintStamp &stamp, const QString &accountName,
                                   const QString &dateFrom, const QString &dateTo,
-                                  const AccountStatementReport::Result &result);
+                                  const AccountStatementReport::Result &result, const Unit &unit = {});
 
 // The income or expense report by group, A4 portrait, one group after another.
 ReportDefinition groupReport(const PrintStamp &stamp, GroupReport::Kind kind, const QString &dateFrom,

@@ -3,6 +3,7 @@
 #include "core/reference/Accounts.h"
 #include "core/reference/Family.h"
 #include "core/reference/Tags.h"
+#include "core/units/UnitStore.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ PreparedReport prepareReport(Database &db, const ReportRequest &request,
         const auto result = AccountStatementReport::load(db, request.id, request.dateFrom, request.dateTo);
         const QString accountName = Accounts::account(db, request.id).name;
         ReportDefinition definition =
-            ReportDefinitions::accountStatement(stamp, accountName, request.dateFrom, request.dateTo, result);
+            ReportDefinitions::accountStatement(stamp, accountName, request.dateFrom, request.dateTo, result,
+                                                UnitStore::ofAccount(db, request.id));
         return {result.isEmpty(), definition.header.name, definition};
     }
     case ReportKind::IncomeGroups:

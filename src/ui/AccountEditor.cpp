@@ -4,6 +4,8 @@
 #include "calendar/SolarHijriCalendar.h"
 #include "core/AmountFormat.h"
 #include "core/reference/Accounts.h"
+#include "core/units/AccountUnit.h"
+#include "core/units/UnitStore.h"
 #include "ui/AppContext.h"
 #include "ui/EnterMovesFocus.h"
 #include "ui/EntryEdit.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
@@ -20,10 +23,23 @@
 
 namespace {
 const QString Caption = QStringLiteral("طرف‌حساب‌ها");
+
+// Whether a transaction besides the account's own opening balance names the account: its
+// amounts are then written in the account's unit, which stays. The opening balance is part of
+// the account and is rewritten with it.
+bool hasTransactions(Database &db, const QString &accountId)
+{
+    for (const References::Reference &reference : Accounts::references(db, accountId).references) {
+        if (reference.table == QStringLiteral("Transactions"))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
     : EditorWindowBase(context, parent), m_nameEdit(new EntryEdit(this)), m_kindBox(new QComboBox(this)),
+      m_unitBox(new QComboBox(this)), m_unitLockedLabel(new QLabel(this)),
       m_descriptionEdit(new QPlainTextEdit(this)), m_openingAmountEdit(new EntryEdit(this)),
       m_openingSideBox(new QComboBox(this)), m_openingDateEdit(new SolarDateEdit(this))
 {
@@ -34,6 +50,12 @@ AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
     m_nameEdit->setMaxLength(Accounts::NameMaxLength);
     m_kindBox->setObjectName(QStringLiteral("cbAccType"));
     m_kindBox->addItems(Accounts::kindCaptions());
+    m_unitBox->setObjectName(QStringLiteral("cbUnit"));
+    m_unitLockedLabel->setObjectName(QStringLiteral("lblUnitLocked"));
+    m_unitLockedLabel->setText(AccountUnit::HasTransactionsMessage);
+    m_unitLockedLabel->setWordWrap(true);
+    m_unitLockedLabel->hide();
+    EnterMovesFocus::install(m_unitBox);
     m_descriptionEdit->setObjectName(QStringLiteral("Memo1"));
     m_descriptionEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_descriptionEdit->setTabChangesFocus(true);
@@ -63,6 +85,8 @@ AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("عنوان:"), m_nameEdit);
     form->addRow(QStringLiteral("نوع طرف‌حساب:"), m_kindBox);
+    form->addRow(QStringLiteral("واحد:"), m_unitBox);
+    form->addRow(QString(), m_unitLockedLabel);
     form->addRow(QStringLiteral("توضیحات:"), m_descriptionEdit);
     form->addRow(QStringLiteral("مانده از قبل:"), remain);
     form->addRow(QStringLiteral("تاریخ مانده:"), m_openingDateEdit);
@@ -73,6 +97,30 @@ AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
     registerField(Accounts::DescField, m_descriptionEdit);
     registerField(Accounts::OpeningAmountField, m_openingAmountEdit);
     registerField(Accounts::OpeningDateField, m_openingDateEdit);
+    registerField(Accounts::UnitField, m_unitBox);
+    connect(m_unitBox, &QComboBox::currentIndexChanged, this, &AccountEditor::onUnitChanged);
+}
+
+void AccountEditor::fillUnits(qint64 unitId)
+{
+    const QSignalBlocker quiet(m_unitBox);
+    m_unitBox->clear();
+    for (const Unit &unit : UnitStore::all(m_context.db))
+        m_unitBox->addItem(unit.name, unit.id);
+    const int index = m_unitBox->findData(unitId);
+    m_unitBox->setCurrentIndex(index >= 0 ? index : 0);
+    onUnitChanged();
+}
+
+qint64 AccountEditor::chosenUnitId() const
+{
+    return m_unitBox->currentIndex() < 0 ? RialUnitId : m_unitBox->currentData().toLongLong();
+}
+
+// The opening balance is an amount of the account's unit.
+void AccountEditor::onUnitChanged()
+{
+    m_openingAmountEdit->setUnit(UnitStore::find(m_context.db, chosenUnitId()));
 }
 
 void AccountEditor::prepareToShow()
@@ -80,6 +128,11 @@ void AccountEditor::prepareToShow()
     EditorWindowBase::prepareToShow();
     setModeCaption(Caption, QStringLiteral(" [ جدید ] "), QStringLiteral(" [ ویرایش ] "));
     m_openingDateEdit->setDate(Clock::today());
+    fillUnits(isEditMode() ? UnitStore::idOfAccount(m_context.db, m_accountId) : RialUnitId);
+    const bool unitFixed = isEditMode() && hasTransactions(m_context.db, m_accountId);
+    m_unitBox->setEnabled(!unitFixed);
+    m_unitBox->setToolTip(unitFixed ? AccountUnit::HasTransactionsMessage : QString());
+    m_unitLockedLabel->setVisible(unitFixed);
     if (isEditMode()) {
         const Accounts::AccountRow account = Accounts::account(m_context.db, m_accountId);
         m_nameEdit->setText(account.name);
@@ -103,8 +156,14 @@ Accounts::AccountInput AccountEditor::readInput(QString &openingDate, QString &d
     openingDate = date.value_or(m_openingDateEdit->edit()->text());
     if (!date)
         dateError = InvalidDateTextMessage;
-    return {m_nameEdit->text(), m_descriptionEdit->toPlainText(), m_kindBox->currentIndex(), amount,
-            m_openingSideBox->currentIndex() == 1};
+    // The unit goes with the account's other fields: the engine checks the opening amount against
+    // its decimals and stores both in one step.
+    return {m_nameEdit->text(),
+            m_descriptionEdit->toPlainText(),
+            m_kindBox->currentIndex(),
+            amount,
+            m_openingSideBox->currentIndex() == 1,
+            UnitStore::find(m_context.db, chosenUnitId())};
 }
 
 ValidationResult AccountEditor::validateInput()

@@ -11,7 +11,7 @@ DigitsValidator::DigitsValidator(const QString &extraCharacters, QObject *parent
 QValidator::State DigitsValidator::validate(QString &input, int &) const
 {
     input = asciiDigits(input);
-    const bool point = m_tomanPoint && DisplayFormat::current().tomans;
+    const bool point = m_unitPoint || (m_tomanPoint && DisplayFormat::current().tomans);
     if (point)
         input.replace(QChar(0x066B), u'.');
     int digits = 0;

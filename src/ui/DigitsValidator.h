@@ -20,6 +20,9 @@ public:
     // An amount box: while amounts are shown in tomans, one decimal point ("." or "٫") is let in
     // too, since a tenth of a toman is a whole rial.
     void setTomanPoint(bool on) { m_tomanPoint = on; }
+    // An amount box of a unit with decimals (a dollar's cents): one decimal point is let in
+    // whatever the display choice.
+    void setUnitPoint(bool on) { m_unitPoint = on; }
 
     State validate(QString &input, int &pos) const override;
 
@@ -30,4 +33,5 @@ private:
     QString m_extraCharacters;
     int m_maxDigits = 0;
     bool m_tomanPoint = false;
+    bool m_unitPoint = false;
 };

@@ -3,6 +3,7 @@
 #include "core/DisplayFormat.h"
 #include "core/TextHelpers.h"
 #include "core/WriteChecks.h"
+#include "core/units/UnitAmount.h"
 #include "ui/DigitsValidator.h"
 #include "ui/MessageDlgRtl.h"
 
@@ -12,11 +13,19 @@
 #include <QTimer>
 
 namespace {
-
 // Leaving the window for a moment (another window, a context menu) is not leaving the box.
 bool isPassingFocusChange(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// How a box of that unit reads what is typed: in the chosen digits, never in tomans (a toman is
+// a tenth of rials only).
+DisplayFormat::Options unitOptions(const DisplayFormat::Options &options)
+{
+    DisplayFormat::Options unitOptions = options;
+    unitOptions.tomans = false;
+    return unitOptions;
 }
 
 } // namespace
@@ -55,20 +64,39 @@ void EntryEdit::setOnlyDigits(bool on)
     setValidator(on ? m_digitsValidator : nullptr);
 }
 
+void EntryEdit::setUnit(const std::optional<Unit> &unit)
+{
+    const std::optional<double> before = numericValue();
+    // The rial's box is the box of every other amount: rials or tomans as chosen.
+    m_unit = unit && unit->id != 0 ? unit : std::nullopt;
+    m_digitsValidator->setUnitPoint(m_unit && m_unit->decimals > 0);
+    if (before && !text().isEmpty())
+        setAmount(*before);
+}
+
 std::optional<double> EntryEdit::numericValue() const
 {
     if (!m_digitGrouping || text().isEmpty())
         return 0.0;
     bool ok = false;
-    const double value = DisplayFormat::typedAmount(text(), &ok);
+    const DisplayFormat::Options options = DisplayFormat::current();
+    const double value = DisplayFormat::typedAmount(text(), &ok, m_unit ? unitOptions(options) : options);
     if (!ok)
         return std::nullopt;
     return value;
 }
 
+QString EntryEdit::amountText(double amount) const
+{
+    if (!m_unit)
+        return DisplayFormat::amount(amount);
+    // Zero is an empty box, as for rials.
+    return amount == 0 ? QString() : UnitAmount::number(amount, *m_unit);
+}
+
 void EntryEdit::setAmount(double rials)
 {
-    const QString shown = DisplayFormat::amount(rials);
+    const QString shown = amountText(rials);
     if (m_entered)
         replaceText(DisplayFormat::bareNumber(shown));
     else
@@ -91,7 +119,7 @@ void EntryEdit::redisplayAmount(const DisplayFormat::Options &before)
     if (!m_digitGrouping || text().isEmpty())
         return;
     bool ok = false;
-    const double rials = DisplayFormat::typedAmount(text(), &ok, before);
+    const double rials = DisplayFormat::typedAmount(text(), &ok, m_unit ? unitOptions(before) : before);
     if (ok)
         setAmount(rials);
 }
@@ -139,10 +167,9 @@ void EntryEdit::focusOutEvent(QFocusEvent *event)
     emit exited();
     if (m_digitGrouping && !text().isEmpty()) {
         // A text that is not a number stays as typed; numericValue() reports it when read.
-        bool ok = false;
-        const double rials = DisplayFormat::typedAmount(text(), &ok);
-        if (ok)
-            showFormatted(DisplayFormat::amount(rials));
+        const std::optional<double> amount = numericValue();
+        if (amount)
+            showFormatted(amountText(*amount));
     }
 }
 

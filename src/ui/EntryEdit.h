@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/units/Unit.h"
+
 #include <QColor>
 #include <QLineEdit>
 
@@ -57,6 +59,13 @@ public:
     bool acceptComma() const { return m_acceptComma; }
     void setAcceptComma(bool on) { m_acceptComma = on; }
 
+    // An amount box counting in a unit other than the rial (a dollar account's amounts): the
+    // text is read and written as a number of that unit with its decimals, never in tomans.
+    // Without a unit (the default, nullopt, and the rial) the box counts rials as DisplayFormat
+    // chooses. An amount in the box is kept.
+    void setUnit(const std::optional<Unit> &unit);
+    const std::optional<Unit> &unit() const { return m_unit; }
+
     // The amount in the box: 0 when digitGrouping is off or the box is empty, otherwise the text
     // without its grouping read as a number in the digits and unit of DisplayFormat::current(), in
     // rials; empty when the text is not one.
@@ -87,6 +96,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The amount as the box shows it while the focus is elsewhere.
+    QString amountText(double amount) const;
     void setBackground(const QColor &color);
     void reportTooManyDigits();
     void replaceText(const QString &newText);
@@ -99,6 +110,7 @@ private:
     QChar m_addChar;
     int m_addCharCount = 0;
     bool m_acceptComma = false;
+    std::optional<Unit> m_unit;
 
     DigitsValidator *m_digitsValidator;
     QColor m_colorBeforeFocus;

@@ -55,6 +55,7 @@ ListWindowBase::ListWindowBase(AppContext &context, QWidget *parent)
     connect(m_view, &RowView::currentKeyChanged, this, [this] {
         if (m_detailView)
             reloadDetail();
+        refreshActions();
     });
     // After an undo the rows may be back or gone: the list is read again where the user was.
     UndoNotice::follow(this, [this] {
@@ -122,6 +123,11 @@ bool ListWindowBase::canAddNew() const
     return true;
 }
 
+bool ListWindowBase::canChange(const ListRow &) const
+{
+    return true;
+}
+
 void ListWindowBase::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -154,10 +160,10 @@ void ListWindowBase::reopenAtLast()
 
 void ListWindowBase::refreshActions()
 {
-    const bool hasRows = m_view->rowCount() > 0;
+    const bool changeable = m_view->rowCount() > 0 && canChange(m_view->currentRow());
     m_actionNew->setEnabled(canAddNew());
-    m_actionEdit->setEnabled(hasRows);
-    m_actionDel->setEnabled(hasRows);
+    m_actionEdit->setEnabled(changeable);
+    m_actionDel->setEnabled(changeable);
 }
 
 void ListWindowBase::focusView()

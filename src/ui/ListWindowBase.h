@@ -58,6 +58,8 @@ struct AppContext;
 //   cheques under the list of books). detailView() is that grid.
 // - canAddNew(): New is enabled only while it returns true (a bank account chosen); call
 //   refreshActions() when what it depends on changes.
+// - canChange(row): Edit and Delete are enabled only while it returns true for the current row
+//   (a row the program keeps as it made it); they follow the current row.
 //
 // The base calls setupFormActions first when the window is shown, then reopens the list
 // (override prepareToShow to set captions first, then call the base).
@@ -125,6 +127,7 @@ protected:
     virtual DeleteOutcome deleteCurrent(const ListRow &row);
     virtual QList<ListRow> loadDetailRows(const ListRow &masterRow);
     virtual bool canAddNew() const;
+    virtual bool canChange(const ListRow &row) const;
     virtual void prepareToShow();
 
     // Runs the delete sequence of a plan; windows with their own Delete buttons use it too.

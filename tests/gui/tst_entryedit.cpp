@@ -1,4 +1,5 @@
 #include "TestShell.h"
+#include "core/DisplayFormat.h"
 #include "ui/EntryEdit.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ private slots:
     void zeroAmountLeavesBoxEmpty();
     void numericValue_data();
     void numericValue();
+    void unitAmountKeepsItsDecimalsAndIsNeverInTomans();
     void enterMovesOnAndNeverReachesDefaultButton();
     void enterWithoutAutoNextReachesDefaultButton();
     void trimAndPadOnExit_data();
@@ -181,6 +183,31 @@ void tst_EntryEdit::numericValue()
     edit.setText(text);
     // A text that is no number reads as no amount, never as 0.
     QCOMPARE(edit.numericValue(), fails ? std::nullopt : std::optional<double>(expected));
+}
+
+void tst_EntryEdit::unitAmountKeepsItsDecimalsAndIsNeverInTomans()
+{
+    // In tomans a rial box reads "12.5" as 125 rials; a dollar box reads 12.5 dollars.
+    DisplayFormat::setCurrent({false, true});
+    EntryEdit *amount = m_window->amount;
+    amount->setUnit(Unit{7, QStringLiteral("دلار"), QStringLiteral("$"), 2});
+    QTest::keyClicks(amount, QStringLiteral("1234.5"));
+    QCOMPARE(amount->text(), QStringLiteral("1234.5"));
+    // One point only.
+    QTest::keyClicks(amount, QStringLiteral("."));
+    QCOMPARE(amount->text(), QStringLiteral("1234.5"));
+    focus(m_window->title);
+    QCOMPARE(amount->text(), QStringLiteral("1,234.50"));
+    QCOMPARE(amount->numericValue(), 1234.5);
+
+    // Back to rials the number is kept as whole rials, shown in tomans as chosen.
+    amount->setUnit(std::nullopt);
+    QCOMPARE(amount->text(), QStringLiteral("123.5"));
+    QCOMPARE(amount->numericValue(), 1235.0);
+    amount->setAmount(1250);
+    QCOMPARE(amount->text(), QStringLiteral("125"));
+    QCOMPARE(amount->numericValue(), 1250.0);
+    DisplayFormat::setCurrent({});
 }
 
 void tst_EntryEdit::enterMovesOnAndNeverReachesDefaultButton()

@@ -17,6 +17,9 @@
 #include "core/reference/Groups.h"
 #include "core/reference/Tags.h"
 #include "core/transactions/TransactionStore.h"
+#include "core/units/AccountUnit.h"
+#include "core/units/UnitPrices.h"
+#include "core/units/UnitStore.h"
 
 #include <QDate>
 #include <QStringList>
@@ -228,6 +231,52 @@ Household Household::fill(Database &db)
         db, u"1403-05-12.txt"_s,
         u"نسخه تازه برنامه منتشر شد. در این نسخه ورود پیامک‌های بانک و گزارش بودجه بهتر شده است."_s);
     return home;
+}
+
+QString Household::addUnitSavings(Database &db) const
+{
+    const qint64 dollar = UnitStore::add(db, u"دلار آمریکا"_s, u"$"_s, 2);
+    const qint64 gram = UnitStore::add(db, u"طلای ۱۸ عیار"_s, u"گرم"_s, 3);
+    const qint64 coin = UnitStore::add(db, u"سکه امامی"_s, u"سکه"_s, 0);
+    const QList<std::pair<QString, double>> dollarPrices = {
+        {u"1403/04/01"_s, 590000}, {u"1403/05/01"_s, 600000}, {u"1403/05/10"_s, 612000}};
+    for (const auto &[date, price] : dollarPrices)
+        UnitPrices::set(db, dollar, date, price);
+    UnitPrices::set(db, gram, u"1403/04/01"_s, 38500000);
+    UnitPrices::set(db, gram, u"1403/05/01"_s, 40000000);
+    UnitPrices::set(db, coin, u"1403/05/01"_s, 450000000);
+
+    const QString dollars = addAccount(db, u"صندوق دلار"_s, 1);
+    AccountUnit::setAccountUnit(db, dollars, dollar);
+    const QString gold = addAccount(db, u"طلای خانه"_s, 1);
+    AccountUnit::setAccountUnit(db, gold, gram);
+    const QString coins = addAccount(db, u"سکه‌ها"_s, 1);
+    AccountUnit::setAccountUnit(db, coins, coin);
+
+    TransactionInput toDollars;
+    toDollars.type = TransactionType::Transfer;
+    toDollars.date = u"1403/05/02"_s;
+    toDollars.amount = 30000000;
+    toDollars.receivedAmount = 50;
+    toDollars.title = u"خرید دلار"_s;
+    toDollars.payerId = bankId;
+    toDollars.receiverId = dollars;
+    const QString dollarTransfer = TransactionStore::insert(db, toDollars);
+    TransactionInput toGold = toDollars;
+    toGold.date = u"1403/05/03"_s;
+    toGold.amount = 20000000;
+    toGold.receivedAmount = 0.5;
+    toGold.title = u"خرید طلا"_s;
+    toGold.receiverId = gold;
+    TransactionStore::insert(db, toGold);
+    TransactionInput gift;
+    gift.type = TransactionType::Receipt;
+    gift.date = u"1403/05/04"_s;
+    gift.amount = 1;
+    gift.title = u"هدیه عروسی"_s;
+    gift.receiverId = coins;
+    TransactionStore::insert(db, gift);
+    return dollarTransfer;
 }
 
 QString Household::bankMessages(Database &db) const

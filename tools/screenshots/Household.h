@@ -24,4 +24,9 @@ struct Household
     QString bankMessages(Database &db) const;
 
     static Household fill(Database &db);
+
+    // Savings outside the rial, added for the windows of units and worth: dollars and gold
+    // bought from the bank in Mordad at the prices of their days, and a coin given as a gift.
+    // Returns the transfer into the dollar account.
+    QString addUnitSavings(Database &db) const;
 };

@@ -7,16 +7,20 @@
 #include "core/reference/Accounts.h"
 #include "core/reference/Groups.h"
 #include "core/reference/Tags.h"
+#include "core/transactions/TransactionStore.h"
+#include "core/units/UnitStore.h"
 #include "forms/backup/BackupWindow.h"
 #include "forms/budget/BudgetWindow.h"
 #include "forms/charts/ChartDateRangeBox.h"
 #include "forms/charts/GroupsChartWindow.h"
 #include "forms/charts/IncomeExpenseChartWindow.h"
+#include "forms/charts/NetWorthChartWindow.h"
 #include "forms/cheques/ChequeBooksWindow.h"
 #include "forms/cheques/ChequesWindow.h"
 #include "forms/hafez/HafezStrip.h"
 #include "forms/hafez/HafezWindow.h"
 #include "forms/help/HelpWindow.h"
+#include "forms/ledger/LedgerView.h"
 #include "forms/ledger/TransactionDialog.h"
 #include "forms/loans/LoansWindow.h"
 #include "forms/news/FeedsWindow.h"
@@ -32,11 +36,16 @@
 #include "forms/settings/SettingsWindow.h"
 #include "forms/sms/SmsImportWindow.h"
 #include "forms/undo/UndoHistoryWindow.h"
+#include "forms/units/UnitEditor.h"
+#include "forms/units/UnitPricesWindow.h"
+#include "forms/units/UnitsWindow.h"
+#include "forms/worth/NetWorthReportWindow.h"
 #include "reports/FontTextMeasurer.h"
 #include "reports/ReportDefinitions.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportRequest.h"
 #include "ui/AccountChooser.h"
+#include "ui/AccountEditor.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/Preferences.h"
@@ -207,6 +216,38 @@ void shootSearch(ShotCamera &camera, AppContext &context, MainWindow &main)
     camera.shoot(search.get(), u"search"_s);
 }
 
+// Late in the tour: the savings in other units change the bank's figures the earlier pictures show.
+void shootUnitWindows(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)
+{
+    const QString dollarTransfer = home.addUnitSavings(context.db);
+    camera.shoot(open<UnitsWindow>(context, &main).get(), u"units"_s);
+    auto unitEditor = open<UnitEditor>(context, &main);
+    unitEditor->setEditMode(true);
+    unitEditor->setUnitId(UnitStore::all(context.db).value(1).id);
+    camera.shoot(unitEditor.get(), u"unit-editor"_s);
+    auto prices = open<UnitPricesWindow>(context, &main);
+    prices->show();
+    prices->setUnitId(UnitStore::all(context.db).value(1).id);
+    camera.shoot(prices.get(), u"unit-prices"_s);
+    const TransactionInput transfer = *TransactionStore::load(context.db, dollarTransfer);
+    auto account = open<AccountEditor>(context, &main);
+    account->setEditMode(true);
+    account->setAccountId(transfer.receiverId);
+    camera.shoot(account.get(), u"account-unit"_s);
+    auto dialog = open<TransactionDialog>(context, &main);
+    dialog->setEditMode(true);
+    dialog->setCurrentTransactionId(dollarTransfer);
+    camera.shoot(dialog.get(), u"transaction-units"_s);
+    camera.shoot(open<NetWorthReportWindow>(context, &main).get(), u"net-worth"_s);
+    auto chart = open<NetWorthChartWindow>(context, &main);
+    chart->show();
+    chart->dateRange()->setRange({u"1403/04/01"_s, MonthTo});
+    chart->actionRun()->trigger();
+    camera.shoot(chart.get(), u"chart-net-worth"_s);
+    main.ledger()->showAccountRange(transfer.receiverId, MonthFrom, MonthTo);
+    camera.grab(&main, u"ledger-dollars"_s);
+}
+
 // Last, since it writes: two steps of the user's, the newer one taken back, then the file menu
 // that names the next undo and redo, and the history that lists them.
 void shootUndo(ShotCamera &camera, AppContext &context, MainWindow &main)
@@ -248,5 +289,6 @@ void takeWindowTour(ShotCamera &camera, AppContext &context, MainWindow &main, c
         camera.shoot(open<HafezWindow>(context, strip->poemNumber(), &main).get(), u"hafez"_s);
     shootSmsImport(camera, context, main, home);
     camera.shoot(open<HelpWindow>(&main).get(), u"help"_s);
+    shootUnitWindows(camera, context, main, home);
     shootUndo(camera, context, main);
 }

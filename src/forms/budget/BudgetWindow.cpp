@@ -39,11 +39,14 @@ BudgetWindow::BudgetWindow(AppContext &context, QWidget *parent)
       m_actionEdit(addStandardAction(this, QStringLiteral("ActionEdit"))),
       m_actionDel(addStandardAction(this, QStringLiteral("ActionDel"))),
       m_actionClose(addStandardAction(this, QStringLiteral("ActionClose"))), m_context(context),
-      m_model(new BudgetModel(this)), m_yearLabel(new QLabel(this)), m_viewBox(new QComboBox(this)),
-      m_grid(new SearchableTableView(this))
+      m_model(new BudgetModel(this)), m_yearLabel(new QLabel(this)), m_pricesNote(new QLabel(this)),
+      m_viewBox(new QComboBox(this)), m_grid(new SearchableTableView(this))
 {
     setObjectName(QStringLiteral("frmBudget"));
     m_yearLabel->setObjectName(QStringLiteral("Label2"));
+    m_pricesNote->setObjectName(QStringLiteral("lblPricesNote"));
+    m_pricesNote->setWordWrap(true);
+    m_pricesNote->hide();
     QFont yearFont = m_yearLabel->font();
     yearFont.setBold(true);
     m_yearLabel->setFont(yearFont);
@@ -77,6 +80,7 @@ BudgetWindow::BudgetWindow(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(m_pricesNote);
     layout->addLayout(buttons);
     resize(920, 480);
 
@@ -115,6 +119,9 @@ void BudgetWindow::showEvent(QShowEvent *event)
 void BudgetWindow::reload()
 {
     m_model->setRows(BudgetSheet::load(m_context.db, m_bgyId, m_year));
+    const QString note = BudgetSheet::pricesNote(m_context.db, m_year);
+    m_pricesNote->setText(DisplayFormat::digits(note));
+    m_pricesNote->setVisible(!note.isEmpty());
     fitAmountColumns();
     applyViewFilter();
 }

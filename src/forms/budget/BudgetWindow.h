@@ -64,6 +64,9 @@ private:
     QString m_year;
     BudgetModel *m_model;
     QLabel *m_yearLabel;
+    // Which amounts of other units the spending counted at their prices; hidden while every
+    // amount is in rials.
+    QLabel *m_pricesNote;
     QComboBox *m_viewBox;
     SearchableTableView *m_grid;
     int m_gridWidth = -1;

@@ -4,6 +4,7 @@
 #include "core/charts/AccountSeries.h"
 #include "core/charts/ChartCaptions.h"
 #include "core/charts/ChartTables.h"
+#include "core/units/UnitStore.h"
 #include "db/DbError.h"
 #include "forms/charts/ChartDateRangeBox.h"
 #include "ui/AccountChooser.h"
@@ -78,7 +79,9 @@ void AccountChartWindow::onRun()
     try {
         const QList<AccountPoint> points =
             ChartSeries::accountPoints(m_context.db, accountId(), range->from, range->to);
-        showChart([points] { return buildAccountChart(points, {}); }, ChartTables::account(points, true));
+        const int decimals = UnitStore::ofAccount(m_context.db, accountId()).decimals;
+        showChart([points, decimals] { return buildAccountChart(points, {}, decimals); },
+                  ChartTables::account(points, true));
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
     }

@@ -2,6 +2,7 @@
 
 #include "core/DisplayFormat.h"
 #include "core/ledger/LedgerRowColor.h"
+#include "core/units/UnitAmount.h"
 #include "ui/CellTextDelegate.h"
 #include "ui/Preferences.h"
 
@@ -20,11 +21,20 @@ LedgerModel::LedgerModel(const Preferences &preferences, QObject *parent)
 {
 }
 
-void LedgerModel::setRows(const QList<LedgerRow> &rows)
+void LedgerModel::setRows(const QList<LedgerRow> &rows, const Unit &unit)
 {
     beginResetModel();
     m_rows = rows;
+    m_unit = unit;
     endResetModel();
+}
+
+// "#,#" with the unit's decimals; zero as the empty cell, as for rials.
+QString LedgerModel::amountText(double amount) const
+{
+    if (UnitAmount::rounded(amount, m_unit.decimals) == 0)
+        return {};
+    return UnitAmount::number(amount, m_unit);
 }
 
 int LedgerModel::defaultColumnWidth(int column)
@@ -87,11 +97,11 @@ QVariant LedgerModel::displayText(const LedgerRow &row, int column) const
     case GrpTitleColumn:
         return row.grpTitle;
     case DbAmountColumn:
-        return DisplayFormat::amount(row.dbAmount);
+        return amountText(row.dbAmount);
     case crAmountColumn:
-        return DisplayFormat::amount(row.crAmount);
+        return amountText(row.crAmount);
     case Remain1Column:
-        return DisplayFormat::amount(row.runningBalance);
+        return amountText(row.runningBalance);
     default:
         return QVariant();
     }

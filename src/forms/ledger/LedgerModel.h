@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ledger/LedgerRow.h"
+#include "core/units/Unit.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -31,7 +32,10 @@ public:
 
     explicit LedgerModel(const Preferences &preferences, QObject *parent = nullptr);
 
-    void setRows(const QList<LedgerRow> &rows);
+    // The rows of an account and the unit its amounts count (the rial by default): the amounts
+    // are shown with the unit's decimals.
+    void setRows(const QList<LedgerRow> &rows, const Unit &unit = {});
+    const Unit &unit() const { return m_unit; }
     const QList<LedgerRow> &rows() const { return m_rows; }
     const LedgerRow &row(int index) const { return m_rows.at(index); }
 
@@ -47,7 +51,9 @@ public:
 private:
     QVariant displayText(const LedgerRow &row, int column) const;
     QVariant background(const LedgerRow &row) const;
+    QString amountText(double amount) const;
 
     const Preferences &m_preferences;
     QList<LedgerRow> m_rows;
+    Unit m_unit;
 };

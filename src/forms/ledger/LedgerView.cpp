@@ -8,6 +8,8 @@
 #include "core/WriteRefused.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerEditing.h"
+#include "core/units/UnitAmount.h"
+#include "core/units/UnitStore.h"
 #include "db/DbError.h"
 #include "export/LedgerCsvExport.h"
 #include "export/LedgerExport.h"
@@ -504,9 +506,12 @@ void LedgerView::reloadLedger()
     currentRowChanged();
     const QString accountId = currentAccountId();
     Ledger ledger;
-    if (!accountId.isEmpty())
+    Unit unit;
+    if (!accountId.isEmpty()) {
         ledger = loadLedger(m_context.db, accountId, from, to);
-    m_model->setRows(ledger.rows);
+        unit = UnitStore::ofAccount(m_context.db, accountId);
+    }
+    m_model->setRows(ledger.rows, unit);
     m_shownAccountId = accountId;
     selectRow(0);
     updateCommands();
@@ -522,8 +527,9 @@ void LedgerView::showBalance()
     const QString &from = m_shownOpening->from;
     m_balanceTitleLabel->setText(QStringLiteral("مانده حساب تا تاریخ: ") + DisplayFormat::digits(from) +
                                  QStringLiteral(" :"));
-    m_balanceLabel->setText(leftToRight(DisplayFormat::amountOrZero(balance)) + u' ' +
-                            DisplayFormat::unitWord());
+    const Unit &unit = m_model->unit();
+    m_balanceLabel->setText(leftToRight(UnitAmount::number(balance, unit)) + u' ' +
+                            (unit.id == RialUnitId ? DisplayFormat::unitWord() : unit.symbol));
 }
 
 void LedgerView::selectRow(int row)

@@ -11,6 +11,9 @@
 #include "core/reference/Tags.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
+#include "core/units/UnitAmount.h"
+#include "core/units/UnitPrices.h"
+#include "core/units/UnitStore.h"
 #include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/CalculatorDialog.h"
@@ -164,8 +167,9 @@ TransactionDialog::TransactionDialog(AppContext &context, QWidget *parent) : Edi
     registerField(TransactionValidation::ReceiverField, m_receiverBox->chooseButton());
     registerField(TransactionValidation::DateField, m_dateEdit);
     registerField(TransactionValidation::AmountField, m_amountEdit);
+    registerField(TransactionValidation::ReceivedAmountField, m_receivedEdit);
 
-    onAmountChanged();
+    onSidesChanged();
 }
 
 QGroupBox *TransactionDialog::buildTypeBox()
@@ -218,6 +222,20 @@ QGroupBox *TransactionDialog::buildOperationBox()
         flatButton(box, QStringLiteral("SpeedButton2"), calculatorIcon(), QStringLiteral("ماشین حساب"));
     m_amountWordsLabel = namedWidget<QLabel>(box, QStringLiteral("Label4"), QString());
     m_amountWordsLabel->setWordWrap(true);
+    m_receivedLabel = namedWidget<QLabel>(box, QStringLiteral("Label6"), QStringLiteral("مبلغ دریافتی:"));
+    m_receivedEdit = new EntryEdit(box);
+    m_receivedEdit->setObjectName(QStringLiteral("edtTransAmount2"));
+    m_receivedEdit->setOnlyDigits(true);
+    m_receivedEdit->setDigitGrouping(true);
+    m_ratePriceButton = new QToolButton(box);
+    m_ratePriceButton->setObjectName(QStringLiteral("btnPriceRate"));
+    m_ratePriceButton->setText(QStringLiteral("نرخ روز"));
+    m_ratePriceButton->setToolTip(QStringLiteral(
+        "مبلغ دریافتی از نرخ‌های ثبت‌شده در تاریخ عملیات"));
+    // Reached by the mouse or Alt; Tab goes from one amount to the next.
+    m_ratePriceButton->setFocusPolicy(Qt::NoFocus);
+    m_rateLabel = namedWidget<QLabel>(box, QStringLiteral("lblRate"), QString());
+    m_rateLabel->setWordWrap(true);
     m_titleEdit = new QPlainTextEdit(box);
     m_titleEdit->setObjectName(QStringLiteral("edtTransTitle"));
     m_titleEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -234,6 +252,9 @@ QGroupBox *TransactionDialog::buildOperationBox()
     auto *amount = new QHBoxLayout;
     amount->addWidget(m_amountEdit, 1);
     amount->addWidget(calculatorButton);
+    auto *received = new QHBoxLayout;
+    received->addWidget(m_receivedEdit, 1);
+    received->addWidget(m_ratePriceButton);
 
     auto *layout = new QGridLayout(box);
     layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label2"), QStringLiteral("تاریخ:")), 0, 0);
@@ -241,12 +262,17 @@ QGroupBox *TransactionDialog::buildOperationBox()
     layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label3"), QStringLiteral("مبلغ:")), 1, 0);
     layout->addLayout(amount, 1, 1);
     layout->addWidget(m_amountWordsLabel, 2, 1);
-    layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label5"), QStringLiteral("شرح:")), 3, 0,
+    layout->addWidget(m_receivedLabel, 3, 0);
+    layout->addLayout(received, 3, 1);
+    layout->addWidget(m_rateLabel, 4, 1);
+    layout->addWidget(namedWidget<QLabel>(box, QStringLiteral("Label5"), QStringLiteral("شرح:")), 5, 0,
                       Qt::AlignTop);
-    layout->addWidget(m_titleEdit, 3, 1);
+    layout->addWidget(m_titleEdit, 5, 1);
     layout->setColumnStretch(1, 1);
 
     connect(m_amountEdit, &QLineEdit::textChanged, this, &TransactionDialog::onAmountChanged);
+    connect(m_receivedEdit, &QLineEdit::textChanged, this, &TransactionDialog::showRate);
+    connect(m_ratePriceButton, &QToolButton::clicked, this, &TransactionDialog::fillReceivedFromPrices);
     connect(m_titleEdit, &QPlainTextEdit::textChanged, this, &TransactionDialog::onTitleChanged);
     connect(calculatorButton, &QToolButton::clicked, this, &TransactionDialog::openCalculator);
     return box;
@@ -272,6 +298,8 @@ QGroupBox *TransactionDialog::buildAccountsBox()
     layout->addWidget(m_receiverLabel, 1, 0);
     layout->addWidget(m_receiverBox, 1, 1);
     layout->setColumnStretch(1, 1);
+    connect(m_payerBox, &AccountChooser::choiceChanged, this, &TransactionDialog::onSidesChanged);
+    connect(m_receiverBox, &AccountChooser::choiceChanged, this, &TransactionDialog::onSidesChanged);
     // A payment, the type the dialog starts with, needs its payer.
     setBold(m_payerLabel, true);
     return box;
@@ -346,6 +374,72 @@ QString TransactionDialog::groupCode() const
 void TransactionDialog::showAccount(AccountChooser *side, const QString &id)
 {
     side->setAccount(id, id.isEmpty() ? QString() : Accounts::account(m_context.db, id).name);
+    onSidesChanged();
+}
+
+bool TransactionDialog::sidesDiffer() const
+{
+    return !payerId().isEmpty() && !receiverId().isEmpty() && m_payerUnit.id != m_receiverUnit.id;
+}
+
+void TransactionDialog::onSidesChanged()
+{
+    m_payerUnit = payerId().isEmpty() ? Unit{} : UnitStore::ofAccount(m_context.db, payerId());
+    m_receiverUnit = receiverId().isEmpty() ? Unit{} : UnitStore::ofAccount(m_context.db, receiverId());
+    // What left the payer is in the payer's unit; with no payer (a receipt from nobody named) the
+    // one amount is the receiver's.
+    const Unit &amountUnit = payerId().isEmpty() ? m_receiverUnit : m_payerUnit;
+    m_amountEdit->setUnit(amountUnit);
+    m_receivedEdit->setUnit(m_receiverUnit);
+    const bool differ = sidesDiffer();
+    m_receivedLabel->setVisible(differ);
+    m_receivedEdit->setVisible(differ);
+    m_ratePriceButton->setVisible(differ);
+    m_rateLabel->setVisible(differ);
+    if (differ)
+        m_receivedLabel->setText(QStringLiteral("مبلغ دریافتی (%1):").arg(m_receiverUnit.name));
+    onAmountChanged();
+}
+
+// The price of the side that is not the rial in the other side's unit: "هر ۱ دلار = ۵۸٬۰۰۰٬۰۰۰
+// ریال" whichever way the money went.
+void TransactionDialog::showRate()
+{
+    if (!sidesDiffer())
+        return;
+    const double paid = m_amountEdit->numericValue().value_or(0);
+    const double received = m_receivedEdit->numericValue().value_or(0);
+    if (paid <= 0 || received <= 0) {
+        m_rateLabel->clear();
+        return;
+    }
+    const bool receiverPriced = m_receiverUnit.id != RialUnitId;
+    const Unit &priced = receiverPriced ? m_receiverUnit : m_payerUnit;
+    const Unit &in = receiverPriced ? m_payerUnit : m_receiverUnit;
+    const double rate = receiverPriced ? paid / received : received / paid;
+    m_rateLabel->setText(
+        QStringLiteral("نرخ: هر %1 %2 = %3")
+            .arg(DisplayFormat::digits(QStringLiteral("1")), priced.name, UnitAmount::text(rate, in)));
+}
+
+void TransactionDialog::fillReceivedFromPrices()
+{
+    const std::optional<QString> date = m_dateEdit->text();
+    if (!date)
+        return; // the date box has said why
+    const double paid = m_amountEdit->numericValue().value_or(0);
+    const std::optional<double> received =
+        UnitPrices::convert(m_context.db, paid, m_payerUnit.id, m_receiverUnit.id, *date);
+    if (!received) {
+        const bool payerPriced = UnitPrices::priceOn(m_context.db, m_payerUnit.id, *date).has_value();
+        MessageDlgRtl(
+            QStringLiteral("نرخ «%1» در تاریخ %2 یا پیش از آن ثبت نشده است.")
+                .arg(payerPriced ? m_receiverUnit.name : m_payerUnit.name, DisplayFormat::digits(*date)),
+            MsgKind::Warning, MsgButton::Ok);
+        return;
+    }
+    m_receivedEdit->setAmount(*received);
+    showRate();
 }
 
 QString TransactionDialog::transactionDate() const
@@ -424,6 +518,8 @@ void TransactionDialog::loadTransaction()
     showAccount(m_payerBox, input.payerId);
     showAccount(m_receiverBox, input.receiverId);
     m_amountEdit->setAmount(input.amount);
+    if (input.receivedAmount)
+        m_receivedEdit->setAmount(*input.receivedAmount);
     m_dateEdit->setText(input.date);
     m_titleEdit->setPlainText(input.title);
     setJudgement(input.judgement);
@@ -480,7 +576,11 @@ void TransactionDialog::onAmountChanged()
 {
     // Half-typed text that is no number yet reads as nothing, as an empty box does.
     const double amount = m_amountEdit->numericValue().value_or(0);
-    m_amountWordsLabel->setText(DisplayFormat::amountInWords(amount));
+    // Words are written for rials; another unit's amount is read back with its symbol.
+    const std::optional<Unit> &unit = m_amountEdit->unit();
+    m_amountWordsLabel->setText(unit ? (amount == 0 ? QString() : UnitAmount::text(amount, *unit))
+                                     : DisplayFormat::amountInWords(amount));
+    showRate();
 }
 
 void TransactionDialog::onTitleChanged()
@@ -538,12 +638,14 @@ TransactionInput TransactionDialog::readInput()
     const int family = m_familyBox->currentIndex();
     input.familyId = family > 0 ? m_families.at(family - 1).id : QString();
     input.judgement = m_judgement;
+    if (sidesDiffer())
+        input.receivedAmount = m_receivedEdit->numericValue().value_or(0);
     return input;
 }
 
 ValidationResult TransactionDialog::validateInput()
 {
-    const ValidationResult result = TransactionValidation::validate(readInput());
+    const ValidationResult result = TransactionValidation::validate(m_context.db, readInput());
     // A date that is no date fails where a missing one would: after the account checks.
     if (!m_dateError.isEmpty() && (result.ok() || result.field == TransactionValidation::AmountField))
         return ValidationResult::failure(TransactionValidation::DateField, m_dateError);

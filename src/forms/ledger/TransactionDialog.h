@@ -2,6 +2,7 @@
 
 #include "core/reference/PictureListTable.h"
 #include "core/transactions/TransactionInput.h"
+#include "core/units/Unit.h"
 #include "ui/EditorWindowBase.h"
 
 #include <QList>
@@ -21,6 +22,10 @@ class EntryEdit;
 // the edit mode (and, to edit, the transaction's id), calls exec(), and once saved reads the id
 // (the new transaction's), the date as saved, the type and the payer or receiver.
 // A failed write is reported and the dialog stays open with what the user typed.
+// The amount is what left the payer, in the payer's unit. When the two sides count in different
+// units (rials to dollars, dollars to gold) a second box takes what reached the receiver, in its
+// unit; the rate between the two amounts is shown beside them, and a button fills the second
+// amount from the prices of the dialog's date.
 class TransactionDialog : public EditorWindowBase
 {
     Q_OBJECT
@@ -68,6 +73,12 @@ private:
     // The account named by id on a side, or none when id is empty.
     void showAccount(AccountChooser *side, const QString &id);
 
+    // Follows the units of the two sides: the amount box's unit, and the second amount with its
+    // rate shown only while the units differ.
+    void onSidesChanged();
+    bool sidesDiffer() const;
+    void showRate();
+    void fillReceivedFromPrices();
     void onTypeChanged();
     void onGroupChanged();
     void onAmountChanged();
@@ -84,6 +95,12 @@ private:
     EntryEdit *m_amountEdit;
     // The amount in words under the amount box.
     QLabel *m_amountWordsLabel;
+    QLabel *m_receivedLabel;
+    EntryEdit *m_receivedEdit;
+    QToolButton *m_ratePriceButton;
+    QLabel *m_rateLabel;
+    Unit m_payerUnit;
+    Unit m_receiverUnit;
     QPlainTextEdit *m_titleEdit;
     QLabel *m_payerLabel;
     AccountChooser *m_payerBox;

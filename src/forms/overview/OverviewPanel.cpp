@@ -4,6 +4,7 @@
 #include "calendar/SolarHijriCalendar.h"
 #include "core/DisplayFormat.h"
 #include "core/overview/Overview.h"
+#include "core/units/UnitAmount.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
 #include "ui/UndoNotice.h"
@@ -20,6 +21,10 @@ namespace {
 
 // The account id an account's row carries.
 constexpr int AccountIdRole = Qt::UserRole;
+
+// The columns of the accounts: name, balance in the account's unit, worth in rials.
+constexpr int BalanceColumn = 1;
+constexpr int RialsColumn = 2;
 
 const QColor OverColour{0xc0, 0x00, 0x00};
 
@@ -65,7 +70,7 @@ OverviewPanel::OverviewPanel(AppContext &context, QWidget *parent) : QWidget(par
     column->setContentsMargins(2, 2, 2, 2);
 
     QGroupBox *standing = section(u"حساب‌ها"_s, this);
-    m_accounts = makeTree(u"OverviewAccounts"_s, {u"حساب"_s, u"مانده"_s}, standing);
+    m_accounts = makeTree(u"OverviewAccounts"_s, {u"حساب"_s, u"مانده"_s, u"به ریال"_s}, standing);
     m_accounts->setRootIsDecorated(true);
     m_net = new QLabel(standing);
     m_net->setObjectName(u"OverviewNet"_s);
@@ -134,19 +139,34 @@ void OverviewPanel::showStanding(const Overview::Result &overview)
     for (int i = 0; i < m_accounts->topLevelItemCount(); ++i)
         expanded << m_accounts->topLevelItem(i)->isExpanded();
     m_accounts->clear();
+    // With an account of another unit each balance is in its own unit, and a column beside it
+    // gives its worth in rials, the unit of every total; with rials alone that column says
+    // nothing new and stays hidden.
+    bool otherUnits = false;
+    for (const OverviewAccount &account : overview.standing.accounts)
+        otherUnits = otherUnits || account.unit.id != RialUnitId;
+    m_accounts->setColumnHidden(RialsColumn, !otherUnits);
+    const int totalColumn = otherUnits ? RialsColumn : BalanceColumn;
     QList<QTreeWidgetItem *> groups;
     for (int kind = 0; kind < OverviewKinds::Count; ++kind) {
-        auto *group =
-            new QTreeWidgetItem({OverviewKinds::caption(OverviewKind(kind)),
-                                 DisplayFormat::amountOrZero(overview.standing.total(OverviewKind(kind)))});
+        auto *group = new QTreeWidgetItem({OverviewKinds::caption(OverviewKind(kind))});
+        group->setText(totalColumn, DisplayFormat::amountOrZero(overview.standing.total(OverviewKind(kind))));
         QFont bold = group->font(0);
         bold.setBold(true);
         group->setFont(0, bold);
-        group->setFont(1, bold);
+        group->setFont(totalColumn, bold);
         groups << group;
     }
     for (const OverviewAccount &account : overview.standing.accounts) {
-        auto *item = new QTreeWidgetItem({account.name, DisplayFormat::amountOrZero(account.balance)});
+        const bool rial = account.unit.id == RialUnitId;
+        auto *item =
+            new QTreeWidgetItem({account.name, rial ? DisplayFormat::amountOrZero(account.balance)
+                                                    : UnitAmount::text(account.balance, account.unit)});
+        if (otherUnits)
+            item->setText(RialsColumn,
+                          account.valueRials ? DisplayFormat::amountOrZero(*account.valueRials) : u"؟"_s);
+        if (!account.valueRials)
+            item->setToolTip(RialsColumn, u"نرخ «%1» در دست نیست."_s.arg(account.unit.name));
         item->setData(0, AccountIdRole, account.accountId);
         if (OverviewKinds::isOwnMoney(account.kind) && account.balance < 0)
             markRed(item);
@@ -161,12 +181,16 @@ void OverviewPanel::showStanding(const Overview::Result &overview)
         }
         m_accounts->addTopLevelItem(group);
         group->setExpanded(OverviewKind(kind) != OverviewKind::Settled);
-        group->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+        group->setTextAlignment(BalanceColumn, Qt::AlignLeft | Qt::AlignVCenter);
+        group->setTextAlignment(RialsColumn, Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (expanded.size() == m_accounts->topLevelItemCount())
         for (int i = 0; i < expanded.size(); ++i)
             m_accounts->topLevelItem(i)->setExpanded(expanded.at(i));
-    m_net->setText(u"خالص دارایی خانواده: "_s + DisplayFormat::amountWithUnit(overview.standing.net));
+    m_net->setText(u"خالص دارایی خانواده: "_s + DisplayFormat::amountWithUnit(overview.standing.net) +
+                   (overview.standing.priceMissing
+                        ? u" (بدون حساب‌هایی که نرخ واحدشان در دست نیست)"_s
+                        : QString()));
 }
 
 void OverviewPanel::showMonth(const Overview::Result &overview)

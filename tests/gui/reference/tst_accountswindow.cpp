@@ -243,6 +243,8 @@ void TestAccountsWindow::enterMovesThroughTheFieldsToSave()
     QTest::keyClick(controls.name, Qt::Key_Return);
     QTRY_COMPARE(QApplication::focusWidget(), controls.kind);
     QTest::keyClick(controls.kind, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cbUnit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), controls.description);
     controls.openingSide->setFocus();
     QTest::keyClick(controls.openingSide, Qt::Key_Return);

@@ -65,6 +65,10 @@ void TestReferenceMenu::itemOpensItsWindow_data()
                             << "frmFamily" << QStringLiteral("افراد خانواده") << true;
     QTest::newRow("tags") << "N48"
                           << "frmTags" << QStringLiteral("برچسب‌ها") << true;
+    QTest::newRow("units") << "NUnits"
+                           << "frmUnits" << QStringLiteral("واحدها") << true;
+    QTest::newRow("unit prices") << "NUnitPrices"
+                                 << "frmUnitPrices" << QStringLiteral("نرخ ها") << true;
 }
 
 void TestReferenceMenu::itemOpensItsWindow()
@@ -103,6 +107,8 @@ void TestReferenceMenu::ledgerReadsAgainAfterTheWindowCloses_data()
                             << "frmFamily";
     QTest::newRow("tags") << "N48"
                           << "frmTags";
+    QTest::newRow("units") << "NUnits"
+                           << "frmUnits";
 }
 
 void TestReferenceMenu::ledgerReadsAgainAfterTheWindowCloses()
