@@ -57,11 +57,12 @@ void paintPage(cairo_t *cr, const ReportPage &page, PangoLineShaper &shaper)
     for (const ReportItem &item : page.items) {
         if (item.kind != ReportItem::Kind::Text)
             continue;
-        const PangoLineShaper::Extents extents = shaper.extents(item.text, item.font, item.run);
         const double top = item.rect.top() * ReportFonts::TextUnitsPerMm;
         const double height = item.rect.height() * ReportFonts::TextUnitsPerMm;
-        shaper.place(item.text, item.font, item.run, lineLeft(item, extents.width),
-                     top + (height - extents.height) / 2 + extents.ascent);
+        shaper.place(item.text, item.font, item.run, [&](const PangoLineShaper::Extents &extents) {
+            return QPointF(lineLeft(item, extents.width),
+                           top + (height - extents.height) / 2 + extents.ascent);
+        });
     }
     shaper.drawPlaced(cr);
     cairo_restore(cr);
