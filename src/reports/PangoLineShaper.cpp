@@ -202,26 +202,6 @@ struct PangoLineShaper::Line
             pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(item.item->analysis.font)));
         runs.push_back(std::move(run));
     }
-
-    // Appends the other line's runs at x; a run in the font of the last one continues it, so a
-    // line put together character by character stays one run a font.
-    void append(const Line &other, double x)
-    {
-        for (const Run &source : other.runs) {
-            if (runs.empty() || runs.back().font != source.font) {
-                runs.push_back(Run());
-                runs.back().font = cairo_scaled_font_reference(source.font);
-            }
-            Run &run = runs.back();
-            for (const cairo_glyph_t &glyph : source.glyphs)
-                run.glyphs.push_back({glyph.index, glyph.x + x, glyph.y});
-            run.utf8.append(source.utf8);
-            run.clusters.insert(run.clusters.end(), source.clusters.begin(), source.clusters.end());
-        }
-        extents.ascent = std::max(extents.ascent, other.extents.ascent);
-        extents.height = std::max(extents.height, other.extents.height);
-        extents.width = x + other.extents.width;
-    }
 };
 
 // The glyphs of one font placed on the page so far.
@@ -238,98 +218,126 @@ PangoLineShaper::PangoLineShaper(double userScale) : m_fonts(std::make_unique<Fo
 PangoLineShaper::~PangoLineShaper()
 {
     // The lines hold references to the fonts of the font map, which goes last.
-    m_lines.clear();
+    m_pieces.clear();
+    m_styles.clear();
     m_batches.clear();
 }
 
-std::shared_ptr<PangoLineShaper::Line> PangoLineShaper::figuresLine(const QString &text,
-                                                                    const ReportFont &font, TextRun run)
+PangoLineShaper::Style &PangoLineShaper::style(const ReportFont &font, TextRun run)
 {
-    if (run != TextRun::LeftToRight || text.size() < 2)
-        return nullptr;
-    for (const QChar ch : text) {
-        if (!ReportFonts::Figures.contains(ch))
-            return nullptr;
-    }
-    auto composed = std::make_shared<Line>();
-    for (const QChar ch : text)
-        composed->append(line(QString(ch), font, run), composed->extents.width);
-    return composed;
+    const quint32 key = quint32(std::lround(font.pointSize * 10)) << 3 | quint32(font.face) << 2 |
+                        (font.bold ? 2u : 0u) | (run == TextRun::RightToLeft ? 1u : 0u);
+    return m_styles[key];
 }
 
-std::shared_ptr<PangoLineShaper::Line> PangoLineShaper::wordsLine(const QString &text, const ReportFont &font,
-                                                                  TextRun run)
+const PangoLineShaper::Line &PangoLineShaper::shaped(Style &style, const QString &text,
+                                                     const ReportFont &font, TextRun run)
+{
+    auto found = style.lines.find(text);
+    if (found != style.lines.end())
+        return **found;
+    PangoLayout *layout = m_fonts->layouts[run == TextRun::RightToLeft ? 1 : 0];
+    pango_layout_set_font_description(layout, m_fonts->description(font));
+    const QByteArray utf8 = text.toUtf8();
+    pango_layout_set_text(layout, utf8.constData(), int(utf8.size()));
+    PangoLayoutLine *pangoLine = pango_layout_get_line_readonly(layout, 0);
+    auto line = std::make_shared<Line>();
+    PangoRectangle logical;
+    pango_layout_line_get_extents(pangoLine, nullptr, &logical);
+    line->extents.width = logical.width * PangoUnit;
+    line->extents.ascent = -logical.y * PangoUnit;
+    line->extents.height = logical.height * PangoUnit;
+    double x = 0;
+    for (GSList *item = pangoLine->runs; item != nullptr; item = item->next)
+        line->addRun(*static_cast<PangoGlyphItem *>(item->data), utf8.constData(), x);
+    return **style.lines.insert(text, line);
+}
+
+void PangoLineShaper::addPiece(const Line &line, Extents &extents)
+{
+    m_pieces.push_back({&line, extents.width});
+    extents.width += line.extents.width;
+    extents.ascent = std::max(extents.ascent, line.extents.ascent);
+    extents.height = std::max(extents.height, line.extents.height);
+}
+
+bool PangoLineShaper::composeFigures(QStringView text, const ReportFont &font, TextRun run, Extents &extents)
+{
+    if (run != TextRun::LeftToRight || text.isEmpty())
+        return false;
+    for (const QChar ch : text) {
+        if (!ReportFonts::Figures.contains(ch))
+            return false;
+    }
+    Style &ltr = style(font, run);
+    for (const QChar ch : text) {
+        const Line *&line = ltr.figures[ch.unicode()];
+        if (line == nullptr)
+            line = &shaped(ltr, QString(ch), font, run);
+        addPiece(*line, extents);
+    }
+    return true;
+}
+
+bool PangoLineShaper::composeWords(const QString &text, const ReportFont &font, TextRun run, Extents &extents)
 {
     if (run != TextRun::RightToLeft || !text.contains(u' '))
-        return nullptr;
+        return false;
     const QList<QStringView> words = QStringView(text).split(u' ');
     for (const QStringView word : words) {
         if (!isLettersWord(word) && !isNumberWord(word))
-            return nullptr;
+            return false;
     }
-    auto composed = std::make_shared<Line>();
-    const QString space(u' ');
+    Style &letters = style(font, run);
+    const Line &space = shaped(letters, QStringLiteral(" "), font, run);
     for (qsizetype i = words.size() - 1; i >= 0; --i) {
-        const QString word = words.at(i).toString();
-        composed->append(line(word, font, isLettersWord(word) ? TextRun::RightToLeft : TextRun::LeftToRight),
-                         composed->extents.width);
+        const QStringView word = words.at(i);
+        if (isLettersWord(word))
+            addPiece(shaped(letters, word.toString(), font, run), extents);
+        else
+            composeFigures(word, font, TextRun::LeftToRight, extents);
         if (i > 0)
-            composed->append(line(space, font, run), composed->extents.width);
+            addPiece(space, extents);
     }
-    return composed;
+    return true;
 }
 
-const PangoLineShaper::Line &PangoLineShaper::line(const QString &text, const ReportFont &font, TextRun run)
+PangoLineShaper::Extents PangoLineShaper::compose(const QString &text, const ReportFont &font, TextRun run)
 {
-    const quint32 style = quint32(std::lround(font.pointSize * 10)) << 3 | quint32(font.face) << 2 |
-                          (font.bold ? 2u : 0u) | (run == TextRun::RightToLeft ? 1u : 0u);
-    QHash<QString, std::shared_ptr<Line>> &lines = m_lines[style];
-    auto found = lines.find(text);
-    if (found != lines.end())
-        return **found;
-
-    std::shared_ptr<Line> shaped = figuresLine(text, font, run);
-    if (!shaped)
-        shaped = wordsLine(text, font, run);
-    if (!shaped) {
-        PangoLayout *layout = m_fonts->layouts[run == TextRun::RightToLeft ? 1 : 0];
-        pango_layout_set_font_description(layout, m_fonts->description(font));
-        const QByteArray utf8 = text.toUtf8();
-        pango_layout_set_text(layout, utf8.constData(), int(utf8.size()));
-        PangoLayoutLine *pangoLine = pango_layout_get_line_readonly(layout, 0);
-        shaped = std::make_shared<Line>();
-        PangoRectangle logical;
-        pango_layout_line_get_extents(pangoLine, nullptr, &logical);
-        shaped->extents.width = logical.width * PangoUnit;
-        shaped->extents.ascent = -logical.y * PangoUnit;
-        shaped->extents.height = logical.height * PangoUnit;
-        double x = 0;
-        for (GSList *item = pangoLine->runs; item != nullptr; item = item->next)
-            shaped->addRun(*static_cast<PangoGlyphItem *>(item->data), utf8.constData(), x);
+    m_pieces.clear();
+    Extents extents;
+    if (!composeFigures(text, font, run, extents) && !composeWords(text, font, run, extents)) {
+        const Line &line = shaped(style(font, run), text, font, run);
+        m_pieces.push_back({&line, 0});
+        extents = line.extents;
     }
-    // Looked up again: shaping the words of the text may have added to the same table.
-    return **m_lines[style].insert(text, shaped);
+    return extents;
 }
 
 PangoLineShaper::Extents PangoLineShaper::extents(const QString &text, const ReportFont &font, TextRun run)
 {
-    return line(text, font, run).extents;
+    return compose(text, font, run);
 }
 
-void PangoLineShaper::place(const QString &text, const ReportFont &font, TextRun run, double x, double y)
+void PangoLineShaper::place(const QString &text, const ReportFont &font, TextRun run,
+                            const std::function<QPointF(const Extents &)> &origin)
 {
-    for (const Line::Run &source : line(text, font, run).runs) {
-        auto batch = std::find_if(m_batches.begin(), m_batches.end(),
-                                  [&](const Batch &candidate) { return candidate.font == source.font; });
-        if (batch == m_batches.end()) {
-            m_batches.push_back(Batch());
-            batch = m_batches.end() - 1;
-            batch->font = source.font;
+    const QPointF at = origin(compose(text, font, run));
+    for (const Piece &piece : m_pieces) {
+        const double x = at.x() + piece.x;
+        for (const Line::Run &source : piece.line->runs) {
+            auto batch = std::find_if(m_batches.begin(), m_batches.end(),
+                                      [&](const Batch &candidate) { return candidate.font == source.font; });
+            if (batch == m_batches.end()) {
+                m_batches.push_back(Batch());
+                batch = m_batches.end() - 1;
+                batch->font = source.font;
+            }
+            for (const cairo_glyph_t &glyph : source.glyphs)
+                batch->glyphs.push_back({glyph.index, glyph.x + x, glyph.y + at.y()});
+            batch->utf8.append(source.utf8);
+            batch->clusters.insert(batch->clusters.end(), source.clusters.begin(), source.clusters.end());
         }
-        for (const cairo_glyph_t &glyph : source.glyphs)
-            batch->glyphs.push_back({glyph.index, glyph.x + x, glyph.y + y});
-        batch->utf8.append(source.utf8);
-        batch->clusters.insert(batch->clusters.end(), source.clusters.begin(), source.clusters.end());
     }
 }
 

@@ -4,9 +4,13 @@
 #include "reports/ReportFont.h"
 
 #include <QHash>
+#include <QPointF>
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -16,7 +20,8 @@ typedef struct _cairo cairo_t;
 // half-space and the digits. Lengths are text units (ReportFonts.h) in a user space scaled by
 // userScale device units per text unit. The fonts are those the layout measures with: the same
 // families through the same fontconfig, unhinted, so the widths agree with the measurer's.
-// A shaped text is kept and drawn again wherever the same text recurs in the same font.
+// A text shaped whole, a word or a figure is kept and drawn again wherever it recurs in the same
+// font.
 class PangoLineShaper
 {
 public:
@@ -33,8 +38,10 @@ public:
     };
 
     Extents extents(const QString &text, const ReportFont &font, TextRun run);
-    // Puts the text on the page being drawn, the left end of its line at x and its baseline at y.
-    void place(const QString &text, const ReportFont &font, TextRun run, double x, double y);
+    // Puts the text on the page being drawn: `origin` gives, from the text's extents, where the
+    // left end of its line and its baseline go.
+    void place(const QString &text, const ReportFont &font, TextRun run,
+               const std::function<QPointF(const Extents &)> &origin);
     // Draws everything placed since the last call, one call of Cairo for each font: a PDF page
     // of many short texts is written many times faster so than text by text. The cairo
     // context's matrix must be userScale.
@@ -44,17 +51,40 @@ private:
     struct Line;
     struct Fonts;
     struct Batch;
-    const Line &line(const QString &text, const ReportFont &font, TextRun run);
-    // A text of figures alone run left to right, put together from its characters' shapes
-    // (figures do not join), as the measurer sums their widths; null for any other text.
-    std::shared_ptr<Line> figuresLine(const QString &text, const ReportFont &font, TextRun run);
-    // A right-to-left text of Persian words and numbers between single spaces, put together from
-    // its words' shapes right to left (words do not join across a space), so that the words a
-    // report repeats are shaped once; null for any other text, which Pango orders itself.
-    std::shared_ptr<Line> wordsLine(const QString &text, const ReportFont &font, TextRun run);
+    // The lines shaped in one font and direction, by text; the figures also by character, so
+    // that a lookup of one builds no key.
+    struct Style
+    {
+        QHash<QString, std::shared_ptr<Line>> lines;
+        std::array<const Line *, 128> figures{};
+    };
+    // A shaped line of the text being placed and where it starts in the text's line.
+    struct Piece
+    {
+        const Line *line;
+        double x;
+    };
+
+    Style &style(const ReportFont &font, TextRun run);
+    // The text shaped whole by Pango, which orders it itself.
+    const Line &shaped(Style &style, const QString &text, const ReportFont &font, TextRun run);
+    // Sets m_pieces to the lines the text is drawn as, and gives the extents of the whole.
+    Extents compose(const QString &text, const ReportFont &font, TextRun run);
+    // A text of figures alone run left to right is put together from its characters' shapes
+    // (figures do not join), as the measurer sums their widths; false for any other text.
+    bool composeFigures(QStringView text, const ReportFont &font, TextRun run, Extents &extents);
+    // A right-to-left text of Persian words and numbers between single spaces is put together
+    // from its words' shapes right to left (words do not join across a space), so that the words
+    // a report repeats are shaped once; false for any other text.
+    bool composeWords(const QString &text, const ReportFont &font, TextRun run, Extents &extents);
+    void addPiece(const Line &line, Extents &extents);
 
     std::unique_ptr<Fonts> m_fonts;
-    // By font and direction, then by text: a lookup builds no key of its own.
-    QHash<quint32, QHash<QString, std::shared_ptr<Line>>> m_lines;
+    // By font size, face, weight and direction: node-based, so a style stays where it is while
+    // another is added.
+    std::unordered_map<quint32, Style> m_styles;
+    // Only the pieces are kept: most texts of a report (amounts, balances) occur once, and
+    // building and freeing a line for each cost more than drawing them.
+    std::vector<Piece> m_pieces;
     std::vector<Batch> m_batches;
 };

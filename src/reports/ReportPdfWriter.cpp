@@ -16,13 +16,33 @@ namespace {
 constexpr double PointsPerMm = 72 / 25.4;
 constexpr double PointsPerTextUnit = PointsPerMm / ReportFonts::TextUnitsPerMm;
 
-cairo_status_t writeToFile(void *closure, const unsigned char *data, unsigned int length)
+// Cairo hands its output over in pieces of a few dozen bytes, tens of thousands a document: they
+// are gathered here and written to the file in large blocks.
+class BufferedOutput
 {
-    auto *file = static_cast<WholeFileWriter *>(closure);
-    return file->write(reinterpret_cast<const char *>(data), length) == qint64(length)
-               ? CAIRO_STATUS_SUCCESS
-               : CAIRO_STATUS_WRITE_ERROR;
-}
+public:
+    explicit BufferedOutput(WholeFileWriter &file) : m_file(file) { m_buffer.reserve(BlockSize); }
+
+    static cairo_status_t write(void *closure, const unsigned char *data, unsigned int length)
+    {
+        auto *output = static_cast<BufferedOutput *>(closure);
+        output->m_buffer.append(reinterpret_cast<const char *>(data), qsizetype(length));
+        return output->m_buffer.size() < BlockSize || output->flush() ? CAIRO_STATUS_SUCCESS
+                                                                      : CAIRO_STATUS_WRITE_ERROR;
+    }
+
+    bool flush()
+    {
+        const bool written = m_file.write(m_buffer) == m_buffer.size();
+        m_buffer.clear();
+        return written;
+    }
+
+private:
+    static constexpr qsizetype BlockSize = 1 << 16;
+    WholeFileWriter &m_file;
+    QByteArray m_buffer;
+};
 
 // Where the line starts in its rectangle, as the screen's painter puts it: the alignments are
 // the page's sides whatever the direction of the text.
@@ -57,11 +77,12 @@ void paintPage(cairo_t *cr, const ReportPage &page, PangoLineShaper &shaper)
     for (const ReportItem &item : page.items) {
         if (item.kind != ReportItem::Kind::Text)
             continue;
-        const PangoLineShaper::Extents extents = shaper.extents(item.text, item.font, item.run);
         const double top = item.rect.top() * ReportFonts::TextUnitsPerMm;
         const double height = item.rect.height() * ReportFonts::TextUnitsPerMm;
-        shaper.place(item.text, item.font, item.run, lineLeft(item, extents.width),
-                     top + (height - extents.height) / 2 + extents.ascent);
+        shaper.place(item.text, item.font, item.run, [&](const PangoLineShaper::Extents &extents) {
+            return QPointF(lineLeft(item, extents.width),
+                           top + (height - extents.height) / 2 + extents.ascent);
+        });
     }
     shaper.drawPlaced(cr);
     cairo_restore(cr);
@@ -75,8 +96,9 @@ QString write(const ReportPages &pages, const QString &filePath, const QString &
     if (!file.begin())
         return file.failure();
     const QSizeF size = pages.pageSizeMm.isEmpty() ? QSizeF(297, 210) : pages.pageSizeMm;
+    BufferedOutput output(file);
     cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(
-        writeToFile, &file, size.width() * PointsPerMm, size.height() * PointsPerMm);
+        BufferedOutput::write, &output, size.width() * PointsPerMm, size.height() * PointsPerMm);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, documentTitle.toUtf8().constData());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kelvaro");
     cairo_t *cr = cairo_create(surface);
@@ -95,7 +117,7 @@ QString write(const ReportPages &pages, const QString &filePath, const QString &
     }
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
+    if (status != CAIRO_STATUS_SUCCESS || !output.flush()) {
         file.discard();
         return file.failure().isEmpty() ? QStringLiteral("نوشتن صفحه‌ها ممکن نشد")
                                         : file.failure();
