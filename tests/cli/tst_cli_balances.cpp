@@ -2,8 +2,8 @@
 // holds it) and those kelvaro-cli prints (a new process each time) equal a sum of the rows worked
 // out here, after every kind of write: the writers of the window, an account's opening balance and
 // its change, a row written by another program, the command line's own import, deleting every
-// transaction, and a restore by the command line. A random household, so that the rule is met on
-// data nobody chose to suit it.
+// transaction, a restore by the command line, and undo and redo by either. A random household, so that the
+// rule is met on data nobody chose to suit it.
 #include "../core/sms/SmsFixture.h"
 #include "CliRun.h"
 #include "TestEnv.h"
@@ -13,6 +13,7 @@
 #include "core/ledger/LedgerEditing.h"
 #include "core/reference/Accounts.h"
 #include "core/transactions/TransactionStore.h"
+#include "core/undo/UndoHistory.h"
 #include "db/Database.h"
 
 #include <QFile>
@@ -272,10 +273,31 @@ void TestCliBalances::everyReaderAgreesAfterEveryKindOfWrite()
     if (QTest::currentTestFailed())
         return;
     writeRandomRows(30);
+    const QHash<QString, double> beforeRestore = independentBalances();
     const CliRun::Result restored = runCli({u"restore"_s, backup.out.trimmed(), u"--yes"_s});
     QVERIFY2(restored.exitCode == 0, qPrintable(restored.err));
     QCOMPARE(independentBalances(), backedUp);
     checkEveryReader("the command line's restore");
+    if (QTest::currentTestFailed())
+        return;
+
+    // Undo and redo write like any other writer: the restore taken back and brought back by the
+    // command line, then taken back again by the window's own connection.
+    const CliRun::Result undone = runCli({u"undo"_s});
+    QVERIFY2(undone.exitCode == 0, qPrintable(undone.err));
+    QCOMPARE(independentBalances(), beforeRestore);
+    checkEveryReader("the command line's undo of the restore");
+    if (QTest::currentTestFailed())
+        return;
+    const CliRun::Result redone = runCli({u"redo"_s});
+    QVERIFY2(redone.exitCode == 0, qPrintable(redone.err));
+    QCOMPARE(independentBalances(), backedUp);
+    checkEveryReader("the command line's redo of the restore");
+    if (QTest::currentTestFailed())
+        return;
+    UndoHistory::undo(*m_db, UndoHistory::nextUndo(*m_db)->id);
+    QCOMPARE(independentBalances(), beforeRestore);
+    checkEveryReader("the window's undo of the restore");
 }
 
 QTEST_GUILESS_MAIN(TestCliBalances)
