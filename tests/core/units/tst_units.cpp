@@ -31,6 +31,8 @@ private slots:
     void editAndRemove();
     void refusals_data();
     void refusals();
+    void duplicateNames_data();
+    void duplicateNames();
     void priceOnIsTheLatestAtOrBefore();
     void importTakesTheWholeFileOrNothing();
     void accountUnitOnlyBeforeTransactions();
@@ -162,6 +164,52 @@ void TestUnits::refusals()
         QCOMPARE(after.at(i).decimals, before.at(i).decimals);
     }
     QVERIFY(UnitPrices::list(*m_db, dollar()).isEmpty());
+}
+
+void TestUnits::duplicateNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("rename"); // renames the coin instead of adding a unit
+    QTest::addColumn<bool>("refused");
+    const QString arabicYeh(QChar(u'\u064A'));
+    const QString arabicKaf(QChar(u'\u0643'));
+    QTest::newRow("the rial's name") << QStringLiteral("ریال") << false << true;
+    QTest::newRow("the rial's name with an Arabic yeh")
+        << QStringLiteral("ر%1ال").arg(arabicYeh) << false << true;
+    QTest::newRow("renamed to the rial's name") << QStringLiteral("ریال") << true << true;
+    QTest::newRow("a user unit's name") << QStringLiteral("دلار") << false << true;
+    QTest::newRow("Arabic kaf and yeh")
+        << QStringLiteral("س%1ه امام%2").arg(arabicKaf, arabicYeh) << false << true;
+    QTest::newRow("half-space for the space") << QStringLiteral("سکه\u200Cامامی") << false << true;
+    QTest::newRow("doubled space") << QStringLiteral("سکه  امامی") << false << true;
+    QTest::newRow("renamed to the dollar") << QStringLiteral("دلار") << true << true;
+    QTest::newRow("renamed to its own name typed otherwise")
+        << QStringLiteral("س%1ه امامی").arg(arabicKaf) << true << false;
+    QTest::newRow("a longer name") << QStringLiteral("ریال عمان") << false << false;
+    QTest::newRow("a shorter name") << QStringLiteral("سکه") << false << false;
+}
+
+// A name is taken whoever holds it, the rial as much as a unit of the user's, however it is typed.
+void TestUnits::duplicateNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, rename);
+    QFETCH(bool, refused);
+    const qint64 coin = UnitStore::add(*m_db, QStringLiteral("سکه امامی"), QStringLiteral("سکه"), 0);
+    const int unitsBefore = UnitStore::all(*m_db).size();
+    try {
+        if (rename)
+            UnitStore::update(*m_db, {coin, name, QStringLiteral("سکه"), 0});
+        else
+            UnitStore::add(*m_db, name, QStringLiteral("x"), 0);
+        QVERIFY2(!refused, "not refused");
+    } catch (const WriteRefused &refusal) {
+        QVERIFY2(refused, qPrintable(refusal.message()));
+        QCOMPARE(refusal.message(), UnitStore::DuplicateNameMessage);
+        QCOMPARE(UnitStore::find(*m_db, coin)->name, QStringLiteral("سکه امامی"));
+        QCOMPARE(UnitStore::find(*m_db, RialUnitId)->name, QStringLiteral("ریال"));
+    }
+    QCOMPARE(UnitStore::all(*m_db).size(), unitsBefore + (!rename && !refused ? 1 : 0));
 }
 
 void TestUnits::priceOnIsTheLatestAtOrBefore()
