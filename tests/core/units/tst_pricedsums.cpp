@@ -3,6 +3,7 @@
 // where a row has one, and a line saying how many rows were priced or left out.
 #include "TestEnv.h"
 #include "core/budget/BudgetSheet.h"
+#include "core/reports/AccountBalancesReport.h"
 #include "core/reports/GroupReport.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/units/AccountUnit.h"
@@ -10,6 +11,7 @@
 #include "core/units/UnitPrices.h"
 #include "core/units/UnitStore.h"
 #include "db/Database.h"
+#include "reports/ReportDefinitions.h"
 
 #include <QTest>
 
@@ -25,6 +27,7 @@ private slots:
     void allRialsNeedNoNote();
     void budgetCountsUnitsAtTheirPrice();
     void groupReportsCountUnitsAtTheirPrice();
+    void accountBalancesInEachUnitTotalledInRials();
 
 private:
     void add(TransactionType type, const QString &date, double amount, const QString &payer,
@@ -141,6 +144,62 @@ void TestPricedSums::groupReportsCountUnitsAtTheirPrice()
         GroupReport::load(*m_db, GroupReport::Kind::Income, u"20"_s, u"1403/01/01"_s, u"1403/12/29"_s);
     QCOMPARE(priced.total, 300000000.0);
     QCOMPARE(priced.pricesNote, RialAmount::note(1, 0));
+}
+
+// Each account's paid and received in its own unit; the totals in rials at the prices of the
+// period's last day, unknown while a unit in it has no price then.
+void TestPricedSums::accountBalancesInEachUnitTotalledInRials()
+{
+    buildHousehold();
+    const AccountBalancesReport::Result year =
+        AccountBalancesReport::load(*m_db, u"1403/01/01"_s, u"1403/12/29"_s);
+    struct Expected
+    {
+        QString name;
+        QString symbol;
+        double paid, received;
+    };
+    const QList<Expected> expected{{u"بانک"_s, u"ریال"_s, 1000000, 0},
+                                   {u"دلار نقد"_s, u"$"_s, 10 + 2.5 + 100, 0},
+                                   {u"سکه‌ها"_s, u"سکه"_s, 0, 1},
+                                   {u"فروشگاه"_s, u"ریال"_s, 0, 55000000}};
+    QCOMPARE(year.rows.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(year.rows.at(i).name, expected.at(i).name);
+        QCOMPARE(year.rows.at(i).unit.symbol, expected.at(i).symbol);
+        QCOMPARE(year.rows.at(i).dbSum, expected.at(i).paid);
+        QCOMPARE(year.rows.at(i).crSum, expected.at(i).received);
+        QCOMPARE(year.rows.at(i).remain, expected.at(i).received - expected.at(i).paid);
+    }
+    // The coin has no price by 1403/12/29.
+    QCOMPARE(year.dbTotal, std::nullopt);
+    QCOMPARE(year.crTotal, std::nullopt);
+    QVERIFY2(year.pricesNote.contains(u"«سکه»"_s) && year.pricesNote.contains(u"1403/12/29"_s),
+             qPrintable(year.pricesNote));
+    const ReportDefinitions::PrintStamp stamp{u"خانه"_s, u"1403/12/29"_s, u"10:00:00"_s};
+    const ReportDefinition unknown = ReportDefinitions::accountBalances(stamp, year);
+    QCOMPARE(unknown.summary.at(1).text, AccountBalancesReport::UnknownTotal);
+    QCOMPARE(unknown.summary.at(2).text, AccountBalancesReport::UnknownTotal);
+    QVERIFY(unknown.groups.first().rows.at(1).at(2).endsWith(u" $"_s));
+
+    UnitPrices::set(*m_db, UnitStore::idOfAccount(*m_db, u"4"_s), u"1403/04/01"_s, 300000000);
+    // Paid: 1,000,000 rials + 112.5 dollars x 600,000; received: 55,000,000 rials + 1 coin x
+    // 300,000,000.
+    const AccountBalancesReport::Result priced =
+        AccountBalancesReport::load(*m_db, u"1403/01/01"_s, u"1403/12/29"_s);
+    QCOMPARE(priced.dbTotal, std::optional<double>(68500000));
+    QCOMPARE(priced.crTotal, std::optional<double>(355000000));
+    QVERIFY2(priced.pricesNote.contains(u"1403/12/29"_s), qPrintable(priced.pricesNote));
+    // To 1403/05/31 the dollar is at 500,000: 1,000,000 + 10 x 500,000 paid, the coin received.
+    const AccountBalancesReport::Result spring =
+        AccountBalancesReport::load(*m_db, u"1403/01/01"_s, u"1403/05/31"_s);
+    QCOMPARE(spring.dbTotal, std::optional<double>(6000000));
+    QCOMPARE(spring.crTotal, std::optional<double>(300000000));
+    // Rials alone need no note and total as they always did.
+    const AccountBalancesReport::Result rials =
+        AccountBalancesReport::load(*m_db, u"1403/02/01"_s, u"1403/02/01"_s);
+    QCOMPARE(rials.dbTotal, std::optional<double>(1000000));
+    QCOMPARE(rials.pricesNote, QString());
 }
 
 QTEST_GUILESS_MAIN(TestPricedSums)
