@@ -37,6 +37,9 @@ private slots:
     void importTakesTheWholeFileOrNothing();
     void accountUnitOnlyBeforeTransactions();
     void accountEditorChoosesTheUnit();
+    void oneRuleForEveryUnitWriter_data();
+    void oneRuleForEveryUnitWriter();
+    void openingBalanceTakesTheNewUnit();
     void writesAreNamedStepsThatUndo();
     void amountText_data();
     void amountText();
@@ -357,6 +360,80 @@ void TestUnits::accountEditorChoosesTheUnit()
 }
 
 // Each write is one step of the undo list under its own name, and undoing it takes it back.
+void TestUnits::oneRuleForEveryUnitWriter_data()
+{
+    QTest::addColumn<double>("opening");
+    QTest::addColumn<bool>("transaction");
+    QTest::addColumn<bool>("rule");
+    QTest::addColumn<QString>("reason"); // empty: the unit may change
+    QTest::newRow("nothing yet") << 0.0 << false << false << QString();
+    QTest::newRow("only its opening balance") << 250.0 << false << false << QString();
+    QTest::newRow("a transaction") << 250.0 << true << false << AccountUnit::HasTransactionsMessage;
+    QTest::newRow("a recurring rule") << 0.0 << false << true << AccountUnit::HasRecurringRulesMessage;
+}
+
+// The command line's writer and the account editor's save refuse by canChange()'s rule, with its
+// reason, and agree on every case.
+void TestUnits::oneRuleForEveryUnitWriter()
+{
+    QFETCH(double, opening);
+    QFETCH(bool, transaction);
+    QFETCH(bool, rule);
+    QFETCH(QString, reason);
+    Accounts::AccountInput input;
+    input.name = QStringLiteral("صندوق");
+    input.openingAmount = opening;
+    const QString id = Accounts::insertAccount(*m_db, input, QStringLiteral("1403/01/01"));
+    if (transaction)
+        m_db->exec(QStringLiteral("INSERT INTO Transactions (TransDate, TransAmount, AccIDPayer, TransType) "
+                                  "VALUES ('1403/02/01', 5, ?, '0')"),
+                   {id});
+    if (rule)
+        m_db->exec(QStringLiteral("INSERT INTO RecurringRules (TransAmount, AccIdReceiver, StartDate) "
+                                  "VALUES (5, ?, '1403/02/01')"),
+                   {id});
+    QCOMPARE(AccountUnit::canChange(*m_db, id).value_or(QString()), reason);
+
+    const auto refusal = [](const std::function<void()> &write) {
+        try {
+            write();
+        } catch (const WriteRefused &refused) {
+            return refused.message();
+        }
+        return QString();
+    };
+    // The editor's save towards dollars, then the command line's back (or, refused, to dollars).
+    input.unit = UnitStore::find(*m_db, dollar());
+    QCOMPARE(refusal([&] { Accounts::updateAccount(*m_db, id, input, QStringLiteral("1403/01/01")); }),
+             reason);
+    QCOMPARE(UnitStore::idOfAccount(*m_db, id), reason.isEmpty() ? dollar() : RialUnitId);
+    const qint64 next = reason.isEmpty() ? RialUnitId : dollar();
+    QCOMPARE(refusal([&] { AccountUnit::setAccountUnit(*m_db, id, next); }), reason);
+    QCOMPARE(UnitStore::idOfAccount(*m_db, id), RialUnitId);
+}
+
+// The command line may change the unit of an account that holds only its opening balance, which
+// then counts in the new unit and must fit its decimals.
+void TestUnits::openingBalanceTakesTheNewUnit()
+{
+    Accounts::AccountInput input;
+    input.name = QStringLiteral("دلار نقد");
+    input.openingAmount = 100.5;
+    input.unit = UnitStore::find(*m_db, dollar());
+    const QString id = Accounts::insertAccount(*m_db, input, QStringLiteral("1403/01/01"));
+    try {
+        AccountUnit::setAccountUnit(*m_db, id, RialUnitId);
+        QFAIL("a rial opening balance of 100.5");
+    } catch (const WriteRefused &refused) {
+        QCOMPARE(refused.message(), WriteChecks::AmountNotWholeMessage);
+    }
+    QCOMPARE(UnitStore::idOfAccount(*m_db, id), dollar());
+    const qint64 gram = UnitStore::add(*m_db, QStringLiteral("گرم طلا"), QStringLiteral("گرم"), 3);
+    AccountUnit::setAccountUnit(*m_db, id, gram);
+    QCOMPARE(UnitStore::idOfAccount(*m_db, id), gram);
+    QCOMPARE(Accounts::openingBalance(*m_db, id).amount, 100.5);
+}
+
 void TestUnits::writesAreNamedStepsThatUndo()
 {
     UnitPrices::set(*m_db, dollar(), QStringLiteral("1403/01/01"), 580000);
