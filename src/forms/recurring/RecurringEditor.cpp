@@ -352,7 +352,7 @@ QStringList RecurringEditor::previewDates() const
 
 ValidationResult RecurringEditor::validateInput()
 {
-    return RecurringStore::validate(readRule(DateReading::Completed));
+    return RecurringStore::validate(m_context.db, readRule(DateReading::Completed));
 }
 
 void RecurringEditor::save()

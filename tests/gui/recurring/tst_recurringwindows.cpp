@@ -9,6 +9,8 @@
 #include "core/reference/Accounts.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
+#include "core/units/AccountUnit.h"
+#include "core/units/UnitStore.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/recurring/RecurringDueWatcher.h"
@@ -104,6 +106,9 @@ int TestRecurringWindows::transactionCount()
 
 void TestRecurringWindows::editorChecksPreviewsAndSaves()
 {
+    const QString dollarAccount = Accounts::insertAccount(m_fixture->db, {u"دلار نقد"_s, {}, 1, 0, false});
+    AccountUnit::setAccountUnit(m_fixture->db, dollarAccount,
+                                UnitStore::add(m_fixture->db, u"دلار"_s, u"$"_s, 2));
     RecurringWindow window(m_fixture->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -128,9 +133,17 @@ void TestRecurringWindows::editorChecksPreviewsAndSaves()
         QVERIFY(payer);
         QTRY_COMPARE(QApplication::focusWidget(), payer->chooseButton());
         payer->setAccount(m_bank, u"بانک ملت"_s);
-        editor->findChildren<AccountChooser *>().value(1)->setAccount(m_landlord, u"موجر"_s);
         typeText(namedChild<EntryEdit>(editor, "edtTransTitle"), u"قبض تلفن"_s);
         namedChild<EntryEdit>(editor, "edtTransAmount")->setText(u"850000"_s);
+        // A rule keeps one amount: the engine refuses one that reaches an account in dollars.
+        AccountChooser *receiver = editor->findChildren<AccountChooser *>().value(1);
+        receiver->setAccount(dollarAccount, u"دلار نقد"_s);
+        MessageDlgRtlSeam::reset();
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
+        editor->actionSave()->trigger();
+        QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{RecurringStore::CrossUnitMessage});
+        QTRY_COMPARE(QApplication::focusWidget(), receiver->chooseButton());
+        receiver->setAccount(m_landlord, u"موجر"_s);
 
         // Every two months on the last day, from 1403/11/01: Esfand of the leap 1403 has 30 days.
         auto *start = namedChild<SolarDateEdit>(editor, "edtStartDate");
