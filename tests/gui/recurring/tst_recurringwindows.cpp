@@ -51,6 +51,7 @@ private slots:
     void cleanup();
 
     void editorChecksPreviewsAndSaves();
+    void editorCountsInThePayersUnit();
     void dueWindowTicksChangesSkipsAndWrites();
     void watcherWritesAutomaticRulesAndAsksForTheRest();
     void mainWindowOffersTheListAndARuleFromALedgerRow();
@@ -187,6 +188,29 @@ void TestRecurringWindows::editorChecksPreviewsAndSaves()
     // The next one on or after 1404/04/15 is none: the three ended on 1404/03/31.
     QCOMPARE(window.view()->currentRow().cells.at(1).text, u"850,000"_s);
     QCOMPARE(window.view()->currentRow().cells.at(2).text, u"پایان یافته"_s);
+}
+
+// A rule paid from a dollar account shows and saves its amount in dollars, cents included.
+void TestRecurringWindows::editorCountsInThePayersUnit()
+{
+    const QString dollars = Accounts::insertAccount(m_fixture->db, {u"دلار نقد"_s, {}, 1, 0, false});
+    AccountUnit::setAccountUnit(m_fixture->db, dollars, UnitStore::add(m_fixture->db, u"دلار"_s, u"$"_s, 2));
+    RecurringRule rule;
+    rule.transaction.title = u"اشتراک"_s;
+    rule.transaction.amount = 12.5;
+    rule.transaction.payerId = dollars;
+    rule.schedule.start = u"1404/02/01"_s;
+    const QString id = RecurringStore::insert(m_fixture->db, rule);
+    RecurringEditor editor(m_fixture->context);
+    editor.setEditMode(true);
+    editor.setRuleId(id);
+    QVERIFY(showActive(&editor));
+    auto *amount = namedChild<EntryEdit>(&editor, "edtTransAmount");
+    QCOMPARE(amount->numericValue(), std::optional<double>(12.5));
+    amount->setAmount(7.25);
+    editor.actionSave()->trigger();
+    QVERIFY(editor.saved());
+    QCOMPARE(RecurringStore::load(m_fixture->db, id)->transaction.amount, 7.25);
 }
 
 void TestRecurringWindows::dueWindowTicksChangesSkipsAndWrites()
