@@ -211,6 +211,26 @@ void TestRecurringWindows::editorCountsInThePayersUnit()
     editor.actionSave()->trigger();
     QVERIFY(editor.saved());
     QCOMPARE(RecurringStore::load(m_fixture->db, id)->transaction.amount, 7.25);
+
+    RecurringWindow list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(list.view()->locate(id));
+    QCOMPARE(list.view()->currentRow().cells.at(1).text, u"7.25 $"_s);
+    // An occurrence confirmed with another amount keeps its cents, and the check is in dollars.
+    RecurringOccurrence occurrence;
+    occurrence.ruleId = id;
+    occurrence.occurrenceDate = u"1404/02/01"_s;
+    occurrence.transaction = RecurringStore::load(m_fixture->db, id)->transaction;
+    occurrence.transaction.date = occurrence.occurrenceDate;
+    RecurringOccurrenceEditor confirm(m_fixture->context, occurrence);
+    QVERIFY(showActive(&confirm));
+    auto *changed = namedChild<EntryEdit>(&confirm, "edtTransAmount");
+    QCOMPARE(changed->numericValue(), std::optional<double>(7.25));
+    changed->setAmount(8.75);
+    confirm.actionSave()->trigger();
+    QVERIFY(confirm.saved());
+    QCOMPARE(confirm.occurrence().transaction.amount, 8.75);
 }
 
 void TestRecurringWindows::dueWindowTicksChangesSkipsAndWrites()
