@@ -3,6 +3,8 @@
 // where a row has one, and a line saying how many rows were priced or left out.
 #include "TestEnv.h"
 #include "core/budget/BudgetSheet.h"
+#include "core/charts/GroupSeries.h"
+#include "core/charts/IncomeExpenseSeries.h"
 #include "core/reports/AccountBalancesReport.h"
 #include "core/reports/GroupReport.h"
 #include "core/transactions/TransactionStore.h"
@@ -28,6 +30,7 @@ private slots:
     void budgetCountsUnitsAtTheirPrice();
     void groupReportsCountUnitsAtTheirPrice();
     void accountBalancesInEachUnitTotalledInRials();
+    void chartsCountUnitsAtTheirPrice();
 
 private:
     void add(TransactionType type, const QString &date, double amount, const QString &payer,
@@ -200,6 +203,26 @@ void TestPricedSums::accountBalancesInEachUnitTotalledInRials()
         AccountBalancesReport::load(*m_db, u"1403/02/01"_s, u"1403/02/01"_s);
     QCOMPARE(rials.dbTotal, std::optional<double>(1000000));
     QCOMPARE(rials.pricesNote, QString());
+}
+
+// The charts of income and expense by month and of the groups add the same rials as the group
+// report: 10 dollars at 500,000 in Khordad, 2.5 at 600,000 in Mehr, the shop's own 55,000,000 in
+// Aban; the coin without a price adds nothing.
+void TestPricedSums::chartsCountUnitsAtTheirPrice()
+{
+    buildHousehold();
+    QList<double> expense;
+    QList<double> income;
+    for (const IncomeExpenseMonth &month : ChartSeries::incomeExpenseByMonth(*m_db, 1403)) {
+        expense << month.expense;
+        income << month.income;
+    }
+    QCOMPARE(expense, (QList<double>{0, 1000000, 5000000, 0, 0, 0, 1500000, 55000000, 0, 0, 0, 0}));
+    QCOMPARE(income, QList<double>(12, 0));
+    const QList<GroupSum> groups =
+        ChartSeries::groupSums(*m_db, ChartKind::Expense, u"1403/01/01"_s, u"1403/12/29"_s);
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first().transAmount, 62500000.0);
 }
 
 QTEST_GUILESS_MAIN(TestPricedSums)
