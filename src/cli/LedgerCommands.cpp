@@ -9,6 +9,7 @@
 #include "core/AsciiDigits.h"
 #include "core/ledger/Ledger.h"
 #include "core/reference/Accounts.h"
+#include "core/units/UnitStore.h"
 #include "db/DbError.h"
 #include "export/ExcelExportError.h"
 #include "export/LedgerCsvExport.h"
@@ -116,7 +117,8 @@ void exportXlsx(LedgerRequest &request, const QStringList &arguments, CliIo &)
 {
     const Ledger ledger =
         loadLedger(request.database.db(), request.accountId, request.dates.at(0), request.dates.at(1));
-    ExportLedgerWorkbook(ledger.rows, arguments.at(3));
+    ExportLedgerWorkbook(ledger.rows, arguments.at(3),
+                         UnitStore::ofAccount(request.database.db(), request.accountId).decimals);
 }
 
 struct LedgerCommand

@@ -136,8 +136,11 @@ bool printBalances(Database &db, const ReportRequest &request, QTextStream &out)
     for (const auto &row : result.rows)
         out << ++number << '\t' << CliText::field(row.name) << '\t' << CliText::plainAmount(row.dbSum) << '\t'
             << CliText::plainAmount(row.crSum) << '\t' << CliText::plainAmount(row.remain) << '\n';
-    out << "total\t" << CliText::plainAmount(result.dbTotal) << '\t' << CliText::plainAmount(result.crTotal)
-        << '\n';
+    // The totals are rials; a field stays empty when a unit had no price for them.
+    const auto total = [](const std::optional<double> &amount) {
+        return amount ? CliText::plainAmount(*amount) : QString();
+    };
+    out << "total\t" << total(result.dbTotal) << '\t' << total(result.crTotal) << '\n';
     return true;
 }
 
@@ -157,8 +160,11 @@ bool printStatement(Database &db, const ReportRequest &request, QTextStream &out
             << CliText::field(row.groupTitle) << '\t' << CliText::plainAmount(row.dbAmount) << '\t'
             << CliText::plainAmount(row.crAmount) << '\t' << CliText::plainAmount(row.balance) << '\n';
     }
-    out << "total\t" << CliText::plainAmount(result.dbTotal) << '\t' << CliText::plainAmount(result.crTotal)
-        << '\n';
+    // The totals are rials; a field stays empty when a unit had no price for them.
+    const auto total = [](const std::optional<double> &amount) {
+        return amount ? CliText::plainAmount(*amount) : QString();
+    };
+    out << "total\t" << total(result.dbTotal) << '\t' << total(result.crTotal) << '\n';
     return true;
 }
 

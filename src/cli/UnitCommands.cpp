@@ -250,7 +250,8 @@ void registerUnitCommands(CommandRegistry &registry)
     registry.add({QStringLiteral("unit-add"), QStringLiteral("NAME SYMBOL DECIMALS"),
                   QStringLiteral("adds a unit (decimals 0 to 6) and prints its UnitId"), addUnit});
     registry.add({QStringLiteral("account-unit"), QStringLiteral("ACCOUNT_ID UNIT_ID"),
-                  QStringLiteral("sets the unit of an account that has no transactions yet"),
+                  QStringLiteral("sets the unit of an account that has no transaction besides its opening "
+                                 "balance and no recurring rule"),
                   setAccountUnit});
     registry.add({QStringLiteral("price-set"), QStringLiteral("UNIT_ID DATE PRICE"),
                   QStringLiteral("sets the price in rials of one unit on DATE (Solar Hijri)"), setPrice});

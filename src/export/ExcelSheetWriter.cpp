@@ -18,8 +18,12 @@ QString shownText(const QVariant &value, const ExportField &field, const QString
 {
     if (value.isNull())
         return QString();
-    if (isNumericField(field.type) && numberFormat.contains(u','))
-        return formatAmount(value.toDouble());
+    if (isNumericField(field.type) && numberFormat.contains(u',')) {
+        // As wide as the whole part grouped and the decimals the format adds.
+        const qsizetype point = numberFormat.indexOf(u'.');
+        const QString whole = formatAmount(value.toDouble());
+        return point < 0 ? whole : whole + numberFormat.mid(point);
+    }
     return value.toString();
 }
 

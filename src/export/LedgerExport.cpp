@@ -39,9 +39,9 @@ void ConfigureLedgerExport(ExcelExport &exporter)
     }
 }
 
-void ExportLedgerWorkbook(const QList<LedgerRow> &rows, const QString &filePath)
+void ExportLedgerWorkbook(const QList<LedgerRow> &rows, const QString &filePath, int decimals)
 {
-    LedgerExportDataSet dataSet(rows);
+    LedgerExportDataSet dataSet(rows, decimals);
     ExcelExport exporter;
     ConfigureLedgerExport(exporter);
     exporter.dataset = &dataSet;

@@ -28,5 +28,6 @@ QStringList LedgerExportTitles();
 // Puts the ledger's settings into an exporter (everything else keeps the exporter's defaults).
 void ConfigureLedgerExport(ExcelExport &exporter);
 
-// Writes the rows to a new workbook at filePath. Throws ExcelExportError.
-void ExportLedgerWorkbook(const QList<LedgerRow> &rows, const QString &filePath);
+// Writes the rows to a new workbook at filePath, the amounts with `decimals` decimals (those of
+// the account's unit). Throws ExcelExportError.
+void ExportLedgerWorkbook(const QList<LedgerRow> &rows, const QString &filePath, int decimals = 0);

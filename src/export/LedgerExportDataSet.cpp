@@ -21,8 +21,6 @@ enum LedgerField
     IsAutoField,
 };
 
-const QString AmountFormat = QStringLiteral("#,#");
-
 QVariant idValue(const QString &id)
 {
     bool ok = false;
@@ -32,7 +30,17 @@ QVariant idValue(const QString &id)
 
 } // namespace
 
-LedgerExportDataSet::LedgerExportDataSet(const QList<LedgerRow> &rows) : m_rows(rows) {}
+LedgerExportDataSet::LedgerExportDataSet(const QList<LedgerRow> &rows, int decimals)
+    : m_rows(rows), m_decimals(decimals)
+{
+}
+
+QString LedgerExportDataSet::amountFormat(int decimals)
+{
+    if (decimals <= 0)
+        return QStringLiteral("#,#");
+    return QStringLiteral("#,##0.") + QString(decimals, u'0');
+}
 
 QString LedgerExportDataSet::name() const
 {
@@ -42,6 +50,7 @@ QString LedgerExportDataSet::name() const
 QList<ExportField> LedgerExportDataSet::fields() const
 {
     using Type = ExportFieldType;
+    const QString amount = amountFormat(m_decimals);
     return {
         exportField(QStringLiteral("TransId"), Type::Integer, false),
         exportField(QStringLiteral("TransDate"), Type::WideString, true, 10),
@@ -49,14 +58,14 @@ QList<ExportField> LedgerExportDataSet::fields() const
         exportField(QStringLiteral("ReceiverName"), Type::WideString, true, 50),
         exportField(QStringLiteral("TransTitle"), Type::WideString, true, 2000),
         exportField(QStringLiteral("GrpTitle"), Type::WideString, true, 40),
-        exportField(QStringLiteral("DbAmount"), Type::Float, true, 0, AmountFormat),
-        exportField(QStringLiteral("crAmount"), Type::Float, true, 0, AmountFormat),
+        exportField(QStringLiteral("DbAmount"), Type::Float, true, 0, amount),
+        exportField(QStringLiteral("crAmount"), Type::Float, true, 0, amount),
         exportField(QStringLiteral("Remain"), Type::Float, false),
         exportField(QStringLiteral("BudgetName"), Type::WideString, false, 40),
         exportField(QStringLiteral("TransType"), Type::WideString, false, 1),
         exportField(QStringLiteral("accIdPayer"), Type::Integer, false),
         exportField(QStringLiteral("AccIdReceiver"), Type::Integer, false),
-        exportField(QStringLiteral("Remain1"), Type::Float, true, 0, AmountFormat),
+        exportField(QStringLiteral("Remain1"), Type::Float, true, 0, amount),
         exportField(QStringLiteral("IsAuto"), Type::WideString, false, 1),
     };
 }

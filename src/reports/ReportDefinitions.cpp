@@ -117,13 +117,29 @@ ReportDefinition accountBalances(const PrintStamp &stamp, const AccountBalancesR
     ReportGroup rows;
     rows.rows.reserve(result.rows.size());
     int number = 0;
+    // An account in another unit shows its own figures with the unit's symbol beside them.
+    const auto figure = [](double amount, const Unit &unit) {
+        if (unit.id == RialUnitId)
+            return DisplayFormat::amount(amount);
+        return UnitAmount::rounded(amount, unit.decimals) == 0 ? QString() : UnitAmount::text(amount, unit);
+    };
     for (const AccountBalancesReport::Row &row : result.rows)
         rows.rows.append({DisplayFormat::digits(QString::number(++number)), row.name,
-                          DisplayFormat::amount(row.dbSum), DisplayFormat::amount(row.crSum),
-                          DisplayFormat::amount(row.remain)});
+                          figure(row.dbSum, row.unit), figure(row.crSum, row.unit),
+                          figure(row.remain, row.unit)});
     definition.groups = {rows};
+    // The totals are rials; the note under the name says at which day's prices, or why they are
+    // unknown.
+    if (!result.pricesNote.isEmpty())
+        definition.header.subtitleLines = {DisplayFormat::digits(result.pricesNote)};
+    const auto total = [](int column, const std::optional<double> &amount) {
+        ReportCell cell = amountCell(column, amount.value_or(0));
+        if (!amount)
+            cell.text = AccountBalancesReport::UnknownTotal;
+        return cell;
+    };
     definition.summary = {totalCaption(1, TotalCaption, ColumnHead, TextRun::RightToLeft),
-                          amountCell(2, result.dbTotal), amountCell(3, result.crTotal)};
+                          total(2, result.dbTotal), total(3, result.crTotal)};
     return definition;
 }
 

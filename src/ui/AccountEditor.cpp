@@ -23,18 +23,6 @@
 
 namespace {
 const QString Caption = QStringLiteral("طرف‌حساب‌ها");
-
-// Whether a transaction besides the account's own opening balance names the account: its
-// amounts are then written in the account's unit, which stays. The opening balance is part of
-// the account and is rewritten with it.
-bool hasTransactions(Database &db, const QString &accountId)
-{
-    for (const References::Reference &reference : Accounts::references(db, accountId).references) {
-        if (reference.table == QStringLiteral("Transactions"))
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
@@ -52,7 +40,6 @@ AccountEditor::AccountEditor(AppContext &context, QWidget *parent)
     m_kindBox->addItems(Accounts::kindCaptions());
     m_unitBox->setObjectName(QStringLiteral("cbUnit"));
     m_unitLockedLabel->setObjectName(QStringLiteral("lblUnitLocked"));
-    m_unitLockedLabel->setText(AccountUnit::HasTransactionsMessage);
     m_unitLockedLabel->setWordWrap(true);
     m_unitLockedLabel->hide();
     EnterMovesFocus::install(m_unitBox);
@@ -129,10 +116,13 @@ void AccountEditor::prepareToShow()
     setModeCaption(Caption, QStringLiteral(" [ جدید ] "), QStringLiteral(" [ ویرایش ] "));
     m_openingDateEdit->setDate(Clock::today());
     fillUnits(isEditMode() ? UnitStore::idOfAccount(m_context.db, m_accountId) : RialUnitId);
-    const bool unitFixed = isEditMode() && hasTransactions(m_context.db, m_accountId);
+    // The engine's own rule, so that the box is closed exactly when a save would be refused.
+    const std::optional<QString> unitFixed =
+        isEditMode() ? AccountUnit::canChange(m_context.db, m_accountId) : std::nullopt;
     m_unitBox->setEnabled(!unitFixed);
-    m_unitBox->setToolTip(unitFixed ? AccountUnit::HasTransactionsMessage : QString());
-    m_unitLockedLabel->setVisible(unitFixed);
+    m_unitBox->setToolTip(unitFixed.value_or(QString()));
+    m_unitLockedLabel->setText(unitFixed.value_or(QString()));
+    m_unitLockedLabel->setVisible(unitFixed.has_value());
     if (isEditMode()) {
         const Accounts::AccountRow account = Accounts::account(m_context.db, m_accountId);
         m_nameEdit->setText(account.name);

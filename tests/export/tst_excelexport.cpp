@@ -5,6 +5,7 @@
 #include "export/ExcelExportError.h"
 #include "export/ExportDataSet.h"
 #include "export/ExportGroupLayout.h"
+#include "export/LedgerCsvExport.h"
 #include "export/LedgerExport.h"
 
 #include <QDate>
@@ -29,6 +30,8 @@ private slots:
     void refusesWithoutRows();
     void ledgerWorkbook();
     void emptyLedger();
+    void unitLedgerKeepsItsDecimals_data();
+    void unitLedgerKeepsItsDecimals();
     void fieldsTitlesAndHeader();
     void valuesKeepTheirKind();
     void columnWidthStyles_data();
@@ -257,6 +260,46 @@ void TestExcelExport::emptyLedger()
     const QJsonObject sheet = firstSheet(readBack(path));
     QCOMPARE(sheet.value(QStringLiteral("maxRow")).toInt(), 2);
     QCOMPARE(value(sheet, QStringLiteral("H2")).toString(), QStringLiteral("مانده"));
+}
+
+void TestExcelExport::unitLedgerKeepsItsDecimals_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("dollars") << 2 << QStringLiteral("#,##0.00");
+    QTest::newRow("grams") << 3 << QStringLiteral("#,##0.000");
+    QTest::newRow("rials") << 0 << QStringLiteral("#,#");
+}
+
+// An account in dollars or grams: the workbook's amounts carry the unit's decimals (99.5 reads
+// 99.50, not 100), while the CSV writes the plain number.
+void TestExcelExport::unitLedgerKeepsItsDecimals()
+{
+    QFETCH(int, decimals);
+    QFETCH(QString, format);
+    QList<LedgerRow> rows(2);
+    rows[0].transDate = QStringLiteral("1403/05/01");
+    rows[0].crAmount = 1250.125;
+    rows[1].transDate = QStringLiteral("1403/05/02");
+    rows[1].dbAmount = 99.5;
+    for (LedgerRow &row : rows)
+        row.remain = row.crAmount - row.dbAmount;
+    applyRunningBalance(rows, 0);
+    const QString path = m_env->filePath(QStringLiteral("dollars.xlsx"));
+    ExportLedgerWorkbook(rows, path, decimals);
+    const QJsonObject sheet = firstSheet(readBack(path));
+    for (const QString &address : {QStringLiteral("G3"), QStringLiteral("F4"), QStringLiteral("H4")})
+        QCOMPARE(cell(sheet, address).value(QStringLiteral("format")).toString(), format);
+    QCOMPARE(value(sheet, QStringLiteral("F4")).toDouble(), 99.5);
+    QCOMPARE(value(sheet, QStringLiteral("H4")).toDouble(), 1250.125 - 99.5);
+
+    const QString csvPath = m_env->filePath(QStringLiteral("dollars.csv"));
+    ExportLedgerCsv(rows, csvPath, QStringLiteral(","));
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    QVERIFY2(lines.size() >= 3, qPrintable(lines.join(u'|')));
+    QVERIFY2(lines.at(2).endsWith(QStringLiteral(",99.5,0,1150.625")), qPrintable(lines.at(2)));
 }
 
 void TestExcelExport::fieldsTitlesAndHeader()

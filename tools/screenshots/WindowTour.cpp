@@ -140,6 +140,27 @@ void shootBudget(ShotCamera &camera, AppContext &context, MainWindow &main, cons
     camera.shoot(budget.get(), u"budget"_s);
 }
 
+// What a report window's run button lays out, shown without the modal loop the button starts.
+void shootPreview(ShotCamera &camera, AppContext &context, QWidget *parent, const ReportRequest &request,
+                  const QString &name)
+{
+    const PreparedReport report =
+        prepareReport(context.db, request, ReportDefinitions::stampNow(context.preferences.reportTitle));
+    if (report.empty) {
+        camera.grab(nullptr, name);
+        return;
+    }
+    const FontTextMeasurer measurer;
+    auto preview = open<ReportPreviewWindow>(context, ReportLayout::layout(report.definition, measurer),
+                                             report.name, parent);
+    // It opens maximised; the offscreen screen is narrower than a desktop's, which would hide half
+    // of the tool bar.
+    preview->show();
+    preview->setWindowState(Qt::WindowNoState);
+    preview->resize(1280, 800);
+    camera.shoot(preview.get(), name);
+}
+
 void shootReport(ShotCamera &camera, AppContext &context, MainWindow &main, const Household &home)
 {
     auto conditions = open<AccountStatementReportWindow>(context, &main);
@@ -148,23 +169,8 @@ void shootReport(ShotCamera &camera, AppContext &context, MainWindow &main, cons
     conditions->setRange(MonthFrom, MonthTo);
     camera.shoot(conditions.get(), u"report-statement"_s);
 
-    // What the run button lays out, shown without the modal loop the button starts.
-    const PreparedReport report =
-        prepareReport(context.db, {ReportKind::AccountStatement, home.bankId, MonthFrom, MonthTo},
-                      ReportDefinitions::stampNow(context.preferences.reportTitle));
-    if (report.empty) {
-        camera.grab(nullptr, u"report-preview"_s);
-        return;
-    }
-    const FontTextMeasurer measurer;
-    auto preview = open<ReportPreviewWindow>(context, ReportLayout::layout(report.definition, measurer),
-                                             report.name, conditions.get());
-    // It opens maximised; the offscreen screen is narrower than a desktop's, which would hide half
-    // of the tool bar.
-    preview->show();
-    preview->setWindowState(Qt::WindowNoState);
-    preview->resize(1280, 800);
-    camera.shoot(preview.get(), u"report-preview"_s);
+    shootPreview(camera, context, conditions.get(),
+                 {ReportKind::AccountStatement, home.bankId, MonthFrom, MonthTo}, u"report-preview"_s);
 }
 
 void shootCharts(ShotCamera &camera, AppContext &context, MainWindow &main)
@@ -239,6 +245,8 @@ void shootUnitWindows(ShotCamera &camera, AppContext &context, MainWindow &main,
     dialog->setCurrentTransactionId(dollarTransfer);
     camera.shoot(dialog.get(), u"transaction-units"_s);
     camera.shoot(open<NetWorthReportWindow>(context, &main).get(), u"net-worth"_s);
+    shootPreview(camera, context, &main, {ReportKind::AccountBalances, {}, MonthFrom, MonthTo},
+                 u"report-balances-units"_s);
     auto chart = open<NetWorthChartWindow>(context, &main);
     chart->show();
     chart->dateRange()->setRange({u"1403/04/01"_s, MonthTo});

@@ -2,6 +2,7 @@
 
 #include "calendar/SolarHijriCalendar.h"
 #include "core/transactions/TransactionType.h"
+#include "core/units/RialAmount.h"
 #include "db/Database.h"
 
 #include <QSqlQuery>
@@ -12,17 +13,21 @@ namespace {
 
 // One statement over the whole year instead of one per month and type: the months of a year
 // cover the year from 01/01 to its last day, so the sums are the same. "GrpCode <> ''" also
-// leaves out NULL, which fails every comparison.
-const QString &monthSumsSql()
+// leaves out NULL, which fails every comparison. The sums are in rials: once any account counts
+// in another unit, its amounts at their price on their day (RialAmount.h); a row without a price
+// adds nothing.
+const QString &monthSumsSql(bool priced)
 {
-    static const QString sql = QStringLiteral(R"(
-Select TransType, substr(TransDate, 6, 2) As MonthText, Sum(TransAmount)
-  From Transactions
- Where TransType In (:Expense, :Income)
-   And TransDate Between :DateFrom And :DateTo
-   And GrpCode <> ''
- Group By TransType, MonthText)");
-    return sql;
+    static const QString base = QStringLiteral(R"(
+Select T.TransType, substr(T.TransDate, 6, 2) As MonthText, Sum(%1)
+  From Transactions T
+ Where T.TransType In (:Expense, :Income)
+   And T.TransDate Between :DateFrom And :DateTo
+   And T.GrpCode <> ''
+ Group By T.TransType, MonthText)");
+    static const QString rials = base.arg(QStringLiteral("T.TransAmount"));
+    static const QString inUnits = base.arg(RialAmount::sql(QStringLiteral("T")));
+    return priced ? inUnits : rials;
 }
 
 QString yearText(int year)
@@ -42,7 +47,7 @@ QList<IncomeExpenseMonth> incomeExpenseByMonth(Database &db, int year)
     const QString dateTo =
         yearText(year) + QStringLiteral("/12/") + QString::number(daysInMonth(year, 12, true));
     QSqlQuery query = db.exec(
-        monthSumsSql(),
+        monthSumsSql(RialAmount::anyAccountInAUnit(db)),
         QVariantMap{{QStringLiteral(":Expense"), TransactionTypeCode::stored(TransactionType::Payment)},
                     {QStringLiteral(":Income"), TransactionTypeCode::stored(TransactionType::Receipt)},
                     {QStringLiteral(":DateFrom"), dateFrom},

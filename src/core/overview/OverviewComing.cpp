@@ -7,9 +7,12 @@
 #include "core/recurring/RecurringPosting.h"
 #include "core/reference/Accounts.h"
 #include "core/reminders/ReminderStore.h"
+#include "core/units/UnitPrices.h"
+#include "core/units/UnitStore.h"
 #include "db/Database.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -81,6 +84,10 @@ void addOccurrences(Database &db, const QString &from, const QString &to, QList<
         move.due.reference = occurrence.ruleId;
         move.due.date = occurrence.transaction.date;
         move.due.amount = occurrence.transaction.amount;
+        // A rule's amount is what leaves its payer, in the payer's unit.
+        move.due.amountUnit = UnitStore::ofAccount(db, occurrence.transaction.payerId.isEmpty()
+                                                           ? occurrence.transaction.receiverId
+                                                           : occurrence.transaction.payerId);
         move.due.title = occurrence.transaction.title;
         move.payerId = occurrence.transaction.payerId;
         move.receiverId = occurrence.transaction.receiverId;
@@ -123,13 +130,33 @@ QList<OverviewDue> coming(Database &db, const QString &date, const OverviewStand
     QHash<QString, OverviewAccount> accounts;
     for (const OverviewAccount &account : standing.accounts)
         accounts.insert(account.accountId, account);
-    QHash<QString, double> balances;
-    const auto balanceOf = [&](const QString &id) -> double & {
+    const auto unitOf = [&](const QString &id) {
+        return accounts.contains(id) ? accounts.value(id).unit : UnitStore::ofAccount(db, id);
+    };
+    // Each account's balance as the items reach it; none once an amount could not be counted in
+    // its unit, and from then on.
+    QHash<QString, std::optional<double>> balances;
+    QSet<QString> unpriced;
+    const auto balanceOf = [&](const QString &id) -> std::optional<double> & {
         auto it = balances.find(id);
         if (it == balances.end())
             it = balances.insert(id, accounts.contains(id) ? accounts.value(id).balance
                                                            : accountBalanceAtEndOf(db, id, date));
         return *it;
+    };
+    const auto moveMoney = [&](const QString &id, const OverviewDue &due, int sign) {
+        std::optional<double> &balance = balanceOf(id);
+        const Unit unit = unitOf(id);
+        const std::optional<double> moved =
+            unit.id == due.amountUnit.id
+                ? std::optional<double>(due.amount)
+                : UnitPrices::convert(db, due.amount, due.amountUnit.id, unit.id, due.date);
+        if (!moved) {
+            balance.reset();
+            unpriced.insert(id);
+        } else if (balance) {
+            *balance += sign * *moved;
+        }
     };
     const auto ownMoney = [&](const QString &id) {
         return accounts.contains(id) && OverviewKinds::isOwnMoney(accounts.value(id).kind);
@@ -139,9 +166,9 @@ QList<OverviewDue> coming(Database &db, const QString &date, const OverviewStand
     for (Move &move : moves) {
         OverviewDue &due = move.due;
         if (!move.payerId.isEmpty())
-            balanceOf(move.payerId) -= due.amount;
+            moveMoney(move.payerId, due, -1);
         if (!move.receiverId.isEmpty())
-            balanceOf(move.receiverId) += due.amount;
+            moveMoney(move.receiverId, due, +1);
         // The account whose balance the family watches: the one paying, unless only the one
         // receiving is the family's own money.
         due.accountId = !move.receiverId.isEmpty() && !ownMoney(move.payerId) && ownMoney(move.receiverId)
@@ -149,8 +176,10 @@ QList<OverviewDue> coming(Database &db, const QString &date, const OverviewStand
                             : move.payerId;
         if (!due.accountId.isEmpty()) {
             due.accountName = accounts.value(due.accountId).name;
+            due.balanceUnit = unitOf(due.accountId);
             due.balanceAfter = balanceOf(due.accountId);
-            due.belowZero = ownMoney(due.accountId) && *due.balanceAfter < 0;
+            due.priceMissing = unpriced.contains(due.accountId);
+            due.belowZero = ownMoney(due.accountId) && due.balanceAfter && *due.balanceAfter < 0;
         }
         result << due;
     }

@@ -79,10 +79,18 @@ struct OverviewDue
     OverviewDueKind kind = OverviewDueKind::Reminder;
     QString date;
     QString title;
+    // In amountUnit: rials for a cheque, an instalment or a reminder, the paying account's unit
+    // (the receiving one's when nobody pays) for a recurring occurrence.
     double amount = 0;
+    Unit amountUnit;
     QString reference; // ChkID, "LoanId/TermNo", RuleId or RemId
     QString accountId;
     QString accountName;
+    // In the account's unit (balanceUnit): a rial amount reaches an account of another unit at
+    // that unit's price on the due date. Without a price on or before that day the balance is not
+    // known from there on: none, and priceMissing says why.
     std::optional<double> balanceAfter;
+    Unit balanceUnit;
+    bool priceMissing = false;
     bool belowZero = false; // a cash or bank account left below zero
 };

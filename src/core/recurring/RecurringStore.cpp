@@ -153,11 +153,14 @@ QList<RecurringRule> select(Database &db, const QString &condition, const QVaria
 
 } // namespace
 
-ValidationResult validate(const RecurringRule &rule)
+ValidationResult validate(Database &db, const RecurringRule &rule)
 {
     TransactionInput transaction = rule.transaction;
     transaction.date = rule.schedule.start;
-    if (const ValidationResult result = TransactionValidation::validate(transaction); !result.ok())
+    const TransactionValidation::SideUnits units = TransactionValidation::sideUnits(db, transaction);
+    if (!transaction.payerId.isEmpty() && !transaction.receiverId.isEmpty() && units.differ())
+        return ValidationResult::failure(TransactionValidation::ReceiverField, CrossUnitMessage);
+    if (const ValidationResult result = TransactionValidation::validate(transaction, units); !result.ok())
         return result;
     if (const ValidationResult result = RecurringDates::validate(rule.schedule); !result.ok())
         return result;
@@ -185,7 +188,7 @@ std::optional<RecurringRule> load(Database &db, const QString &ruleId)
 
 QString insert(Database &db, const RecurringRule &rule)
 {
-    WriteChecks::enforce(validate(rule));
+    WriteChecks::enforce(validate(db, rule));
     DbTransaction transaction(db, stepName(QStringLiteral("افزودن تراکنش تکراری"), rule.transaction.title),
                               DbTransaction::Mode::JoinOpen);
     db.exec(
@@ -200,7 +203,7 @@ QString insert(Database &db, const RecurringRule &rule)
 
 void update(Database &db, const QString &ruleId, const RecurringRule &rule)
 {
-    WriteChecks::enforce(validate(rule));
+    WriteChecks::enforce(validate(db, rule));
     QVariantList values = columnValues(rule);
     values << ruleId;
     DbTransaction transaction(db, stepName(QStringLiteral("ویرایش تراکنش تکراری"), rule.transaction.title),

@@ -20,9 +20,16 @@ inline const QString DaysAheadRangeMessage =
 inline const QString MissingRuleMessage =
     QStringLiteral("این تراکنش تکراری دیگر وجود ندارد؛ شاید در این فاصله حذف شده است.");
 
-// The transaction is checked as the transaction dialog checks it, dated on the start, then the
-// schedule (RecurringDates::validate), then the days ahead.
-ValidationResult validate(const RecurringRule &rule);
+// A rule keeps one amount, so it cannot stand between two accounts of different units: what
+// reaches the receiver would depend on each occurrence's day's price.
+inline const QString CrossUnitMessage = QStringLiteral(
+    "تراکنش تکراری میان دو حساب با واحدهای مختلف ثبت نمی‌شود: مبلغی که هر نوبت به دریافت‌کننده "
+    "می‌رسد به نرخ همان روز بستگی دارد.");
+
+// The transaction is checked as the transaction dialog checks it, dated on the start and in the
+// units of its accounts (two accounts of different units: CrossUnitMessage), then the schedule
+// (RecurringDates::validate), then the days ahead.
+ValidationResult validate(Database &db, const RecurringRule &rule);
 
 // Every rule, by title in Persian order, then id.
 QList<RecurringRule> all(Database &db);

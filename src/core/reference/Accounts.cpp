@@ -86,21 +86,18 @@ QString linkedTransId(Database &db, const QString &payeeId)
 }
 
 // Gives the account the unit the input names, when it names one: it must exist and, unless it is
-// the account's unit already, the account must have no transaction but its opening balance
-// (rewritten in the same step). The opening amount is then checked against the decimals of the
+// the account's unit already, AccountUnit::canChange() must allow it (the opening balance is
+// rewritten in the same step). The opening amount is then checked against the decimals of the
 // unit as stored.
-void applyUnit(Database &db, const QString &payeeId, const AccountInput &input, const QString &openingTransId)
+void applyUnit(Database &db, const QString &payeeId, const AccountInput &input)
 {
     Unit unit = UnitStore::ofAccount(db, payeeId);
     if (input.unit && input.unit->id != unit.id) {
         const std::optional<Unit> chosen = UnitStore::find(db, input.unit->id);
         if (!chosen)
             throw WriteRefused({UnitField, UnitStore::MissingUnitMessage});
-        QSqlQuery other = db.exec(QStringLiteral("SELECT 1 FROM Transactions WHERE (AccIDPayer = ? OR "
-                                                 "AccIdReceiver = ?) AND TransId IS NOT ? LIMIT 1"),
-                                  {sqlId(payeeId), sqlId(payeeId), sqlId(openingTransId)});
-        if (other.next())
-            throw WriteRefused({UnitField, AccountUnit::HasTransactionsMessage});
+        if (const std::optional<QString> reason = AccountUnit::canChange(db, payeeId))
+            throw WriteRefused({UnitField, *reason});
         db.exec(QStringLiteral("UPDATE Payees SET UnitId = ? WHERE PayeeID = ?"),
                 {chosen->id == RialUnitId ? QVariant() : QVariant(chosen->id), sqlId(payeeId)});
         unit = *chosen;
@@ -216,7 +213,7 @@ QString insertAccount(Database &db, const AccountInput &input, const QString &op
     const QString payeeId = nextId(db, QStringLiteral("Payees"), QStringLiteral("PayeeId"), 1);
     db.exec(QStringLiteral(R"(INSERT INTO Payees (PayeeID, Name, "Desc", AccType) VALUES (?, ?, ?, ?))"),
             {sqlId(payeeId), input.name, input.desc, QString::number(input.accType)});
-    applyUnit(db, payeeId, input, {});
+    applyUnit(db, payeeId, input);
     if (input.openingAmount != 0)
         insertOpeningBalance(db, payeeId, input, openingDate);
     transaction.commit();
@@ -231,7 +228,7 @@ void updateAccount(Database &db, const QString &payeeId, const AccountInput &inp
     db.exec(QStringLiteral(R"(UPDATE Payees SET Name = ?, "Desc" = ?, AccType = ? WHERE PayeeID = ?)"),
             {input.name, input.desc, QString::number(input.accType), sqlId(payeeId)});
     const QString transId = linkedTransId(db, payeeId);
-    applyUnit(db, payeeId, input, transId);
+    applyUnit(db, payeeId, input);
     if (input.openingAmount == 0)
         removeOpeningBalance(db, payeeId);
     else if (transId.isEmpty())

@@ -1,6 +1,7 @@
 #include "core/units/UnitStore.h"
 
 #include "core/NameOrder.h"
+#include "core/SearchKey.h"
 #include "core/WriteChecks.h"
 #include "core/WriteRefused.h"
 #include "db/Database.h"
@@ -20,8 +21,29 @@ void refuse(const QString &field, const QString &message)
     throw WriteRefused({field, message});
 }
 
-// The checks of a unit as typed; the trimmed name and symbol are what is stored.
-void checkUnit(Database &db, const QString &name, const QString &symbol, int decimals, qint64 self)
+// Names are compared as the searches compare them: the same name typed on an Arabic layout (ي, ك),
+// with a half-space for a space or with doubled spaces is the same unit to the user, the rial's
+// row included.
+QString nameKey(const QString &name)
+{
+    return searchKey(name).simplified();
+}
+
+bool nameTaken(Database &db, const QString &name, std::optional<qint64> self)
+{
+    const QString key = nameKey(name);
+    QSqlQuery query = db.exec(QStringLiteral("SELECT UnitId, Name FROM Units"));
+    while (query.next()) {
+        if (query.value(0).toLongLong() != self && nameKey(query.value(1).toString()) == key)
+            return true;
+    }
+    return false;
+}
+
+// The checks of a unit as typed; the trimmed name and symbol are what is stored. `self` is the
+// unit being edited, none for a new one.
+void checkUnit(Database &db, const QString &name, const QString &symbol, int decimals,
+               std::optional<qint64> self)
 {
     if (name.isEmpty())
         refuse(UnitStore::NameField, UnitStore::EmptyNameMessage);
@@ -33,9 +55,7 @@ void checkUnit(Database &db, const QString &name, const QString &symbol, int dec
                                                   QStringLiteral("نماد واحد")));
     if (decimals < 0 || decimals > UnitStore::DecimalsMax)
         refuse(UnitStore::DecimalsField, UnitStore::DecimalsMessage);
-    QSqlQuery same =
-        db.exec(QStringLiteral("SELECT 1 FROM Units WHERE Name = ? AND UnitId <> ?"), {name, self});
-    if (same.next())
+    if (nameTaken(db, name, self))
         refuse(UnitStore::NameField, UnitStore::DuplicateNameMessage);
 }
 
@@ -93,7 +113,7 @@ qint64 add(Database &db, const QString &name, const QString &symbol, int decimal
     const QString trimmedName = name.trimmed();
     const QString trimmedSymbol = symbol.trimmed();
     DbTransaction transaction(db, QStringLiteral("افزودن واحد «%1»").arg(trimmedName));
-    checkUnit(db, trimmedName, trimmedSymbol, decimals, RialUnitId);
+    checkUnit(db, trimmedName, trimmedSymbol, decimals, std::nullopt);
     QSqlQuery inserted =
         db.exec(QStringLiteral("INSERT INTO Units (Name, Symbol, Decimals) VALUES (?, ?, ?)"),
                 {trimmedName, trimmedSymbol, decimals});

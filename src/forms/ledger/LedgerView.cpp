@@ -700,7 +700,7 @@ void LedgerView::exportLedger(const QString &filePath)
         if (csv)
             ExportLedgerCsv(m_model->rows(), filePath, LedgerCsvDelimiter());
         else
-            ExportLedgerWorkbook(m_model->rows(), filePath);
+            ExportLedgerWorkbook(m_model->rows(), filePath, m_model->unit().decimals);
     } catch (const std::exception &) {
         // Logged with its cause and shown with the format's own words.
         m_context.errorReporter.reportException(csv ? CsvErrorMessage : ExcelErrorMessage, true);

@@ -28,6 +28,11 @@ constexpr int RialsColumn = 2;
 
 const QColor OverColour{0xc0, 0x00, 0x00};
 
+// A coming balance that a missing price leaves unknown, as an account's worth without a price.
+const QString UnknownBalance = u"؟"_s;
+const QString MissingPriceTip =
+    u"نرخ «%1» در روز سررسید یا پیش از آن در دست نیست؛ مانده از اینجا به بعد معلوم نیست."_s;
+
 QTreeWidget *makeTree(const QString &name, const QStringList &headers, QWidget *parent)
 {
     auto *tree = new QTreeWidget(parent);
@@ -216,15 +221,25 @@ void OverviewPanel::showComing(const Overview::Result &overview)
     static_cast<QGroupBox *>(m_coming->parentWidget())
         ->setTitle(DisplayFormat::digits(u"%1 روز آینده"_s.arg(Overview::ComingDays)));
     m_coming->clear();
+    // Rials as the rest of the panel writes them; another unit with its decimals and symbol.
+    const auto amountText = [](double amount, const Unit &unit) {
+        return unit.id == RialUnitId ? DisplayFormat::amountOrZero(amount) : UnitAmount::text(amount, unit);
+    };
     for (const OverviewDue &due : overview.coming) {
-        auto *item = new QTreeWidgetItem(
-            {Overview::dueCaption(due.kind) + u": "_s + due.title, DisplayFormat::digits(due.date),
-             DisplayFormat::amountOrZero(due.amount),
-             due.balanceAfter ? DisplayFormat::amountOrZero(*due.balanceAfter) : QString()});
+        QString balance;
+        if (due.balanceAfter)
+            balance = amountText(*due.balanceAfter, due.balanceUnit);
+        else if (due.priceMissing)
+            balance = UnknownBalance;
+        auto *item = new QTreeWidgetItem({Overview::dueCaption(due.kind) + u": "_s + due.title,
+                                          DisplayFormat::digits(due.date),
+                                          amountText(due.amount, due.amountUnit), balance});
         // The account the balance belongs to, with the whole title the column may cut.
         QString tip = item->text(0);
         if (!due.accountName.isEmpty())
             tip += u"\n"_s + u"حساب: "_s + due.accountName;
+        if (due.priceMissing)
+            tip += u"\n"_s + MissingPriceTip.arg(due.balanceUnit.name);
         for (int column = 0; column < item->columnCount(); ++column)
             item->setToolTip(column, tip);
         if (due.belowZero)

@@ -2,9 +2,9 @@
 
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
-#include "core/AmountFormat.h"
 #include "core/WriteRefused.h"
 #include "core/recurring/RecurringPosting.h"
+#include "forms/recurring/RecurringAmount.h"
 #include "forms/recurring/RecurringOccurrenceEditor.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
@@ -132,7 +132,9 @@ void RecurringDueWindow::reopen()
         item->setText(OccurrenceColumn, occurrence.occurrenceDate);
         item->setText(DateColumn, occurrence.transaction.date);
         item->setText(TitleColumn, occurrence.transaction.title);
-        item->setText(AmountColumn, formatAmount(occurrence.transaction.amount));
+        item->setText(AmountColumn,
+                      RecurringAmount::text(occurrence.transaction.amount,
+                                            RecurringAmount::unitOf(m_context.db, occurrence.transaction)));
         item->setTextAlignment(AmountColumn, Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (m_grid->topLevelItemCount() > 0)

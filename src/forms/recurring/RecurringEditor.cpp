@@ -2,7 +2,6 @@
 
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
-#include "core/AmountFormat.h"
 #include "core/recurring/RecurringDates.h"
 #include "core/recurring/RecurringStore.h"
 #include "core/reference/Accounts.h"
@@ -10,6 +9,7 @@
 #include "core/reference/Tags.h"
 #include "core/transactions/Judgement.h"
 #include "core/transactions/TransactionValidation.h"
+#include "core/units/UnitStore.h"
 #include "ui/AccountChooser.h"
 #include "ui/AppContext.h"
 #include "ui/EnterMovesFocus.h"
@@ -103,6 +103,8 @@ RecurringEditor::RecurringEditor(AppContext &context, QWidget *parent) : EditorW
 
     const auto changed = [this] { updateControls(); };
     connect(m_typeBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(m_payerBox, &AccountChooser::choiceChanged, this, &RecurringEditor::onSidesChanged);
+    connect(m_receiverBox, &AccountChooser::choiceChanged, this, &RecurringEditor::onSidesChanged);
     connect(m_unitBox, &QComboBox::currentIndexChanged, this, changed);
     connect(m_monthDayBox, &QComboBox::currentIndexChanged, this, changed);
     connect(m_fridayBox, &QComboBox::currentIndexChanged, this, changed);
@@ -245,6 +247,14 @@ void RecurringEditor::prepareToShow()
     m_typeBox->setFocus();
 }
 
+void RecurringEditor::onSidesChanged()
+{
+    const QString id =
+        m_payerBox->accountId().isEmpty() ? m_receiverBox->accountId() : m_payerBox->accountId();
+    m_amountEdit->setUnit(id.isEmpty() ? std::nullopt
+                                       : std::optional<Unit>(UnitStore::ofAccount(m_context.db, id)));
+}
+
 void RecurringEditor::showRule(const RecurringRule &rule)
 {
     const TransactionInput &t = rule.transaction;
@@ -254,7 +264,11 @@ void RecurringEditor::showRule(const RecurringRule &rule)
     };
     account(m_payerBox, t.payerId);
     account(m_receiverBox, t.receiverId);
-    m_amountEdit->setText(t.amount > 0 ? formatAmount(t.amount) : QString());
+    onSidesChanged();
+    if (t.amount > 0)
+        m_amountEdit->setAmount(t.amount);
+    else
+        m_amountEdit->clear();
     m_titleEdit->setText(t.title);
     m_groupBox->setGroup(t.groupCode);
     const auto select = [](QComboBox *combo, const QList<PictureListRow> &rows, const QString &id) {
@@ -352,7 +366,7 @@ QStringList RecurringEditor::previewDates() const
 
 ValidationResult RecurringEditor::validateInput()
 {
-    return RecurringStore::validate(readRule(DateReading::Completed));
+    return RecurringStore::validate(m_context.db, readRule(DateReading::Completed));
 }
 
 void RecurringEditor::save()

@@ -52,6 +52,8 @@ private:
     void buildScheduleBox();
     void fillPictureList(QComboBox *combo, const QList<PictureListRow> &rows);
     void showRule(const RecurringRule &rule);
+    // The amount is in the paying account's unit (the receiving one's when nobody pays).
+    void onSidesChanged();
     enum class DateReading
     {
         Completed, // a short year completed and written back, as a save reads it

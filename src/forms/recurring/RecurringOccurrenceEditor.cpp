@@ -1,7 +1,8 @@
 #include "forms/recurring/RecurringOccurrenceEditor.h"
 
-#include "core/AmountFormat.h"
 #include "core/transactions/TransactionValidation.h"
+#include "forms/recurring/RecurringAmount.h"
+#include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
 #include "ui/FormParts.h"
 #include "ui/SolarDateEdit.h"
@@ -35,7 +36,9 @@ void RecurringOccurrenceEditor::prepareToShow()
 {
     EditorWindowBase::prepareToShow();
     m_dateEdit->setText(m_occurrence.transaction.date);
-    m_amountEdit->setText(formatAmount(m_occurrence.transaction.amount));
+    // The amount is in the payer's unit, with its decimals.
+    m_amountEdit->setUnit(RecurringAmount::unitOf(m_context.db, m_occurrence.transaction));
+    m_amountEdit->setAmount(m_occurrence.transaction.amount);
     m_amountEdit->setFocus();
     m_amountEdit->selectAll();
 }
@@ -50,7 +53,7 @@ TransactionInput RecurringOccurrenceEditor::readInput()
 
 ValidationResult RecurringOccurrenceEditor::validateInput()
 {
-    return TransactionValidation::validate(readInput());
+    return TransactionValidation::validate(m_context.db, readInput());
 }
 
 void RecurringOccurrenceEditor::save()

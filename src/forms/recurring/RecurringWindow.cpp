@@ -2,9 +2,9 @@
 
 #include "calendar/Clock.h"
 #include "calendar/SolarHijriCalendar.h"
-#include "core/AmountFormat.h"
 #include "core/recurring/RecurringDates.h"
 #include "core/recurring/RecurringStore.h"
+#include "forms/recurring/RecurringAmount.h"
 #include "forms/recurring/RecurringEditor.h"
 #include "ui/AppContext.h"
 #include "ui/RowView.h"
@@ -30,7 +30,9 @@ QList<ListRow> RecurringWindow::loadRows()
         rows << ListRow{rule.ruleId,
                         {},
                         {{rule.transaction.title, {}},
-                         {formatAmount(rule.transaction.amount), {}},
+                         {RecurringAmount::text(rule.transaction.amount,
+                                                RecurringAmount::unitOf(m_context.db, rule.transaction)),
+                          {}},
                          {next.isEmpty() ? QStringLiteral("پایان یافته") : next, {}},
                          {rule.automatic ? QStringLiteral("خودکار") : QStringLiteral("با تأیید"), {}}}};
     }

@@ -10,6 +10,8 @@
 #include "core/recurring/RecurringStore.h"
 #include "core/reference/Accounts.h"
 #include "core/transactions/TransactionStore.h"
+#include "core/units/UnitPrices.h"
+#include "core/units/UnitStore.h"
 #include "db/Database.h"
 
 #include <QHash>
@@ -32,6 +34,7 @@ private slots:
     void standingAgreesWithTheRowsBySide();
     void monthAgainstTheBudget();
     void comingDaysInDateOrderWithBalances();
+    void comingBalancesInTheAccountsUnit();
 
 private:
     QString account(const QString &name, int kind, double opening = 0, bool negative = false,
@@ -291,6 +294,77 @@ void TestOverview::comingDaysInDateOrderWithBalances()
     }
     QCOMPARE(due.at(0).title, u"قسط شماره 1 وام مسکن"_s);
     QCOMPARE(due.at(0).accountName, u"صندوق"_s);
+}
+
+// A dollar account, 100 dollars at the start, pays instalments of rials at the dollar's price on
+// each due day (500,000 from 1403/05/01, 600,000 from 1403/05/25) and a recurring 2.50 dollars:
+//   05/20  instalment 5,000,000 rials / 500,000 = 10 dollars      90.00
+//   05/22  recurring 2.50 dollars                                 87.50
+//   05/28  instalment 3,000,000 rials / 600,000 = 5 dollars       82.50
+// An account in coins, which have no price, pays an instalment on 05/21 and another on 05/30:
+// its balance is unknown after the first and stays so.
+void TestOverview::comingBalancesInTheAccountsUnit()
+{
+    const qint64 dollar = UnitStore::add(*m_db, u"دلار"_s, u"$"_s, 2);
+    UnitPrices::set(*m_db, dollar, u"1403/05/01"_s, 500000);
+    UnitPrices::set(*m_db, dollar, u"1403/05/25"_s, 600000);
+    const qint64 coin = UnitStore::add(*m_db, u"سکه"_s, u"سکه"_s, 0);
+    Accounts::AccountInput input;
+    input.name = u"دلار نقد"_s;
+    input.accType = 1;
+    input.openingAmount = 100;
+    input.unit = UnitStore::find(*m_db, dollar);
+    const QString dollars = Accounts::insertAccount(*m_db, input, u"1403/01/01"_s);
+    input.name = u"سکه‌ها"_s;
+    input.openingAmount = 3;
+    input.unit = UnitStore::find(*m_db, coin);
+    const QString coins = Accounts::insertAccount(*m_db, input, u"1403/01/01"_s);
+    m_db->exec(u"Insert Into Loans (LoanId, Title, AccID) Values (1, 'ارزی', ?), (2, 'طلا', ?)"_s,
+               {dollars, coins});
+    const auto term = [&](int loan, int no, const QString &due, double value) {
+        m_db->exec(u"Insert Into LoanTerms (LoanId, TermNo, DueDate, TermValue) Values (?, ?, ?, ?)"_s,
+                   {loan, no, due, value});
+    };
+    term(1, 1, u"1403/05/20"_s, 5000000);
+    term(1, 2, u"1403/05/28"_s, 3000000);
+    term(2, 1, u"1403/05/21"_s, 1000000);
+    term(2, 2, u"1403/05/30"_s, 1000000);
+    RecurringRule rule;
+    rule.transaction.type = TransactionType::Payment;
+    rule.transaction.title = u"شهریه"_s;
+    rule.transaction.amount = 2.5;
+    rule.transaction.payerId = dollars;
+    rule.schedule.start = u"1403/05/22"_s;
+    rule.schedule.unit = RecurringUnit::Months;
+    RecurringStore::insert(*m_db, rule);
+
+    const QString day = u"1403/05/15"_s;
+    const QList<OverviewDue> due = Overview::coming(*m_db, day, Overview::standing(*m_db, day));
+    struct Expected
+    {
+        QString date;
+        qint64 amountUnit;
+        QString accountId;
+        std::optional<double> balance;
+        bool priceMissing;
+    };
+    const QList<Expected> expected{
+        {u"1403/05/20"_s, RialUnitId, dollars, 90, false},
+        {u"1403/05/21"_s, RialUnitId, coins, {}, true},
+        {u"1403/05/22"_s, dollar, dollars, 87.5, false},
+        {u"1403/05/28"_s, RialUnitId, dollars, 82.5, false},
+        {u"1403/05/30"_s, RialUnitId, coins, std::nullopt, true},
+    };
+    QCOMPARE(due.size(), expected.size());
+    for (qsizetype i = 0; i < due.size(); ++i) {
+        QCOMPARE(due.at(i).date, expected.at(i).date);
+        QCOMPARE(due.at(i).amountUnit.id, expected.at(i).amountUnit);
+        QCOMPARE(due.at(i).accountId, expected.at(i).accountId);
+        QCOMPARE(due.at(i).balanceAfter, expected.at(i).balance);
+        QCOMPARE(due.at(i).priceMissing, expected.at(i).priceMissing);
+        QCOMPARE(due.at(i).balanceUnit.id, due.at(i).accountId == dollars ? dollar : coin);
+        QVERIFY(!due.at(i).belowZero);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOverview)

@@ -14,6 +14,8 @@
 #include "core/reminders/ReminderStore.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
+#include "core/units/AccountUnit.h"
+#include "core/units/UnitStore.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 
@@ -72,6 +74,7 @@ private slots:
     void cleanup();
 
     void ruleIsCheckedAsTheDialogChecks();
+    void ruleStaysWithinOneUnit();
     void ruleRoundTrips();
     void missedWhileClosedAreWrittenOnce();
     void skipMovesOnWithoutWriting();
@@ -133,6 +136,41 @@ void tst_RecurringPosting::ruleIsCheckedAsTheDialogChecks()
         }
     }
     QCOMPARE(count(*m_db, u"RecurringRules"_s), 0);
+}
+
+// A rule has one amount: between a rial and a dollar account it is refused when stored, added or
+// edited, rather than failing on each due day; within one unit its amount takes that unit's
+// decimals.
+void tst_RecurringPosting::ruleStaysWithinOneUnit()
+{
+    const qint64 dollar = UnitStore::add(*m_db, u"دلار"_s, u"$"_s, 2);
+    m_db->exec(u"INSERT INTO Payees (PayeeID, Name, AccType) VALUES (3, 'دلار نقد', '1')"_s);
+    AccountUnit::setAccountUnit(*m_db, u"3"_s, dollar);
+    RecurringRule toDollars = rent();
+    toDollars.transaction.receiverId = u"3"_s;
+    const QString rentId = RecurringStore::insert(*m_db, rent());
+    const std::function<void()> writes[] = {
+        [&] { RecurringStore::insert(*m_db, toDollars); },
+        [&] { RecurringStore::update(*m_db, rentId, toDollars); },
+    };
+    for (const auto &write : writes) {
+        try {
+            write();
+            QFAIL("stored a rule between two units");
+        } catch (const WriteRefused &refused) {
+            QCOMPARE(refused.message(), RecurringStore::CrossUnitMessage);
+            QCOMPARE(refused.field(), TransactionValidation::ReceiverField);
+        }
+    }
+    QCOMPARE(count(*m_db, u"RecurringRules"_s), 1);
+    QCOMPARE(RecurringStore::load(*m_db, rentId)->transaction.receiverId, Landlord);
+
+    RecurringRule allowance = rent();
+    allowance.transaction.payerId = u"3"_s;
+    allowance.transaction.receiverId.clear();
+    allowance.transaction.amount = 12.5;
+    const QString allowanceId = RecurringStore::insert(*m_db, allowance);
+    QCOMPARE(RecurringStore::load(*m_db, allowanceId)->transaction.amount, 12.5);
 }
 
 void tst_RecurringPosting::ruleRoundTrips()

@@ -132,8 +132,8 @@ void TestReportRows::balancesInNameOrder()
         QCOMPARE(result.rows.at(i).crSum, expected.at(i).received);
         QCOMPARE(result.rows.at(i).remain, expected.at(i).remain);
     }
-    QCOMPARE(result.dbTotal, 1560000.0);
-    QCOMPARE(result.crTotal, 4200000.0);
+    QCOMPARE(result.dbTotal, std::optional<double>(1560000.0));
+    QCOMPARE(result.crTotal, std::optional<double>(4200000.0));
 }
 
 void TestReportRows::statementOpensWithTheBalanceBefore()

@@ -3,6 +3,9 @@
 // where a row has one, and a line saying how many rows were priced or left out.
 #include "TestEnv.h"
 #include "core/budget/BudgetSheet.h"
+#include "core/charts/GroupSeries.h"
+#include "core/charts/IncomeExpenseSeries.h"
+#include "core/reports/AccountBalancesReport.h"
 #include "core/reports/GroupReport.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/units/AccountUnit.h"
@@ -10,6 +13,7 @@
 #include "core/units/UnitPrices.h"
 #include "core/units/UnitStore.h"
 #include "db/Database.h"
+#include "reports/ReportDefinitions.h"
 
 #include <QTest>
 
@@ -25,6 +29,8 @@ private slots:
     void allRialsNeedNoNote();
     void budgetCountsUnitsAtTheirPrice();
     void groupReportsCountUnitsAtTheirPrice();
+    void accountBalancesInEachUnitTotalledInRials();
+    void chartsCountUnitsAtTheirPrice();
 
 private:
     void add(TransactionType type, const QString &date, double amount, const QString &payer,
@@ -141,6 +147,82 @@ void TestPricedSums::groupReportsCountUnitsAtTheirPrice()
         GroupReport::load(*m_db, GroupReport::Kind::Income, u"20"_s, u"1403/01/01"_s, u"1403/12/29"_s);
     QCOMPARE(priced.total, 300000000.0);
     QCOMPARE(priced.pricesNote, RialAmount::note(1, 0));
+}
+
+// Each account's paid and received in its own unit; the totals in rials at the prices of the
+// period's last day, unknown while a unit in it has no price then.
+void TestPricedSums::accountBalancesInEachUnitTotalledInRials()
+{
+    buildHousehold();
+    const AccountBalancesReport::Result year =
+        AccountBalancesReport::load(*m_db, u"1403/01/01"_s, u"1403/12/29"_s);
+    struct Expected
+    {
+        QString name;
+        QString symbol;
+        double paid, received;
+    };
+    const QList<Expected> expected{{u"بانک"_s, u"ریال"_s, 1000000, 0},
+                                   {u"دلار نقد"_s, u"$"_s, 10 + 2.5 + 100, 0},
+                                   {u"سکه‌ها"_s, u"سکه"_s, 0, 1},
+                                   {u"فروشگاه"_s, u"ریال"_s, 0, 55000000}};
+    QCOMPARE(year.rows.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(year.rows.at(i).name, expected.at(i).name);
+        QCOMPARE(year.rows.at(i).unit.symbol, expected.at(i).symbol);
+        QCOMPARE(year.rows.at(i).dbSum, expected.at(i).paid);
+        QCOMPARE(year.rows.at(i).crSum, expected.at(i).received);
+        QCOMPARE(year.rows.at(i).remain, expected.at(i).received - expected.at(i).paid);
+    }
+    // The coin has no price by 1403/12/29.
+    QCOMPARE(year.dbTotal, std::nullopt);
+    QCOMPARE(year.crTotal, std::nullopt);
+    QVERIFY2(year.pricesNote.contains(u"«سکه»"_s) && year.pricesNote.contains(u"1403/12/29"_s),
+             qPrintable(year.pricesNote));
+    const ReportDefinitions::PrintStamp stamp{u"خانه"_s, u"1403/12/29"_s, u"10:00:00"_s};
+    const ReportDefinition unknown = ReportDefinitions::accountBalances(stamp, year);
+    QCOMPARE(unknown.summary.at(1).text, AccountBalancesReport::UnknownTotal);
+    QCOMPARE(unknown.summary.at(2).text, AccountBalancesReport::UnknownTotal);
+    QVERIFY(unknown.groups.first().rows.at(1).at(2).endsWith(u" $"_s));
+
+    UnitPrices::set(*m_db, UnitStore::idOfAccount(*m_db, u"4"_s), u"1403/04/01"_s, 300000000);
+    // Paid: 1,000,000 rials + 112.5 dollars x 600,000; received: 55,000,000 rials + 1 coin x
+    // 300,000,000.
+    const AccountBalancesReport::Result priced =
+        AccountBalancesReport::load(*m_db, u"1403/01/01"_s, u"1403/12/29"_s);
+    QCOMPARE(priced.dbTotal, std::optional<double>(68500000));
+    QCOMPARE(priced.crTotal, std::optional<double>(355000000));
+    QVERIFY2(priced.pricesNote.contains(u"1403/12/29"_s), qPrintable(priced.pricesNote));
+    // To 1403/05/31 the dollar is at 500,000: 1,000,000 + 10 x 500,000 paid, the coin received.
+    const AccountBalancesReport::Result spring =
+        AccountBalancesReport::load(*m_db, u"1403/01/01"_s, u"1403/05/31"_s);
+    QCOMPARE(spring.dbTotal, std::optional<double>(6000000));
+    QCOMPARE(spring.crTotal, std::optional<double>(300000000));
+    // Rials alone need no note and total as they always did.
+    const AccountBalancesReport::Result rials =
+        AccountBalancesReport::load(*m_db, u"1403/02/01"_s, u"1403/02/01"_s);
+    QCOMPARE(rials.dbTotal, std::optional<double>(1000000));
+    QCOMPARE(rials.pricesNote, QString());
+}
+
+// The charts of income and expense by month and of the groups add the same rials as the group
+// report: 10 dollars at 500,000 in Khordad, 2.5 at 600,000 in Mehr, the shop's own 55,000,000 in
+// Aban; the coin without a price adds nothing.
+void TestPricedSums::chartsCountUnitsAtTheirPrice()
+{
+    buildHousehold();
+    QList<double> expense;
+    QList<double> income;
+    for (const IncomeExpenseMonth &month : ChartSeries::incomeExpenseByMonth(*m_db, 1403)) {
+        expense << month.expense;
+        income << month.income;
+    }
+    QCOMPARE(expense, (QList<double>{0, 1000000, 5000000, 0, 0, 0, 1500000, 55000000, 0, 0, 0, 0}));
+    QCOMPARE(income, QList<double>(12, 0));
+    const QList<GroupSum> groups =
+        ChartSeries::groupSums(*m_db, ChartKind::Expense, u"1403/01/01"_s, u"1403/12/29"_s);
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first().transAmount, 62500000.0);
 }
 
 QTEST_GUILESS_MAIN(TestPricedSums)

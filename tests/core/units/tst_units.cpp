@@ -31,10 +31,15 @@ private slots:
     void editAndRemove();
     void refusals_data();
     void refusals();
+    void duplicateNames_data();
+    void duplicateNames();
     void priceOnIsTheLatestAtOrBefore();
     void importTakesTheWholeFileOrNothing();
     void accountUnitOnlyBeforeTransactions();
     void accountEditorChoosesTheUnit();
+    void oneRuleForEveryUnitWriter_data();
+    void oneRuleForEveryUnitWriter();
+    void openingBalanceTakesTheNewUnit();
     void writesAreNamedStepsThatUndo();
     void amountText_data();
     void amountText();
@@ -162,6 +167,52 @@ void TestUnits::refusals()
         QCOMPARE(after.at(i).decimals, before.at(i).decimals);
     }
     QVERIFY(UnitPrices::list(*m_db, dollar()).isEmpty());
+}
+
+void TestUnits::duplicateNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("rename"); // renames the coin instead of adding a unit
+    QTest::addColumn<bool>("refused");
+    const QString arabicYeh(QChar(u'\u064A'));
+    const QString arabicKaf(QChar(u'\u0643'));
+    QTest::newRow("the rial's name") << QStringLiteral("ریال") << false << true;
+    QTest::newRow("the rial's name with an Arabic yeh")
+        << QStringLiteral("ر%1ال").arg(arabicYeh) << false << true;
+    QTest::newRow("renamed to the rial's name") << QStringLiteral("ریال") << true << true;
+    QTest::newRow("a user unit's name") << QStringLiteral("دلار") << false << true;
+    QTest::newRow("Arabic kaf and yeh")
+        << QStringLiteral("س%1ه امام%2").arg(arabicKaf, arabicYeh) << false << true;
+    QTest::newRow("half-space for the space") << QStringLiteral("سکه\u200Cامامی") << false << true;
+    QTest::newRow("doubled space") << QStringLiteral("سکه  امامی") << false << true;
+    QTest::newRow("renamed to the dollar") << QStringLiteral("دلار") << true << true;
+    QTest::newRow("renamed to its own name typed otherwise")
+        << QStringLiteral("س%1ه امامی").arg(arabicKaf) << true << false;
+    QTest::newRow("a longer name") << QStringLiteral("ریال عمان") << false << false;
+    QTest::newRow("a shorter name") << QStringLiteral("سکه") << false << false;
+}
+
+// A name is taken whoever holds it, the rial as much as a unit of the user's, however it is typed.
+void TestUnits::duplicateNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, rename);
+    QFETCH(bool, refused);
+    const qint64 coin = UnitStore::add(*m_db, QStringLiteral("سکه امامی"), QStringLiteral("سکه"), 0);
+    const int unitsBefore = UnitStore::all(*m_db).size();
+    try {
+        if (rename)
+            UnitStore::update(*m_db, {coin, name, QStringLiteral("سکه"), 0});
+        else
+            UnitStore::add(*m_db, name, QStringLiteral("x"), 0);
+        QVERIFY2(!refused, "not refused");
+    } catch (const WriteRefused &refusal) {
+        QVERIFY2(refused, qPrintable(refusal.message()));
+        QCOMPARE(refusal.message(), UnitStore::DuplicateNameMessage);
+        QCOMPARE(UnitStore::find(*m_db, coin)->name, QStringLiteral("سکه امامی"));
+        QCOMPARE(UnitStore::find(*m_db, RialUnitId)->name, QStringLiteral("ریال"));
+    }
+    QCOMPARE(UnitStore::all(*m_db).size(), unitsBefore + (!rename && !refused ? 1 : 0));
 }
 
 void TestUnits::priceOnIsTheLatestAtOrBefore()
@@ -309,6 +360,80 @@ void TestUnits::accountEditorChoosesTheUnit()
 }
 
 // Each write is one step of the undo list under its own name, and undoing it takes it back.
+void TestUnits::oneRuleForEveryUnitWriter_data()
+{
+    QTest::addColumn<double>("opening");
+    QTest::addColumn<bool>("transaction");
+    QTest::addColumn<bool>("rule");
+    QTest::addColumn<QString>("reason"); // empty: the unit may change
+    QTest::newRow("nothing yet") << 0.0 << false << false << QString();
+    QTest::newRow("only its opening balance") << 250.0 << false << false << QString();
+    QTest::newRow("a transaction") << 250.0 << true << false << AccountUnit::HasTransactionsMessage;
+    QTest::newRow("a recurring rule") << 0.0 << false << true << AccountUnit::HasRecurringRulesMessage;
+}
+
+// The command line's writer and the account editor's save refuse by canChange()'s rule, with its
+// reason, and agree on every case.
+void TestUnits::oneRuleForEveryUnitWriter()
+{
+    QFETCH(double, opening);
+    QFETCH(bool, transaction);
+    QFETCH(bool, rule);
+    QFETCH(QString, reason);
+    Accounts::AccountInput input;
+    input.name = QStringLiteral("صندوق");
+    input.openingAmount = opening;
+    const QString id = Accounts::insertAccount(*m_db, input, QStringLiteral("1403/01/01"));
+    if (transaction)
+        m_db->exec(QStringLiteral("INSERT INTO Transactions (TransDate, TransAmount, AccIDPayer, TransType) "
+                                  "VALUES ('1403/02/01', 5, ?, '0')"),
+                   {id});
+    if (rule)
+        m_db->exec(QStringLiteral("INSERT INTO RecurringRules (TransAmount, AccIdReceiver, StartDate) "
+                                  "VALUES (5, ?, '1403/02/01')"),
+                   {id});
+    QCOMPARE(AccountUnit::canChange(*m_db, id).value_or(QString()), reason);
+
+    const auto refusal = [](const std::function<void()> &write) {
+        try {
+            write();
+        } catch (const WriteRefused &refused) {
+            return refused.message();
+        }
+        return QString();
+    };
+    // The editor's save towards dollars, then the command line's back (or, refused, to dollars).
+    input.unit = UnitStore::find(*m_db, dollar());
+    QCOMPARE(refusal([&] { Accounts::updateAccount(*m_db, id, input, QStringLiteral("1403/01/01")); }),
+             reason);
+    QCOMPARE(UnitStore::idOfAccount(*m_db, id), reason.isEmpty() ? dollar() : RialUnitId);
+    const qint64 next = reason.isEmpty() ? RialUnitId : dollar();
+    QCOMPARE(refusal([&] { AccountUnit::setAccountUnit(*m_db, id, next); }), reason);
+    QCOMPARE(UnitStore::idOfAccount(*m_db, id), RialUnitId);
+}
+
+// The command line may change the unit of an account that holds only its opening balance, which
+// then counts in the new unit and must fit its decimals.
+void TestUnits::openingBalanceTakesTheNewUnit()
+{
+    Accounts::AccountInput input;
+    input.name = QStringLiteral("دلار نقد");
+    input.openingAmount = 100.5;
+    input.unit = UnitStore::find(*m_db, dollar());
+    const QString id = Accounts::insertAccount(*m_db, input, QStringLiteral("1403/01/01"));
+    try {
+        AccountUnit::setAccountUnit(*m_db, id, RialUnitId);
+        QFAIL("a rial opening balance of 100.5");
+    } catch (const WriteRefused &refused) {
+        QCOMPARE(refused.message(), WriteChecks::AmountNotWholeMessage);
+    }
+    QCOMPARE(UnitStore::idOfAccount(*m_db, id), dollar());
+    const qint64 gram = UnitStore::add(*m_db, QStringLiteral("گرم طلا"), QStringLiteral("گرم"), 3);
+    AccountUnit::setAccountUnit(*m_db, id, gram);
+    QCOMPARE(UnitStore::idOfAccount(*m_db, id), gram);
+    QCOMPARE(Accounts::openingBalance(*m_db, id).amount, 100.5);
+}
+
 void TestUnits::writesAreNamedStepsThatUndo()
 {
     UnitPrices::set(*m_db, dollar(), QStringLiteral("1403/01/01"), 580000);

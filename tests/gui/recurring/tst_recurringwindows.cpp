@@ -9,6 +9,8 @@
 #include "core/reference/Accounts.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
+#include "core/units/AccountUnit.h"
+#include "core/units/UnitStore.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/recurring/RecurringDueWatcher.h"
@@ -49,6 +51,7 @@ private slots:
     void cleanup();
 
     void editorChecksPreviewsAndSaves();
+    void editorCountsInThePayersUnit();
     void dueWindowTicksChangesSkipsAndWrites();
     void watcherWritesAutomaticRulesAndAsksForTheRest();
     void mainWindowOffersTheListAndARuleFromALedgerRow();
@@ -104,6 +107,9 @@ int TestRecurringWindows::transactionCount()
 
 void TestRecurringWindows::editorChecksPreviewsAndSaves()
 {
+    const QString dollarAccount = Accounts::insertAccount(m_fixture->db, {u"دلار نقد"_s, {}, 1, 0, false});
+    AccountUnit::setAccountUnit(m_fixture->db, dollarAccount,
+                                UnitStore::add(m_fixture->db, u"دلار"_s, u"$"_s, 2));
     RecurringWindow window(m_fixture->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -128,9 +134,17 @@ void TestRecurringWindows::editorChecksPreviewsAndSaves()
         QVERIFY(payer);
         QTRY_COMPARE(QApplication::focusWidget(), payer->chooseButton());
         payer->setAccount(m_bank, u"بانک ملت"_s);
-        editor->findChildren<AccountChooser *>().value(1)->setAccount(m_landlord, u"موجر"_s);
         typeText(namedChild<EntryEdit>(editor, "edtTransTitle"), u"قبض تلفن"_s);
         namedChild<EntryEdit>(editor, "edtTransAmount")->setText(u"850000"_s);
+        // A rule keeps one amount: the engine refuses one that reaches an account in dollars.
+        AccountChooser *receiver = editor->findChildren<AccountChooser *>().value(1);
+        receiver->setAccount(dollarAccount, u"دلار نقد"_s);
+        MessageDlgRtlSeam::reset();
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
+        editor->actionSave()->trigger();
+        QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{RecurringStore::CrossUnitMessage});
+        QTRY_COMPARE(QApplication::focusWidget(), receiver->chooseButton());
+        receiver->setAccount(m_landlord, u"موجر"_s);
 
         // Every two months on the last day, from 1403/11/01: Esfand of the leap 1403 has 30 days.
         auto *start = namedChild<SolarDateEdit>(editor, "edtStartDate");
@@ -174,6 +188,49 @@ void TestRecurringWindows::editorChecksPreviewsAndSaves()
     // The next one on or after 1404/04/15 is none: the three ended on 1404/03/31.
     QCOMPARE(window.view()->currentRow().cells.at(1).text, u"850,000"_s);
     QCOMPARE(window.view()->currentRow().cells.at(2).text, u"پایان یافته"_s);
+}
+
+// A rule paid from a dollar account shows and saves its amount in dollars, cents included.
+void TestRecurringWindows::editorCountsInThePayersUnit()
+{
+    const QString dollars = Accounts::insertAccount(m_fixture->db, {u"دلار نقد"_s, {}, 1, 0, false});
+    AccountUnit::setAccountUnit(m_fixture->db, dollars, UnitStore::add(m_fixture->db, u"دلار"_s, u"$"_s, 2));
+    RecurringRule rule;
+    rule.transaction.title = u"اشتراک"_s;
+    rule.transaction.amount = 12.5;
+    rule.transaction.payerId = dollars;
+    rule.schedule.start = u"1404/02/01"_s;
+    const QString id = RecurringStore::insert(m_fixture->db, rule);
+    RecurringEditor editor(m_fixture->context);
+    editor.setEditMode(true);
+    editor.setRuleId(id);
+    QVERIFY(showActive(&editor));
+    auto *amount = namedChild<EntryEdit>(&editor, "edtTransAmount");
+    QCOMPARE(amount->numericValue(), std::optional<double>(12.5));
+    amount->setAmount(7.25);
+    editor.actionSave()->trigger();
+    QVERIFY(editor.saved());
+    QCOMPARE(RecurringStore::load(m_fixture->db, id)->transaction.amount, 7.25);
+
+    RecurringWindow list(m_fixture->context);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(list.view()->locate(id));
+    QCOMPARE(list.view()->currentRow().cells.at(1).text, u"7.25 $"_s);
+    // An occurrence confirmed with another amount keeps its cents, and the check is in dollars.
+    RecurringOccurrence occurrence;
+    occurrence.ruleId = id;
+    occurrence.occurrenceDate = u"1404/02/01"_s;
+    occurrence.transaction = RecurringStore::load(m_fixture->db, id)->transaction;
+    occurrence.transaction.date = occurrence.occurrenceDate;
+    RecurringOccurrenceEditor confirm(m_fixture->context, occurrence);
+    QVERIFY(showActive(&confirm));
+    auto *changed = namedChild<EntryEdit>(&confirm, "edtTransAmount");
+    QCOMPARE(changed->numericValue(), std::optional<double>(7.25));
+    changed->setAmount(8.75);
+    confirm.actionSave()->trigger();
+    QVERIFY(confirm.saved());
+    QCOMPARE(confirm.occurrence().transaction.amount, 8.75);
 }
 
 void TestRecurringWindows::dueWindowTicksChangesSkipsAndWrites()

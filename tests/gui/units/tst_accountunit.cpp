@@ -33,6 +33,7 @@ private slots:
     void newAccountInDollarsWithItsOpeningBalance();
     void unitChangesWhileTheOpeningBalanceIsTheOnlyTransaction();
     void unitIsClosedOnceTheAccountHasATransaction();
+    void unitIsClosedByARecurringRule();
 
 private:
     std::unique_ptr<ReferenceGuiFixture> m_fixture;
@@ -122,6 +123,23 @@ void TestAccountUnit::unitIsClosedOnceTheAccountHasATransaction()
     QVERIFY(editor.saved());
     QCOMPARE(Accounts::account(db, id).name, u"بانک ملت"_s);
     QCOMPARE(UnitStore::idOfAccount(db, id), RialUnitId);
+}
+
+// The editor closes the box by the engine's rule, with the engine's reason.
+void TestAccountUnit::unitIsClosedByARecurringRule()
+{
+    Database &db = m_fixture->db;
+    const QString id = Accounts::insertAccount(db, {u"قسط خانه"_s, {}, 2, 0, false}, u"1403/01/01"_s);
+    db.exec(u"INSERT INTO RecurringRules (TransAmount, AccIDPayer, StartDate) VALUES (5, ?, '1403/02/01')"_s,
+            {id});
+    AccountEditor editor(m_fixture->context);
+    editor.setEditMode(true);
+    editor.setAccountId(id);
+    QVERIFY(showActive(&editor));
+    QVERIFY(!namedChild<QComboBox>(&editor, "cbUnit")->isEnabled());
+    auto *reason = namedChild<QLabel>(&editor, "lblUnitLocked");
+    QVERIFY(reason->isVisible());
+    QCOMPARE(reason->text(), AccountUnit::HasRecurringRulesMessage);
 }
 
 QTEST_MAIN(TestAccountUnit)

@@ -224,6 +224,12 @@ void TestNetWorthWindows::chartMarksTheMonthWithAMissingPrice()
 void TestNetWorthWindows::overviewShowsEachAccountInItsUnitAndInRials()
 {
     giveACoin();
+    // Instalments of rials due from the dollars (6,200,000 / 620,000 = 10 dollars, leaving 40) and
+    // from the coins, which have no price.
+    m_fixture->db.exec(u"Insert Into Loans (LoanId, Title, AccID) Values (1, 'ارزی', ?), (2, 'طلا', ?)"_s,
+                       {m_dollars, m_coins});
+    m_fixture->db.exec(u"Insert Into LoanTerms (LoanId, TermNo, DueDate, TermValue) Values "
+                       "(1, 1, '1403/05/20', 6200000), (2, 1, '1403/05/21', 1000000)"_s);
     OverviewPanel panel(m_fixture->context);
     panel.QWidget::show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -242,6 +248,14 @@ void TestNetWorthWindows::overviewShowsEachAccountInItsUnitAndInRials()
     QCOMPARE(rows.value(u"صندوق دلار"_s), (QStringList{u"50.00 $"_s, u"31,000,000"_s}));
     QCOMPARE(rows.value(u"طلا"_s), (QStringList{u"0.500 گرم"_s, u"20,000,000"_s}));
     QCOMPARE(rows.value(u"سکه‌ها"_s), (QStringList{u"1 سکه"_s, u"؟"_s}));
+    auto *coming = panel.findChild<QTreeWidget *>(u"OverviewComing"_s);
+    QVERIFY(coming);
+    QCOMPARE(coming->topLevelItemCount(), 2);
+    QCOMPARE(coming->topLevelItem(0)->text(2), u"6,200,000"_s);
+    QCOMPARE(coming->topLevelItem(0)->text(3), u"40.00 $"_s);
+    QCOMPARE(coming->topLevelItem(1)->text(3), u"؟"_s);
+    QVERIFY2(coming->topLevelItem(1)->toolTip(3).contains(u"نرخ «سکه امامی»"_s),
+             qPrintable(coming->topLevelItem(1)->toolTip(3)));
     // The coin without a price is left out of the net, and the label says so.
     QCOMPARE(
         panel.findChild<QLabel *>(u"OverviewNet"_s)->text(),
