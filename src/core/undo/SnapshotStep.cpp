@@ -62,6 +62,8 @@ void SnapshotStep::putBack(Database &db)
     UndoJournal::dropTriggers(db);
     BalanceTotalsSuspension::suspend(db);
     for (const QString &table : StatementWriter::backedUpTables(db)) {
+        if (UndoJournal::isUnrecorded(table))
+            continue;
         db.exec(QStringLiteral("DELETE FROM main.%1").arg(identifier(table)));
         const QStringList present = columnsOf(db, Source, table);
         QStringList columns = columnsOf(db, QStringLiteral("main"), table);

@@ -91,6 +91,11 @@ qint64 lastSeq(Database &db)
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
+[[noreturn]] void refuse(const QString &message)
+{
+    throw WriteRefused(ValidationResult::failure(QString(), message));
+}
+
 // Runs the step's statements newest first. Each of them fires the triggers of its table, which
 // record the statement that reverses it: those become the step's statements for the other way.
 void runStatements(Database &db, StepRow &row)
@@ -170,11 +175,6 @@ private:
     Database &m_db;
     bool m_attached;
 };
-
-[[noreturn]] void refuse(const QString &message)
-{
-    throw WriteRefused(ValidationResult::failure(QString(), message));
-}
 
 UndoStep turnOne(Database &db, qint64 expectedStepId, bool undoing)
 {

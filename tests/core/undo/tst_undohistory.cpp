@@ -6,6 +6,7 @@
 #include "../statements/StatementFixture.h"
 #include "TestEnv.h"
 #include "UndoTables.h"
+#include "core/AddReminder.h"
 #include "core/BalanceMonthTotals.h"
 #include "core/WriteRefused.h"
 #include "core/backup/BackupRestore.h"
@@ -18,7 +19,9 @@
 #include "core/cheques/Cheques.h"
 #include "core/ledger/LedgerEditing.h"
 #include "core/loans/LoanStore.h"
+#include "core/news/Feeds.h"
 #include "core/reference/Accounts.h"
+#include "core/security/UserPrivate.h"
 #include "core/sms/SmsImport.h"
 #include "core/statements/StatementImport.h"
 #include "core/transactions/TransactionStore.h"
@@ -55,9 +58,15 @@ private slots:
     void triggersFollowANewColumn();
     void deleteAllIsOneStepFromItsSnapshot();
     void restoreIsOneStepFromItsSnapshot();
+    void upkeepJoinsTheNewestStep();
+    void newsAndPlainPasswordAreNoSteps();
 
 private:
     void act(int action);
+    // The program's own writes between the user's: news stored and read (no step), and a
+    // reminder added as upkeep of the newest step, when there is one besides `oldest`.
+    void upkeep(int round, qint64 oldest);
+    void addUpkeepReminder(const QString &title);
     QString randomDate();
     QString randomAccount();
     QStringList column(const QString &sql);
@@ -263,14 +272,41 @@ void TestUndoHistory::act(int action)
     }
 }
 
+void TestUndoHistory::addUpkeepReminder(const QString &title)
+{
+    DbTransaction transaction(*m_db, StepKind::Housekeeping, QStringLiteral("نگهداری"));
+    addReminder(*m_db, title, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2025-04-01"),
+                QStringLiteral("08:00:00"), QStringLiteral("1404/01/12"));
+    transaction.commit();
+}
+
+void TestUndoHistory::upkeep(int round, qint64 oldest)
+{
+    const QString name = QStringLiteral("1404-01-%1.txt").arg(round, 3, 10, QLatin1Char('0'));
+    Feeds::store(*m_db, name, QStringLiteral("خبر %1").arg(round));
+    if (round % 2 == 0)
+        Feeds::markRead(*m_db, name);
+    if (UndoHistory::nextUndo(*m_db)->id != oldest)
+        addUpkeepReminder(QStringLiteral("یادآوری %1").arg(round));
+}
+
 void TestUndoHistory::randomActionsUndoToTheStartAndRedoToTheEnd()
 {
-    const QMap<QString, QStringList> start = UndoTables::contents(*m_db);
+    QMap<QString, QStringList> start = UndoTables::contents(*m_db);
     const qint64 before = UndoHistory::nextUndo(*m_db)->id;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200; ++i) {
         act(m_random.bounded(17));
+        if (i % 10 == 9)
+            upkeep(i, before);
+    }
     BalanceMonthTotals::ensure(*m_db);
     const QMap<QString, QStringList> end = UndoTables::contents(*m_db);
+    QVERIFY(end.value(QStringLiteral("Reminders")) != start.value(QStringLiteral("Reminders")));
+    // The news are written outside the journal, and so no step may write them: an undo of all
+    // leaves them as the upkeep did, and every other table as it was.
+    QCOMPARE(end.value(QStringLiteral("Feeds")).size(), 20);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog WHERE Sql LIKE '%\"Feeds\"%'")), 0);
+    start.insert(QStringLiteral("Feeds"), end.value(QStringLiteral("Feeds")));
     QVERIFY(end != start);
     QVERIFY(number(QStringLiteral("SELECT count(*) FROM Checks WHERE ChkStatus <> 0")) > 0);
     QVERIFY(number(QStringLiteral("SELECT count(*) FROM LoanTerms")) > 0);
@@ -283,6 +319,7 @@ void TestUndoHistory::randomActionsUndoToTheStartAndRedoToTheEnd()
     }
     QVERIFY(undone > 100);
     compareTables(start);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog WHERE Sql LIKE '%\"Feeds\"%'")), 0);
 
     for (int i = 0; i < undone; ++i)
         UndoHistory::redo(*m_db, UndoHistory::nextRedo(*m_db)->id);
@@ -447,7 +484,6 @@ void TestUndoHistory::undoToTakesBackEveryNewerStep()
     QCOMPARE(UndoHistory::nextRedo(*m_db)->id, first);
 }
 
-// The newest hundred stay whatever their age; beyond them a step goes once it is 30 days old.
 void TestUndoHistory::oldStepsBeyondTheKeptHundredGo()
 {
     for (int i = 0; i < 110; ++i)
@@ -553,6 +589,64 @@ void TestUndoHistory::restoreIsOneStepFromItsSnapshot()
     UndoHistory::redo(*m_db, steps.first().id);
     UndoHistory::redo(*m_db, UndoHistory::nextRedo(*m_db)->id);
     compareTables(end);
+}
+
+// The program's upkeep after a step is part of it: undone and redone with it, never a step the
+// user meets first.
+void TestUndoHistory::upkeepJoinsTheNewestStep()
+{
+    writeTitle(QStringLiteral("یک"), QStringLiteral("ویرایش حساب «یک»"));
+    const UndoStep step = *UndoHistory::nextUndo(*m_db);
+    const qint64 reminders = number(QStringLiteral("SELECT count(*) FROM Reminders"));
+    addUpkeepReminder(QStringLiteral("قسط"));
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->id, step.id);
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->rowsChanged, step.rowsChanged + 1);
+    UndoHistory::undo(*m_db, step.id);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Reminders")), reminders);
+    QVERIFY(column(QStringLiteral("SELECT Name FROM Payees WHERE PayeeID = 3")) !=
+            QStringList{QStringLiteral("یک")});
+    UndoHistory::redo(*m_db, step.id);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Reminders")), reminders + 1);
+    QCOMPARE(column(QStringLiteral("SELECT Name FROM Payees WHERE PayeeID = 3")),
+             QStringList{QStringLiteral("یک")});
+
+    // With the newest step undone the upkeep was written on the data before it: the redo side
+    // goes as for any write, and the upkeep joins the step before.
+    UndoHistory::undo(*m_db, step.id);
+    const qint64 older = UndoHistory::nextUndo(*m_db)->id;
+    addUpkeepReminder(QStringLiteral("اجاره"));
+    QVERIFY(!UndoHistory::nextRedo(*m_db));
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->id, older);
+
+    // With no step to join (the journal forgotten, as a restore forgets it) the upkeep is one.
+    m_db->exec(QStringLiteral("DELETE FROM kvrUndoSteps"));
+    m_db->exec(QStringLiteral("DELETE FROM kvrUndoLog"));
+    m_db->exec(QStringLiteral("UPDATE kvrUndoState SET SealedSeq = 0"));
+    addUpkeepReminder(QStringLiteral("برق"));
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->name, QStringLiteral("نگهداری"));
+}
+
+// News stored and read, and a password typed long ago replaced by its hash, leave no step and
+// no statement: the undo after the program starts is the user's.
+void TestUndoHistory::newsAndPlainPasswordAreNoSteps()
+{
+    writeTitle(QStringLiteral("یک"), QStringLiteral("ویرایش حساب «یک»"));
+    const qint64 step = UndoHistory::nextUndo(*m_db)->id;
+    const qint64 statements = number(QStringLiteral("SELECT count(*) FROM kvrUndoLog"));
+    QVERIFY(Feeds::store(*m_db, QStringLiteral("1404-01-05.txt"), QStringLiteral("خبر")));
+    Feeds::markRead(*m_db, QStringLiteral("1404-01-05.txt"));
+    m_db->exec(QStringLiteral("DELETE FROM UserPrivate"));
+    m_db->exec(QStringLiteral("INSERT INTO UserPrivate (IsPasswordCheck, Pass) VALUES ('1', 'راز')"));
+    const qint64 loose = UndoHistory::nextUndo(*m_db)->id; // the two loose writes above
+    const qint64 withLoose = number(QStringLiteral("SELECT count(*) FROM kvrUndoLog"));
+    QVERIFY(loose > step);
+    UserPrivate::replacePlainPassword(*m_db, QStringLiteral("راز"));
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->id, loose);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog")), withLoose);
+    QVERIFY(withLoose > statements);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog WHERE Sql LIKE '%راز%'")), 0);
+    QCOMPARE(column(QStringLiteral("SELECT UserRead FROM Feeds")), QStringList{QStringLiteral("1")});
+    QVERIFY(column(QStringLiteral("SELECT Pass FROM UserPrivate")) != QStringList{QStringLiteral("راز")});
 }
 
 QTEST_GUILESS_MAIN(TestUndoHistory)
