@@ -240,12 +240,19 @@ void UndoJournal::dropTriggers(Database &db)
 
 namespace {
 
+QDateTime systemTime()
+{
+    return QDateTime::currentDateTimeUtc();
+}
+
+UndoJournal::Clock stepClock = &systemTime;
+
 // A new step: the undone ones go (what they would bring back no longer fits after a new change),
 // then the step, then the steps too old to keep.
 qint64 addStep(Database &db, const QVariantList &values)
 {
     forgetSteps(db, QStringLiteral("Undone = 1"), {});
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = stepClock().toUTC();
     QVariantList row{now.toString(Qt::ISODate)};
     row += values;
     QSqlQuery step =
@@ -264,6 +271,11 @@ qint64 addStep(Database &db, const QVariantList &values)
 }
 
 } // namespace
+
+void UndoJournal::setClock(Clock clock)
+{
+    stepClock = clock ? clock : &systemTime;
+}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -87,5 +88,10 @@ QStringList snapshotFiles(Database &db);
 
 // Forgets every step and statement: the data the journal took back no longer exists.
 void clear(Database &db);
+
+// Where a step's time comes from: the program's clock, which tests fix (core installs it); the
+// system's until then. The time is kept in UTC.
+using Clock = QDateTime (*)();
+void setClock(Clock clock);
 
 } // namespace UndoJournal

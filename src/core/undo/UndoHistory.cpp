@@ -1,5 +1,6 @@
 #include "core/undo/UndoHistory.h"
 
+#include "calendar/Clock.h"
 #include "core/WriteRefused.h"
 #include "core/backup/RestoreSnapshot.h"
 #include "core/undo/SnapshotStep.h"
@@ -12,6 +13,13 @@
 #include <QStringList>
 
 namespace {
+
+// Steps are stamped by the program's clock, which tests and KVR_TODAY fix, as every "now" of the
+// engine.
+[[maybe_unused]] const bool stepClockInstalled = [] {
+    UndoJournal::setClock(&Clock::now);
+    return true;
+}();
 
 using UndoJournal::LogTable;
 using UndoJournal::StateTable;

@@ -55,6 +55,7 @@ private slots:
     void refusedWhenAnotherConnectionWrote();
     void undoToTakesBackEveryNewerStep();
     void oldStepsBeyondTheKeptHundredGo();
+    void keptDaysCountOnTheProgramsClock();
     void triggersFollowANewColumn();
     void deleteAllIsOneStepFromItsSnapshot();
     void restoreIsOneStepFromItsSnapshot();
@@ -357,7 +358,8 @@ void TestUndoHistory::oneStepPerTransactionNamedByItsWriter()
     QCOMPARE(step.id, before + 1);
     QCOMPARE(step.rowsChanged, 6);
     QVERIFY(!step.undone);
-    QVERIFY(qAbs(step.time.secsTo(QDateTime::currentDateTimeUtc())) < 3600);
+    // Stamped by the program's clock, which the household fixed.
+    QCOMPARE(step.time, Clock::now().toUTC());
 
     // The outermost name is the step's; a transaction that writes nothing is no step.
     writeTitle(QStringLiteral("مالک"), QStringLiteral("ویرایش حساب «مالک»"));
@@ -484,13 +486,34 @@ void TestUndoHistory::undoToTakesBackEveryNewerStep()
     QCOMPARE(UndoHistory::nextRedo(*m_db)->id, first);
 }
 
+// The newest hundred stay whatever their age; beyond them a step goes once it is 30 days old.
+// The age of a step is measured by the program's clock, which stamped it.
+void TestUndoHistory::keptDaysCountOnTheProgramsClock()
+{
+    const QDateTime start(QDate(2025, 3, 1), QTime(10, 0));
+    Clock::setFixedNow(start);
+    for (int i = 0; i < 110; ++i)
+        writeTitle(QStringLiteral("نام %1").arg(i));
+    // The household's steps, stamped in 2010, were old and beyond the newest hundred.
+    const qint64 steps = number(QStringLiteral("SELECT count(*) FROM kvrUndoSteps"));
+    QCOMPARE(steps, 110);
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->time, start.toUTC());
+    Clock::setFixedNow(start.addDays(29));
+    writeTitle(QStringLiteral("بیست و نه روز بعد"));
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoSteps")), steps + 1);
+    Clock::setFixedNow(start.addDays(31));
+    writeTitle(QStringLiteral("سی و یک روز بعد"));
+    // The newest hundred, the two later ones among them.
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoSteps")), 100);
+}
+
 void TestUndoHistory::oldStepsBeyondTheKeptHundredGo()
 {
     for (int i = 0; i < 110; ++i)
         writeTitle(QStringLiteral("نام %1").arg(i));
     const qint64 newest = UndoHistory::nextUndo(*m_db)->id;
-    const QString old = QDateTime::currentDateTimeUtc().addDays(-31).toString(Qt::ISODate);
-    const QString recent = QDateTime::currentDateTimeUtc().addDays(-29).toString(Qt::ISODate);
+    const QString old = Clock::now().toUTC().addDays(-31).toString(Qt::ISODate);
+    const QString recent = Clock::now().toUTC().addDays(-29).toString(Qt::ISODate);
     // All old but the five before the newest hundred, which are recent.
     m_db->exec(QStringLiteral("UPDATE kvrUndoSteps SET StepTime = ?"), {old});
     m_db->exec(QStringLiteral("UPDATE kvrUndoSteps SET StepTime = ? WHERE StepId BETWEEN ? AND ?"),
