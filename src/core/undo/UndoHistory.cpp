@@ -247,6 +247,12 @@ QList<UndoStep> UndoHistory::undoTo(Database &db, qint64 stepId)
     const QList<StepRow> rows = readRows(db, newerDone, {stepId});
     if (rows.isEmpty() || rows.last().step.id != stepId)
         refuse(StateMovedMessage);
+    // A snapshot step is undone in a transaction of its own, after the newer ones: the copy it
+    // puts back is looked at before anything changes, so that a copy gone refuses all of it.
+    for (const StepRow &row : rows) {
+        if (row.snapshot)
+            SnapshotStep::checkCopy(db, row.snapshotPath);
+    }
     QList<UndoStep> done;
     for (qsizetype from = 0; from < rows.size();) {
         qsizetype to = from;

@@ -54,8 +54,9 @@ public:
     // Undoes every done step newer than stepId and stepId itself, newest first, and returns them
     // in that order: the journaled steps in one transaction, a snapshot step (a restore, deleting
     // every transaction; core/undo/SnapshotStep.h) in one of its own after them, since its copy
-    // is taken between transactions. Throws WriteRefused when stepId is no done step, or when
-    // the state moved before the first transaction; a refusal later leaves the steps before it
-    // undone.
+    // is taken between transactions. Throws WriteRefused, nothing changed, when stepId is no
+    // done step, when the copy a snapshot step puts back is gone, or when the state moved before
+    // the first transaction; only another copy of the program writing between the transactions
+    // (or a failure of the disk) leaves the steps before that point undone.
     static QList<UndoStep> undoTo(Database &db, qint64 stepId);
 };

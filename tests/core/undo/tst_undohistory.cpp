@@ -32,6 +32,7 @@
 #include "db/UndoJournal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -56,6 +57,7 @@ private slots:
     void undoToTakesBackEveryNewerStep();
     void oldStepsBeyondTheKeptHundredGo();
     void keptDaysCountOnTheProgramsClock();
+    void undoToRefusesAllWhenACopyIsGone();
     void triggersFollowANewColumn();
     void deleteAllIsOneStepFromItsSnapshot();
     void restoreIsOneStepFromItsSnapshot();
@@ -670,6 +672,40 @@ void TestUndoHistory::newsAndPlainPasswordAreNoSteps()
     QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog WHERE Sql LIKE '%راز%'")), 0);
     QCOMPARE(column(QStringLiteral("SELECT UserRead FROM Feeds")), QStringList{QStringLiteral("1")});
     QVERIFY(column(QStringLiteral("SELECT Pass FROM UserPrivate")) != QStringList{QStringLiteral("راز")});
+}
+
+// Undoing to a step before a delete-all runs in more than one transaction; a copy the delete-all
+// needs that is gone, or is no file of data, refuses the whole of it before anything changed.
+void TestUndoHistory::undoToRefusesAllWhenACopyIsGone()
+{
+    act(0);
+    writeTitle(QStringLiteral("پیش از حذف"));
+    const qint64 before = UndoHistory::nextUndo(*m_db)->id;
+    TransactionsClearing::deleteAll(*m_db);
+    const qint64 deletion = UndoHistory::nextUndo(*m_db)->id;
+    writeTitle(QStringLiteral("پس از حذف"));
+    const qint64 newest = UndoHistory::nextUndo(*m_db)->id;
+    const QMap<QString, QStringList> end = UndoTables::contents(*m_db);
+    const QString copy =
+        column(QStringLiteral("SELECT SnapshotPath FROM kvrUndoSteps WHERE StepId = %1").arg(deletion))
+            .value(0);
+    QVERIFY(QFile::remove(copy));
+    for (const bool garbage : {false, true}) {
+        if (garbage) {
+            QFile file(copy);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        try {
+            UndoHistory::undoTo(*m_db, before);
+            QFAIL("undo through a missing copy");
+        } catch (const WriteRefused &refusal) {
+            QCOMPARE(refusal.message(), SnapshotStep::CopyMissingMessage);
+        }
+        compareTables(end);
+        QCOMPARE(UndoHistory::nextUndo(*m_db)->id, newest);
+        QVERIFY(!UndoHistory::nextRedo(*m_db));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUndoHistory)
