@@ -118,8 +118,17 @@ void runStatements(Database &db, StepRow &row)
             statements << query.value(0).toString();
     }
     const qint64 before = lastSeq(db);
-    for (const QString &statement : statements)
-        db.exec(statement);
+    for (const QString &statement : statements) {
+        try {
+            db.exec(statement);
+        } catch (const DbError &error) {
+            // A locked or full disk is said as such; anything else is the step not fitting the
+            // data any more, refused as a whole (the caller's transaction takes back the rest).
+            if (error.cause() != DbError::Cause::Other)
+                throw;
+            refuse(UndoHistory::StepNoLongerFitsMessage);
+        }
+    }
     const qint64 after = lastSeq(db);
     db.exec(QStringLiteral("DELETE FROM %1 WHERE SeqNo BETWEEN ? AND ?").arg(LogTable),
             {row.firstSeq, row.lastSeq});

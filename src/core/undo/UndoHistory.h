@@ -36,6 +36,11 @@ public:
     static inline const QString StateMovedMessage =
         QStringLiteral("اطلاعات پس از آخرین نگاه شما تغییر کرده است (برای نمونه برنامهٔ دیگری در آن نوشته)؛ "
                        "فهرست کارها را دوباره ببینید.");
+    // Shown when a step's statements no longer fit the file: a table or a column they write was
+    // taken away by a later version of the program, or the rows were changed outside the journal.
+    static inline const QString StepNoLongerFitsMessage = QStringLiteral(
+        "این کار دیگر با اطلاعات پرونده جور نیست (برای نمونه جدولی که در آن نوشته دیگر در پرونده نیست)؛ "
+        "اطلاعات تغییری نکرد.");
     static inline const QString NothingToUndoMessage = QStringLiteral("کاری برای برگرداندن نیست.");
     static inline const QString NothingToRedoMessage = QStringLiteral("کاری برای انجام دوباره نیست.");
 

@@ -58,6 +58,7 @@ private slots:
     void oldStepsBeyondTheKeptHundredGo();
     void keptDaysCountOnTheProgramsClock();
     void undoToRefusesAllWhenACopyIsGone();
+    void stepOfADroppedTableIsRefused();
     void triggersFollowANewColumn();
     void deleteAllIsOneStepFromItsSnapshot();
     void restoreIsOneStepFromItsSnapshot();
@@ -706,6 +707,40 @@ void TestUndoHistory::undoToRefusesAllWhenACopyIsGone()
         QCOMPARE(UndoHistory::nextUndo(*m_db)->id, newest);
         QVERIFY(!UndoHistory::nextRedo(*m_db));
     }
+}
+
+// A table a later version drops takes the statements recorded for it out of reach: undoing and
+// redoing such a step is refused, whole, with nothing changed.
+void TestUndoHistory::stepOfADroppedTableIsRefused()
+{
+    m_db->exec(QStringLiteral("CREATE TABLE Scratch (Note TEXT)"));
+    UndoJournal::ensureTriggers(*m_db);
+    writeTitle(QStringLiteral("پیش"));
+    {
+        DbTransaction transaction(*m_db, QStringLiteral("یادداشت"));
+        m_db->exec(QStringLiteral("UPDATE Payees SET Name = 'با یادداشت' WHERE PayeeID = 3"));
+        m_db->exec(QStringLiteral("INSERT INTO Scratch (Note) VALUES ('یک')"));
+        transaction.commit();
+    }
+    const qint64 step = UndoHistory::nextUndo(*m_db)->id;
+    m_db->exec(QStringLiteral("DROP TABLE Scratch"));
+    const QMap<QString, QStringList> dropped = UndoTables::contents(*m_db);
+    try {
+        UndoHistory::undo(*m_db, step);
+        QFAIL("undo into a dropped table");
+    } catch (const WriteRefused &refusal) {
+        QCOMPARE(refusal.message(), UndoHistory::StepNoLongerFitsMessage);
+    }
+    compareTables(dropped);
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->id, step);
+    try {
+        UndoHistory::undoTo(*m_db, step - 1);
+        QFAIL("undo to a step before one into a dropped table");
+    } catch (const WriteRefused &refusal) {
+        QCOMPARE(refusal.message(), UndoHistory::StepNoLongerFitsMessage);
+    }
+    compareTables(dropped);
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->id, step);
 }
 
 QTEST_GUILESS_MAIN(TestUndoHistory)
