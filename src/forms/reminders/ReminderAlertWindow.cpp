@@ -156,6 +156,7 @@ void ReminderAlertWindow::dismissChosen()
         return;
     try {
         ReminderStore::dismiss(m_context.db, chosenIds());
+        UndoNotice::tellWritten();
     } catch (const std::exception &) {
         m_context.errorReporter.reportError();
     }
@@ -170,6 +171,7 @@ void ReminderAlertWindow::dismissAll()
         return;
     try {
         ReminderStore::dismiss(m_context.db, m_listedIds);
+        UndoNotice::tellWritten();
     } catch (const std::exception &) {
         m_context.errorReporter.reportError();
         reopen();
@@ -182,6 +184,7 @@ void ReminderAlertWindow::snoozeChosen()
 {
     try {
         ReminderStore::snooze(m_context.db, chosenIds(), m_snoozeBox->currentIndex(), Clock::now());
+        UndoNotice::tellWritten();
     } catch (const std::exception &) {
         m_context.errorReporter.reportError();
     }

@@ -5,21 +5,25 @@
 #include "ModalWatchdog.h"
 #include "TestShell.h"
 #include "calendar/Clock.h"
+#include "core/AddReminder.h"
 #include "core/reports/ReportTexts.h"
 #include "core/sms/SmsImport.h"
 #include "core/undo/UndoHistory.h"
 #include "db/Database.h"
 #include "forms/charts/MonthlyChartWindow.h"
+#include "forms/reminders/ReminderAlertWindow.h"
 #include "forms/reports/AccountBalancesReportWindow.h"
 #include "forms/reports/ReportPreviewWindow.h"
 #include "forms/search/TransactionSearchWindow.h"
 #include "forms/sms/SmsDraftGrid.h"
 #include "forms/sms/SmsImportWindow.h"
+#include "forms/worth/NetWorthReportWindow.h"
 #include "ui/EntryEdit.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
 #include "ui/UndoCommands.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +96,8 @@ private slots:
     void chartIsDrawnAgain();
     void reportPreviewIsRunAgain();
     void smsMatchingFollowsAndKeepsTheTitles();
+    void reminderAlertFollowsAndClosesWhenEmpty();
+    void netWorthIsReadAgain();
 };
 
 void TestUndoFollowers::initTestCase()
@@ -245,6 +251,70 @@ void TestUndoFollowers::smsMatchingFollowsAndKeepsTheTitles()
     QCOMPARE(grid->rowCount(), int(batch.drafts.size()));
     QVERIFY(grid->isTicked(0));
     QCOMPARE(grid->item(1, SmsDraftGrid::TitleColumn)->text(), u"قسط"_s);
+}
+
+// The alert lists what is due now: a dismissal taken back shows its reminder again, and an undo
+// that leaves nothing due closes the window, as the last dismissal would.
+void TestUndoFollowers::reminderAlertFollowsAndClosesWhenEmpty()
+{
+    Clock::setFixedNow(QDateTime(QDate(2011, 3, 15), QTime(12, 0)));
+    TestShell shell;
+    {
+        DbTransaction transaction(shell.db, u"افزودن یادآوری"_s);
+        for (const QString &title : {u"اجاره"_s, u"قسط"_s})
+            addReminder(shell.db, title, u"0"_s, QString(), u"2011/03/14"_s, u"09:00:00"_s, u"1389/12/24"_s);
+        transaction.commit();
+    }
+    const std::unique_ptr<UndoCommands> commands = attachCommands(shell);
+    ReminderAlertWindow window(shell.context);
+    QVERIFY(showActive(&window));
+    QCOMPARE(window.grid()->rowCount(), 2);
+    QVERIFY(window.grid()->selectFirst());
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Yes);
+    window.findChild<QPushButton *>(u"btnDismiss"_s)->click();
+    QCOMPARE(window.grid()->rowCount(), 1);
+    // The window says it wrote: the caption names the dismissal at once.
+    QCOMPARE(commands->undoAction()->text(), u"برگرداندن: حذف 1 یادآوری"_s);
+
+    QVERIFY(commands->undo());
+    QCOMPARE(window.grid()->rowCount(), 2);
+    QVERIFY(commands->redo());
+    QCOMPARE(window.grid()->rowCount(), 1);
+    QVERIFY(commands->undo());
+    QVERIFY(commands->undo());
+    QVERIFY(!window.isVisible());
+}
+
+// The worth on the chosen day (today, 1403/11/01) is the one a window opened after the undo
+// shows: without the salary of Azar.
+void TestUndoFollowers::netWorthIsReadAgain()
+{
+    Clock::setFixedNow(QDateTime(QDate(2025, 1, 20), QTime(10, 0)));
+    TestShell shell;
+    seedHousehold(shell.db);
+    const std::unique_ptr<UndoCommands> commands = attachCommands(shell);
+    const auto openedTotal = [&shell] {
+        NetWorthReportWindow opened(shell.context);
+        opened.show();
+        return opened.findChild<QLabel *>(u"lblWorthTotal"_s)->text();
+    };
+    const QString before = openedTotal();
+    {
+        DbTransaction transaction(shell.db, u"افزودن تراکنش «حقوق»"_s);
+        shell.db.exec(u"INSERT INTO Transactions (TransId, TransTitle, TransDate, TransAmount, AccIDPayer, "
+                      u"AccIdReceiver, TransType) VALUES (4, ?, '1403/09/01', 5000000, NULL, 1, '1')"_s,
+                      {u"حقوق"_s});
+        transaction.commit();
+    }
+    const QString after = openedTotal();
+    QVERIFY(before != after);
+
+    NetWorthReportWindow window(shell.context);
+    QVERIFY(showActive(&window));
+    auto *total = window.findChild<QLabel *>(u"lblWorthTotal"_s);
+    QCOMPARE(total->text(), after);
+    QVERIFY(commands->undo());
+    QCOMPARE(total->text(), before);
 }
 
 QTEST_MAIN(TestUndoFollowers)
