@@ -1,7 +1,9 @@
 // The windows that show stored data beside the lists and the ledger follow an undo or a redo:
-// the search results, a chart, a report's preview and the import windows' matching against the
-// ledger are read again at once, keeping what the user chose where it still applies.
+// the search results, a chart, a report's preview, the import windows' matching against the
+// ledger, the reminder alert and the net worth are read again at once, keeping what the user
+// chose where it still applies.
 #include "../../core/sms/SmsFixture.h"
+#include "../../core/statements/StatementFixture.h"
 #include "ModalWatchdog.h"
 #include "TestShell.h"
 #include "calendar/Clock.h"
@@ -17,6 +19,7 @@
 #include "forms/search/TransactionSearchWindow.h"
 #include "forms/sms/SmsDraftGrid.h"
 #include "forms/sms/SmsImportWindow.h"
+#include "forms/sms/StatementImportWindow.h"
 #include "forms/worth/NetWorthReportWindow.h"
 #include "ui/EntryEdit.h"
 #include "ui/MessageDlgRtl.h"
@@ -25,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,6 +100,7 @@ private slots:
     void chartIsDrawnAgain();
     void reportPreviewIsRunAgain();
     void smsMatchingFollowsAndKeepsTheTitles();
+    void statementMatchingFollowsItsOwnSave();
     void reminderAlertFollowsAndClosesWhenEmpty();
     void netWorthIsReadAgain();
 };
@@ -251,6 +256,45 @@ void TestUndoFollowers::smsMatchingFollowsAndKeepsTheTitles()
     QCOMPARE(grid->rowCount(), int(batch.drafts.size()));
     QVERIFY(grid->isTicked(0));
     QCOMPARE(grid->item(1, SmsDraftGrid::TitleColumn)->text(), u"قسط"_s);
+}
+
+// A statement saved, read again in another window as stored, and the save taken back: the rows
+// are new again, ticked to be saved.
+void TestUndoFollowers::statementMatchingFollowsItsOwnSave()
+{
+    TestShell shell;
+    SmsFixture::fill(shell.db);
+    const std::unique_ptr<UndoCommands> commands = attachCommands(shell);
+    const QString path = shell.env.filePath(u"month.csv"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(StatementFixture::bankCsv().toUtf8());
+    }
+    {
+        StatementImportWindow first(shell.context);
+        first.setAccountId(SmsFixture::Bank);
+        first.openFile(path);
+        first.findChild<QAction *>(u"ActionSave"_s)->trigger();
+        QVERIFY(first.saved());
+    }
+    commands->refresh();
+    StatementImportWindow window(shell.context);
+    window.setAccountId(SmsFixture::Bank);
+    QVERIFY(showActive(&window));
+    window.openFile(path);
+    auto *grid = window.findChild<SmsDraftGrid *>(u"grdDrafts"_s);
+    QCOMPARE(grid->rowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(!grid->isTicked(row));
+
+    QVERIFY(commands->undo());
+    QCOMPARE(grid->rowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(grid->isTicked(row));
+    QVERIFY(commands->redo());
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(!grid->isTicked(row));
 }
 
 // The alert lists what is due now: a dismissal taken back shows its reminder again, and an undo
