@@ -142,7 +142,7 @@ void Database::startTransaction()
     // part of this one.
     if (m_journal) {
         try {
-            UndoJournal::closeStep(*this, {});
+            UndoJournal::closeStep(*this, {}, StepKind::User);
         } catch (const DbError &) {
             rollback();
             throw;
@@ -155,12 +155,13 @@ void Database::commit()
     if (!m_inTransaction)
         throw DbError(QStringLiteral("No active transaction"), QStringLiteral("commit"));
     if (m_journal)
-        UndoJournal::closeStep(*this, m_stepName);
+        UndoJournal::closeStep(*this, m_stepName, m_stepKind);
     if (!connection().commit())
         fail(connection().lastError(), QStringLiteral("commit"));
     m_inTransaction = false;
     m_savepointDepth = 0;
     m_stepName.clear();
+    m_stepKind = StepKind::User;
 }
 
 void Database::rollback()
@@ -170,6 +171,7 @@ void Database::rollback()
     m_inTransaction = false;
     m_savepointDepth = 0;
     m_stepName.clear();
+    m_stepKind = StepKind::User;
     if (!connection().rollback())
         fail(connection().lastError(), QStringLiteral("rollback"));
 }
@@ -230,6 +232,12 @@ void Database::nameStep(const QString &stepName)
         m_stepName = stepName;
 }
 
+void Database::setStepKind(StepKind kind)
+{
+    if (m_inTransaction)
+        m_stepKind = kind;
+}
+
 void Database::rollbackToSavepoint()
 {
     exec(QStringLiteral("ROLLBACK TO kvrWrite%1").arg(m_savepointDepth));
@@ -248,6 +256,13 @@ DbTransaction::DbTransaction(Database &db, Mode mode) : m_db(db)
 DbTransaction::DbTransaction(Database &db, const QString &stepName, Mode mode) : DbTransaction(db, mode)
 {
     m_db.nameStep(stepName);
+}
+
+DbTransaction::DbTransaction(Database &db, StepKind kind, const QString &stepName, Mode mode)
+    : DbTransaction(db, stepName, mode)
+{
+    if (!m_savepoint)
+        m_db.setStepKind(kind);
 }
 
 DbTransaction::~DbTransaction()

@@ -6,6 +6,18 @@
 #include <QString>
 #include <QVariant>
 
+// What a transaction's writes are to the journal of undo (UndoJournal.h). The user's undo takes
+// back what the user did, not what the program did on its own since.
+enum class StepKind
+{
+    User,         // a step of its own
+    Housekeeping, // the program's upkeep of the data the user's newest step left (the reminders
+                  // of the recurring transactions): joined to that step, so that it is taken
+                  // back and brought back with it; a step of its own when it cannot join one
+    Unrecorded,   // the program's upkeep of tables no step records (UndoJournal::Unrecorded):
+                  // no step at all
+};
+
 // The one connection of the process to the SQLite file KVDB.db. Every statement runs through
 // exec(), which binds every value as a parameter and throws DbError on failure, so no failure
 // can be ignored. At most one database transaction is open at a time.
@@ -48,6 +60,8 @@ public:
     // was given or no transaction is open.
     QString stepName() const { return m_stepName; }
     void nameStep(const QString &stepName);
+    // The open transaction's kind; the transaction that starts it decides (DbTransaction).
+    void setStepKind(StepKind kind);
 
     // Savepoints inside the open transaction, innermost first: a writer called inside a
     // caller's transaction undoes only its own statements when it fails (see DbTransaction).
@@ -79,6 +93,7 @@ private:
     bool m_inTransaction = false;
     int m_savepointDepth = 0;
     QString m_stepName;
+    StepKind m_stepKind = StepKind::User;
     // The journal (UndoJournal.h) is kept once the file has it: not while the schema is applied.
     bool m_journal = false;
 };
@@ -103,6 +118,9 @@ public:
     // A change the user can take back names itself, in the words the undo command shows after
     // "برگرداندن: " ("حذف تراکنش «اجاره مهر»"). When writers nest, the outermost name is the step's.
     DbTransaction(Database &db, const QString &stepName, Mode mode = Mode::Own);
+    // The program's own upkeep (StepKind): when it joins an open transaction, that one's kind
+    // stays.
+    DbTransaction(Database &db, StepKind kind, const QString &stepName, Mode mode = Mode::Own);
     ~DbTransaction();
     DbTransaction(const DbTransaction &) = delete;
     DbTransaction &operator=(const DbTransaction &) = delete;

@@ -27,7 +27,8 @@ struct RecordedTable
 bool isRecorded(const QString &table)
 {
     return !table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) &&
-           !DerivedTables::isDerived(table) && !UndoJournal::isJournalTable(table);
+           !DerivedTables::isDerived(table) && !UndoJournal::isJournalTable(table) &&
+           !UndoJournal::isUnrecorded(table);
 }
 
 QList<RecordedTable> recordedTables(Database &db)
@@ -167,6 +168,11 @@ bool UndoJournal::isJournalTable(const QString &table)
     return table.startsWith(TriggerPrefix, Qt::CaseInsensitive);
 }
 
+bool UndoJournal::isUnrecorded(const QString &table)
+{
+    return UnrecordedTables.contains(table, Qt::CaseInsensitive);
+}
+
 void UndoJournal::createTables(Database &db)
 {
     db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (SeqNo INTEGER PRIMARY KEY, Sql TEXT NOT NULL)")
@@ -234,12 +240,19 @@ void UndoJournal::dropTriggers(Database &db)
 
 namespace {
 
+QDateTime systemTime()
+{
+    return QDateTime::currentDateTimeUtc();
+}
+
+UndoJournal::Clock stepClock = &systemTime;
+
 // A new step: the undone ones go (what they would bring back no longer fits after a new change),
 // then the step, then the steps too old to keep.
 qint64 addStep(Database &db, const QVariantList &values)
 {
     forgetSteps(db, QStringLiteral("Undone = 1"), {});
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = stepClock().toUTC();
     QVariantList row{now.toString(Qt::ISODate)};
     row += values;
     QSqlQuery step =
@@ -259,7 +272,41 @@ qint64 addStep(Database &db, const QVariantList &values)
 
 } // namespace
 
-qint64 UndoJournal::closeStep(Database &db, const QString &stepName)
+void UndoJournal::setClock(Clock clock)
+{
+    stepClock = clock ? clock : &systemTime;
+}
+
+namespace {
+
+// Joins the statements after `sealed` to the newest step when it is a done one of statements
+// and no statement of another step lies between its last and them (the undone steps, whose
+// statements would, go first, as for a new step: what they would bring back was not written on
+// the upkeep's data); its id, or 0 when there is none such.
+qint64 joinNewest(Database &db, qint64 sealed, qint64 last)
+{
+    forgetSteps(db, QStringLiteral("Undone = 1"), {});
+    QSqlQuery newest = db.exec(
+        QStringLiteral(
+            "SELECT s.StepId FROM (SELECT StepId, Kind, LastSeq FROM %1 ORDER BY StepId DESC LIMIT 1) s "
+            "WHERE s.Kind IS NULL AND NOT EXISTS (SELECT 1 FROM %2 WHERE SeqNo > s.LastSeq AND "
+            "SeqNo <= ?)")
+            .arg(UndoJournal::StepsTable, UndoJournal::LogTable),
+        {sealed});
+    if (!newest.next())
+        return 0;
+    const qint64 id = newest.value(0).toLongLong();
+    newest.finish();
+    db.exec(QStringLiteral("UPDATE %1 SET LastSeq = ?, RowsChanged = RowsChanged + ? WHERE StepId = ?")
+                .arg(UndoJournal::StepsTable),
+            {last, last - sealed, id});
+    db.exec(QStringLiteral("UPDATE %1 SET SealedSeq = ?").arg(UndoJournal::StateTable), {last});
+    return id;
+}
+
+} // namespace
+
+qint64 UndoJournal::closeStep(Database &db, const QString &stepName, StepKind kind)
 {
     QSqlQuery state = db.exec(
         QStringLiteral("SELECT (SELECT max(SeqNo) FROM %1), SealedSeq FROM %2").arg(LogTable, StateTable));
@@ -270,6 +317,14 @@ qint64 UndoJournal::closeStep(Database &db, const QString &stepName)
     state.finish();
     if (last <= sealed)
         return 0;
+    if (kind == StepKind::Unrecorded) {
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE SeqNo > ?").arg(LogTable), {sealed});
+        return 0;
+    }
+    if (kind == StepKind::Housekeeping) {
+        if (const qint64 joined = joinNewest(db, sealed, last))
+            return joined;
+    }
     db.exec(QStringLiteral("UPDATE %1 SET SealedSeq = ?").arg(StateTable), {last});
     return addStep(db, {stepName.isEmpty() ? GenericStepName : stepName, sealed + 1, last, last - sealed,
                         QVariant(), QVariant()});
@@ -279,7 +334,7 @@ qint64 UndoJournal::addSnapshotStep(Database &db, const QString &stepName, const
                                     qint64 rows)
 {
     // Whatever the transaction recorded before is a step of its own, older than this one.
-    closeStep(db, {});
+    closeStep(db, {}, StepKind::User);
     return addStep(db, {stepName, 1, 0, rows, SnapshotKind, snapshotPath});
 }
 

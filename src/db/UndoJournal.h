@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 class Database;
+enum class StepKind;
 
 // The journal of what every write changed, kept in the file so that undo survives a restart and
 // covers every writer, this program's, kelvaro-cli's or another copy's, without them knowing:
@@ -49,6 +51,12 @@ inline constexpr int KeptDays = 30;
 // The journal's own tables, which no backup carries and no trigger records.
 bool isJournalTable(const QString &table);
 
+// The tables only the program's own upkeep writes (the news it fetches and marks read): no
+// trigger records them and no step puts them back, so that an undo is always of what the user
+// did, and no step's statements can meet rows of them it did not expect.
+inline const QStringList UnrecordedTables{QStringLiteral("Feeds")};
+bool isUnrecorded(const QString &table);
+
 // Schema step: the three tables.
 void createTables(Database &db);
 
@@ -65,8 +73,10 @@ void dropTriggers(Database &db);
 
 // Closes the statements recorded since the last step into one step named stepName (the generic
 // name when empty), inside the open transaction. Returns the new step's id, or 0 when nothing
-// was recorded.
-qint64 closeStep(Database &db, const QString &stepName);
+// was recorded. The program's own upkeep (StepKind::Housekeeping) is joined to the newest step
+// instead when that is a done step of statements and no other step's statements lie after its
+// own (the upkeep was written on what that step left); an unrecorded one forgets its statements.
+qint64 closeStep(Database &db, const QString &stepName, StepKind kind);
 
 // Inside the open transaction of a wholesale change (a restore, deleting every transaction), with
 // the triggers dropped: records the change as one step whose rows are in the copy of the file
@@ -78,5 +88,10 @@ QStringList snapshotFiles(Database &db);
 
 // Forgets every step and statement: the data the journal took back no longer exists.
 void clear(Database &db);
+
+// Where a step's time comes from: the program's clock, which tests fix (core installs it); the
+// system's until then. The time is kept in UTC.
+using Clock = QDateTime (*)();
+void setClock(Clock clock);
 
 } // namespace UndoJournal

@@ -24,6 +24,7 @@ private slots:
     void cleanup();
 
     void historyUndoAndRedo();
+    void stepsAreDatedOnTheFixedToday();
     void nothingToTakeIsAnEmptyResult();
     void refusedWhileTheWindowIsOpen();
     void restoreIsOneStep();
@@ -120,6 +121,20 @@ void TestCliUndo::historyUndoAndRedo()
     QCOMPARE(nameOfPayee(), QStringLiteral("بانک ملت"));
     QCOMPARE(withoutTime(runCli({QStringLiteral("history")}).out).first(),
              QStringLiteral("3\tویرایش حساب «بانک ملی»\t1\tundone"));
+}
+
+// A step the command line writes is stamped on the day KVR_TODAY gives (CliRun::Today,
+// 2027-01-05, which is 1405/10/15), as everything else it dates; the time of day is the real one.
+void TestCliUndo::stepsAreDatedOnTheFixedToday()
+{
+    const Run added = runCli(
+        {QStringLiteral("unit-add"), QStringLiteral("دلار"), QStringLiteral("$"), QStringLiteral("2")});
+    QCOMPARE(added.err, QString());
+    QCOMPARE(added.exitCode, 0);
+    const QStringList lines = runCli({QStringLiteral("history")}).out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.first().section(u'\t', 1, 1).startsWith(QStringLiteral("1405/10/15 ")),
+             qPrintable(lines.first()));
 }
 
 void TestCliUndo::nothingToTakeIsAnEmptyResult()

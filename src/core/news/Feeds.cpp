@@ -1,6 +1,5 @@
 #include "core/news/Feeds.h"
 
-#include "core/StepName.h"
 #include "core/news/FeedText.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
@@ -27,7 +26,9 @@ QSet<QString> Feeds::storedNames(Database &db)
 
 bool Feeds::store(Database &db, const QString &fileName, const QString &text)
 {
-    DbTransaction transaction(db, stepName(QStringLiteral("دریافت خبر"), fileName));
+    // The news are no step (UndoJournal::UnrecordedTables): an undo never takes a message back
+    // nor marks it unread.
+    DbTransaction transaction(db);
     const QString existing = selectScalar(db, QStringLiteral("Feeds"), QStringLiteral("Count(*)"),
                                           QStringLiteral("FileName = ?"), {fileName});
     if (existing != QLatin1String("0"))

@@ -19,7 +19,10 @@ void refresh(Database &db, const QString &today)
     const QDate first = solarHijriTextToDate(today);
     if (!isValidSolarHijriText(today))
         return;
-    DbTransaction transaction(db, QStringLiteral("یادآوری تراکنش‌های تکراری"),
+    // The program's upkeep after the user's newest step (a rule added or moved on): part of that
+    // step, so that an undo after the program starts takes back what the user did.
+    DbTransaction transaction(db, StepKind::Housekeeping,
+                              QStringLiteral("یادآوری تراکنش‌های تکراری"),
                               DbTransaction::Mode::JoinOpen);
     const QList<RecurringOccurrence> coming = RecurringPosting::coming(db, today);
     for (const RecurringRule &rule : RecurringStore::all(db)) {

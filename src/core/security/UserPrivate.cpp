@@ -47,7 +47,9 @@ void setPassword(Database &db, const QString &newPassword)
 
 void keepPasswordAsked(Database &db)
 {
+    DbTransaction transaction(db, QStringLiteral("پرسیدن رمز عبور در آغاز برنامه"));
     execSql(db, QStringLiteral("Update UserPrivate Set IsPasswordCheck = '1'"));
+    transaction.commit();
 }
 
 void removePassword(Database &db)
@@ -60,7 +62,9 @@ void removePassword(Database &db)
 void replacePlainPassword(Database &db, const QString &plainValue)
 {
     const QString stored = PasswordHash::hash(plainValue);
-    DbTransaction transaction(db);
+    // Out of the journal: its statement to undo this would keep the password as typed in the file,
+    // which is what the replacement takes away; the password stays the same either way.
+    DbTransaction transaction(db, StepKind::Unrecorded, {});
     execSql(db, QStringLiteral("Update UserPrivate Set Pass = ? Where Pass = ?"), {stored, plainValue});
     transaction.commit();
 }

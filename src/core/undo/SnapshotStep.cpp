@@ -4,6 +4,7 @@
 #include "core/backup/BalanceTotalsSuspension.h"
 #include "core/backup/StatementWriter.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "db/UndoJournal.h"
 
 #include <QFile>
@@ -47,12 +48,33 @@ void SnapshotStep::attach(Database &db, const QString &copyPath)
 {
     if (!QFile::exists(copyPath))
         throw WriteRefused(ValidationResult::failure(QString(), CopyMissingMessage));
-    db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Source), {copyPath});
+    try {
+        db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(Source), {copyPath});
+    } catch (const DbError &error) {
+        // A file that is no longer a copy of the data ("file is not a database") is as good as gone.
+        if (error.cause() != DbError::Cause::Other)
+            throw;
+        throw WriteRefused(ValidationResult::failure(QString(), CopyMissingMessage));
+    }
 }
 
 void SnapshotStep::detach(Database &db)
 {
     db.exec(QStringLiteral("DETACH DATABASE %1").arg(Source));
+}
+
+void SnapshotStep::checkCopy(Database &db, const QString &copyPath)
+{
+    attach(db, copyPath);
+    bool readable = true;
+    try {
+        db.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(Source));
+    } catch (const DbError &) {
+        readable = false;
+    }
+    detach(db);
+    if (!readable)
+        throw WriteRefused(ValidationResult::failure(QString(), CopyMissingMessage));
 }
 
 void SnapshotStep::putBack(Database &db)
@@ -62,6 +84,8 @@ void SnapshotStep::putBack(Database &db)
     UndoJournal::dropTriggers(db);
     BalanceTotalsSuspension::suspend(db);
     for (const QString &table : StatementWriter::backedUpTables(db)) {
+        if (UndoJournal::isUnrecorded(table))
+            continue;
         db.exec(QStringLiteral("DELETE FROM main.%1").arg(identifier(table)));
         const QStringList present = columnsOf(db, Source, table);
         QStringList columns = columnsOf(db, QStringLiteral("main"), table);

@@ -30,6 +30,9 @@ void record(Database &db, const QString &stepName, const QString &snapshotPath, 
 // is gone.
 void attach(Database &db, const QString &copyPath);
 void detach(Database &db);
+// Outside any transaction: throws WriteRefused (CopyMissingMessage) unless the copy is there and
+// reads as a file of data, so that a change of several steps can refuse before it begins.
+void checkCopy(Database &db, const QString &copyPath);
 
 // Inside the open transaction: every table a backup carries gets the attached copy's rows, with
 // their rowids, so that the journal's later statements find them; the monthly totals are built

@@ -1,5 +1,6 @@
 #include "core/undo/UndoHistory.h"
 
+#include "calendar/Clock.h"
 #include "core/WriteRefused.h"
 #include "core/backup/RestoreSnapshot.h"
 #include "core/undo/SnapshotStep.h"
@@ -12,6 +13,13 @@
 #include <QStringList>
 
 namespace {
+
+// Steps are stamped by the program's clock, which tests and KVR_TODAY fix, as every "now" of the
+// engine.
+[[maybe_unused]] const bool stepClockInstalled = [] {
+    UndoJournal::setClock(&Clock::now);
+    return true;
+}();
 
 using UndoJournal::LogTable;
 using UndoJournal::StateTable;
@@ -91,6 +99,11 @@ qint64 lastSeq(Database &db)
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
+[[noreturn]] void refuse(const QString &message)
+{
+    throw WriteRefused(ValidationResult::failure(QString(), message));
+}
+
 // Runs the step's statements newest first. Each of them fires the triggers of its table, which
 // record the statement that reverses it: those become the step's statements for the other way.
 void runStatements(Database &db, StepRow &row)
@@ -105,8 +118,17 @@ void runStatements(Database &db, StepRow &row)
             statements << query.value(0).toString();
     }
     const qint64 before = lastSeq(db);
-    for (const QString &statement : statements)
-        db.exec(statement);
+    for (const QString &statement : statements) {
+        try {
+            db.exec(statement);
+        } catch (const DbError &error) {
+            // A locked or full disk is said as such; anything else is the step not fitting the
+            // data any more, refused as a whole (the caller's transaction takes back the rest).
+            if (error.cause() != DbError::Cause::Other)
+                throw;
+            refuse(UndoHistory::StepNoLongerFitsMessage);
+        }
+    }
     const qint64 after = lastSeq(db);
     db.exec(QStringLiteral("DELETE FROM %1 WHERE SeqNo BETWEEN ? AND ?").arg(LogTable),
             {row.firstSeq, row.lastSeq});
@@ -171,11 +193,6 @@ private:
     bool m_attached;
 };
 
-[[noreturn]] void refuse(const QString &message)
-{
-    throw WriteRefused(ValidationResult::failure(QString(), message));
-}
-
 UndoStep turnOne(Database &db, qint64 expectedStepId, bool undoing)
 {
     closeLooseWrites(db);
@@ -239,6 +256,12 @@ QList<UndoStep> UndoHistory::undoTo(Database &db, qint64 stepId)
     const QList<StepRow> rows = readRows(db, newerDone, {stepId});
     if (rows.isEmpty() || rows.last().step.id != stepId)
         refuse(StateMovedMessage);
+    // A snapshot step is undone in a transaction of its own, after the newer ones: the copy it
+    // puts back is looked at before anything changes, so that a copy gone refuses all of it.
+    for (const StepRow &row : rows) {
+        if (row.snapshot)
+            SnapshotStep::checkCopy(db, row.snapshotPath);
+    }
     QList<UndoStep> done;
     for (qsizetype from = 0; from < rows.size();) {
         qsizetype to = from;

@@ -36,6 +36,11 @@ public:
     static inline const QString StateMovedMessage =
         QStringLiteral("اطلاعات پس از آخرین نگاه شما تغییر کرده است (برای نمونه برنامهٔ دیگری در آن نوشته)؛ "
                        "فهرست کارها را دوباره ببینید.");
+    // Shown when a step's statements no longer fit the file: a table or a column they write was
+    // taken away by a later version of the program, or the rows were changed outside the journal.
+    static inline const QString StepNoLongerFitsMessage = QStringLiteral(
+        "این کار دیگر با اطلاعات پرونده جور نیست (برای نمونه جدولی که در آن نوشته دیگر در پرونده نیست)؛ "
+        "اطلاعات تغییری نکرد.");
     static inline const QString NothingToUndoMessage = QStringLiteral("کاری برای برگرداندن نیست.");
     static inline const QString NothingToRedoMessage = QStringLiteral("کاری برای انجام دوباره نیست.");
 
@@ -54,8 +59,9 @@ public:
     // Undoes every done step newer than stepId and stepId itself, newest first, and returns them
     // in that order: the journaled steps in one transaction, a snapshot step (a restore, deleting
     // every transaction; core/undo/SnapshotStep.h) in one of its own after them, since its copy
-    // is taken between transactions. Throws WriteRefused when stepId is no done step, or when
-    // the state moved before the first transaction; a refusal later leaves the steps before it
-    // undone.
+    // is taken between transactions. Throws WriteRefused, nothing changed, when stepId is no
+    // done step, when the copy a snapshot step puts back is gone, or when the state moved before
+    // the first transaction; only another copy of the program writing between the transactions
+    // (or a failure of the disk) leaves the steps before that point undone.
     static QList<UndoStep> undoTo(Database &db, qint64 stepId);
 };

@@ -59,6 +59,11 @@ void AccountChartWindow::setAccount(const QString &accountId, const QString &nam
     m_accountChooser->setAccount(accountId, name);
 }
 
+void AccountChartWindow::drawAgain()
+{
+    onRun();
+}
+
 void AccountChartWindow::prepareToShow()
 {
     m_dateRange->applyDateCondition(m_context.preferences.dateCondition);

@@ -30,6 +30,7 @@ private:
 
 protected:
     void prepareToShow() override;
+    void drawAgain() override;
 
 private:
     void onRun();

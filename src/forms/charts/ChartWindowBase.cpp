@@ -5,6 +5,7 @@
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/MessageDlgRtl.h"
+#include "ui/UndoNotice.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -74,6 +75,11 @@ ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
     connect(m_actionPrint, &QAction::triggered, this, &ChartWindowBase::onPrint);
     connect(m_actionSaveImage, &QAction::triggered, this, &ChartWindowBase::onSaveImage);
     connect(m_actionCopyNumbers, &QAction::triggered, this, &ChartWindowBase::copyNumbers);
+    // The keys of undo work in the window too: the chart shown must not keep rows that are gone.
+    UndoNotice::follow(this, [this] {
+        if (m_build)
+            drawAgain();
+    });
 }
 
 void ChartWindowBase::showEvent(QShowEvent *event)

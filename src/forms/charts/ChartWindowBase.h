@@ -57,6 +57,9 @@ protected:
 
     // Called on every non-spontaneous show after setupFormActions.
     virtual void prepareToShow() = 0;
+    // Called after an undo or a redo while a chart is shown: reads its series again under the
+    // window's conditions and shows it.
+    virtual void drawAgain() = 0;
     void showEvent(QShowEvent *event) override;
 
     AppContext &m_context;

@@ -31,6 +31,11 @@ void GroupsChartWindow::setKind(ChartKind kind)
     setWindowTitle(ChartCaptions::groups(kind));
 }
 
+void GroupsChartWindow::drawAgain()
+{
+    onRun();
+}
+
 void GroupsChartWindow::prepareToShow()
 {
     m_dateRange->applyDateCondition(m_context.preferences.dateCondition);

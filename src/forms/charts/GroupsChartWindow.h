@@ -27,6 +27,7 @@ private:
 
 protected:
     void prepareToShow() override;
+    void drawAgain() override;
 
 private:
     void onRun();

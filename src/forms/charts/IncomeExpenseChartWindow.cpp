@@ -55,6 +55,11 @@ void IncomeExpenseChartWindow::setYear(int year)
     m_yearBox->setValue(year);
 }
 
+void IncomeExpenseChartWindow::drawAgain()
+{
+    reloadChart();
+}
+
 void IncomeExpenseChartWindow::prepareToShow()
 {
     reloadChart();

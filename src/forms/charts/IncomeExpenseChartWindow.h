@@ -18,6 +18,7 @@ public:
 
 protected:
     void prepareToShow() override;
+    void drawAgain() override;
 
 private:
     void reloadChart();

@@ -20,6 +20,11 @@ void MonthlyChartWindow::setKind(ChartKind kind)
     setWindowTitle(ChartCaptions::monthly(kind));
 }
 
+void MonthlyChartWindow::drawAgain()
+{
+    prepareToShow();
+}
+
 void MonthlyChartWindow::prepareToShow()
 {
     try {

@@ -17,6 +17,7 @@ public:
 
 protected:
     void prepareToShow() override;
+    void drawAgain() override;
 
 private:
     ChartKind m_kind = ChartKind::Expense;

@@ -71,6 +71,11 @@ void NetWorthChartWindow::setInUnit(qint64 unitId)
         m_unitBox->setCurrentIndex(index);
 }
 
+void NetWorthChartWindow::drawAgain()
+{
+    onRun();
+}
+
 void NetWorthChartWindow::prepareToShow()
 {
     if (m_unitBox->count() == 0)

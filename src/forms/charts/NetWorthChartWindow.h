@@ -25,6 +25,7 @@ private:
 
 protected:
     void prepareToShow() override;
+    void drawAgain() override;
 
 private:
     void fillUnits();

@@ -10,6 +10,7 @@
 #include "ui/ErrorReporter.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/RowView.h"
+#include "ui/UndoNotice.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -79,6 +80,11 @@ ReminderAlertWindow::ReminderAlertWindow(AppContext &context, ReminderSound *sou
     connect(m_dismissButton, &QPushButton::clicked, this, &ReminderAlertWindow::dismissChosen);
     connect(m_dismissAllButton, &QPushButton::clicked, this, &ReminderAlertWindow::dismissAll);
     connect(m_snoozeButton, &QPushButton::clicked, this, &ReminderAlertWindow::snoozeChosen);
+    // An undo may take back the reminder shown or bring one back that is due.
+    UndoNotice::follow(this, [this] {
+        reopen();
+        closeWhenEmpty();
+    });
 }
 
 QString ReminderAlertWindow::dismissQuestion()
@@ -150,6 +156,7 @@ void ReminderAlertWindow::dismissChosen()
         return;
     try {
         ReminderStore::dismiss(m_context.db, chosenIds());
+        UndoNotice::tellWritten();
     } catch (const std::exception &) {
         m_context.errorReporter.reportError();
     }
@@ -164,6 +171,7 @@ void ReminderAlertWindow::dismissAll()
         return;
     try {
         ReminderStore::dismiss(m_context.db, m_listedIds);
+        UndoNotice::tellWritten();
     } catch (const std::exception &) {
         m_context.errorReporter.reportError();
         reopen();
@@ -176,6 +184,7 @@ void ReminderAlertWindow::snoozeChosen()
 {
     try {
         ReminderStore::snooze(m_context.db, chosenIds(), m_snoozeBox->currentIndex(), Clock::now());
+        UndoNotice::tellWritten();
     } catch (const std::exception &) {
         m_context.errorReporter.reportError();
     }

@@ -10,6 +10,7 @@
 #include "ui/DisplayChoiceNotice.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/SpinBoxDigits.h"
+#include "ui/UndoNotice.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -138,6 +139,7 @@ ReportPreviewWindow::ReportPreviewWindow(AppContext &context, ReportPages pages,
     connect(m_actionPrint, &QAction::triggered, this, &ReportPreviewWindow::onPrint);
     connect(m_actionSavePdf, &QAction::triggered, this, &ReportPreviewWindow::onSavePdf);
     connect(m_actionClose, &QAction::triggered, this, &QDialog::reject);
+    UndoNotice::follow(this, [this] { done(ReadAgainResult); });
     connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ReportPreviewWindow::onScrolled);
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) {

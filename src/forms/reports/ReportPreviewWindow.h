@@ -27,6 +27,9 @@ class ReportPreviewWindow : public QDialog
 public:
     // "یافت نشد", shown when the text is nowhere in the report.
     static inline const QString NotFoundMessage = QStringLiteral("یافت نشد");
+    // What exec() returns when an undo or a redo changed the data under the pages: the report
+    // window lays them out again from the data as it is now.
+    static constexpr int ReadAgainResult = 2;
 
     ReportPreviewWindow(AppContext &context, ReportPages pages, const QString &reportName,
                         QWidget *parent = nullptr);

@@ -167,5 +167,7 @@ void ReportWindowBase::runReport()
         return;
     }
     ReportPreviewWindow preview(m_context, std::move(pages), report.name, this);
-    preview.exec();
+    // The preview's keys include undo: the report is run again on the data it left.
+    if (preview.exec() == ReportPreviewWindow::ReadAgainResult)
+        runReport();
 }

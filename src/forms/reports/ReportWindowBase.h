@@ -40,7 +40,7 @@ public:
     SolarDateEdit *dateToEdit() const;
     void setRange(const QString &from, const QString &to);
 
-    // ActionRun.
+    // ActionRun; run again when an undo or a redo changed the data under the preview.
     void runReport();
 
 private:

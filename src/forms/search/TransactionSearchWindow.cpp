@@ -24,6 +24,7 @@
 #include "ui/ReferencePictures.h"
 #include "ui/RowView.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/UndoNotice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,6 +137,8 @@ TransactionSearchWindow::TransactionSearchWindow(AppContext &context, QWidget *p
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_grid, &QTreeWidget::itemDoubleClicked, this, &TransactionSearchWindow::editCurrent);
     connect(m_grid, &RowView::currentKeyChanged, this, &TransactionSearchWindow::updateCommands);
+    // An undo or a redo may bring rows back or take them away: the shown search runs again.
+    UndoNotice::follow(this, &TransactionSearchWindow::readAgain);
     showResult();
     resize(960, 700);
 }
@@ -413,21 +416,34 @@ void TransactionSearchWindow::showCriteria(const TransactionSearchCriteria &crit
 bool TransactionSearchWindow::runSearch()
 {
     const std::optional<TransactionSearchCriteria> criteria = readCriteria();
-    if (!criteria)
-        return false;
+    return criteria && search(*criteria);
+}
+
+bool TransactionSearchWindow::search(const TransactionSearchCriteria &criteria)
+{
     const QString current = m_grid->currentKey();
     try {
         const WaitCursor wait;
-        m_result = TransactionSearch::run(m_context.db, *criteria);
+        m_result = TransactionSearch::run(m_context.db, criteria);
     } catch (const std::exception &) {
         m_context.errorReporter.reportException(
             QStringLiteral("خطا در جستجوی تراکنش‌ها!"), true);
         return false;
     }
+    m_shownCriteria = criteria;
     showResult();
     if (!m_grid->locate(current))
         m_grid->selectFirst();
     return true;
+}
+
+void TransactionSearchWindow::readAgain()
+{
+    fillLists();
+    // The criteria of the rows shown, not what the boxes hold now: the user may be halfway through
+    // typing other ones, and is asked nothing.
+    if (m_shownCriteria)
+        search(*m_shownCriteria);
 }
 
 void TransactionSearchWindow::showResult()

@@ -81,6 +81,10 @@ private:
     void addAccount();
     void removeAccount();
     void clearCriteria();
+    // Runs the search and shows its rows, the current row kept where it still is.
+    bool search(const TransactionSearchCriteria &criteria);
+    // After an undo or a redo: the lists and the shown search read again.
+    void readAgain();
     void showResult();
     void showCurrentInLedger();
     void onExport();
@@ -88,6 +92,8 @@ private:
 
     AppContext &m_context;
     TransactionSearchResult m_result;
+    // What the rows shown were searched with; none before the first search.
+    std::optional<TransactionSearchCriteria> m_shownCriteria;
     std::function<bool(const QUrl &)> m_openDocument;
     TransactionEditor m_editTransaction;
     // The account of each row of the account list.

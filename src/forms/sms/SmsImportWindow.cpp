@@ -17,6 +17,7 @@
 #include "ui/MessageDlgRtl.h"
 #include "ui/ReferencePictures.h"
 #include "ui/RowView.h"
+#include "ui/UndoNotice.h"
 #include "ui/WindowActions.h"
 
 #include <QComboBox>
@@ -167,6 +168,8 @@ QWidget *SmsImportWindow::buildChoiceBox()
     connect(m_groupChooser, &ChooserBase::choiceChanged, this, &SmsImportWindow::onGroupChosen);
     connect(m_tagBox, &QComboBox::activated, this, &SmsImportWindow::onTagChosen);
     connect(m_familyBox, &QComboBox::activated, this, &SmsImportWindow::onFamilyChosen);
+    // Which messages are already in the ledger changes with an undo (of this window's own save too).
+    UndoNotice::follow(this, &SmsImportWindow::matchAgain);
     return box;
 }
 
@@ -272,6 +275,30 @@ void SmsImportWindow::readMessages()
     recheckBalances();
     if (!m_choices.isEmpty())
         m_grid->setCurrentCell(0, SmsDraftGrid::DateColumn);
+    showCurrentChoice();
+}
+
+void SmsImportWindow::matchAgain()
+{
+    if (m_choices.isEmpty() && m_skippedView->rowCount() == 0)
+        return;
+    const QList<SmsImport::Choice> choices = m_choices;
+    const QStringList groupTexts = m_groupTexts;
+    const bool edited = m_draftsEdited;
+    readMessages();
+    const bool same = std::equal(choices.cbegin(), choices.cend(), m_choices.cbegin(), m_choices.cend(),
+                                 [](const SmsImport::Choice &before, const SmsImport::Choice &now) {
+                                     return before.draft.message == now.draft.message &&
+                                            before.draft.date == now.draft.date &&
+                                            before.draft.amount == now.draft.amount;
+                                 });
+    if (!same)
+        return;
+    m_choices = choices;
+    m_groupTexts = groupTexts;
+    m_draftsEdited = edited;
+    for (int row = 0; row < int(m_choices.size()); ++row)
+        showChoiceInGrid(row);
     showCurrentChoice();
 }
 

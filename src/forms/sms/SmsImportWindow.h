@@ -72,6 +72,9 @@ private:
     void onAccountChosen();
     void readMessages();
     void recheckBalances();
+    // After an undo or a redo: the rows matched against the ledger again, keeping the titles and
+    // groups given to them while the same rows are read.
+    void matchAgain();
     void showCurrentChoice();
     void showChoiceInGrid(int row);
     void onTickChanged(int row, bool ticked);

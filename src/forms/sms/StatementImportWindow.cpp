@@ -21,6 +21,7 @@
 #include "ui/MessageDlgRtl.h"
 #include "ui/ReferencePictures.h"
 #include "ui/RowView.h"
+#include "ui/UndoNotice.h"
 #include "ui/WindowActions.h"
 
 #include <QCheckBox>
@@ -211,6 +212,8 @@ QWidget *StatementImportWindow::buildFileBox()
     for (QComboBox *combo : {m_encodingBox, m_sheetBox, m_sourceAccountBox})
         connect(combo, &QComboBox::activated, this, [this] { readFile(false); });
     connect(m_tomansBox, &QCheckBox::toggled, this, [this] { readFile(true); });
+    // Which rows are already in the ledger changes with an undo (of this window's own save too).
+    UndoNotice::follow(this, &StatementImportWindow::matchAgain);
     return box;
 }
 
@@ -440,6 +443,28 @@ void StatementImportWindow::showDrafts()
     recheckBalances();
     if (!m_choices.isEmpty())
         m_grid->setCurrentCell(0, SmsDraftGrid::DateColumn);
+    showCurrentChoice();
+}
+
+void StatementImportWindow::matchAgain()
+{
+    if (m_bytes.isEmpty())
+        return;
+    const QList<SmsImport::Choice> choices = m_choices;
+    const QStringList groupTexts = m_groupTexts;
+    readFile(true);
+    const bool same = std::equal(choices.cbegin(), choices.cend(), m_choices.cbegin(), m_choices.cend(),
+                                 [](const SmsImport::Choice &before, const SmsImport::Choice &now) {
+                                     return before.draft.message == now.draft.message &&
+                                            before.draft.date == now.draft.date &&
+                                            before.draft.amount == now.draft.amount;
+                                 });
+    if (!same)
+        return;
+    m_choices = choices;
+    m_groupTexts = groupTexts;
+    for (int row = 0; row < int(m_choices.size()); ++row)
+        showChoiceInGrid(row);
     showCurrentChoice();
 }
 

@@ -67,6 +67,9 @@ private:
     void showPreview();
     void showDrafts();
     void recheckBalances();
+    // After an undo or a redo: the rows matched against the ledger again, keeping the titles and
+    // groups given to them while the same rows are read.
+    void matchAgain();
     void showCurrentChoice();
     void onTickChanged(int row, bool ticked);
     void onTitleEdited(const QString &title);

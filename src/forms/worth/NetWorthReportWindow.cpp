@@ -10,6 +10,7 @@
 #include "ui/ErrorReporter.h"
 #include "ui/RowView.h"
 #include "ui/SolarDateEdit.h"
+#include "ui/UndoNotice.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -87,6 +88,11 @@ NetWorthReportWindow::NetWorthReportWindow(AppContext &context, QWidget *parent)
     connect(m_actionRun, &QAction::triggered, this, &NetWorthReportWindow::runReport);
     connect(m_actionClose, &QAction::triggered, this, &QDialog::close);
     connect(m_unitBox, &QComboBox::currentIndexChanged, this, &NetWorthReportWindow::runReport);
+    // The worth shown follows an undo or a redo, with the units it may have added or taken away.
+    UndoNotice::follow(this, [this] {
+        fillUnits();
+        runReport();
+    });
     resize(720, 460);
 }
 

@@ -6,6 +6,7 @@
 #include "../statements/StatementFixture.h"
 #include "TestEnv.h"
 #include "UndoTables.h"
+#include "core/AddReminder.h"
 #include "core/BalanceMonthTotals.h"
 #include "core/WriteRefused.h"
 #include "core/backup/BackupRestore.h"
@@ -18,7 +19,9 @@
 #include "core/cheques/Cheques.h"
 #include "core/ledger/LedgerEditing.h"
 #include "core/loans/LoanStore.h"
+#include "core/news/Feeds.h"
 #include "core/reference/Accounts.h"
+#include "core/security/UserPrivate.h"
 #include "core/sms/SmsImport.h"
 #include "core/statements/StatementImport.h"
 #include "core/transactions/TransactionStore.h"
@@ -29,6 +32,7 @@
 #include "db/UndoJournal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -52,12 +56,21 @@ private slots:
     void refusedWhenAnotherConnectionWrote();
     void undoToTakesBackEveryNewerStep();
     void oldStepsBeyondTheKeptHundredGo();
+    void keptDaysCountOnTheProgramsClock();
+    void undoToRefusesAllWhenACopyIsGone();
+    void stepOfADroppedTableIsRefused();
     void triggersFollowANewColumn();
     void deleteAllIsOneStepFromItsSnapshot();
     void restoreIsOneStepFromItsSnapshot();
+    void upkeepJoinsTheNewestStep();
+    void newsAndPlainPasswordAreNoSteps();
 
 private:
     void act(int action);
+    // The program's own writes between the user's: news stored and read (no step), and a
+    // reminder added as upkeep of the newest step, when there is one besides `oldest`.
+    void upkeep(int round, qint64 oldest);
+    void addUpkeepReminder(const QString &title);
     QString randomDate();
     QString randomAccount();
     QStringList column(const QString &sql);
@@ -263,14 +276,41 @@ void TestUndoHistory::act(int action)
     }
 }
 
+void TestUndoHistory::addUpkeepReminder(const QString &title)
+{
+    DbTransaction transaction(*m_db, StepKind::Housekeeping, QStringLiteral("نگهداری"));
+    addReminder(*m_db, title, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2025-04-01"),
+                QStringLiteral("08:00:00"), QStringLiteral("1404/01/12"));
+    transaction.commit();
+}
+
+void TestUndoHistory::upkeep(int round, qint64 oldest)
+{
+    const QString name = QStringLiteral("1404-01-%1.txt").arg(round, 3, 10, QLatin1Char('0'));
+    Feeds::store(*m_db, name, QStringLiteral("خبر %1").arg(round));
+    if (round % 2 == 0)
+        Feeds::markRead(*m_db, name);
+    if (UndoHistory::nextUndo(*m_db)->id != oldest)
+        addUpkeepReminder(QStringLiteral("یادآوری %1").arg(round));
+}
+
 void TestUndoHistory::randomActionsUndoToTheStartAndRedoToTheEnd()
 {
-    const QMap<QString, QStringList> start = UndoTables::contents(*m_db);
+    QMap<QString, QStringList> start = UndoTables::contents(*m_db);
     const qint64 before = UndoHistory::nextUndo(*m_db)->id;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200; ++i) {
         act(m_random.bounded(17));
+        if (i % 10 == 9)
+            upkeep(i, before);
+    }
     BalanceMonthTotals::ensure(*m_db);
     const QMap<QString, QStringList> end = UndoTables::contents(*m_db);
+    QVERIFY(end.value(QStringLiteral("Reminders")) != start.value(QStringLiteral("Reminders")));
+    // The news are written outside the journal, and so no step may write them: an undo of all
+    // leaves them as the upkeep did, and every other table as it was.
+    QCOMPARE(end.value(QStringLiteral("Feeds")).size(), 20);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog WHERE Sql LIKE '%\"Feeds\"%'")), 0);
+    start.insert(QStringLiteral("Feeds"), end.value(QStringLiteral("Feeds")));
     QVERIFY(end != start);
     QVERIFY(number(QStringLiteral("SELECT count(*) FROM Checks WHERE ChkStatus <> 0")) > 0);
     QVERIFY(number(QStringLiteral("SELECT count(*) FROM LoanTerms")) > 0);
@@ -283,6 +323,7 @@ void TestUndoHistory::randomActionsUndoToTheStartAndRedoToTheEnd()
     }
     QVERIFY(undone > 100);
     compareTables(start);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog WHERE Sql LIKE '%\"Feeds\"%'")), 0);
 
     for (int i = 0; i < undone; ++i)
         UndoHistory::redo(*m_db, UndoHistory::nextRedo(*m_db)->id);
@@ -320,7 +361,8 @@ void TestUndoHistory::oneStepPerTransactionNamedByItsWriter()
     QCOMPARE(step.id, before + 1);
     QCOMPARE(step.rowsChanged, 6);
     QVERIFY(!step.undone);
-    QVERIFY(qAbs(step.time.secsTo(QDateTime::currentDateTimeUtc())) < 3600);
+    // Stamped by the program's clock, which the household fixed.
+    QCOMPARE(step.time, Clock::now().toUTC());
 
     // The outermost name is the step's; a transaction that writes nothing is no step.
     writeTitle(QStringLiteral("مالک"), QStringLiteral("ویرایش حساب «مالک»"));
@@ -448,13 +490,33 @@ void TestUndoHistory::undoToTakesBackEveryNewerStep()
 }
 
 // The newest hundred stay whatever their age; beyond them a step goes once it is 30 days old.
+// The age of a step is measured by the program's clock, which stamped it.
+void TestUndoHistory::keptDaysCountOnTheProgramsClock()
+{
+    const QDateTime start(QDate(2025, 3, 1), QTime(10, 0));
+    Clock::setFixedNow(start);
+    for (int i = 0; i < 110; ++i)
+        writeTitle(QStringLiteral("نام %1").arg(i));
+    // The household's steps, stamped in 2010, were old and beyond the newest hundred.
+    const qint64 steps = number(QStringLiteral("SELECT count(*) FROM kvrUndoSteps"));
+    QCOMPARE(steps, 110);
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->time, start.toUTC());
+    Clock::setFixedNow(start.addDays(29));
+    writeTitle(QStringLiteral("بیست و نه روز بعد"));
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoSteps")), steps + 1);
+    Clock::setFixedNow(start.addDays(31));
+    writeTitle(QStringLiteral("سی و یک روز بعد"));
+    // The newest hundred, the two later ones among them.
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoSteps")), 100);
+}
+
 void TestUndoHistory::oldStepsBeyondTheKeptHundredGo()
 {
     for (int i = 0; i < 110; ++i)
         writeTitle(QStringLiteral("نام %1").arg(i));
     const qint64 newest = UndoHistory::nextUndo(*m_db)->id;
-    const QString old = QDateTime::currentDateTimeUtc().addDays(-31).toString(Qt::ISODate);
-    const QString recent = QDateTime::currentDateTimeUtc().addDays(-29).toString(Qt::ISODate);
+    const QString old = Clock::now().toUTC().addDays(-31).toString(Qt::ISODate);
+    const QString recent = Clock::now().toUTC().addDays(-29).toString(Qt::ISODate);
     // All old but the five before the newest hundred, which are recent.
     m_db->exec(QStringLiteral("UPDATE kvrUndoSteps SET StepTime = ?"), {old});
     m_db->exec(QStringLiteral("UPDATE kvrUndoSteps SET StepTime = ? WHERE StepId BETWEEN ? AND ?"),
@@ -553,6 +615,132 @@ void TestUndoHistory::restoreIsOneStepFromItsSnapshot()
     UndoHistory::redo(*m_db, steps.first().id);
     UndoHistory::redo(*m_db, UndoHistory::nextRedo(*m_db)->id);
     compareTables(end);
+}
+
+// The program's upkeep after a step is part of it: undone and redone with it, never a step the
+// user meets first.
+void TestUndoHistory::upkeepJoinsTheNewestStep()
+{
+    writeTitle(QStringLiteral("یک"), QStringLiteral("ویرایش حساب «یک»"));
+    const UndoStep step = *UndoHistory::nextUndo(*m_db);
+    const qint64 reminders = number(QStringLiteral("SELECT count(*) FROM Reminders"));
+    addUpkeepReminder(QStringLiteral("قسط"));
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->id, step.id);
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->rowsChanged, step.rowsChanged + 1);
+    UndoHistory::undo(*m_db, step.id);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Reminders")), reminders);
+    QVERIFY(column(QStringLiteral("SELECT Name FROM Payees WHERE PayeeID = 3")) !=
+            QStringList{QStringLiteral("یک")});
+    UndoHistory::redo(*m_db, step.id);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Reminders")), reminders + 1);
+    QCOMPARE(column(QStringLiteral("SELECT Name FROM Payees WHERE PayeeID = 3")),
+             QStringList{QStringLiteral("یک")});
+
+    // With the newest step undone the upkeep was written on the data before it: the redo side
+    // goes as for any write, and the upkeep joins the step before.
+    UndoHistory::undo(*m_db, step.id);
+    const qint64 older = UndoHistory::nextUndo(*m_db)->id;
+    addUpkeepReminder(QStringLiteral("اجاره"));
+    QVERIFY(!UndoHistory::nextRedo(*m_db));
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->id, older);
+
+    // With no step to join (the journal forgotten, as a restore forgets it) the upkeep is one.
+    m_db->exec(QStringLiteral("DELETE FROM kvrUndoSteps"));
+    m_db->exec(QStringLiteral("DELETE FROM kvrUndoLog"));
+    m_db->exec(QStringLiteral("UPDATE kvrUndoState SET SealedSeq = 0"));
+    addUpkeepReminder(QStringLiteral("برق"));
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->name, QStringLiteral("نگهداری"));
+}
+
+// News stored and read, and a password typed long ago replaced by its hash, leave no step and
+// no statement: the undo after the program starts is the user's.
+void TestUndoHistory::newsAndPlainPasswordAreNoSteps()
+{
+    writeTitle(QStringLiteral("یک"), QStringLiteral("ویرایش حساب «یک»"));
+    const qint64 step = UndoHistory::nextUndo(*m_db)->id;
+    const qint64 statements = number(QStringLiteral("SELECT count(*) FROM kvrUndoLog"));
+    QVERIFY(Feeds::store(*m_db, QStringLiteral("1404-01-05.txt"), QStringLiteral("خبر")));
+    Feeds::markRead(*m_db, QStringLiteral("1404-01-05.txt"));
+    m_db->exec(QStringLiteral("DELETE FROM UserPrivate"));
+    m_db->exec(QStringLiteral("INSERT INTO UserPrivate (IsPasswordCheck, Pass) VALUES ('1', 'راز')"));
+    const qint64 loose = UndoHistory::nextUndo(*m_db)->id; // the two loose writes above
+    const qint64 withLoose = number(QStringLiteral("SELECT count(*) FROM kvrUndoLog"));
+    QVERIFY(loose > step);
+    UserPrivate::replacePlainPassword(*m_db, QStringLiteral("راز"));
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->id, loose);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog")), withLoose);
+    QVERIFY(withLoose > statements);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM kvrUndoLog WHERE Sql LIKE '%راز%'")), 0);
+    QCOMPARE(column(QStringLiteral("SELECT UserRead FROM Feeds")), QStringList{QStringLiteral("1")});
+    QVERIFY(column(QStringLiteral("SELECT Pass FROM UserPrivate")) != QStringList{QStringLiteral("راز")});
+}
+
+// Undoing to a step before a delete-all runs in more than one transaction; a copy the delete-all
+// needs that is gone, or is no file of data, refuses the whole of it before anything changed.
+void TestUndoHistory::undoToRefusesAllWhenACopyIsGone()
+{
+    act(0);
+    writeTitle(QStringLiteral("پیش از حذف"));
+    const qint64 before = UndoHistory::nextUndo(*m_db)->id;
+    TransactionsClearing::deleteAll(*m_db);
+    const qint64 deletion = UndoHistory::nextUndo(*m_db)->id;
+    writeTitle(QStringLiteral("پس از حذف"));
+    const qint64 newest = UndoHistory::nextUndo(*m_db)->id;
+    const QMap<QString, QStringList> end = UndoTables::contents(*m_db);
+    const QString copy =
+        column(QStringLiteral("SELECT SnapshotPath FROM kvrUndoSteps WHERE StepId = %1").arg(deletion))
+            .value(0);
+    QVERIFY(QFile::remove(copy));
+    for (const bool garbage : {false, true}) {
+        if (garbage) {
+            QFile file(copy);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        try {
+            UndoHistory::undoTo(*m_db, before);
+            QFAIL("undo through a missing copy");
+        } catch (const WriteRefused &refusal) {
+            QCOMPARE(refusal.message(), SnapshotStep::CopyMissingMessage);
+        }
+        compareTables(end);
+        QCOMPARE(UndoHistory::nextUndo(*m_db)->id, newest);
+        QVERIFY(!UndoHistory::nextRedo(*m_db));
+    }
+}
+
+// A table a later version drops takes the statements recorded for it out of reach: undoing and
+// redoing such a step is refused, whole, with nothing changed.
+void TestUndoHistory::stepOfADroppedTableIsRefused()
+{
+    m_db->exec(QStringLiteral("CREATE TABLE Scratch (Note TEXT)"));
+    UndoJournal::ensureTriggers(*m_db);
+    writeTitle(QStringLiteral("پیش"));
+    {
+        DbTransaction transaction(*m_db, QStringLiteral("یادداشت"));
+        m_db->exec(QStringLiteral("UPDATE Payees SET Name = 'با یادداشت' WHERE PayeeID = 3"));
+        m_db->exec(QStringLiteral("INSERT INTO Scratch (Note) VALUES ('یک')"));
+        transaction.commit();
+    }
+    const qint64 step = UndoHistory::nextUndo(*m_db)->id;
+    m_db->exec(QStringLiteral("DROP TABLE Scratch"));
+    const QMap<QString, QStringList> dropped = UndoTables::contents(*m_db);
+    try {
+        UndoHistory::undo(*m_db, step);
+        QFAIL("undo into a dropped table");
+    } catch (const WriteRefused &refusal) {
+        QCOMPARE(refusal.message(), UndoHistory::StepNoLongerFitsMessage);
+    }
+    compareTables(dropped);
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->id, step);
+    try {
+        UndoHistory::undoTo(*m_db, step - 1);
+        QFAIL("undo to a step before one into a dropped table");
+    } catch (const WriteRefused &refusal) {
+        QCOMPARE(refusal.message(), UndoHistory::StepNoLongerFitsMessage);
+    }
+    compareTables(dropped);
+    QCOMPARE(UndoHistory::nextUndo(*m_db)->id, step);
 }
 
 QTEST_GUILESS_MAIN(TestUndoHistory)

@@ -41,7 +41,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolBar>
@@ -320,8 +319,16 @@ void TestUndoWindows::historyUndoesToTheChosenStep()
 {
     ReferenceGuiFixture shell;
     const qint64 seededTags = count(shell.db, u"SELECT Count(*) FROM Tags"_s);
-    for (const QString &title : {u"سفر"_s, u"خرید"_s, u"کار"_s})
+    // Each step at its own time of the program's clock: the last evening of 1402, the first
+    // minutes of 1403 and a summer night.
+    const QList<std::pair<QString, QDateTime>> written{
+        {u"سفر"_s, QDateTime(QDate(2024, 3, 19), QTime(23, 50))},
+        {u"خرید"_s, QDateTime(QDate(2024, 3, 20), QTime(0, 10))},
+        {u"کار"_s, QDateTime(QDate(2024, 8, 3), QTime(21, 45, 30))}};
+    for (const auto &[title, time] : written) {
+        Clock::setFixedNow(time);
         Tags::table().insert(shell.db, title, 0);
+    }
     const std::unique_ptr<UndoCommands> commands = attachCommands(shell);
     UndoHistoryWindow window(shell.context, *commands);
     QVERIFY(showActive(&window));
@@ -332,12 +339,13 @@ void TestUndoWindows::historyUndoesToTheChosenStep()
     auto *undoTo = namedChild<QPushButton>(&window, "btnUndoTo");
     QVERIFY(list->topLevelItemCount() >= 3);
     const QStringList newest{u"افزودن برچسب «کار»"_s, u"افزودن برچسب «خرید»"_s, u"افزودن برچسب «سفر»"_s};
+    const QStringList dates{u"1403/05/13"_s, u"1403/01/01"_s, u"1402/12/29"_s};
+    const QStringList times{u"21:45"_s, u"00:10"_s, u"23:50"_s};
     for (int row = 0; row < 3; ++row) {
         QCOMPARE(list->topLevelItem(row)->text(2), newest.at(row));
         QCOMPARE(list->topLevelItem(row)->text(3), u"1"_s);
-        QVERIFY(
-            list->topLevelItem(row)->text(0).contains(QRegularExpression(u"^1[34]\\d\\d/\\d\\d/\\d\\d$"_s)));
-        QVERIFY(list->topLevelItem(row)->text(1).contains(QRegularExpression(u"^\\d\\d:\\d\\d$"_s)));
+        QCOMPARE(list->topLevelItem(row)->text(0), dates.at(row));
+        QCOMPARE(list->topLevelItem(row)->text(1), times.at(row));
         QCOMPARE(list->topLevelItem(row)->text(4), QString());
     }
 
