@@ -39,8 +39,9 @@ QString readingLine(const SmsReading &reading, bool stored)
 // One line per message of FILE, then, unless --dry-run, the drafts not stored yet saved in one
 // transaction and their count on the line "saved\tN". The lines are the same with --dry-run, so
 // that it shows what a run would do. Exit 0 when some message was read into a
-// draft, 1 when none was, 2 for an unknown account or one that is not a bank's, a file that cannot
-// be read (also one that is not a regular file, or too large) or the window open.
+// draft, 1 when none was, 2 for an unknown account or one that takes no messages (not a bank's, or
+// not in rials), a file that cannot be read (also one that is not a regular file, or too large) or the window
+// open.
 int importSms(const QStringList &arguments, CliIo &io)
 {
     QStringList positional = arguments;
@@ -67,9 +68,8 @@ int importSms(const QStringList &arguments, CliIo &io)
                      << QStringLiteral("طرف حسابی با کد %1 وجود ندارد").arg(accountId) << '\n';
             return CommandRegistry::InvalidInput;
         }
-        if (!SmsImport::takesMessages(account)) {
-            io.err() << positional.at(0) << ": " << SmsImport::NotBankAccountMessage.arg(account.name)
-                     << '\n';
+        if (const QString refusal = SmsImport::refusalOf(db, account); !refusal.isEmpty()) {
+            io.err() << positional.at(0) << ": " << refusal << '\n';
             return CommandRegistry::InvalidInput;
         }
         const SmsImport::Batch batch = SmsImport::readMessages(db, accountId, text, Clock::today());
@@ -105,7 +105,7 @@ void registerSmsCommands(CommandRegistry &registry)
                                  "time (hh:mm or empty), kind (0 payment, 1 receipt), "
                                  "amount, balance (or empty), \"today\" when the message gave no date and "
                                  "today was taken (or empty); or skip and the reason. ACCOUNT_ID is a bank "
-                                 "account. Without --dry-run the messages not stored yet are saved and "
-                                 "\"saved\" and their count printed; exit 1 when no message was read"),
+                                 "account in rials. Without --dry-run the messages not stored yet are saved "
+                                 "and \"saved\" and their count printed; exit 1 when no message was read"),
                   importSms});
 }

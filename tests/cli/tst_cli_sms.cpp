@@ -35,6 +35,7 @@ private slots:
     void refusals_data();
     void refusals();
     void refusedWhileTheWindowIsOpen();
+    void refusedForAnAccountInDollars();
 
 private:
     using Run = CliRun::Result;
@@ -259,6 +260,24 @@ void TestCliSms::refusals()
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, error);
     QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(transactionCount(), 1);
+}
+
+void TestCliSms::refusedForAnAccountInDollars()
+{
+    SmsFixture::keepBankInDollars(*m_db);
+    for (const QString &dryRun : {u"--dry-run"_s, QString()}) {
+        QStringList arguments{u"import-sms"_s, u"1"_s, m_weekFile};
+        if (!dryRun.isEmpty())
+            arguments << dryRun;
+        const Run run = runCli(arguments);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(
+            run.err,
+            u"1: حساب «بانک ملت» به «دلار» است؛ مبلغ پیامک‌های بانک به ریال است و فقط به "
+            "حساب ریالی وارد می‌شود\n"_s);
+        QCOMPARE(run.exitCode, 2);
+    }
     QCOMPARE(transactionCount(), 1);
 }
 

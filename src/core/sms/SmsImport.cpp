@@ -1,8 +1,10 @@
 #include "core/sms/SmsImport.h"
 
+#include "core/WriteRefused.h"
 #include "core/sms/SmsDuplicates.h"
 #include "core/sms/SmsParser.h"
 #include "core/transactions/TransactionStore.h"
+#include "core/units/UnitStore.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 #include "db/DbStatement.h"
@@ -47,6 +49,16 @@ bool newestFirst(const QList<SmsDraft> &drafts)
 bool takesMessages(const Accounts::AccountRow &account)
 {
     return account.accType == Accounts::BankKind;
+}
+
+QString refusalOf(Database &db, const Accounts::AccountRow &account)
+{
+    if (!takesMessages(account))
+        return NotBankAccountMessage.arg(account.name);
+    const Unit unit = UnitStore::ofAccount(db, account.payeeId);
+    if (unit.id != RialUnitId)
+        return NotRialAccountMessage.arg(account.name, unit.name);
+    return {};
 }
 
 QList<qsizetype> chronologicalOrder(const QList<SmsDraft> &drafts)
@@ -124,6 +136,14 @@ TransactionInput transactionOf(const QString &accountId, const Choice &choice)
 }
 
 QStringList save(Database &db, const QString &accountId, const QList<Choice> &choices)
+{
+    const QString refusal = refusalOf(db, Accounts::account(db, accountId));
+    if (!refusal.isEmpty())
+        throw WriteRefused(ValidationResult::failure(AccountField, refusal));
+    return saveRows(db, accountId, choices);
+}
+
+QStringList saveRows(Database &db, const QString &accountId, const QList<Choice> &choices)
 {
     QList<TransactionInput> inputs;
     inputs.reserve(choices.size());

@@ -32,6 +32,14 @@ bool takesMessages(const Accounts::AccountRow &account);
 // Refuses another account; %1 is its name.
 inline const QString NotBankAccountMessage = QStringLiteral(
     "«%1» حساب بانکی نیست؛ پیامک‌های بانک فقط به حساب بانکی وارد می‌شوند");
+// Banks state their messages' amounts and balances in rials: an account kept in another unit
+// takes none. %1 is the account's name, %2 its unit's name.
+inline const QString NotRialAccountMessage = QStringLiteral(
+    "حساب «%1» به «%2» است؛ مبلغ پیامک‌های بانک به ریال است و فقط به حساب ریالی وارد می‌شود");
+inline const QString AccountField = QStringLiteral("Account");
+// Why the account takes no messages (NotBankAccountMessage, NotRialAccountMessage), empty when it
+// takes them. Throws DbError.
+QString refusalOf(Database &db, const Accounts::AccountRow &account);
 
 // By date, then time, then the order given. Banks send the newest message last, but a copy from
 // a phone may come newest first: when the dates and times of the drafts run backwards more often
@@ -66,7 +74,11 @@ TransactionInput transactionOf(const QString &accountId, const Choice &choice);
 // transaction: a refused or failed row leaves none of them stored (WriteRefused, DbError). What
 // the message stated besides its day and amount (time, balance) is kept with each new row in
 // SmsMessages, and the bank's number for it in StatementReferences, for SmsDuplicates; inside an
-// open database transaction the rows join it. Returns the new TransIds in the order given.
+// open database transaction the rows join it. Returns the new TransIds in the order given. An
+// account that takes no messages (refusalOf) is refused with WriteRefused on AccountField.
 QStringList save(Database &db, const QString &accountId, const QList<Choice> &choices);
+// The same without asking whether the account takes messages: for the statement import, whose
+// amounts are in the account's own unit.
+QStringList saveRows(Database &db, const QString &accountId, const QList<Choice> &choices);
 
 } // namespace SmsImport

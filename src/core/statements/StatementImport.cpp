@@ -310,7 +310,7 @@ QStringList save(Database &db, const QString &accountId, const QList<SmsImport::
     DbTransaction transaction(db,
                               QStringLiteral("ورود %1 ردیف صورت‌حساب").arg(choices.size()),
                               DbTransaction::Mode::JoinOpen);
-    const QStringList ids = SmsImport::save(db, accountId, choices);
+    const QStringList ids = SmsImport::saveRows(db, accountId, choices);
     if (!source.layout.isEmpty() && source.columns.usable())
         StatementMappings::store(db, accountId, source.layout, source.columns);
     transaction.commit();

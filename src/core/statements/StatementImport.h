@@ -96,7 +96,7 @@ QList<SmsReading> readEntries(const QList<StatementEntry> &entries, StatementDat
 QList<StatementEntry> entriesOf(const StatementTable &table, int headerRecord,
                                 const StatementColumns &columns);
 
-// Writes the choices in one transaction (SmsImport::save), each draft's reference into
+// Writes the choices in one transaction (SmsImport::saveRows), each draft's reference into
 // StatementReferences, and the columns for the layout when a layout was found, so that the next
 // file of the same layout needs no mapping. WriteRefused, DbError.
 QStringList save(Database &db, const QString &accountId, const QList<SmsImport::Choice> &choices,

@@ -200,10 +200,12 @@ void SmsImportWindow::setAccountId(const QString &accountId)
     const Accounts::AccountRow account =
         accountId.isEmpty() ? Accounts::AccountRow() : Accounts::account(m_context.db, accountId);
     // An account that takes no messages is not offered as the choice.
-    if (SmsImport::takesMessages(account))
+    if (!account.payeeId.isEmpty() && SmsImport::refusalOf(m_context.db, account).isEmpty())
         m_accountChooser->setAccount(account.payeeId, account.name);
     else
         m_accountChooser->clear();
+    m_takenAccountId = m_accountChooser->accountId();
+    m_takenAccountName = m_accountChooser->accountName();
 }
 
 QString SmsImportWindow::accountId() const
@@ -213,6 +215,24 @@ QString SmsImportWindow::accountId() const
 
 void SmsImportWindow::onAccountChosen()
 {
+    // The picker offers bank accounts only; one kept in another unit than the rial is told why
+    // it takes no messages.
+    QString refusal;
+    try {
+        if (!accountId().isEmpty())
+            refusal = SmsImport::refusalOf(m_context.db, Accounts::account(m_context.db, accountId()));
+    } catch (const DbError &) {
+        m_context.errorReporter.reportError();
+        return;
+    }
+    if (!refusal.isEmpty()) {
+        m_accountChooser->setAccount(m_takenAccountId, m_takenAccountName);
+        MessageDlgRtl(refusal, MsgKind::Warning, MsgButton::Ok);
+        m_accountChooser->setFocus();
+        return;
+    }
+    m_takenAccountId = m_accountChooser->accountId();
+    m_takenAccountName = m_accountChooser->accountName();
     // Duplicates and balances belong to the account: what was read is read again for this one.
     if (!m_choices.isEmpty() || m_skippedView->rowCount() > 0)
         readMessages();

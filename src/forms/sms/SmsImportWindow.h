@@ -104,6 +104,9 @@ private:
     QString m_savedTo;
 
     AccountChooser *m_accountChooser;
+    // The account last taken, put back when the user picks one that takes no messages.
+    QString m_takenAccountId;
+    QString m_takenAccountName;
     QPlainTextEdit *m_messagesEdit;
     QPushButton *m_readButton;
     SmsDraftGrid *m_grid;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/SolarHijriCalendar.h"
+#include "core/units/UnitStore.h"
 #include "db/Database.h"
 
 #include <QDate>
@@ -68,6 +69,16 @@ inline void fill(Database &db)
                    QStringLiteral("مانده از قبل"));
     db.exec(QStringLiteral("INSERT INTO PayeeTrans (TransId, PayeeId) VALUES (1, 1)"));
     transaction.commit();
+}
+
+// The bank account kept in dollars (2 decimals) from the start, as a household that keeps a
+// foreign-currency account at the bank has it; the opening balance is then 10,000,000 dollars.
+inline const QString DollarName = QStringLiteral("دلار");
+
+inline void keepBankInDollars(Database &db)
+{
+    const qint64 dollar = UnitStore::add(db, DollarName, QStringLiteral("$"), 2);
+    db.exec(QStringLiteral("UPDATE Payees SET UnitId = ? WHERE PayeeID = ?"), {dollar, Bank.toLongLong()});
 }
 
 } // namespace SmsFixture

@@ -42,6 +42,7 @@ private slots:
     void savedMessagesComeBackWithARestore();
     void saveWritesTheDraftsOnTheAccountsSide();
     void saveIsAllOrNothing();
+    void onlyABankAccountInRialsTakesMessages();
 
 private:
     QList<SmsDraft> weekDrafts() const;
@@ -404,6 +405,34 @@ void TestSmsImport::saveIsAllOrNothing()
     QVERIFY(count.next());
     QCOMPARE(count.value(0).toInt(), 1);
     QVERIFY(!m_db->inTransaction());
+}
+
+void TestSmsImport::onlyABankAccountInRialsTakesMessages()
+{
+    QCOMPARE(SmsImport::refusalOf(*m_db, Accounts::account(*m_db, SmsFixture::Bank)), QString());
+    QCOMPARE(
+        SmsImport::refusalOf(*m_db, Accounts::account(*m_db, SmsFixture::Cash)),
+        u"«صندوق خانه» حساب بانکی نیست؛ پیامک‌های بانک فقط به حساب بانکی وارد می‌شوند"_s);
+    SmsFixture::keepBankInDollars(*m_db);
+    const QString refusal =
+        u"حساب «بانک ملت» به «دلار» است؛ مبلغ پیامک‌های بانک به ریال است و فقط به حساب ریالی وارد می‌شود"_s;
+    QCOMPARE(SmsImport::refusalOf(*m_db, Accounts::account(*m_db, SmsFixture::Bank)), refusal);
+
+    // The writer asks itself, whoever calls it; a refused save writes nothing.
+    const QList<SmsDraft> drafts = weekDrafts();
+    for (const QString &account : {SmsFixture::Bank, SmsFixture::Cash}) {
+        try {
+            SmsImport::save(*m_db, account, {{drafts.at(0), drafts.at(0).title, {}, {}, {}}});
+            QFAIL("saved into an account that takes no messages");
+        } catch (const WriteRefused &refused) {
+            QCOMPARE(refused.field(), SmsImport::AccountField);
+            if (account == SmsFixture::Bank)
+                QCOMPARE(refused.message(), refusal);
+        }
+    }
+    QSqlQuery count = m_db->exec(u"SELECT COUNT(*) FROM Transactions"_s);
+    QVERIFY(count.next());
+    QCOMPARE(count.value(0).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSmsImport)

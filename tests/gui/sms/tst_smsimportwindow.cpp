@@ -9,6 +9,8 @@
 #include "forms/ledger/LedgerView.h"
 #include "forms/sms/SmsDraftGrid.h"
 #include "forms/sms/SmsImportWindow.h"
+#include "ui/AccountChooser.h"
+#include "ui/AccountPicker.h"
 #include "ui/CellTextDelegate.h"
 #include "ui/GroupPicker.h"
 #include "ui/MessageDlgRtl.h"
@@ -48,6 +50,7 @@ private slots:
     void storedPurchaseIsMarkedAndTicksRecheck();
     void savesTheTickedDraftsWithTheChoices();
     void refusesToReadWithoutAnAccount();
+    void bankInDollarsIsRefusedWhenChosen();
     void marksAndSkippedDatesShowWhole();
     void menuItemOpensTheWindowOnTheLedgersAccount();
 
@@ -285,6 +288,37 @@ void TestSmsImportWindow::refusesToReadWithoutAnAccount()
     QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{SmsImportWindow::NoAccountMessage});
     QCOMPARE(window.findChild<SmsDraftGrid *>(u"grdDrafts"_s)->rowCount(), 0);
     QVERIFY(!window.actionSave()->isEnabled());
+}
+
+void TestSmsImportWindow::bankInDollarsIsRefusedWhenChosen()
+{
+    SmsFixture::keepBankInDollars(m_shell->db);
+    SmsImportWindow window(m_shell->context);
+    // Preset by the ledger on that account, the window opens without one.
+    window.setAccountId(SmsFixture::Bank);
+    QCOMPARE(window.accountId(), QString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Taken in the picker, it is refused with the reason and the choice stays empty.
+    ModalWatchdog watchdog;
+    watchdog.whenModal([](QWidget *modal) {
+        auto *picker = qobject_cast<AccountPicker *>(modal);
+        QVERIFY(picker);
+        QVERIFY(picker->findChild<RowView *>(u"DBGrid1"_s)->locate(SmsFixture::Bank));
+        picker->actionApprove()->trigger();
+    });
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
+    auto *button = window.findChild<QPushButton *>(u"btnAccount"_s);
+    button->click();
+    QVERIFY(watchdog.fired());
+    QCOMPARE(
+        MessageDlgRtlSeam::shownTexts(),
+        QStringList{
+            u"حساب «بانک ملت» به «دلار» است؛ مبلغ پیامک‌های بانک به ریال است و فقط به "
+            "حساب ریالی وارد می‌شود"_s});
+    QCOMPARE(window.accountId(), QString());
+    QCOMPARE(button->text(), AccountChooser::noneCaption());
 }
 
 void TestSmsImportWindow::menuItemOpensTheWindowOnTheLedgersAccount()
