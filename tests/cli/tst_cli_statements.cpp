@@ -30,6 +30,7 @@ private slots:
     void refusals_data();
     void refusals();
     void refusedWhileTheWindowIsOpen();
+    void dollarStatementKeepsItsCents();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes) const;
@@ -142,6 +143,34 @@ void TestCliStatements::refusals()
     QCOMPARE(run.out, QString());
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(transactionCount(), 1);
+}
+
+void TestCliStatements::dollarStatementKeepsItsCents()
+{
+    // The bank account in dollars, opened with 100.00.
+    SmsFixture::keepBankInDollars(*m_db);
+    m_db->exec(u"UPDATE Transactions SET TransAmount = 100 WHERE TransId = 1"_s);
+    const QString file = writeFile(u"dollars.csv"_s, "تاریخ,شرح,مبلغ,مانده\n1405/01/02,a,-12.50,87.50\n"
+                                                     "1405/01/03,b,-0.40,87.10\n"_ba);
+    const QString lines = u"ok\t1405/01/02\t0\t12.5\t87.5\tnew\ta\nok\t1405/01/03\t0\t0.4\t87.1\tnew\tb\n"_s;
+    CliRun::Result run = runCli({u"import-statement"_s, u"1"_s, file});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, lines + u"saved\t2\n"_s);
+    QCOMPARE(run.exitCode, 0);
+    QSqlQuery query =
+        m_db->exec(u"SELECT TransAmount FROM Transactions WHERE TransId > 1 ORDER BY TransId"_s);
+    QList<double> stored;
+    while (query.next())
+        stored << query.value(0).toDouble();
+    QCOMPARE(stored, (QList<double>{12.5, 0.4}));
+
+    // Tomans are for a rial account only.
+    run = runCli({u"import-statement"_s, u"1"_s, file, u"--tomans"_s});
+    QCOMPARE(
+        run.err,
+        u"مبلغ‌های این حساب به «دلار» است؛ تومان فقط برای حساب ریالی است.\n"_s);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(transactionCount(), 3);
 }
 
 void TestCliStatements::refusedWhileTheWindowIsOpen()

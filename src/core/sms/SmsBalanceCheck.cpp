@@ -2,13 +2,13 @@
 
 #include "core/AccountBalance.h"
 #include "core/BalanceRule.h"
+#include "core/units/UnitAmount.h"
+#include "core/units/UnitStore.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
 #include <QSet>
 #include <QSqlQuery>
-
-#include <cmath>
 
 namespace SmsBalanceCheck {
 
@@ -54,6 +54,8 @@ QList<Row> check(Database &db, const QString &accountId, const QList<SmsDraft> &
     const QSet<QString> matchedIds(matched.cbegin(), matched.cend());
     QList<Row> rows;
     rows.reserve(drafts.size());
+    // Balances agree to the account's unit's decimals: cents count in a dollar account.
+    const int decimals = UnitStore::ofAccount(db, accountId).decimals;
     // The drafts to be saved on the days already passed, which the stored balance lacks.
     double savedBefore = 0;
     double running = 0;
@@ -77,7 +79,8 @@ QList<Row> check(Database &db, const QString &accountId, const QList<SmsDraft> &
         }
         Row row;
         row.programBalance = running;
-        row.differs = draft.balance && std::llround(*draft.balance) != std::llround(running);
+        row.differs = draft.balance &&
+                      UnitAmount::rounded(*draft.balance, decimals) != UnitAmount::rounded(running, decimals);
         row.firstDifference = row.differs && !differenceFound;
         differenceFound = differenceFound || row.differs;
         rows << row;

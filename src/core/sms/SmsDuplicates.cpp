@@ -1,5 +1,8 @@
 #include "core/sms/SmsDuplicates.h"
 
+#include "core/BalanceRule.h"
+#include "core/units/UnitAmount.h"
+#include "core/units/UnitStore.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 
@@ -8,7 +11,6 @@
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace SmsDuplicates {
@@ -33,7 +35,7 @@ enum class Fit
     Confirmed
 };
 
-Fit fitOf(const SmsDraft &draft, const Candidate &candidate)
+Fit fitOf(const SmsDraft &draft, const Candidate &candidate, int decimals)
 {
     // The bank's number for a movement names one movement: where both state one, it decides.
     if (!draft.reference.isEmpty() && !candidate.reference.isEmpty())
@@ -47,24 +49,27 @@ Fit fitOf(const SmsDraft &draft, const Candidate &candidate)
         confirmed = true;
     }
     if (draft.balance && candidate.balance) {
-        if (std::llround(*draft.balance) != std::llround(*candidate.balance))
+        if (UnitAmount::rounded(*draft.balance, decimals) !=
+            UnitAmount::rounded(*candidate.balance, decimals))
             return Fit::Contradicts;
         confirmed = true;
     }
     return confirmed ? Fit::Confirmed : Fit::Possible;
 }
 
-// Where a stored transaction may stand for a draft: its day, amount and the account's side.
-QString keyOf(const QString &date, double amount, bool receiver)
+// Where a stored transaction may stand for a draft: its day, amount and the account's side. The
+// amount counts to the account's unit's decimals: a dollar statement's 12.50 and 12.60 differ.
+QString keyOf(const QString &date, double amount, bool receiver, int decimals)
 {
-    return date + u'|' + QString::number(std::llround(amount)) + (receiver ? u'r' : u'p');
+    return date + u'|' + QString::number(UnitAmount::rounded(amount, decimals), 'f', decimals) +
+           (receiver ? u'r' : u'p');
 }
 
 // The stored transactions of the drafts' days in which the account stands on a side, by key,
 // lowest TransId first: one query for the whole batch, as a statement may hold years of rows. A
 // message row counts only while its day and amount are still those of its transaction.
 QHash<QString, QList<Candidate>> candidatesOf(Database &db, const QString &accountId,
-                                              const QList<SmsDraft> &drafts)
+                                              const QList<SmsDraft> &drafts, int decimals)
 {
     QHash<QString, QList<Candidate>> candidates;
     if (drafts.isEmpty())
@@ -75,12 +80,13 @@ QHash<QString, QList<Candidate>> candidatesOf(Database &db, const QString &accou
     for (const SmsDraft &draft : drafts) {
         first = std::min(first, draft.date);
         last = std::max(last, draft.date);
-        wanted.insert(keyOf(draft.date, draft.amount, draft.kind == TransactionType::Receipt));
+        wanted.insert(keyOf(draft.date, draft.amount, draft.kind == TransactionType::Receipt, decimals));
     }
     QSqlQuery query = db.exec(
         QStringLiteral(
             "SELECT t.TransId, m.TransId IS NOT NULL, m.SmsTime, m.SmsBalance, r.Reference, t.TransDate, "
-            "t.TransAmount, t.AccIDPayer = :AccID, t.AccIdReceiver = :AccID FROM Transactions t "
+            "t.TransAmount, t.AccIDPayer = :AccID, t.AccIdReceiver = :AccID, t.TransAmount2 "
+            "FROM Transactions t "
             "LEFT JOIN SmsMessages m ON m.TransId = t.TransId AND m.SmsDate = t.TransDate "
             "AND m.SmsAmount = t.TransAmount "
             "LEFT JOIN StatementReferences r ON r.TransId = t.TransId "
@@ -99,10 +105,15 @@ QHash<QString, QList<Candidate>> candidatesOf(Database &db, const QString &accou
         candidate.reference = query.value(4).toString();
         const QString date = query.value(5).toString();
         const double amount = query.value(6).toDouble();
+        const std::optional<double> received =
+            query.value(9).isNull() ? std::nullopt : std::optional<double>(query.value(9).toDouble());
         for (const bool receiver : {false, true}) {
             if (!query.value(receiver ? 8 : 7).toBool())
                 continue;
-            const QString key = keyOf(date, amount, receiver);
+            // What the account itself paid or received, in its own unit.
+            const double side = BalanceRule::sideAmount(
+                receiver ? BalanceRule::Side::Receiver : BalanceRule::Side::Payer, amount, received);
+            const QString key = keyOf(date, side, receiver, decimals);
             if (wanted.contains(key))
                 candidates[key] << candidate;
         }
@@ -114,11 +125,13 @@ QHash<QString, QList<Candidate>> candidatesOf(Database &db, const QString &accou
 
 QStringList match(Database &db, const QString &accountId, const QList<SmsDraft> &drafts)
 {
-    const QHash<QString, QList<Candidate>> stored = candidatesOf(db, accountId, drafts);
+    const int decimals = UnitStore::ofAccount(db, accountId).decimals;
+    const QHash<QString, QList<Candidate>> stored = candidatesOf(db, accountId, drafts, decimals);
     QList<QList<Candidate>> candidates;
     candidates.reserve(drafts.size());
     for (const SmsDraft &draft : drafts)
-        candidates << stored.value(keyOf(draft.date, draft.amount, draft.kind == TransactionType::Receipt));
+        candidates << stored.value(
+            keyOf(draft.date, draft.amount, draft.kind == TransactionType::Receipt, decimals));
 
     QStringList matched(drafts.size());
     QSet<QString> taken;
@@ -129,7 +142,7 @@ QStringList match(Database &db, const QString &accountId, const QList<SmsDraft> 
             if (!matched.at(i).isEmpty())
                 continue;
             for (const Candidate &candidate : std::as_const(candidates.at(i))) {
-                const Fit fit = fitOf(drafts.at(i), candidate);
+                const Fit fit = fitOf(drafts.at(i), candidate, decimals);
                 if (!taken.contains(candidate.transId) && fit != Fit::Contradicts &&
                     (fit == wanted || wanted == Fit::Possible)) {
                     matched[i] = candidate.transId;

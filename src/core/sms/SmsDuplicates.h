@@ -7,8 +7,9 @@
 
 class Database;
 
-// Which drafts the ledger already holds: a stored transaction of the same date and amount in
-// which the account stands on the draft's side (the payer of a payment, the receiver of a
+// Which drafts the ledger already holds: a stored transaction of the same date and amount (the
+// account's own amount on its side, to its unit's decimals) in which the account stands on the
+// draft's side (the payer of a payment, the receiver of a
 // receipt), whatever its type, so that a withdrawal typed in by hand as a transfer to the cash
 // box is found too. A transaction saved from a message keeps that message's time and balance
 // (SmsMessages): where both the draft and the stored message state one, they must agree, so a

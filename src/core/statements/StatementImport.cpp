@@ -9,6 +9,8 @@
 #include "core/statements/StatementMappings.h"
 #include "core/statements/StatementRefused.h"
 #include "core/statements/XlsxReader.h"
+#include "core/units/UnitAmount.h"
+#include "core/units/UnitStore.h"
 #include "db/Database.h"
 
 #include <QFileInfo>
@@ -152,7 +154,8 @@ QList<StatementEntry> entriesOf(const StatementTable &table, int headerRecord,
     return entries;
 }
 
-QList<SmsReading> readEntries(const QList<StatementEntry> &entries, StatementDate::Order order, bool tomans)
+QList<SmsReading> readEntries(const QList<StatementEntry> &entries, StatementDate::Order order, bool tomans,
+                              int decimals)
 {
     const double unit = tomans ? 10 : 1;
     QList<SmsReading> readings;
@@ -192,7 +195,7 @@ QList<SmsReading> readEntries(const QList<StatementEntry> &entries, StatementDat
                                       : QStringLiteral("مبلغ «%1» خوانده نشد").arg(amountText));
             continue;
         }
-        if (std::llround(*amount * unit) == 0) {
+        if (UnitAmount::rounded(*amount * unit, decimals) == 0) {
             skip(QStringLiteral("مبلغ صفر است"));
             continue;
         }
@@ -268,9 +271,12 @@ Batch draftsOf(Database &db, const QString &accountId, const Source &read, const
         dates << entry.date;
     const StatementDate::Order order =
         options.order.value_or(StatementDate::orderOf(dates, source.defaultOrder));
+    const Unit unit = UnitStore::ofAccount(db, accountId);
+    if (options.tomans && unit.id != RialUnitId)
+        throw StatementRefused(TomansNotRialMessage.arg(unit.name));
 
     SmsImport::Batch &rows = batch.rows;
-    rows.readings = readEntries(source.entries, order, options.tomans);
+    rows.readings = readEntries(source.entries, order, options.tomans, unit.decimals);
     QList<SmsDraft> given;
     QList<qsizetype> readingOfGiven;
     for (qsizetype i = 0; i < rows.readings.size(); ++i) {

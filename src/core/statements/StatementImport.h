@@ -25,6 +25,10 @@ namespace StatementImport {
 // A statement of years with a hundred rows a month fills a few megabytes.
 inline constexpr qint64 MaxFileBytes = qint64(64) << 20;
 
+// Tomans are a tenth of a rial: %1 is the account's unit's name.
+inline const QString TomansNotRialMessage = QStringLiteral(
+    "مبلغ‌های این حساب به «%1» است؛ تومان فقط برای حساب ریالی است.");
+
 enum class Format
 {
     Csv,
@@ -46,7 +50,7 @@ struct Options
     std::optional<StatementEncoding::Encoding> encoding; // CSV only; detected when not given
     std::optional<StatementColumns> columns;             // CSV and workbooks; else stored, else guessed
     std::optional<StatementDate::Order> order;           // of year-last dates; else from the dates
-    bool tomans = false;                                 // amounts are tomans: times ten
+    bool tomans = false;                                 // amounts are tomans: times ten (rial only)
     int sheet = 0;                                       // a workbook's sheet
     QString sourceAccount;                               // a QIF's account; the first when empty
 };
@@ -81,8 +85,9 @@ struct Batch
 // Throws StatementRefused for a file it cannot read, and DbError.
 Source readSource(Database &db, const QString &accountId, const QByteArray &bytes, const QString &fileName,
                   const Options &options);
-// The drafts of the source's entries, in the ledger's order, matched against the ledger. Throws
-// StatementRefused for a table without a date and an amount column, and DbError.
+// The drafts of the source's entries, in the ledger's order, matched against the ledger, their
+// amounts in the account's unit. Throws StatementRefused for a table without a date and an
+// amount column and for tomans into an account in another unit, and DbError.
 Batch draftsOf(Database &db, const QString &accountId, const Source &source, const Options &options);
 
 // Both: reads the file (the bytes InputFile read) for the account.
@@ -90,7 +95,10 @@ Batch read(Database &db, const QString &accountId, const QByteArray &bytes, cons
            const Options &options);
 
 // The entries as drafts or skip reasons, without the ledger; for read() and the parsers' fuzzing.
-QList<SmsReading> readEntries(const QList<StatementEntry> &entries, StatementDate::Order order, bool tomans);
+// decimals are those of the account's unit: an amount that rounds to zero in it is skipped, and
+// the amounts keep their fractions (a rial account's transaction writer refuses them).
+QList<SmsReading> readEntries(const QList<StatementEntry> &entries, StatementDate::Order order, bool tomans,
+                              int decimals = 0);
 
 // The entries of a table under its columns, from the record after headerRecord on.
 QList<StatementEntry> entriesOf(const StatementTable &table, int headerRecord,

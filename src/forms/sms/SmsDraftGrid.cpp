@@ -1,6 +1,7 @@
 #include "forms/sms/SmsDraftGrid.h"
 
 #include "core/DisplayFormat.h"
+#include "core/units/UnitAmount.h"
 #include "ui/CellTextDelegate.h"
 
 #include <QHeaderView>
@@ -11,13 +12,14 @@ const QColor StoredBackground(0xE4, 0xE4, 0xE4);
 const QColor DiffersBackground(0xFF, 0xE0, 0xE0);
 const QColor FirstDifferenceBackground(0xFF, 0xA8, 0xA8);
 
-// Amounts and balances (a negative balance keeps its minus on the left).
-QString amountText(double amount)
-{
-    return DisplayFormat::amount(amount);
-}
-
 } // namespace
+
+// Amounts and balances (a negative balance keeps its minus on the left); another unit's with its
+// decimals, so that a dollar statement's cents show.
+QString SmsDraftGrid::amountText(double amount) const
+{
+    return m_unit.id == RialUnitId ? DisplayFormat::amount(amount) : UnitAmount::number(amount, m_unit);
+}
 
 SmsDraftGrid::SmsDraftGrid(QWidget *parent) : QTableWidget(parent)
 {
@@ -97,7 +99,7 @@ void SmsDraftGrid::setDrafts(const QList<SmsDraft> &drafts, const QList<bool> &t
         cell(row, KindColumn)
             ->setText(draft.kind == TransactionType::Receipt ? QStringLiteral("دریافت")
                                                              : QStringLiteral("پرداخت"));
-        cell(row, AmountColumn)->setText(DisplayFormat::amount(draft.amount));
+        cell(row, AmountColumn)->setText(amountText(draft.amount));
         cell(row, BankBalanceColumn)->setText(draft.balance ? amountText(*draft.balance) : QString());
         cell(row, TitleColumn)->setToolTip(draft.message);
         m_dateAssumed << !draft.dateFromMessage;

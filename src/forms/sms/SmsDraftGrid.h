@@ -2,6 +2,7 @@
 
 #include "core/sms/SmsBalanceCheck.h"
 #include "core/sms/SmsDraft.h"
+#include "core/units/Unit.h"
 
 #include <QTableWidget>
 
@@ -39,6 +40,8 @@ public:
 
     explicit SmsDraftGrid(QWidget *parent = nullptr);
 
+    // The unit the amounts and balances are in, the account's; the rial until set.
+    void setUnit(const Unit &unit) { m_unit = unit; }
     // Replaces the rows; stored[i] marks draft i as a duplicate of a stored transaction.
     void setDrafts(const QList<SmsDraft> &drafts, const QList<bool> &ticked, const QList<bool> &stored);
     // The program's balance and the marks after the balance check.
@@ -48,6 +51,8 @@ public:
                     const QString &family);
 
     bool isTicked(int row) const;
+    // An amount or a balance as the grid shows it.
+    QString amountText(double amount) const;
 
 signals:
     // The user ticked or unticked a row.
@@ -62,4 +67,5 @@ private:
     QList<bool> m_dateAssumed;
     QList<SmsBalanceCheck::Row> m_check;
     bool m_filling = false;
+    Unit m_unit;
 };

@@ -8,6 +8,7 @@
 #include "core/reference/Groups.h"
 #include "core/reference/Tags.h"
 #include "core/statements/StatementRefused.h"
+#include "core/units/UnitStore.h"
 #include "db/DbError.h"
 #include "forms/sms/DraftGroupChooser.h"
 #include "forms/sms/SmsDraftGrid.h"
@@ -315,6 +316,8 @@ void StatementImportWindow::readFile(bool withColumns)
     m_ticked.clear();
     m_groupTexts.clear();
     try {
+        // The file's amounts are in the account's unit, and shown with its decimals.
+        m_grid->setUnit(UnitStore::ofAccount(m_context.db, accountId()));
         m_batch = StatementImport::Batch();
         m_batch.source = StatementImport::readSource(m_context.db, accountId(), m_bytes, m_path, options);
         showMapping();
@@ -389,8 +392,7 @@ void StatementImportWindow::showPreview()
         if (reading.ok()) {
             const SmsDraft &draft = *reading.draft;
             put(1, draft.date);
-            put(2,
-                DisplayFormat::amount(draft.kind == TransactionType::Payment ? -draft.amount : draft.amount));
+            put(2, m_grid->amountText(draft.kind == TransactionType::Payment ? -draft.amount : draft.amount));
             m_preview->item(row, 2)->setData(CellTextDelegate::AmountRole, true);
             m_preview->item(row, 2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             put(3, draft.title);

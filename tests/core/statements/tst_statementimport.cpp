@@ -1,6 +1,8 @@
 #include "../sms/SmsFixture.h"
 #include "StatementFixture.h"
 #include "TestEnv.h"
+#include "core/AccountBalance.h"
+#include "core/WriteRefused.h"
 #include "core/backup/BackupRestore.h"
 #include "core/backup/BackupWriter.h"
 #include "core/sms/SmsBalanceCheck.h"
@@ -46,6 +48,7 @@ private slots:
     void identicalRowsClaimOneStoredRowEach();
     void storedReferenceDecides();
     void balanceCheckMarksWhereBankAndProgramPart();
+    void dollarStatementCountsInCents();
     void groupSuggestedFromEarlierTitles();
     void mappingKeptPerAccountAndLayout();
     void mappingComesBackWithARestore();
@@ -367,6 +370,71 @@ void TestStatementImport::balanceCheckMarksWhereBankAndProgramPart()
     QVERIFY(!rows.at(1).differs);
     QVERIFY(rows.at(2).firstDifference);
     QVERIFY(rows.at(3).differs && !rows.at(3).firstDifference);
+}
+
+void TestStatementImport::dollarStatementCountsInCents()
+{
+    // A fraction of a rial is refused by the transaction writer, as for every rial amount.
+    const QByteArray bytes = "تاریخ,شرح,مبلغ,مانده\n"
+                             "1405/01/02,a,-12.50,87.50\n"
+                             "1405/01/02,b,-12.60,74.90\n"
+                             "1405/01/03,c,10.00,84.90\n"
+                             "1405/01/03,d,-0.40,84.50\n"
+                             "1405/01/04,e,-1.00,83.60\n"_ba;
+    const StatementImport::Batch inRials = read(bytes, u"s.csv"_s);
+    QVERIFY_THROWS_EXCEPTION(WriteRefused,
+                             StatementImport::save(*m_db, SmsFixture::Bank,
+                                                   {{inRials.rows.drafts.at(0), u"a"_s, {}, {}, {}}},
+                                                   inRials.source));
+
+    // The bank account in dollars, opened with 100.00; 12.60 paid on the 2nd, and 10.00 received
+    // on the 3rd from the cash box's 5,800,000 rials.
+    SmsFixture::keepBankInDollars(*m_db);
+    m_db->exec(u"UPDATE Transactions SET TransAmount = 100 WHERE TransId = 1"_s);
+    SmsFixture::addTransaction(*m_db, 2, u"1405/01/02"_s, 12.6, 1, QVariant(), u"0"_s, u"b"_s);
+    SmsFixture::addTransaction(*m_db, 3, u"1405/01/03"_s, 5800000, 2, 1, u"2"_s, u"c"_s);
+    m_db->exec(u"UPDATE Transactions SET TransAmount2 = 10 WHERE TransId = 3"_s);
+
+    const StatementImport::Batch batch = read(bytes, u"s.csv"_s);
+    QList<double> amounts;
+    for (const SmsDraft &draft : batch.rows.drafts)
+        amounts << draft.amount;
+    // 0.40 is no zero in cents.
+    QCOMPARE(amounts, (QList<double>{12.5, 12.6, 10, 0.4, 1}));
+    // 12.50 is not the stored 12.60; the 10.00 received is the transfer's receiving side.
+    QCOMPARE(batch.rows.matched, (QStringList{QString(), u"2"_s, u"3"_s, QString(), QString()}));
+
+    // To the cent: after e the program has 100 - 12.50 - 12.60 + 10 - 0.40 - 1 = 83.50, and the
+    // bank says 83.60.
+    const QList<bool> saving{true, false, false, true, true};
+    const QList<SmsBalanceCheck::Row> rows =
+        SmsBalanceCheck::check(*m_db, SmsFixture::Bank, batch.rows.drafts, saving, batch.rows.matched);
+    QList<double> balances;
+    for (const SmsBalanceCheck::Row &row : rows)
+        balances << row.programBalance;
+    QCOMPARE(balances, (QList<double>{87.5, 74.9, 84.9, 84.5, 83.5}));
+    for (qsizetype i = 0; i < 4; ++i)
+        QVERIFY(!rows.at(i).differs);
+    QVERIFY(rows.at(4).firstDifference);
+
+    QList<SmsImport::Choice> choices;
+    for (qsizetype i = 0; i < batch.rows.drafts.size(); ++i)
+        if (saving.at(i))
+            choices << SmsImport::Choice{batch.rows.drafts.at(i), batch.rows.drafts.at(i).title, {}, {}, {}};
+    StatementImport::save(*m_db, SmsFixture::Bank, choices, batch.source);
+    QCOMPARE(accountBalanceAtEndOf(*m_db, SmsFixture::Bank, u"1405/01/04"_s), 83.5);
+    // The same file again finds every row stored.
+    QCOMPARE(read(bytes, u"s.csv"_s).rows.matched.count(QString()), 0);
+
+    // Tomans are a tenth of a rial, nothing of a dollar.
+    StatementImport::Options tomans;
+    tomans.tomans = true;
+    try {
+        read(bytes, u"s.csv"_s, tomans);
+        QFAIL("tomans read into a dollar account");
+    } catch (const StatementRefused &refused) {
+        QCOMPARE(refused.message(), StatementImport::TomansNotRialMessage.arg(SmsFixture::DollarName));
+    }
 }
 
 void TestStatementImport::groupSuggestedFromEarlierTitles()

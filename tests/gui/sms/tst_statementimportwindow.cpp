@@ -1,6 +1,7 @@
 #include "../../core/sms/SmsFixture.h"
 #include "../../core/statements/StatementFixture.h"
 #include "TestShell.h"
+#include "core/statements/StatementImport.h"
 #include "forms/sms/SmsDraftGrid.h"
 #include "forms/sms/StatementImportWindow.h"
 #include "ui/CellTextDelegate.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -37,6 +39,7 @@ private slots:
 
     void bankStatementReadsAtOnce();
     void mappingStepShowsRowsLiveAndSaves();
+    void dollarStatementShowsItsCents();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes) const;
@@ -196,6 +199,32 @@ void TestStatementImportWindow::mappingStepShowsRowsLiveAndSaves()
     QCOMPARE(mapping.value(0).toString(), SmsFixture::Bank);
     QCOMPARE(mapping.value(1).toString(), u"When\tWhat\tOut\tIn\tLeft"_s);
     QCOMPARE(mapping.value(2).toString(), u"date=1,desc=2,debit=3,credit=4,balance=5"_s);
+}
+
+void TestStatementImportWindow::dollarStatementShowsItsCents()
+{
+    SmsFixture::keepBankInDollars(m_shell->db);
+    m_shell->db.exec(u"UPDATE Transactions SET TransAmount = 100 WHERE TransId = 1"_s);
+    const QString path = writeFile(u"dollars.csv"_s, "تاریخ,شرح,مبلغ,مانده\n1405/01/02,a,-12.50,87.50\n"
+                                                     "1405/01/03,b,-0.40,87.00\n"_ba);
+    StatementImportWindow window(m_shell->context);
+    window.setAccountId(SmsFixture::Bank);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openFile(path);
+    auto *grid = window.findChild<SmsDraftGrid *>(u"grdDrafts"_s);
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->item(0, SmsDraftGrid::AmountColumn)->text(), u"12.50"_s);
+    QCOMPARE(grid->item(1, SmsDraftGrid::AmountColumn)->text(), u"0.40"_s);
+    // 87.50 - 0.40: the bank's 87.00 is 0.10 short.
+    QCOMPARE(grid->item(1, SmsDraftGrid::ProgramBalanceColumn)->text(), u"87.10"_s);
+    QCOMPARE(grid->item(1, SmsDraftGrid::MarkColumn)->text(), SmsDraftGrid::FirstDifferenceMark);
+
+    // Tomans are refused for a dollar account, with the engine's reason below the grid.
+    window.findChild<QCheckBox *>(u"chkTomans"_s)->setChecked(true);
+    QCOMPARE(grid->rowCount(), 0);
+    QCOMPARE(window.findChild<QLabel *>(u"lblSummary"_s)->text(),
+             StatementImport::TomansNotRialMessage.arg(SmsFixture::DollarName));
 }
 
 QTEST_MAIN(TestStatementImportWindow)
