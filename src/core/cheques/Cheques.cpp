@@ -1,5 +1,7 @@
 #include "core/cheques/Cheques.h"
 
+#include "core/units/RialAccount.h"
+
 #include "core/StepName.h"
 #include "core/TextHelpers.h"
 #include "core/WriteChecks.h"
@@ -129,6 +131,12 @@ ValidationResult validate(Database &db, const ChequeInput &input, const QString 
         return amount;
     if (!input.receiverId.isEmpty() && input.receiverId == input.accountId)
         return ValidationResult::failure(ReceiverField, TransactionValidation::SameAccountMessage);
+    if (const QString refusal = RialAccount::refusal(db, input.accountId, AccountNotRialMessage);
+        !refusal.isEmpty())
+        return ValidationResult::failure(AccountField, refusal);
+    if (const QString refusal = RialAccount::refusal(db, input.receiverId, ReceiverNotRialMessage);
+        !refusal.isEmpty())
+        return ValidationResult::failure(ReceiverField, refusal);
     if (input.reminderDays < ReminderDaysMin || input.reminderDays > ReminderDaysMax)
         return ValidationResult::failure(ReminderDaysField, ReminderDaysMessage);
     if (numberUsedElsewhere(db, input, chequeId))

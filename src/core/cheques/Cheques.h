@@ -44,6 +44,11 @@ inline const QString DarVajhMissingMessage =
 inline const QString AmountMissingMessage =
     QStringLiteral("مبلغ چک نمی‌تواند خالی باشد");
 // The number is already used by another cheque of the same account.
+// Cheques are written in rials: %1 is the account's name, %2 its unit's name.
+inline const QString AccountNotRialMessage = QStringLiteral(
+    "حساب «%1» به «%2» است؛ چک به ریال است و فقط از حساب ریالی صادر می‌شود");
+inline const QString ReceiverNotRialMessage = QStringLiteral(
+    "حساب «%1» به «%2» است؛ چک به ریال است و فقط به حساب ریالی واریز می‌شود");
 inline const QString DuplicateNumberMessage = QStringLiteral("شما قبلا این چک را صادر کرده اید.");
 inline const QString EditRefusalMessage =
     QStringLiteral("فقط مجاز به ویرایش چکهایی هستید که در جریان باشند.");
@@ -87,7 +92,8 @@ struct ChequeInput
 
 // The editor's seven checks in its order (account, date, number, the number in a book of the
 // account, "بابت", "در وجه", amount), then: the receiver is not the bank account itself (its pass
-// could never be written), the reminder's days, and last the number not yet used by another
+// could never be written), the bank account and the receiver count in rials (AccountNotRialMessage,
+// ReceiverNotRialMessage), the reminder's days, and last the number not yet used by another
 // cheque of the account (chequeId names the cheque being edited, which may keep its own number).
 // The writers' limits (a valid date, lengths, a whole amount of at most 15 digits) are checked
 // with the field they belong to. Throws DbError.

@@ -167,6 +167,7 @@ std::optional<LoanRow> load(Database &db, const QString &loanId)
 QString insert(Database &db, const LoanInput &input)
 {
     WriteChecks::enforce(LoanValidation::validate(input));
+    WriteChecks::enforce(LoanValidation::validateAccount(db, input.accountId));
     DbTransaction transaction(db, stepName(QStringLiteral("ذخیره وام"), input.title));
     const QString loanId = nextId(db, QStringLiteral("Loans"), QStringLiteral("LoanID"), 1);
     const QString receiptId = writeReceipt(db, input);
@@ -208,6 +209,7 @@ int reminderDays(const LoanRow &loan)
 void update(Database &db, const QString &loanId, const LoanInput &input)
 {
     WriteChecks::enforce(LoanValidation::validate(input));
+    WriteChecks::enforce(LoanValidation::validateAccount(db, input.accountId));
     DbTransaction transaction(db, stepName(QStringLiteral("ذخیره وام"), input.title));
     const std::optional<LoanRow> stored = load(db, loanId);
     if (!stored)

@@ -73,6 +73,7 @@ void pay(Database &db, const QString &loanId, int termNo, const QString &payDate
          const QString &groupCode)
 {
     WriteChecks::enforce(LoanValidation::validatePayment(payDate, payerId, groupCode));
+    WriteChecks::enforce(LoanValidation::validatePayer(db, payerId));
     DbTransaction transaction(db, termStepName(db, QStringLiteral("پرداخت قسط %1 وام"), loanId, termNo));
     const LoanTermRow row = requireTerm(db, loanId, termNo);
     AutomaticTransactions::remove(db, LoanAutomaticRows::payment(row));

@@ -1,6 +1,7 @@
 #include "core/loans/LoanValidation.h"
 
 #include "core/WriteChecks.h"
+#include "core/units/RialAccount.h"
 
 namespace LoanValidation {
 
@@ -78,6 +79,18 @@ ValidationResult validateTermEdit(const QString &dueDate, const std::optional<do
     if (const ValidationResult date = checkDate(dueDate, DueDateField, DueDateMissingMessage); !date.ok())
         return date;
     return checkPositiveAmount(termValue, TermValueField, TermValueMissingMessage, TermValueZeroMessage);
+}
+
+ValidationResult validateAccount(Database &db, const QString &accountId)
+{
+    const QString refusal = RialAccount::refusal(db, accountId, AccountNotRialMessage);
+    return refusal.isEmpty() ? ValidationResult::success() : ValidationResult::failure(AccountField, refusal);
+}
+
+ValidationResult validatePayer(Database &db, const QString &payerId)
+{
+    const QString refusal = RialAccount::refusal(db, payerId, PayerNotRialMessage);
+    return refusal.isEmpty() ? ValidationResult::success() : ValidationResult::failure(PayerField, refusal);
 }
 
 } // namespace LoanValidation

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class Database;
+
 // The checks of the loan windows, in the order the user meets the fields. Each failure names
 // its field so that the window can move the focus there; the writers run the same checks and
 // refuse (WriteRefused) what they refuse.
@@ -29,6 +31,8 @@ inline const QString PayDateField = QStringLiteral("PayDate");
 inline const QString DueDateField = QStringLiteral("DueDate");
 inline const QString TermValueField = QStringLiteral("TermValue");
 inline const QString PaymentGroupField = QStringLiteral("GrpCode");
+inline const QString AccountField = QStringLiteral("AccID");
+inline const QString PayerField = QStringLiteral("PayerId");
 
 inline const QString TitleMissingMessage =
     QStringLiteral("عنوان وام نمی‌تواند خالی باشد");
@@ -61,6 +65,11 @@ inline const QString TermRangeMessage = QStringLiteral("تعداد اقساط و
 inline const QString GroupWithoutPayerMessage = QStringLiteral(
     "گروه هزینه فقط همراه با پرداخت‌کننده ثبت می‌شود؛ "
     "پرداخت‌کننده را انتخاب کنید یا گروه هزینه را پاک کنید");
+// A loan's amounts are rials: %1 is the account's name, %2 its unit's name.
+inline const QString AccountNotRialMessage = QStringLiteral(
+    "حساب «%1» به «%2» است؛ وام به ریال است و فقط به حساب ریالی واریز می‌شود");
+inline const QString PayerNotRialMessage = QStringLiteral(
+    "حساب «%1» به «%2» است؛ قسط وام به ریال است و فقط از حساب ریالی پرداخت می‌شود");
 inline const QString ReminderDayRangeMessage =
     QStringLiteral("تعداد روزهای یادآوری پیش از سررسید باید از 1 تا 30 باشد");
 
@@ -73,6 +82,10 @@ ValidationResult validate(const LoanInput &input);
 ValidationResult validatePayment(const QString &payDate, const QString &payerId = {},
                                  const QString &groupCode = {});
 
+// The loan's receiving account, and an instalment's payer, count in rials (none is fine).
+// Throws DbError.
+ValidationResult validateAccount(Database &db, const QString &accountId);
+ValidationResult validatePayer(Database &db, const QString &payerId);
 // The instalment editor: a due date, then an amount.
 ValidationResult validateTermEdit(const QString &dueDate, const std::optional<double> &termValue);
 

@@ -25,6 +25,11 @@ std::optional<QString> canChange(Database &db, const QString &accountId)
         QVariantMap{{QStringLiteral(":Id"), id}});
     if (rules.next())
         return HasRecurringRulesMessage;
+    QSqlQuery cheques =
+        db.exec(QStringLiteral("SELECT 1 FROM Checks WHERE ChkAccId = :Id OR ChkReceiverID = :Id LIMIT 1"),
+                QVariantMap{{QStringLiteral(":Id"), id}});
+    if (cheques.next())
+        return HasChequesMessage;
     return std::nullopt;
 }
 

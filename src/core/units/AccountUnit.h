@@ -16,11 +16,14 @@ inline const QString HasTransactionsMessage =
     QStringLiteral("این حساب تراکنش دارد و واحد آن دیگر عوض نمی‌شود.");
 inline const QString HasRecurringRulesMessage = QStringLiteral(
     "این حساب تراکنش تکراری دارد و واحد آن دیگر عوض نمی‌شود.");
+inline const QString HasChequesMessage =
+    QStringLiteral("این حساب چک دارد و واحد آن دیگر عوض نمی‌شود.");
 inline const QString MissingAccountMessage = QStringLiteral("این حساب وجود ندارد.");
 
 // Why the account's unit can no longer change (HasTransactionsMessage: a transaction besides
 // its opening balance names it; HasRecurringRulesMessage: a recurring rule, whose amount is in
-// the account's unit, names it); nothing while it can. Every writer of an account's unit and
+// the account's unit, names it; HasChequesMessage: a cheque, which is in rials, is drawn on it or
+// paid into it); nothing while it can. Every writer of an account's unit and
 // the editor that offers the choice go by this one rule.
 std::optional<QString> canChange(Database &db, const QString &accountId);
 

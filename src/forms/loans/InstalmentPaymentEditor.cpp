@@ -13,6 +13,7 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include <stdexcept>
 
@@ -57,6 +58,7 @@ InstalmentPaymentEditor::InstalmentPaymentEditor(AppContext &context, QWidget *p
 
     registerField(LoanValidation::PayDateField, m_payDateEdit->edit());
     registerField(LoanValidation::PaymentGroupField, m_groupBox);
+    registerField(LoanValidation::PayerField, m_payerBox->chooseButton());
 }
 
 void InstalmentPaymentEditor::setInstalment(const QString &loanId, int termNo)
@@ -87,7 +89,9 @@ QString InstalmentPaymentEditor::payDate() const
 
 ValidationResult InstalmentPaymentEditor::validateInput()
 {
-    return LoanValidation::validatePayment(payDate(), m_payerBox->accountId(), m_groupBox->groupCode());
+    const ValidationResult result =
+        LoanValidation::validatePayment(payDate(), m_payerBox->accountId(), m_groupBox->groupCode());
+    return result.ok() ? LoanValidation::validatePayer(m_context.db, m_payerBox->accountId()) : result;
 }
 
 void InstalmentPaymentEditor::save()

@@ -102,6 +102,7 @@ LoanEditor::LoanEditor(AppContext &context, QWidget *parent)
     registerField(LoanValidation::TotalPayBackField, m_totalPayBackEdit);
     registerField(LoanValidation::DownPaymentField, m_downPaymentEdit);
     registerField(LoanValidation::ReminderDayField, m_reminderDayBox);
+    registerField(LoanValidation::AccountField, m_accountBox->chooseButton());
 
     connect(m_reminderBox, &QCheckBox::toggled, m_reminderDayBox, &QSpinBox::setEnabled);
     connect(m_calculateButton, &QPushButton::clicked, this, &LoanEditor::calculateInstalments);
@@ -165,7 +166,9 @@ LoanInput LoanEditor::readInput() const
 
 ValidationResult LoanEditor::validateInput()
 {
-    return LoanValidation::validate(readInput());
+    const LoanInput input = readInput();
+    const ValidationResult result = LoanValidation::validate(input);
+    return result.ok() ? LoanValidation::validateAccount(m_context.db, input.accountId) : result;
 }
 
 QString LoanEditor::saveConfirmation() const

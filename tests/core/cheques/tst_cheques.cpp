@@ -9,6 +9,8 @@
 #include "core/reference/Groups.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/transactions/TransactionValidation.h"
+#include "core/units/AccountUnit.h"
+#include "core/units/UnitStore.h"
 #include "db/DbError.h"
 
 #include <QSqlQuery>
@@ -52,6 +54,7 @@ private slots:
     void questionsNameNumberAndDate();
     void passedChequeInTheLedger();
     void accountsAndGroupsNamedByChequesStay();
+    void chequesAreInRials();
 
 private:
     QString insertRent();
@@ -532,6 +535,48 @@ void TestCheques::accountsAndGroupsNamedByChequesStay()
     QCOMPARE(Accounts::deleteAccount(db, ChequeFixture::AccountA), Accounts::DeleteOutcome::Deleted);
     QCOMPARE(Accounts::deleteAccount(db, ChequeFixture::Landlord), Accounts::DeleteOutcome::Deleted);
     QCOMPARE(Groups::deleteGroup(db, ChequeFixture::RentGroup), Groups::DeleteOutcome::Deleted);
+}
+
+void TestCheques::chequesAreInRials()
+{
+    Database &db = m_fixture->db;
+    const qint64 dollar = UnitStore::add(db, QStringLiteral("دلار"), QStringLiteral("$"), 2);
+    const auto keepInDollars = [&db, dollar](const QString &accountId, bool dollars) {
+        db.exec(QStringLiteral("UPDATE Payees SET UnitId = ? WHERE PayeeID = ?"),
+                {dollars ? QVariant(dollar) : QVariant(), accountId});
+    };
+    ChequeInput toB = ChequeFixture::rentCheque();
+    toB.receiverId = ChequeFixture::AccountB;
+    struct Case
+    {
+        QString dollarAccount;
+        ChequeInput input;
+        QString field;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {ChequeFixture::AccountA, ChequeFixture::rentCheque(), Cheques::AccountField,
+         QStringLiteral(
+             "حساب «بانک ملت» به «دلار» است؛ چک به ریال است و فقط از حساب ریالی صادر می‌شود")},
+        {ChequeFixture::AccountB, toB, Cheques::ReceiverField,
+         QStringLiteral(
+             "حساب «بانک صادرات» به «دلار» است؛ چک به ریال است و فقط به حساب ریالی واریز می‌شود")},
+    };
+    for (const Case &c : cases) {
+        keepInDollars(c.dollarAccount, true);
+        const ValidationResult result = Cheques::validate(db, c.input);
+        QCOMPARE(result.field, c.field);
+        QCOMPARE(result.message, c.message);
+        QVERIFY_THROWS_EXCEPTION(WriteRefused, Cheques::insertCheque(db, c.input));
+        keepInDollars(c.dollarAccount, false);
+    }
+    QCOMPARE(m_fixture->count(QStringLiteral("SELECT Count(*) FROM Checks")), 0);
+
+    // A cheque in progress writes no transaction yet; it keeps both its accounts in rials.
+    QCOMPARE(AccountUnit::canChange(db, ChequeFixture::AccountB), std::nullopt);
+    Cheques::insertCheque(db, toB);
+    for (const QString &account : {ChequeFixture::AccountA, ChequeFixture::AccountB})
+        QCOMPARE(AccountUnit::canChange(db, account), std::optional<QString>(AccountUnit::HasChequesMessage));
 }
 
 QTEST_GUILESS_MAIN(TestCheques)

@@ -10,6 +10,8 @@
 #include "core/reference/Groups.h"
 #include "core/reference/References.h"
 #include "core/reminders/ReminderStore.h"
+#include "core/units/AccountUnit.h"
+#include "core/units/UnitStore.h"
 #include "db/DataHelpers.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -57,6 +59,7 @@ private slots:
     void summaryCountsPaidAndRemaining();
     void accountsNamedByLoansAreInUse();
     void failedWriteLeavesNothing();
+    void loansAreInRials();
 
 private:
     static LoanInput mortgage();
@@ -692,6 +695,40 @@ void TestLoanStore::failedWriteLeavesNothing()
         column(QStringLiteral("SELECT TransId, TransTitle FROM Transactions ORDER BY TransId")) +
         column(QStringLiteral("SELECT RemId, RemTitle, RemDueDate FROM Reminders"));
     QCOMPARE(after, before);
+}
+
+void TestLoanStore::loansAreInRials()
+{
+    const QString dollars = Accounts::insertAccount(*m_db, {QStringLiteral("حساب ارزی"), {}, 2, 0, false});
+    AccountUnit::setAccountUnit(*m_db, dollars,
+                                UnitStore::add(*m_db, QStringLiteral("دلار"), QStringLiteral("$"), 2));
+    const auto refusal = [](const std::function<void()> &write) {
+        try {
+            write();
+        } catch (const WriteRefused &refused) {
+            return refused.field() + u'|' + refused.message();
+        }
+        return QString();
+    };
+    LoanInput intoDollars = mortgage();
+    intoDollars.accountId = dollars;
+    const QString account =
+        LoanValidation::AccountField +
+        u"|حساب «حساب ارزی» به «دلار» است؛ وام به ریال است و فقط به حساب ریالی واریز می‌شود"_s;
+    QCOMPARE(refusal([&] { LoanStore::insert(*m_db, intoDollars); }), account);
+    QCOMPARE(scalar(QStringLiteral("SELECT Count(*) FROM Loans")), QStringLiteral("0"));
+
+    LoanInput intoBank = mortgage();
+    intoBank.accountId = m_bank;
+    const QString loanId = LoanStore::insert(*m_db, intoBank);
+    QCOMPARE(refusal([&] { LoanStore::update(*m_db, loanId, intoDollars); }), account);
+    QCOMPARE(LoanStore::load(*m_db, loanId)->accId, m_bank);
+
+    QCOMPARE(
+        refusal([&] { LoanTermStore::pay(*m_db, loanId, 1, QStringLiteral("1389/04/09"), dollars); }),
+        LoanValidation::PayerField +
+            u"|حساب «حساب ارزی» به «دلار» است؛ قسط وام به ریال است و فقط از حساب ریالی پرداخت می‌شود"_s);
+    QVERIFY(!LoanTermStore::term(*m_db, loanId, 1)->isPaid());
 }
 
 QTEST_GUILESS_MAIN(TestLoanStore)

@@ -3,6 +3,7 @@
 #include "core/DisplayFormat.h"
 #include "core/cheques/ChequeMoves.h"
 #include "core/cheques/Cheques.h"
+#include "core/units/UnitStore.h"
 #include "forms/cheques/ChequeEditor.h"
 #include "forms/cheques/ChequesWindow.h"
 #include "ui/AccountChooser.h"
@@ -384,13 +385,19 @@ void TestChequesWindow::editorChecksWithFocus_data()
     QTest::addColumn<QString>("babat");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("inDollars");
 
     QTest::newRow("no account") << false << "310"
-                                << "اجاره" << Cheques::AccountMissingMessage << "btnAccounts";
+                                << "اجاره" << Cheques::AccountMissingMessage << "btnAccounts" << false;
     QTest::newRow("number in no book")
-        << true << "400" << QString() << Cheques::NumberNotInBookMessage << "edtChkNo";
+        << true << "400" << QString() << Cheques::NumberNotInBookMessage << "edtChkNo" << false;
     QTest::newRow("empty babat") << true << "310" << QString() << Cheques::BabatMissingMessage
-                                 << "edtChkBabat";
+                                 << "edtChkBabat" << false;
+    QTest::newRow("account in dollars")
+        << true << "310"
+        << "اجاره"
+        << "حساب «بانک ملت» به «دلار» است؛ چک به ریال است و فقط از حساب ریالی صادر می‌شود"
+        << "btnAccounts" << true;
 }
 
 void TestChequesWindow::editorChecksWithFocus()
@@ -400,7 +407,12 @@ void TestChequesWindow::editorChecksWithFocus()
     QFETCH(QString, babat);
     QFETCH(QString, message);
     QFETCH(QString, focused);
+    QFETCH(bool, inDollars);
 
+    if (inDollars)
+        m_fixture->db.exec(QStringLiteral("UPDATE Payees SET UnitId = ? WHERE PayeeID = ?"),
+                           {UnitStore::add(m_fixture->db, QStringLiteral("دلار"), QStringLiteral("$"), 2),
+                            ChequeFixture::AccountA});
     ChequeEditor editor(m_fixture->context);
     if (withAccount)
         editor.setBankAccount(ChequeFixture::AccountA, QStringLiteral("بانک ملت"));

@@ -10,6 +10,8 @@
 #include "core/reference/Accounts.h"
 #include "core/reference/Groups.h"
 #include "core/reminders/ReminderStore.h"
+#include "core/units/AccountUnit.h"
+#include "core/units/UnitStore.h"
 #include "forms/ledger/LedgerModel.h"
 #include "forms/ledger/LedgerView.h"
 #include "forms/loans/InstalmentPaymentEditor.h"
@@ -167,6 +169,11 @@ void TestLoansWindow::newLoanThroughTheEditor()
 {
     const QString bank =
         Accounts::insertAccount(m_fixture->db, {QStringLiteral("بانک ملت"), {}, 2, 0, false});
+    const QString dollars =
+        Accounts::insertAccount(m_fixture->db, {QStringLiteral("حساب ارزی"), {}, 2, 0, false});
+    AccountUnit::setAccountUnit(
+        m_fixture->db, dollars,
+        UnitStore::add(m_fixture->db, QStringLiteral("دلار"), QStringLiteral("$"), 2));
     LoansWindow window(m_fixture->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -209,7 +216,19 @@ void TestLoansWindow::newLoanThroughTheEditor()
         total->setText(QStringLiteral("100000000"));
         QTest::mouseClick(namedChild<QPushButton>(editor, "btnCalculate"), Qt::LeftButton);
 
-        editor->findChild<AccountChooser *>()->setAccount(bank, QStringLiteral("بانک ملت"));
+        // A loan is rials: an account in dollars is refused on its field.
+        auto *account = editor->findChild<AccountChooser *>();
+        account->setAccount(dollars, QStringLiteral("حساب ارزی"));
+        MessageDlgRtlSeam::reset();
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
+        editor->actionSave()->trigger();
+        QCOMPARE(
+            MessageDlgRtlSeam::shownTexts(),
+            QStringList{QStringLiteral(
+                "حساب «حساب ارزی» به «دلار» است؛ وام به ریال است و فقط به حساب ریالی واریز می‌شود")});
+        QTRY_COMPARE(QApplication::focusWidget(), account->chooseButton());
+
+        account->setAccount(bank, QStringLiteral("بانک ملت"));
         reminder->setChecked(true);
         QVERIFY(days->isEnabled());
         days->setValue(7);
