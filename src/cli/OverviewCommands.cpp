@@ -9,11 +9,18 @@
 #include "cli/CommandRegistry.h"
 #include "core/AsciiDigits.h"
 #include "core/overview/Overview.h"
+#include "core/units/UnitAmount.h"
 #include "db/DbError.h"
 
 namespace {
 
 const QString Synopsis = QStringLiteral("overview [DATE]");
+
+// An amount in its unit's decimals; a rial amount as every rial amount is written.
+QString amountIn(double amount, const Unit &unit)
+{
+    return unit.id == RialUnitId ? CliText::plainAmount(amount) : UnitAmount::plain(amount, unit.decimals);
+}
 
 void printOverview(const Overview::Result &overview, CliIo &io)
 {
@@ -27,9 +34,16 @@ void printOverview(const Overview::Result &overview, CliIo &io)
     io.out() << "net\t" << CliText::plainAmount(overview.standing.net) << '\n';
     io.out() << "month\tincome\t" << CliText::plainAmount(overview.month.income) << '\n';
     io.out() << "month\texpense\t" << CliText::plainAmount(overview.month.expense) << '\n';
-    for (const OverviewDue &due : overview.coming)
+    for (const OverviewDue &due : overview.coming) {
+        // A reminder moves no money and leaves no balance; a balance whose unit had no price on
+        // the way is not known.
+        const bool known = due.balanceAfter.has_value();
         io.out() << "due\t" << due.date << '\t' << Overview::dueCode(due.kind) << '\t'
-                 << CliText::field(due.title) << '\t' << CliText::plainAmount(due.amount) << '\n';
+                 << CliText::field(due.title) << '\t' << amountIn(due.amount, due.amountUnit) << '\t'
+                 << due.amountUnit.id << '\t'
+                 << (known ? amountIn(*due.balanceAfter, due.balanceUnit) : QString()) << '\t'
+                 << (known ? QString::number(due.balanceUnit.id) : QString()) << '\n';
+    }
 }
 
 int runOverview(const QStringList &arguments, CliIo &io)
@@ -61,6 +75,8 @@ void registerOverviewCommands(CommandRegistry &registry)
                   QStringLiteral("where the money stands at the end of DATE (Solar Hijri, default today), "
                                  "tab-separated: account lines (PayeeID, name, kind, balance), total lines "
                                  "per kind, net, month lines (income, expense from the first of the month), "
-                                 "due lines (date, what, title, amount) for the 30 days from DATE"),
+                                 "due lines (date, what, title, amount, its UnitId, the balance after it in "
+                                 "the account's unit and that UnitId, both empty for a reminder or a missing "
+                                 "price) for the 30 days from DATE"),
                   runOverview});
 }

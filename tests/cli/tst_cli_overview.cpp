@@ -2,8 +2,11 @@
 // and on a date given, and its refusals.
 #include "CliRun.h"
 #include "TestEnv.h"
+#include "core/recurring/RecurringStore.h"
 #include "core/reference/Accounts.h"
 #include "core/transactions/TransactionStore.h"
+#include "core/units/UnitPrices.h"
+#include "core/units/UnitStore.h"
 #include "db/Database.h"
 
 #include <QTest>
@@ -27,12 +30,14 @@ private:
 
 namespace {
 
-QString account(Database &db, const QString &name, int kind, double opening)
+QString account(Database &db, const QString &name, int kind, double opening,
+                std::optional<Unit> unit = std::nullopt)
 {
     Accounts::AccountInput input;
     input.name = name;
     input.accType = kind;
     input.openingAmount = opening;
+    input.unit = unit;
     return Accounts::insertAccount(db, input, u"1405/01/01"_s);
 }
 
@@ -53,7 +58,9 @@ void write(Database &db, TransactionType type, const QString &date, double amoun
 
 // Bank 1 opens with 1,000,000 and cash 2 with 200,000 on 1405/01/01; cash pays the shop 3
 // 50,000 on 10/03, the shop pays the bank 300,000 on 10/05; a cheque of 600,000 on the bank is
-// due on 10/20, and a passed one on 10/18 is not.
+// due on 10/20, and a passed one on 10/18 is not. The dollar account 4 opens with 100.50 dollars
+// (at 500,000 rials a dollar from 1405/01/01: 50,250,000 rials) and pays 12.25 dollars
+// every month from 10/18, once.
 void TestCliOverview::initTestCase()
 {
     Database db;
@@ -68,40 +75,58 @@ void TestCliOverview::initTestCase()
         db.exec(u"Insert Into Checks (ChkID, ChkDate, ChkNo, ChkAccId, ChkBabat, ChkDarVajh, ChkAmount, "
                 "ChkStatus) Values (?, ?, ?, ?, 'اجاره', 'مالک', 600000, ?)"_s,
                 {id, date, id, bank, status});
+    const qint64 dollarId = UnitStore::add(db, u"دلار"_s, u"$"_s, 2);
+    UnitPrices::set(db, dollarId, u"1405/01/01"_s, 500000);
+    const QString dollars = account(db, u"حساب ارزی"_s, 2, 100.5, UnitStore::find(db, dollarId));
+    RecurringRule rule;
+    rule.transaction.type = TransactionType::Payment;
+    rule.transaction.amount = 12.25;
+    rule.transaction.title = u"اشتراک"_s;
+    rule.transaction.payerId = dollars;
+    rule.schedule.start = u"1405/10/18"_s;
+    rule.schedule.count = 1;
+    RecurringStore::insert(db, rule);
 }
 
 void TestCliOverview::sections_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
-    // Today is 1405/10/15: the month from 10/01 holds both rows, the cheque is 5 days ahead.
+    // Today is 1405/10/15: the month from 10/01 holds both rows, the cheque is 5 days ahead. The
+    // bank's total holds the dollars at their price: 1,300,000 + 50,250,000. After the cheque the
+    // bank has 700,000 rials, after its payment the dollar account 100.50 - 12.25 dollars.
     QTest::newRow("today") << QStringList{u"overview"_s}
                            << u"account\t1\tبانک\tbank\t1300000\n"
+                              "account\t4\tحساب ارزی\tbank\t100.5\n"
                               "account\t2\tصندوق\tcash\t150000\n"
                               "account\t3\tفروشگاه\tfamily-owes\t-250000\n"
                               "total\tcash\t150000\n"
-                              "total\tbank\t1300000\n"
+                              "total\tbank\t51550000\n"
                               "total\towes-family\t0\n"
                               "total\tfamily-owes\t-250000\n"
                               "total\tsettled\t0\n"
-                              "net\t1200000\n"
+                              "net\t51450000\n"
                               "month\tincome\t300000\n"
                               "month\texpense\t50000\n"
-                              "due\t1405/10/20\tcheque\tچک 7 بابت اجاره\t600000\n"_s;
-    // On 10/04 (typed in Persian digits) the receipt is still ahead and the shop owes the family.
+                              "due\t1405/10/18\trecurring\tاشتراک\t12.25\t1\t88.25\t1\n"
+                              "due\t1405/10/20\tcheque\tچک 7 بابت اجاره\t600000\t0\t700000\t0\n"_s;
+    // On 10/04 (typed in Persian digits) the receipt is still ahead and the shop owes the family;
+    // the cheque leaves the bank 1,000,000 - 600,000.
     QTest::newRow("date given") << QStringList{u"overview"_s, u"۱۴۰۵/۱۰/۴"_s}
                                 << u"account\t1\tبانک\tbank\t1000000\n"
+                                   "account\t4\tحساب ارزی\tbank\t100.5\n"
                                    "account\t2\tصندوق\tcash\t150000\n"
                                    "account\t3\tفروشگاه\towes-family\t50000\n"
                                    "total\tcash\t150000\n"
-                                   "total\tbank\t1000000\n"
+                                   "total\tbank\t51250000\n"
                                    "total\towes-family\t50000\n"
                                    "total\tfamily-owes\t0\n"
                                    "total\tsettled\t0\n"
-                                   "net\t1200000\n"
+                                   "net\t51450000\n"
                                    "month\tincome\t0\n"
                                    "month\texpense\t50000\n"
-                                   "due\t1405/10/20\tcheque\tچک 7 بابت اجاره\t600000\n"_s;
+                                   "due\t1405/10/18\trecurring\tاشتراک\t12.25\t1\t88.25\t1\n"
+                                   "due\t1405/10/20\tcheque\tچک 7 بابت اجاره\t600000\t0\t400000\t0\n"_s;
 }
 
 void TestCliOverview::sections()
