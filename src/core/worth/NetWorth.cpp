@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace NetWorth {
 
 namespace {
@@ -200,6 +202,20 @@ UnitGain gainOf(Database &db, const QString &accountId, const QString &date)
     else
         gain.priceMissing = balance != 0;
     return gain;
+}
+
+QString pricesNote(Database &db, const QList<WorthMonth> &months, qint64 inUnitId, const QString &unitName)
+{
+    QSqlQuery other = db.exec(QStringLiteral("Select 1 From Payees Where Coalesce(UnitId, 0) <> ? Limit 1"),
+                              {chosenUnit(db, inUnitId)});
+    if (!other.next())
+        return {};
+    QString text = QStringLiteral("دارایی هر ماه به نرخ روز پایان همان ماه به «%1» حساب شد.").arg(unitName);
+    if (std::any_of(months.cbegin(), months.cend(),
+                    [](const WorthMonth &month) { return month.priceMissing; }))
+        text += QStringLiteral(
+            " در ماه‌های علامت‌خورده نرخ واحدی نبود و دارایی آن ماه ناقص است.");
+    return text;
 }
 
 } // namespace NetWorth

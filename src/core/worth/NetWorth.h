@@ -56,6 +56,11 @@ struct WorthMonth
 QList<WorthMonth> byMonth(Database &db, const QString &fromDate, const QString &toDate,
                           qint64 inUnitId = RialUnitId);
 
+// The line under a chart of byMonth() when it priced balances: every account whose unit is not
+// inUnitId counts at the prices of each month's end, and the months marked lack a price; empty
+// when every account counts in inUnitId. unitName names inUnitId. Throws DbError.
+QString pricesNote(Database &db, const QList<WorthMonth> &months, qint64 inUnitId, const QString &unitName);
+
 // Gain or loss of an account of a unit: its value in rials on the date against what it cost.
 // The cost is the rials paid into it from rial accounts. Anything else that came in (a gift, a
 // transfer from an account of another unit) came at no cost. What leaves the account takes its

@@ -2,6 +2,7 @@
 
 #include "charts/ChartImage.h"
 #include "charts/ChartLook.h"
+#include "core/DisplayFormat.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/MessageDlgRtl.h"
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -50,8 +52,12 @@ ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
                                       QKeySequence(Qt::CTRL | Qt::Key_S))),
       m_actionCopyNumbers(commandAction(this, QStringLiteral("ActionCopyNumbers"),
                                         QStringLiteral("کپی اعداد"), QKeySequence(Qt::CTRL | Qt::Key_C))),
-      m_context(context), m_conditions(new QHBoxLayout), m_view(new QChartView(this))
+      m_context(context), m_conditions(new QHBoxLayout), m_view(new QChartView(this)),
+      m_pricesNote(new QLabel(this))
 {
+    m_pricesNote->setObjectName(QStringLiteral("lblPricesNote"));
+    m_pricesNote->setWordWrap(true);
+    m_pricesNote->hide();
     setSizeGripEnabled(true);
     m_view->setObjectName(QStringLiteral("DBChart1"));
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -68,6 +74,7 @@ ChartWindowBase::ChartWindowBase(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_conditions);
     layout->addWidget(m_view, 1);
+    layout->addWidget(m_pricesNote);
     layout->addLayout(buttons);
     resize(ChartLook::DefaultSize + QSize(FrameWidth, FrameHeight));
 
@@ -89,6 +96,12 @@ void ChartWindowBase::showEvent(QShowEvent *event)
         m_context.services.setupFormActions(this);
         prepareToShow();
     }
+}
+
+void ChartWindowBase::showPricesNote(const QString &note)
+{
+    m_pricesNote->setText(DisplayFormat::digits(note));
+    m_pricesNote->setVisible(!note.isEmpty());
 }
 
 void ChartWindowBase::showChart(std::function<QChart *()> build, const ChartTable &table)

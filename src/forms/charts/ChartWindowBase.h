@@ -10,6 +10,7 @@ class QAction;
 class QBoxLayout;
 class QChart;
 class QChartView;
+class QLabel;
 class QPrinter;
 struct AppContext;
 
@@ -54,6 +55,9 @@ protected:
 
     // Shows the chart that build makes (the view owns it) and keeps build for the pictures.
     void showChart(std::function<QChart *()> build, const ChartTable &table);
+    // The line under the chart saying that its sums counted other units at their prices; an
+    // empty note hides it.
+    void showPricesNote(const QString &note);
 
     // Called on every non-spontaneous show after setupFormActions.
     virtual void prepareToShow() = 0;
@@ -70,6 +74,7 @@ private:
 
     QBoxLayout *m_conditions;
     QChartView *m_view;
+    QLabel *m_pricesNote;
     std::function<QChart *()> m_build;
     ChartTable m_table;
 };

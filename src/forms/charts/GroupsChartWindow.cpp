@@ -2,6 +2,7 @@
 
 #include "charts/GroupsChart.h"
 #include "core/charts/ChartCaptions.h"
+#include "core/charts/ChartPricesNote.h"
 #include "core/charts/ChartTables.h"
 #include "db/DbError.h"
 #include "forms/charts/ChartDateRangeBox.h"
@@ -50,6 +51,7 @@ void GroupsChartWindow::onRun()
         const QList<GroupSum> groups = ChartSeries::groupSums(m_context.db, m_kind, range->from, range->to);
         // An empty range gives an empty pie, without a message.
         showChart([groups] { return buildGroupsChart(groups, {}); }, ChartTables::groups(groups));
+        showPricesNote(ChartSeries::groupSumsNote(m_context.db, m_kind, range->from, range->to));
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
     }

@@ -4,6 +4,7 @@
 #include "calendar/SolarHijriCalendar.h"
 #include "charts/IncomeExpenseChart.h"
 #include "core/charts/ChartCaptions.h"
+#include "core/charts/ChartPricesNote.h"
 #include "core/charts/ChartTables.h"
 #include "db/DbError.h"
 #include "ui/AppContext.h"
@@ -75,6 +76,7 @@ void IncomeExpenseChartWindow::reloadChart()
                 return buildIncomeExpenseChart(months, ChartCaptions::incomeExpenseTitle(shownYear));
             },
             ChartTables::incomeExpense(months));
+        showPricesNote(ChartSeries::incomeExpenseNote(m_context.db, shownYear));
     } catch (const DbError &) {
         m_context.errorReporter.reportError();
     }

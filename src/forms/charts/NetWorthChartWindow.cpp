@@ -101,6 +101,7 @@ void NetWorthChartWindow::onRun()
                                 month.total, month.priceMissing};
         showChart([bars, unitName] { return buildNetWorthChart(bars, unitName); },
                   worthTable(months, decimals));
+        showPricesNote(NetWorth::pricesNote(m_context.db, months, unitId, unitName));
     } catch (const std::exception &) {
         m_context.errorReporter.reportError();
     }

@@ -3,6 +3,7 @@
 // where a row has one, and a line saying how many rows were priced or left out.
 #include "TestEnv.h"
 #include "core/budget/BudgetSheet.h"
+#include "core/charts/ChartPricesNote.h"
 #include "core/charts/GroupSeries.h"
 #include "core/charts/IncomeExpenseSeries.h"
 #include "core/reports/AccountBalancesReport.h"
@@ -12,6 +13,7 @@
 #include "core/units/RialAmount.h"
 #include "core/units/UnitPrices.h"
 #include "core/units/UnitStore.h"
+#include "core/worth/NetWorth.h"
 #include "db/Database.h"
 #include "reports/ReportDefinitions.h"
 
@@ -31,6 +33,7 @@ private slots:
     void groupReportsCountUnitsAtTheirPrice();
     void accountBalancesInEachUnitTotalledInRials();
     void chartsCountUnitsAtTheirPrice();
+    void chartsSayWhenTheyUsedPrices();
 
 private:
     void add(TransactionType type, const QString &date, double amount, const QString &payer,
@@ -110,6 +113,12 @@ void TestPricedSums::allRialsNeedNoNote()
     QCOMPARE(
         GroupReport::load(*m_db, GroupReport::Kind::Expense, {}, u"1403/01/01"_s, u"1403/12/29"_s).pricesNote,
         QString());
+    QCOMPARE(ChartSeries::incomeExpenseNote(*m_db, 1403), QString());
+    QCOMPARE(ChartSeries::groupSumsNote(*m_db, ChartKind::Expense, u"1403/01/01"_s, u"1403/12/29"_s),
+             QString());
+    QCOMPARE(NetWorth::pricesNote(*m_db, NetWorth::byMonth(*m_db, u"1403/01/01"_s, u"1403/12/29"_s),
+                                  RialUnitId, u"ریال"_s),
+             QString());
 }
 
 void TestPricedSums::budgetCountsUnitsAtTheirPrice()
@@ -223,6 +232,31 @@ void TestPricedSums::chartsCountUnitsAtTheirPrice()
         ChartSeries::groupSums(*m_db, ChartKind::Expense, u"1403/01/01"_s, u"1403/12/29"_s);
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups.first().transAmount, 62500000.0);
+}
+
+// The notes count the rows each chart sums: the two dollar payments priced and the coin's receipt
+// without a price, the expense groups only the former, the income groups only the latter. The
+// coin has no price from Tir on, so those months of net worth leave it out.
+void TestPricedSums::chartsSayWhenTheyUsedPrices()
+{
+    buildHousehold();
+    QCOMPARE(ChartSeries::incomeExpenseNote(*m_db, 1403), RialAmount::note(2, 1));
+    QCOMPARE(ChartSeries::incomeExpenseNote(*m_db, 1404), QString());
+    QCOMPARE(ChartSeries::groupSumsNote(*m_db, ChartKind::Expense, u"1403/01/01"_s, u"1403/12/29"_s),
+             RialAmount::note(2, 0));
+    QCOMPARE(ChartSeries::groupSumsNote(*m_db, ChartKind::Income, u"1403/01/01"_s, u"1403/12/29"_s),
+             RialAmount::note(0, 1));
+    QCOMPARE(ChartSeries::groupSumsNote(*m_db, ChartKind::Income, u"1403/05/01"_s, u"1403/12/29"_s),
+             QString());
+
+    const QString atPrices = u"دارایی هر ماه به نرخ روز پایان همان ماه به «ریال» حساب شد."_s;
+    const QList<NetWorth::WorthMonth> spring = NetWorth::byMonth(*m_db, u"1403/01/01"_s, u"1403/03/31"_s);
+    QCOMPARE(NetWorth::pricesNote(*m_db, spring, RialUnitId, u"ریال"_s), atPrices);
+    const QList<NetWorth::WorthMonth> year = NetWorth::byMonth(*m_db, u"1403/01/01"_s, u"1403/12/29"_s);
+    QCOMPARE(
+        NetWorth::pricesNote(*m_db, year, RialUnitId, u"ریال"_s),
+        atPrices +
+            u" در ماه‌های علامت‌خورده نرخ واحدی نبود و دارایی آن ماه ناقص است."_s);
 }
 
 QTEST_GUILESS_MAIN(TestPricedSums)

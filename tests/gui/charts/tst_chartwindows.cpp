@@ -32,6 +32,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLegend>
 #include <QLineF>
 #include <QLineSeries>
@@ -247,6 +248,8 @@ void TestChartWindows::incomeExpenseByYearRightToLeft()
     }
     for (const char *mark : {"2,300,000", "8,000,000", "700,000", "400,000"})
         QVERIFY2(texts.contains(QString::fromLatin1(mark)), mark);
+    // Every account is in rials: nothing was priced, and nothing is said under the chart.
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("lblPricesNote"))->isHidden());
 
     // Another year draws that year; a year without data keeps all twelve months at zero.
     window.setYear(1399);

@@ -212,6 +212,13 @@ void TestNetWorthWindows::chartMarksTheMonthWithAMissingPrice()
     const QBarSet *bars = series->barSets().value(0);
     QVERIFY(bars->isBarSelected(0));
     QVERIFY(!bars->isBarSelected(1));
+    // Under the chart: the accounts of other units counted at prices, and the marked month.
+    const auto *note = window.findChild<QLabel *>(u"lblPricesNote"_s);
+    QVERIFY(note->isVisible());
+    QCOMPARE(
+        note->text(),
+        u"دارایی هر ماه به نرخ روز پایان همان ماه به «ریال» حساب شد. در ماه‌های "
+        "علامت‌خورده نرخ واحدی نبود و دارایی آن ماه ناقص است."_s);
 
     // Counted in gold: 100,000,000 rials have no gram price in Tir (the first is of Mordad); in
     // Mordad 101,000,000 / 40,000,000 = 2.525 grams.
