@@ -86,6 +86,14 @@ void TestCliOverview::initTestCase()
     rule.schedule.start = u"1405/10/18"_s;
     rule.schedule.count = 1;
     RecurringStore::insert(db, rule);
+    // A loan instalment of 1,000,000 rials due on 10/25 from the coin account 5, whose unit has no
+    // price: the balance after it is not known. The loan writer now keeps loans to rial accounts;
+    // a file written before that may still hold one.
+    const qint64 coinId = UnitStore::add(db, u"سکه"_s, u"سکه"_s, 0);
+    const QString coins = account(db, u"سکه‌ها"_s, 2, 0, UnitStore::find(db, coinId));
+    db.exec(u"Insert Into Loans (LoanId, Title, AccID) Values (1, 'خودرو', ?)"_s, {coins});
+    db.exec(
+        u"Insert Into LoanTerms (LoanId, TermNo, DueDate, TermValue) Values (1, 1, '1405/10/25', 1000000)"_s);
 }
 
 void TestCliOverview::sections_data()
@@ -98,6 +106,7 @@ void TestCliOverview::sections_data()
     QTest::newRow("today") << QStringList{u"overview"_s}
                            << u"account\t1\tبانک\tbank\t1300000\n"
                               "account\t4\tحساب ارزی\tbank\t100.5\n"
+                              "account\t5\tسکه‌ها\tbank\t0\n"
                               "account\t2\tصندوق\tcash\t150000\n"
                               "account\t3\tفروشگاه\tfamily-owes\t-250000\n"
                               "total\tcash\t150000\n"
@@ -109,12 +118,14 @@ void TestCliOverview::sections_data()
                               "month\tincome\t300000\n"
                               "month\texpense\t50000\n"
                               "due\t1405/10/18\trecurring\tاشتراک\t12.25\t1\t88.25\t1\n"
-                              "due\t1405/10/20\tcheque\tچک 7 بابت اجاره\t600000\t0\t700000\t0\n"_s;
+                              "due\t1405/10/20\tcheque\tچک 7 بابت اجاره\t600000\t0\t700000\t0\n"
+                              "due\t1405/10/25\tinstalment\tقسط شماره 1 وام خودرو\t1000000\t0\t\t\n"_s;
     // On 10/04 (typed in Persian digits) the receipt is still ahead and the shop owes the family;
     // the cheque leaves the bank 1,000,000 - 600,000.
     QTest::newRow("date given") << QStringList{u"overview"_s, u"۱۴۰۵/۱۰/۴"_s}
                                 << u"account\t1\tبانک\tbank\t1000000\n"
                                    "account\t4\tحساب ارزی\tbank\t100.5\n"
+                                   "account\t5\tسکه‌ها\tbank\t0\n"
                                    "account\t2\tصندوق\tcash\t150000\n"
                                    "account\t3\tفروشگاه\towes-family\t50000\n"
                                    "total\tcash\t150000\n"
@@ -126,7 +137,8 @@ void TestCliOverview::sections_data()
                                    "month\tincome\t0\n"
                                    "month\texpense\t50000\n"
                                    "due\t1405/10/18\trecurring\tاشتراک\t12.25\t1\t88.25\t1\n"
-                                   "due\t1405/10/20\tcheque\tچک 7 بابت اجاره\t600000\t0\t400000\t0\n"_s;
+                                   "due\t1405/10/20\tcheque\tچک 7 بابت اجاره\t600000\t0\t400000\t0\n"
+                                   "due\t1405/10/25\tinstalment\tقسط شماره 1 وام خودرو\t1000000\t0\t\t\n"_s;
 }
 
 void TestCliOverview::sections()
