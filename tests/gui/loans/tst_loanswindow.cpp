@@ -338,6 +338,11 @@ void TestLoansWindow::payAndTakeThePaymentBack()
     const QString loanId = addLoan(QStringLiteral("وام مسکن"), 4);
     const QString instalments =
         Groups::insertGroup(m_fixture->db, Groups::ExpenseType, QStringLiteral("اقساط"), QStringLiteral("0"));
+    const QString dollars =
+        Accounts::insertAccount(m_fixture->db, {QStringLiteral("حساب ارزی"), {}, 2, 0, false});
+    AccountUnit::setAccountUnit(
+        m_fixture->db, dollars,
+        UnitStore::add(m_fixture->db, QStringLiteral("دلار"), QStringLiteral("$"), 2));
     LoansWindow window(m_fixture->context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -367,8 +372,21 @@ void TestLoansWindow::payAndTakeThePaymentBack()
         QTRY_COMPARE(QApplication::focusWidget(), group->chooseButton());
         QVERIFY(dialog->isVisible());
 
+        // An instalment is rials: a payer in dollars is refused on its field.
         MessageDlgRtlSeam::reset();
         group->clear();
+        auto *payer = dialog->findChild<AccountChooser *>();
+        payer->setAccount(dollars, QStringLiteral("حساب ارزی"));
+        MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
+        dialog->actionSave()->trigger();
+        QCOMPARE(MessageDlgRtlSeam::shownTexts(),
+                 QStringList{QStringLiteral("حساب «حساب ارزی» به «دلار» است؛ قسط وام به ریال است و فقط از "
+                                            "حساب ریالی پرداخت می‌شود")});
+        QTRY_COMPARE(QApplication::focusWidget(), payer->chooseButton());
+        QVERIFY(dialog->isVisible());
+
+        MessageDlgRtlSeam::reset();
+        payer->clear();
         dialog->actionSave()->trigger();
     });
     window.payButton()->click();
