@@ -6,6 +6,7 @@
 // original (row count and sum of amounts), so a fast wrong restore cannot pass for a result.
 // Run: build/bench/bench_backup   (needs sqlite3 on PATH)
 #include "BenchDatabase.h"
+#include "BenchEnv.h"
 #include "core/BalanceMonthTotals.h"
 #include "core/backup/BackupRestore.h"
 #include "core/backup/BackupWriter.h"
@@ -52,7 +53,9 @@ bool sqliteShell(const QStringList &arguments, const QString &input, const QStri
         shell.setStandardInputFile(input);
     if (!output.isEmpty())
         shell.setStandardOutputFile(output);
-    shell.start(QStringLiteral("sqlite3"), arguments);
+    // The shell finds ~/.sqliterc through the password database, not HOME: name an empty one.
+    shell.start(QStringLiteral("sqlite3"),
+                QStringList{QStringLiteral("-init"), QStringLiteral("/dev/null")} + arguments);
     return shell.waitForFinished(-1) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
 }
 
@@ -60,6 +63,7 @@ bool sqliteShell(const QStringList &arguments, const QString &input, const QStri
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     QCoreApplication app(argc, argv);
     QTemporaryDir work;
     // The restore replaces the data: work on a copy, never on the cached file. The copy has its

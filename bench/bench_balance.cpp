@@ -6,6 +6,7 @@
 // pass for a result.
 // Run: build/bench/bench_balance
 #include "BenchDatabase.h"
+#include "BenchEnv.h"
 #include "core/AccountBalance.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ double percentile(std::vector<double> sorted, double share)
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     QCoreApplication app(argc, argv);
     Database db;
     BenchDatabase::open(db);

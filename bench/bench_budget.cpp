@@ -6,6 +6,7 @@
 // sum per group, so a fast wrong answer cannot pass for a result.
 // Run: build/bench/bench_budget
 #include "BenchDatabase.h"
+#include "BenchEnv.h"
 #include "core/budget/BudgetSheet.h"
 #include "core/budget/BudgetYears.h"
 
@@ -38,6 +39,7 @@ double separateSum(Database &db, const QString &group, const QString &year)
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     QCoreApplication app(argc, argv);
     Database db;
     BenchDatabase::open(db);

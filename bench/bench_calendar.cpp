@@ -1,6 +1,7 @@
 // Converts every day from 1900-01-01 to 2100-12-31 to its Solar Hijri date and back, and prints
 // how long that took. A check that the round trip holds runs alongside, so a fast wrong answer
 // cannot pass for a result.
+#include "BenchEnv.h"
 #include "calendar/SolarHijriCalendar.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@
 
 int main()
 {
+    const BenchEnv env;
     const QDate first(1900, 1, 1);
     const QDate last(2100, 12, 31);
     qint64 days = 0;

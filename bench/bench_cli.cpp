@@ -8,6 +8,7 @@
 // is checked against the covering-index sums, so a fast wrong answer cannot pass for a result.
 // Run: build/bench/bench_cli
 #include "BenchDatabase.h"
+#include "BenchEnv.h"
 #include "core/AccountBalance.h"
 #include "core/BalanceMonthTotals.h"
 
@@ -76,6 +77,7 @@ const char *verdict(bool met)
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     QCoreApplication app(argc, argv);
     const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/kelvaro-cli");
     QTemporaryDir work;

@@ -5,6 +5,7 @@
 // 1 s. Row counts are checked against a plain count, so a fast wrong answer cannot pass.
 // Run: build/bench/bench_ledger
 #include "BenchDatabase.h"
+#include "BenchEnv.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/ledger/Ledger.h"
 #include "export/LedgerCsvExport.h"
@@ -76,6 +77,7 @@ QString monthEnd(int year, int month)
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     QCoreApplication app(argc, argv);
     Database db;
     BenchDatabase::open(db);

@@ -6,6 +6,7 @@
 // every generated row moves money between two accounts of the file, so the net must be 0.
 // Run: build/bench/bench_overview
 #include "BenchDatabase.h"
+#include "BenchEnv.h"
 #include "core/AccountBalance.h"
 #include "core/overview/Overview.h"
 
@@ -46,6 +47,7 @@ double percentile(std::vector<double> sorted, double share)
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     QCoreApplication app(argc, argv);
     Database db;
     BenchDatabase::open(db);

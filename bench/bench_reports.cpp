@@ -12,6 +12,7 @@
 // (BenchDatabase.h), where the balance before the range sums the 20 years before it.
 // Run: build/bench/bench_reports [FILE.pdf]   (FILE.pdf keeps the household's PDF to look at)
 #include "BenchDatabase.h"
+#include "BenchEnv.h"
 #include "core/AccountBalance.h"
 #include "core/ledger/LedgerQuery.h"
 #include "core/transactions/TransactionType.h"
@@ -183,6 +184,7 @@ bool measure(Database &db, const char *title, const QString &from, const QString
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir folder;

@@ -6,6 +6,7 @@
 // answer cannot pass for a result.
 // Run: build/bench/bench_search
 #include "BenchDatabase.h"
+#include "BenchEnv.h"
 #include "core/search/TransactionSearch.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ struct Case
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     QCoreApplication app(argc, argv);
     Database db;
     BenchDatabase::open(db);

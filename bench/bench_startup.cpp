@@ -7,6 +7,7 @@
 // the first frame within 100 ms of the show.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_startup
 #include "BenchDatabase.h"
+#include "BenchEnv.h"
 #include "app/MainWindow.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
@@ -83,6 +84,7 @@ void report(const char *what, int runs)
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     QApplication app(argc, argv);
     setApplicationIdentity();
     QApplication::setLayoutDirection(Qt::RightToLeft);

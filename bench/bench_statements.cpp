@@ -6,6 +6,7 @@
 // the same rows into a second file of the same schema (one transaction, statements prepared
 // once, no checks): the ratio is what the writer's rules cost on this machine.
 // Run: build/bench/bench_statements
+#include "BenchEnv.h"
 #include "calendar/SolarHijriCalendar.h"
 #include "core/statements/StatementImport.h"
 #include "db/Database.h"
@@ -81,6 +82,7 @@ void insertRaw(Database &db, const QList<SmsImport::Choice> &choices)
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     Database db(QStringLiteral("bench-statements"));

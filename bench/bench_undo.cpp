@@ -5,6 +5,7 @@
 // under 1.3×. Also the journal's size per row (the statements' text, and the file's growth
 // against the file without the journal) and how long undoing the import takes.
 // Run: build/bench/bench_undo
+#include "BenchEnv.h"
 #include "core/transactions/TransactionStore.h"
 #include "core/undo/UndoHistory.h"
 #include "db/Database.h"
@@ -83,6 +84,7 @@ qint64 number(Database &db, const QString &sql)
 
 int main(int argc, char **argv)
 {
+    const BenchEnv env;
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     QList<TransactionInput> rows;

@@ -23,6 +23,34 @@ QString FileDialog::existingDirectory(QWidget *parent, const QString &caption, c
     return run(dialog);
 }
 
+QString FileDialog::saveFileName(QWidget *parent, const QString &caption, const QString &proposedPath,
+                                 const QString &filter, QString *selectedFilter)
+{
+    QFileDialog dialog(parent, caption, proposedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    const QString path = run(dialog);
+    if (selectedFilter && !path.isEmpty())
+        *selectedFilter = fullNameFilter(dialog);
+    return path;
+}
+
+QString FileDialog::fullNameFilter(const QFileDialog &dialog)
+{
+    // With the filters shown by their names alone, Qt 6.4 gives the chosen one by its name too.
+    const QString chosen = dialog.selectedNameFilter();
+    const QStringList filters = dialog.nameFilters();
+    if (filters.contains(chosen))
+        return chosen;
+    for (const QString &filter : filters) {
+        if (filter.section(QStringLiteral(" ("), 0, 0) == chosen)
+            return filter;
+    }
+    return chosen;
+}
+
 void FileDialog::setPathsLeftToRight(QFileDialog &dialog)
 {
     // The desktop's own dialog could not be reached to set its boxes.

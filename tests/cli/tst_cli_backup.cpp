@@ -6,6 +6,7 @@
 #include "core/InstanceLock.h"
 #include "core/Settings.h"
 #include "core/backup/BackupArchive.h"
+#include "core/backup/BackupLeftovers.h"
 #include "core/backup/BackupRestore.h"
 #include "core/backup/BackupWriter.h"
 #include "core/backup/RestoreSnapshot.h"
@@ -524,6 +525,12 @@ void TestCliBackup::killedBackupLeavesNoPlainText()
     QVERIFY(backup.waitForFinished(10000));
     if (!killedMidway)
         QWARN("the backup ended before it could be killed; only its finished files are checked");
+    // What the kill left is the temporary file the next backup knows for its own (or the archive,
+    // when the kill came as it was renamed).
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : left)
+        QVERIFY2(BackupLeftovers::isLeftoverName(name) || name.endsWith(QStringLiteral(".brf.zip")),
+                 qPrintable(name));
 
     // No file anywhere the program may write holds the data readable.
     const QByteArray secret = QStringLiteral("ردیف محرمانه").toUtf8();

@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/backup/BackupArchive.h"
 #include "core/backup/BackupFileName.h"
+#include "core/backup/BackupLeftovers.h"
 #include "db/DbError.h"
 
 #include <QDir>
@@ -21,6 +22,9 @@ BackupWriter::Result BackupWriter::create(Database &db, const Request &request,
     if (!folderInfo.isWritable())
         throw DbError(BackupArchive::NotWritableMessage + u' ' + leftToRightIsolate(request.folder),
                       QStringLiteral("backup folder"));
+
+    // A backup killed while it wrote left its temporary file here; nothing else will remove it.
+    BackupLeftovers::removeFrom(folder);
 
     const QString name = BackupFileName::statementFileName(Clock::now());
     Result result;

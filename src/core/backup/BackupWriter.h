@@ -14,7 +14,8 @@ class Database;
 // The statement file goes into the archive as it is read from the database, encrypted on the
 // way: it is never written anywhere in plain text, so a backup that is killed leaves no copy of
 // the data behind. libzip writes the archive under a temporary name and renames it when complete,
-// so a failure leaves no half-written archive either.
+// so a failure leaves no half-written archive either; the temporary file of a backup that was
+// killed is removed by the next backup to the folder (BackupLeftovers).
 namespace BackupWriter {
 
 inline const QString MissingFolderMessage = QStringLiteral("پوشه «%1» وجود ندارد.");

@@ -5,6 +5,7 @@
 #include "core/DisplayFormat.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
+#include "ui/FileDialog.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/UndoNotice.h"
 #include "ui/WindowActions.h"
@@ -13,7 +14,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -138,9 +140,13 @@ void ChartWindowBase::copyNumbers() const
 
 void ChartWindowBase::onSaveImage()
 {
-    QString filePath =
-        QFileDialog::getSaveFileName(this, m_actionSaveImage->text(), windowTitle() + QStringLiteral(".png"),
-                                     QStringLiteral("PNG (*.png)"));
+    // A bare name would be proposed in whatever folder the program was started from.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString filePath = FileDialog::saveFileName(this, m_actionSaveImage->text(),
+                                                QDir(folder).filePath(windowTitle() + QStringLiteral(".png")),
+                                                QStringLiteral("PNG (*.png)"));
     if (filePath.isEmpty())
         return;
     if (!filePath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))

@@ -4,15 +4,15 @@
 #include "db/DbError.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
+#include "ui/FileDialog.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QDir>
-#include <QFileDialog>
 
 bool HafezImportCommand::chooseAndImport(AppContext &context, QWidget *parent)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("بارگذاری دیوان حافظ"),
-                                                      QDir::homePath(), QStringLiteral("Text File (*.txt)"));
+    const QString path = FileDialog::openFileName(parent, QStringLiteral("بارگذاری دیوان حافظ"),
+                                                  QDir::homePath(), QStringLiteral("Text File (*.txt)"));
     return !path.isEmpty() && importFrom(context, path);
 }
 

@@ -6,10 +6,10 @@
 #include "forms/hafez/HafezOrnament.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorReporter.h"
+#include "ui/FileDialog.h"
 #include "ui/MessageDlgRtl.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -94,7 +94,7 @@ void HafezWindow::loadPoem()
 
 void HafezWindow::chooseFileAndSave()
 {
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = FileDialog::saveFileName(
         this, windowTitle(), QDir::home().filePath(proposedFileName()), QStringLiteral("Text File (*.txt)"));
     if (!path.isEmpty())
         saveTo(path);

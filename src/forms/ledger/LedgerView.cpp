@@ -21,6 +21,7 @@
 #include "ui/DisplayChoiceNotice.h"
 #include "ui/EntryEdit.h"
 #include "ui/ErrorReporter.h"
+#include "ui/FileDialog.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/Preferences.h"
 #include "ui/SearchableTableView.h"
@@ -35,7 +36,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -677,9 +677,9 @@ void LedgerView::onExport()
         LedgerWorksheetName + u' ' + m_fromDateEdit->edit()->text() + u' ' + m_toDateEdit->edit()->text();
     name.replace(u'/', u'-');
     QString filter = WorkbookFilter;
-    QString path = QFileDialog::getSaveFileName(
-        m_window, m_actionExport->text(), QDir(folder).filePath(name + QStringLiteral(".xlsx")),
-        WorkbookFilter + QStringLiteral(";;") + CsvFilter, &filter, QFileDialog::DontUseNativeDialog);
+    QString path = FileDialog::saveFileName(m_window, m_actionExport->text(),
+                                            QDir(folder).filePath(name + QStringLiteral(".xlsx")),
+                                            WorkbookFilter + QStringLiteral(";;") + CsvFilter, &filter);
     if (path.isEmpty()) {
         focusGrid();
         return;

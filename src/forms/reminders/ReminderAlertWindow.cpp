@@ -4,6 +4,7 @@
 #include "core/DisplayFormat.h"
 #include "core/reminders/ReminderMoment.h"
 #include "core/reminders/ReminderStore.h"
+#include "core/reminders/ReminderTitle.h"
 #include "forms/reminders/ReminderSound.h"
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
@@ -123,8 +124,8 @@ void ReminderAlertWindow::reopen()
             m_listedIds << reminder.remId;
             rows << ListRow{reminder.remId,
                             {},
-                            {{reminder.remTitle, {}},
-                             {reminder.remDueDate, {}},
+                            {{ReminderTitle::shown(reminder), {}},
+                             {DisplayFormat::digits(reminder.remDueDate), {}},
                              {DisplayFormat::amount(reminder.amount), {}},
                              {ReminderStore::kindCaption(reminder.remType), {}}}};
         }

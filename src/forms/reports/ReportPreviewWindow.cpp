@@ -8,6 +8,7 @@
 #include "ui/AppContext.h"
 #include "ui/AppServices.h"
 #include "ui/DisplayChoiceNotice.h"
+#include "ui/FileDialog.h"
 #include "ui/MessageDlgRtl.h"
 #include "ui/SpinBoxDigits.h"
 #include "ui/UndoNotice.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -385,9 +385,9 @@ bool ReportPreviewWindow::saveAsPdf(const QString &filePath)
 void ReportPreviewWindow::onSavePdf()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, m_actionSavePdf->text(),
-                                                QDir(folder).filePath(m_reportName + QStringLiteral(".pdf")),
-                                                QStringLiteral("PDF (*.pdf)"));
+    QString path = FileDialog::saveFileName(this, m_actionSavePdf->text(),
+                                            QDir(folder).filePath(m_reportName + QStringLiteral(".pdf")),
+                                            QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

@@ -18,6 +18,7 @@
 #include "ui/AppContext.h"
 #include "ui/EntryEdit.h"
 #include "ui/ErrorReporter.h"
+#include "ui/FileDialog.h"
 #include "ui/FormParts.h"
 #include "ui/GroupChooser.h"
 #include "ui/MessageDlgRtl.h"
@@ -31,7 +32,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -574,10 +574,10 @@ void TransactionSearchWindow::onExport()
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     QString filter = WorkbookFilter;
-    QString path = QFileDialog::getSaveFileName(
-        this, m_exportButton->text().remove(u'.'),
-        QDir(folder).filePath(SearchWorksheetName + QStringLiteral(".xlsx")),
-        WorkbookFilter + QStringLiteral(";;") + CsvFilter, &filter, QFileDialog::DontUseNativeDialog);
+    QString path =
+        FileDialog::saveFileName(this, m_exportButton->text().remove(u'.'),
+                                 QDir(folder).filePath(SearchWorksheetName + QStringLiteral(".xlsx")),
+                                 WorkbookFilter + QStringLiteral(";;") + CsvFilter, &filter);
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/backup/BackupArchive.h"
 #include "core/backup/BackupFileName.h"
+#include "core/backup/BackupLeftovers.h"
 #include "core/backup/BackupRestore.h"
 #include "core/backup/BackupWriter.h"
 #include "core/backup/StatementWriter.h"
@@ -16,6 +17,8 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <unistd.h>
 
 // A backup written and restored into the same schema gives back every row exactly, and the
 // archive is one that the usual zip tools open.
@@ -36,6 +39,7 @@ private slots:
     void zipToolsOpenTheArchive();
     void ownPasswordUsesAes();
     void failedBackupLeavesNothing();
+    void nextBackupRemovesAKilledOnesLeftoverOnly();
     void emptyTablesGiveAnEmptyFileThatIsRefused();
 
 private:
@@ -297,6 +301,65 @@ void TestBackupRoundTrip::failedBackupLeavesNothing()
     QVERIFY_THROWS_EXCEPTION(DbError, BackupWriter::create(*m_db, {folder, {}, {}}));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("B030715-143005.brf.zip")});
+}
+
+void TestBackupRoundTrip::nextBackupRemovesAKilledOnesLeftoverOnly()
+{
+    const QString folder = backupFolder(QStringLiteral("b"));
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-2 * BackupLeftovers::QuietSeconds);
+    const auto place = [&folder, &longAgo](const QString &name) {
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PK");
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    };
+    const QString leftover = QStringLiteral("B030714-090000.brf.zip.a1B2c3");
+    place(leftover);
+    // The user's files, however close their names come.
+    const QStringList kept{
+        QStringLiteral("B030714-090000.brf.zip"),
+        QStringLiteral("B030714-090000.brf.zip.a1b2"),
+        QStringLiteral("B030714-090000.brf.zip.a1b2c3d"),
+        QStringLiteral("B030714-090000.brf.zip.a1b2-3"),
+        QStringLiteral("b030714-090000.brf.zip.a1b2c3"),
+        QStringLiteral("B03071-090000.brf.zip.a1b2c3"),
+        QStringLiteral("copy B030714-090000.brf.zip.a1b2c3"),
+        QStringLiteral("B030714-090000.brf.a1b2c3"),
+    };
+    for (const QString &name : kept)
+        place(name);
+    // A link of the pattern to a file of the user's, and a folder of the pattern.
+    const QString target = QDir(folder).filePath(QStringLiteral("mine.txt"));
+    place(QStringLiteral("mine.txt"));
+    QVERIFY(QFile::link(target, QDir(folder).filePath(QStringLiteral("B030714-090001.brf.zip.zzzzzz"))));
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("B030714-090002.brf.zip.yyyyyy")));
+    // One a backup of another copy of the program may be writing now.
+    const QString fresh = QStringLiteral("B030714-090003.brf.zip.q9w8e7");
+    QFile freshFile(QDir(folder).filePath(fresh));
+    QVERIFY(freshFile.open(QIODevice::WriteOnly));
+    freshFile.close();
+    // One of another user's.
+    const QString foreign = QStringLiteral("B030714-090004.brf.zip.x0x0x0");
+    if (::geteuid() == 0) {
+        place(foreign);
+        QCOMPARE(::chown(QFile::encodeName(QDir(folder).filePath(foreign)).constData(), 65534, 65534), 0);
+    }
+
+    const BackupWriter::Result written = BackupWriter::create(*m_db, {folder, {}, {}});
+
+    QStringList expected = kept;
+    expected << QStringLiteral("mine.txt") << QStringLiteral("B030714-090001.brf.zip.zzzzzz")
+             << QStringLiteral("B030714-090002.brf.zip.yyyyyy") << fresh
+             << QFileInfo(written.archivePath).fileName();
+    if (::geteuid() == 0)
+        expected << foreign;
+    expected.sort();
+    QStringList present =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    present.sort();
+    QCOMPARE(present, expected);
+    QVERIFY(QFileInfo(target).isFile());
 }
 
 void TestBackupRoundTrip::emptyTablesGiveAnEmptyFileThatIsRefused()

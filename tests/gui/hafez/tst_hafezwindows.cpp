@@ -7,7 +7,9 @@
 #include "ui/MessageDlgRtl.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -31,6 +33,7 @@ private slots:
     void stripShowsAVerseAndOpensItsPoem();
     void timerAndPreference();
     void malformedFileIsRefusedInTheWindow();
+    void importDialogWritesPathsLeftToRight();
     void longLineKeepsTheStripNarrow();
 
 private:
@@ -118,6 +121,34 @@ void TestHafezWindows::timerAndPreference()
     m_shell->preferences.hideHafez = false;
     strip.applyPreferences();
     QVERIFY(!strip.isHidden());
+}
+
+// The import's file dialog: its caption and filter, its folder and file name boxes left to right
+// in the right-to-left dialog; the file chosen in it is imported.
+void TestHafezWindows::importDialogWritesPathsLeftToRight()
+{
+    const QString path = writeFile(u"divan.txt"_s, "### 1\nنخست یک\nنخست دو\n");
+    MessageDlgRtlSeam::queueAnswer(MsgResult::Ok);
+    ModalWatchdog watchdog;
+    watchdog.whenModal([&path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), u"بارگذاری دیوان حافظ"_s);
+        QCOMPARE(dialog->nameFilters(), QStringList{u"Text File (*.txt)"_s});
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+        for (const char *name : {"lookInCombo", "fileNameEdit"}) {
+            auto *box = dialog->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(box, name);
+            QCOMPARE(box->layoutDirection(), Qt::LeftToRight);
+        }
+        auto *nameBox = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        nameBox->setText(path);
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    });
+    QVERIFY(HafezImportCommand::chooseAndImport(m_shell->context, nullptr));
+    QVERIFY(watchdog.fired());
+    QCOMPARE(MessageDlgRtlSeam::shownTexts(), QStringList{HafezImport::doneMessage(1)});
 }
 
 void TestHafezWindows::malformedFileIsRefusedInTheWindow()

@@ -2,6 +2,8 @@
 #include "ModalWatchdog.h"
 #include "calendar/Clock.h"
 #include "core/AddReminder.h"
+#include "core/DisplayFormat.h"
+#include "core/loans/LoanTexts.h"
 #include "core/reminders/ReminderStore.h"
 #include "forms/reminders/ReminderAlertWindow.h"
 #include "forms/reminders/ReminderSound.h"
@@ -32,6 +34,7 @@ private slots:
     void cleanup();
 
     void listsTheDueOnesByDueDate();
+    void listsInTheDisplayChoice();
     void dismissTwoOfFiveSelected();
     void dismissWithNoneSelectedTakesTheCurrent();
     void declinedDismissKeepsThemAll();
@@ -89,6 +92,7 @@ void TestAlertWindow::init()
 void TestAlertWindow::cleanup()
 {
     Clock::setFixedNow(QDateTime());
+    DisplayFormat::setCurrent({});
     m_fixture.reset();
 }
 
@@ -139,6 +143,32 @@ void TestAlertWindow::listsTheDueOnesByDueDate()
     auto *snooze = namedChild<QComboBox>(&window, "cbSnooz");
     QCOMPARE(snooze->count(), 23);
     QCOMPARE(snooze->currentText(), QStringLiteral("5 دقیقه دیگر"));
+}
+
+// The instalment's title was composed in Latin rials; it is listed, with its due date and
+// amount, in Persian digits and tomans.
+void TestAlertWindow::listsInTheDisplayChoice()
+{
+    Database &db = m_fixture->db;
+    db.exec(QStringLiteral("DELETE FROM Reminders"));
+    addReminder(db, LoanTexts::reminderTitle(1, QStringLiteral("مسکن"), 2600000), QStringLiteral("1"),
+                QStringLiteral("4"), QStringLiteral("2011/03/05"), QStringLiteral("09:00:00"),
+                QStringLiteral("1390/01/10"));
+    DisplayFormat::setCurrent({true, true});
+
+    ReminderSound sound;
+    ReminderAlertWindow window(m_fixture->context, &sound);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.grid()->topLevelItemCount(), 1);
+    const QTreeWidgetItem *item = window.grid()->topLevelItem(0);
+    QCOMPARE(item->text(0), QStringLiteral("قسط شماره ۱ وام مسکن به مبلغ ۲۶۰٬۰۰۰"));
+    QCOMPARE(item->text(1), QStringLiteral("۱۳۹۰/۰۱/۱۰"));
+    QCOMPARE(item->text(2), QStringLiteral("۲۶۰٬۰۰۰"));
+    QCOMPARE(item->toolTip(0), item->text(0));
+    // The file keeps the title as it was composed.
+    QCOMPARE(ReminderStore::all(db).constFirst().remTitle,
+             QStringLiteral("قسط شماره 1 وام مسکن به مبلغ 2,600,000"));
 }
 
 void TestAlertWindow::dismissTwoOfFiveSelected()
