@@ -12,6 +12,7 @@
 // accounts, the account of the type's side and a counterparty.
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/Schema.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,11 +28,15 @@ inline constexpr int Transactions = 1000000;
 inline constexpr int FirstYear = 1370;
 inline constexpr int Years = 30;
 
-// The cached file; the name carries the shape so that a change of it makes a new file.
+// The cached file; the name carries the shape and the schema version, so that a change of either
+// makes a new file (a file of an older schema may lack columns a bench reads).
 inline QString filePath()
 {
-    return QDir::temp().filePath(
-        QStringLiteral("kelvaro-bench-%1tx-%2acc-%3y-v1.db").arg(Transactions).arg(Accounts).arg(Years));
+    return QDir::temp().filePath(QStringLiteral("kelvaro-bench-%1tx-%2acc-%3y-s%4.db")
+                                     .arg(Transactions)
+                                     .arg(Accounts)
+                                     .arg(Years)
+                                     .arg(currentSchemaVersion()));
 }
 
 inline void fill(Database &db)
