@@ -247,11 +247,16 @@ QDateTime systemTime()
 
 UndoJournal::Clock stepClock = &systemTime;
 
-// A new step: the undone ones go (what they would bring back no longer fits after a new change),
-// then the step, then the steps too old to keep.
-qint64 addStep(Database &db, const QVariantList &values)
+// What the undone steps would bring back no longer fits once something new is written.
+void forgetRedoSide(Database &db)
 {
     forgetSteps(db, QStringLiteral("Undone = 1"), {});
+}
+
+// A new step: the undone ones go, then the step, then the steps too old to keep.
+qint64 addStep(Database &db, const QVariantList &values)
+{
+    forgetRedoSide(db);
     const QDateTime now = stepClock().toUTC();
     QVariantList row{now.toString(Qt::ISODate)};
     row += values;
@@ -285,7 +290,7 @@ namespace {
 // the upkeep's data); its id, or 0 when there is none such.
 qint64 joinNewest(Database &db, qint64 sealed, qint64 last)
 {
-    forgetSteps(db, QStringLiteral("Undone = 1"), {});
+    forgetRedoSide(db);
     QSqlQuery newest = db.exec(
         QStringLiteral(
             "SELECT s.StepId FROM (SELECT StepId, Kind, LastSeq FROM %1 ORDER BY StepId DESC LIMIT 1) s "
